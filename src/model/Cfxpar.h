@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Cparam.h"
+
+namespace orva
+{
+
+/** One parameter of an effect slot. It starts as an Integer 0..0 and is
+    redefined in place whenever the slot's effect type changes. It does not
+    report its changes to its parent: views listen to it directly. */
+class Cfxpar : public Cparam
+{
+public:
+    Cfxpar (int number, int id) noexcept;
+
+    void changed() override {}
+
+    /** Linear (steps > 0) or Logarithmic (steps < 0) law over low..high. */
+    void defineReal (float low, float high, int steps, const char* format, int unit) noexcept;
+    /** An enumeration of count words. */
+    void defineEnum (int count, const char* const* words) noexcept;
+    /** The inactive form: one position, shown as "0". */
+    void defineInactive() noexcept;
+};
+
+} // namespace orva

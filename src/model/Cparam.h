@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Cnode.h"
+
+#include <atomic>
+#include <memory>
+
+namespace orva
+{
+
+/** A leaf of the tree holding one value as an integer index.
+
+    The real value, the display text and the wire value are all computed from
+    the index by the parameter's law; every change goes through one setter
+    that clamps, compares, marks the value valid, notifies the parent and
+    announces the change. Values are single aligned words, so readers on other
+    threads see either the old or the new index.
+*/
+class Cparam : public Cnode
+{
+public:
+    enum Kind
+    {
+        integerKind = 193,
+        enumKind = 194,
+        linearKind = 195,
+        logKind = 196,
+        textKind = 197,
+        faderKind = 198,
+        levelKind = 199
+    };
+
+    enum Unit { unitNone = 0, unitMs, unitS, unitHz, unitDb, unitPercent, unitFt, unitM, unitKHz, unitEmpty };
+
+    /** Suffix that controls append to a value of that unit code. */
+    static const char* unitSuffix (int unit) noexcept;
+
+    static constexpr int displayCapacity = 300;
+
+    //==============================================================================
+    static Cparam* integer (const char* name, int id, int minValue, int maxValue,
+                            const char* format = "%d", int unit = unitNone);
+    static Cparam* enumeration (const char* name, int id, int count, const char* const* words);
+    template <size_t N>
+    static Cparam* enumeration (const char* name, int id, const char* const (&words)[N])
+    {
+        return enumeration (name, id, (int) N, words);
+    }
+    static Cparam* text (const char* name, int id, int capacity);
+    /** A time of the recorder: Integer min..35999 in seconds, id 2. */
+    static Cparam* time (const char* name, int minValue);
+    /** Linear (steps > 0), Logarithmic (steps <= 0) or, for a format "#f" or
+        "#l", Fader or Level with steps positions. */
+    static Cparam* real (const char* name, int id, float low, float high, int steps,
+                         const char* format, int unit = unitNone);
+
+    Cparam (const char* name, int kind, int id) noexcept;
+    Cparam (int number, const char* numberFormat, int kind, int id) noexcept;
+
+    //==============================================================================
+    virtual int formatValue (char* out) const noexcept;
+    virtual const char* textValue() const noexcept;
+    virtual bool parseValue (const char* text, int length) noexcept;
+    virtual void stepValue (int delta) noexcept;
+
+    void changed() override;
+
+    //==============================================================================
+    void setIndex (int newIndex) noexcept;
+    void setReal (float value) noexcept;
+    void toggle() noexcept { setIndex (getIndex() == 0 ? 1 : 0); }
+
+    void setIndexFromMixer (int newIndex) noexcept;
+    void setNormalizedFromMixer (float normalized) noexcept;
+    /** Accepted by Text parameters only. */
+    bool setTextFromMixer (const char* newText) noexcept;
+    /** Sets a Text value without the placeholder rule of parseValue. */
+    bool setText (const char* newText, int length) noexcept;
+
+    /** Posts this parameter's change message again without changing it. */
+    void announce() noexcept { announceChange (*this, false); }
+
+    //==============================================================================
+    int getIndex() const noexcept { return index.load (std::memory_order_relaxed); }
+    bool isValid() const noexcept { return valid.load (std::memory_order_relaxed); }
+    float realValue() const noexcept;
+    float normalizedValue() const noexcept;
+    int positionCount() const noexcept;
+    void realRange (float& lowest, float& highest) const noexcept;
+    int indexForReal (float value) const noexcept;
+    float realForIndex (int i) const noexcept;
+    const char* word (int i) const noexcept;
+    bool isTextKind() const noexcept { return kind == textKind; }
+    bool isEnumKind() const noexcept { return kind == enumKind; }
+    bool isIntegerKind() const noexcept { return kind == integerKind; }
+
+    static float faderDb (int i, int n) noexcept;
+    static int faderIndex (float db, int n) noexcept;
+
+    //==============================================================================
+    int minIndex = 0;
+    int maxIndex = 0;
+    float low = 0;
+    float high = 0; // for Logarithmic the per-step natural-log increment k
+    std::atomic<int> index { 0 };
+    const char* format = "%d";
+    const char* const* words = nullptr;
+    std::atomic<bool> valid { false };
+    bool noLink = false;
+    int unit = unitNone;
+
+protected:
+    /** Rewrites kind, range and law in place (effect parameters). */
+    void define (int newKind, int newMin, int newMax, float newLow, float newHigh,
+                 const char* newFormat, const char* const* newWords, int newUnit) noexcept;
+
+private:
+    void store (int newIndex, bool fromMixer) noexcept;
+    bool storeText (const char* newText, int length, bool fromMixer) noexcept;
+    void allocateText (int capacity);
+
+    std::unique_ptr<char[]> textBuffer;
+};
+
+} // namespace orva
