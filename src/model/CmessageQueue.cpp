@@ -1,0 +1,227 @@
+#include "CmessageQueue.h"
+
+#include "Cnode.h"
+#include "Cparam.h"
+#include "MixerLink.h"
+#include "TextJob.h"
+
+#include <cstring>
+#include <thread>
+#include <utility>
+
+namespace orva
+{
+
+CmessageQueue::CmessageQueue (ChangeSink& forwardTo)
+    : juce::Thread ("messagequeue"), forward (forwardTo), ring ((size_t) slotCount)
+{
+    overflow.reserve (256);
+}
+
+CmessageQueue::~CmessageQueue()
+{
+    stopThread (2000);
+
+    ChangeMessage m;
+    while (take (m))
+        discard (m);
+
+    delete pendingJob;
+}
+
+bool CmessageQueue::isConnected() const noexcept
+{
+    auto* link = mixerLink.load();
+    return link != nullptr && link->isConnected();
+}
+
+void CmessageQueue::setOfflineReaction (std::function<void (const ChangeMessage&)> reaction)
+{
+    offlineReaction = std::move (reaction);
+}
+
+//==============================================================================
+bool CmessageQueue::tryPut (const ChangeMessage& message, bool dedupe, bool& dropped) noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+
+    if (dedupe)
+    {
+        int position = writePosition;
+        for (int n = 0; n < dedupeDepth && position != readPosition; ++n)
+        {
+            position = (position + slotCount - 1) % slotCount;
+            if (ring[(size_t) position] == message)
+            {
+                dropped = true;
+                return true;
+            }
+        }
+    }
+
+    const int nextWrite = (writePosition + 1) % slotCount;
+    if (nextWrite == readPosition)
+    {
+        if (juce::Thread::getCurrentThreadId() != getThreadId())
+            return false;
+
+        overflow.push_back (message);
+        return true;
+    }
+
+    ring[(size_t) writePosition] = message;
+    writePosition = nextWrite;
+    return true;
+}
+
+void CmessageQueue::post (const ChangeMessage& message, bool dedupe)
+{
+    bool dropped = false;
+
+    while (! tryPut (message, dedupe, dropped))
+    {
+        // A full ring blocks the poster until the queue thread made room; a
+        // queue that is stopping drops the record instead of hanging.
+        if (threadShouldExit() || ! isThreadRunning())
+        {
+            discard (message);
+            return;
+        }
+        wakeUp.signal();
+        std::this_thread::yield();
+    }
+
+    if (! dropped)
+        wakeUp.signal();
+}
+
+bool CmessageQueue::take (ChangeMessage& out) noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+
+    if (readPosition == writePosition)
+    {
+        if (overflow.empty())
+            return false;
+
+        out = overflow.front();
+        overflow.erase (overflow.begin());
+        return true;
+    }
+
+    out = ring[(size_t) readPosition];
+    readPosition = (readPosition + 1) % slotCount;
+    return true;
+}
+
+bool CmessageQueue::isBusy() const noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+    return readPosition != writePosition || ! overflow.empty() || jobsInFlight.load() > 0;
+}
+
+void CmessageQueue::postPacket (const char* data, int size)
+{
+    if (size <= 0 || size > 0xffff)
+        return;
+
+    auto* copy = new char[(size_t) size];
+    std::memcpy (copy, data, (size_t) size);
+    post ({ 'O', 0, (uint16_t) size, copy }, false);
+}
+
+void CmessageQueue::startJob (Cnode& start, std::string text)
+{
+    ++jobsInFlight;
+    post ({ 'X', 0, 0, new TextJob (start, std::move (text)) }, false);
+}
+
+void CmessageQueue::discard (const ChangeMessage& message) noexcept
+{
+    if (message.letter == 'O')
+    {
+        delete[] static_cast<char*> (message.pointer);
+    }
+    else if (message.letter == 'X')
+    {
+        delete static_cast<TextJob*> (message.pointer);
+        --jobsInFlight;
+    }
+}
+
+//==============================================================================
+void CmessageQueue::run()
+{
+    while (! threadShouldExit())
+        if (! processOne())
+            wakeUp.wait (1);
+}
+
+bool CmessageQueue::processOne()
+{
+    ChangeMessage message;
+    const bool got = take (message);
+
+    if (got && message.letter != 'X')
+    {
+        handle (message);
+        return true;
+    }
+
+    if (pendingJob != nullptr)
+        applyJobLine (std::exchange (pendingJob, nullptr));
+
+    if (got)
+    {
+        pendingJob = static_cast<TextJob*> (message.pointer);
+        return true;
+    }
+
+    return false;
+}
+
+void CmessageQueue::handle (ChangeMessage message)
+{
+    const bool connected = isConnected();
+
+    if (message.letter == 'O')
+    {
+        if (auto* link = mixerLink.load())
+            link->applyPacket (static_cast<const char*> (message.pointer), message.id);
+        discard (message);
+        return;
+    }
+
+    if (message.letter == 'I')
+    {
+        message.letter = 'N';
+    }
+    else if (message.letter == 'N' && connected && message.pointer != nullptr)
+    {
+        auto* node = static_cast<Cnode*> (message.pointer);
+        if (node->isParameter() && node->path[0] == '/')
+        {
+            mixerLink.load()->sendParameter (*static_cast<Cparam*> (node));
+            wakeUp.wait (1); // paces sending at about one parameter per millisecond
+        }
+    }
+
+    forward.post (message, false);
+
+    if (! connected && message.letter == 'N' && offlineReaction)
+        offlineReaction (message);
+}
+
+void CmessageQueue::applyJobLine (TextJob* job)
+{
+    if (job->applyNextLine())
+    {
+        post ({ 'X', 0, 0, job }, false);
+        return;
+    }
+
+    delete job;
+    --jobsInFlight;
+}
+
+} // namespace orva

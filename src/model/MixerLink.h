@@ -1,0 +1,23 @@
+#pragma once
+
+namespace orva
+{
+
+class Cparam;
+
+/** What the change queue needs from the connection to a mixer. The OSC layer
+    implements it; without one the editor is offline. All calls come from the
+    queue thread. */
+class MixerLink
+{
+public:
+    virtual ~MixerLink() = default;
+
+    virtual bool isConnected() const noexcept = 0;
+    /** Sends one parameter's value to the mixer. */
+    virtual void sendParameter (const Cparam& param) noexcept = 0;
+    /** Applies one packet that the mixer sent to the tree. */
+    virtual void applyPacket (const char* data, int size) noexcept = 0;
+};
+
+} // namespace orva

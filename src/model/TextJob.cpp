@@ -1,0 +1,38 @@
+#include "TextJob.h"
+
+#include "Cnode.h"
+
+#include <algorithm>
+
+namespace orva
+{
+
+TextJob::TextJob (Cnode& startNode, std::string jobText)
+    : text (std::move (jobText)), start (&startNode), current (&startNode)
+{
+}
+
+bool TextJob::applyNextLine() noexcept
+{
+    const int length = (int) text.size();
+    if (position >= length)
+        return false;
+
+    const char* data = text.data();
+    const int begin = position;
+    int end = begin;
+    while (end < length && (unsigned char) data[end] >= 32)
+        ++end;
+
+    position = end;
+    while (position < length && (unsigned char) data[position] < 32)
+        ++position;
+
+    const int lineLength = std::min (end - begin, (int) Cnode::lineCapacity);
+    if (lineLength > 0 && ! Cnode::applyLine (data + begin, lineLength, start, current))
+        accepted = false;
+
+    return ! isFinished();
+}
+
+} // namespace orva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace orva
+{
+
+class Cnode;
+
+/** A block of text lines applied to a tree one line per idle turn of the
+    change queue, so that a long file reaches the mixer and the GUI while
+    other traffic goes on. The job owns a copy of its text. */
+class TextJob
+{
+public:
+    TextJob (Cnode& start, std::string text);
+
+    /** Applies the next line; false once the text is used up. */
+    bool applyNextLine() noexcept;
+    bool isFinished() const noexcept { return position >= (int) text.size(); }
+
+    bool allAccepted() const noexcept { return accepted; }
+
+private:
+    std::string text;
+    int position = 0;
+    Cnode* start;
+    Cnode* current;
+    bool accepted = true;
+};
+
+} // namespace orva
