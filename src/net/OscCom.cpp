@@ -1,0 +1,366 @@
+#include "OscCom.h"
+
+#include "OscComListener.h"
+#include "OscMessages.h"
+#include "model/CmessageQueue.h"
+#include "model/Cparam.h"
+
+#include <osc/OscOutboundPacketStream.h>
+#include <osc/OscReceivedElements.h>
+
+#include <cstring>
+
+namespace orva
+{
+
+namespace
+{
+    bool startsWith (const char* data, int size, const char* prefix) noexcept
+    {
+        const auto n = std::strlen (prefix);
+        return (size_t) size >= n && std::memcmp (data, prefix, n) == 0;
+    }
+
+    int32_t readLittleEndian32 (const uint8_t* p) noexcept
+    {
+        return (int32_t) ((uint32_t) p[0] | ((uint32_t) p[1] << 8) | ((uint32_t) p[2] << 16) | ((uint32_t) p[3] << 24));
+    }
+
+    /** The slot named by a "meters/N" or "meters/NN" alias. */
+    int meterSlot (const char* data, int size) noexcept
+    {
+        if (size < 8 || data[7] < '0' || data[7] > '9')
+            return -1;
+
+        const int first = data[7] - '0';
+        if (size > 8 && data[8] != 0)
+            return first * 10 + (data[8] - '0');
+
+        return first;
+    }
+}
+
+OscCom::OscCom (Cnode& mixerRoot, CmessageQueue& q, MeterStore& m, int mixerPort)
+    : root (mixerRoot), queue (q), meters (m), connection (*this), port (mixerPort)
+{
+    connection.openSocket (broadcastAddress, port);
+}
+
+OscCom::~OscCom()
+{
+    connection.closeSocket();
+}
+
+void OscCom::setConnected (bool shouldBeConnected) noexcept
+{
+    connected.store (shouldBeConnected);
+}
+
+void OscCom::setRemoteAddress (const juce::String& ip)
+{
+    {
+        const juce::ScopedLock lock (connection.getSendLock());
+
+        if (ip == connection.getRemoteHost() && connection.isOpen())
+            return;
+
+        connection.closeSocket();
+        connection.openSocket (ip, port);
+    }
+
+    juce::Thread::sleep (200);
+}
+
+juce::String OscCom::getRemoteAddress() const
+{
+    return const_cast<UdpConnection&> (connection).getRemoteHost();
+}
+
+//==============================================================================
+void OscCom::sendProbe (const juce::String& host)
+{
+    connection.sendBytesTo (host, port, "/xinfo", 6);
+    juce::Thread::sleep (20);
+}
+
+bool OscCom::sendCommand (const char* address)
+{
+    const juce::ScopedLock lock (connection.getSendLock());
+    const int size = OscMessages::buildCommand (address, commandBuffer, commandBufferSize);
+    return size > 0 && connection.sendBytes (commandBuffer, size);
+}
+
+void OscCom::sendParameter (const Cparam& param) noexcept
+{
+    if (param.path[0] != '/')
+        return;
+
+    const int size = OscMessages::buildParameter (param, parameterBuffer, parameterBufferSize);
+    if (size > 0 && isConnected())
+        connection.sendBytes (parameterBuffer, size);
+}
+
+void OscCom::sendParameterNow (const Cparam& param)
+{
+    int size = 0;
+    {
+        const juce::ScopedLock lock (connection.getSendLock());
+        size = OscMessages::buildParameter (param, nowBuffer, parameterBufferSize);
+        if (size > 0 && isConnected())
+            connection.sendBytes (nowBuffer, size);
+    }
+
+    if (size > 0)
+        juce::Thread::sleep (1);
+}
+
+void OscCom::sendNode (const Cnode& node)
+{
+    int size = 0;
+    {
+        const juce::ScopedLock lock (connection.getSendLock());
+        size = OscMessages::buildNode (node, nodeBuffer, nodeBufferSize);
+        if (size > 0 && isConnected())
+            connection.sendBytes (nodeBuffer, size);
+    }
+
+    if (size > 0)
+        juce::Thread::sleep (1);
+}
+
+bool OscCom::sendMessage (const void* data, int size)
+{
+    return isConnected() && connection.sendBytes (data, size);
+}
+
+//==============================================================================
+void OscCom::requestValue (const char* address)
+{
+    issueRequest (address, nullptr);
+}
+
+void OscCom::requestNode (const char* path)
+{
+    issueRequest ("/node", path);
+}
+
+void OscCom::issueRequest (const char* address, const char* argument)
+{
+    if (! isConnected())
+        return;
+
+    const juce::ScopedLock lock (requestLock);
+
+    const int count = argument != nullptr ? 1 : 0;
+    pendingSize = OscMessages::buildStrings (address, &argument, count, requestBuffer, requestBufferSize);
+    if (pendingSize == 0)
+        return;
+
+    pendingAddress = address;
+    pendingArgument = argument != nullptr ? argument : "";
+    connection.sendBytes (requestBuffer, pendingSize);
+    pending = true;
+}
+
+void OscCom::resendPending()
+{
+    const juce::ScopedLock lock (requestLock);
+    if (pending)
+        connection.sendBytes (requestBuffer, pendingSize);
+}
+
+bool OscCom::isRequestPending() const
+{
+    const juce::ScopedLock lock (requestLock);
+    return pending;
+}
+
+int OscCom::getRetryCounter() const
+{
+    const juce::ScopedLock lock (requestLock);
+    return retryCounter;
+}
+
+void OscCom::setRetryCounter (int count)
+{
+    const juce::ScopedLock lock (requestLock);
+    retryCounter = count;
+}
+
+void OscCom::abandonRequest()
+{
+    const juce::ScopedLock lock (requestLock);
+    clearRequest();
+}
+
+void OscCom::clearRequest()
+{
+    pending = false;
+    retryCounter = 0;
+    pendingSize = 0;
+}
+
+void OscCom::acknowledge (const char* address, int length)
+{
+    const juce::ScopedLock lock (requestLock);
+
+    if (pending && pendingArgument.empty() && (int) pendingAddress.size() == length
+        && std::memcmp (pendingAddress.data(), address, (size_t) length) == 0)
+        clearRequest();
+}
+
+void OscCom::acknowledgeText (const char* text)
+{
+    const juce::ScopedLock lock (requestLock);
+
+    if (pending && ! pendingArgument.empty() && text[0] != 0
+        && std::strncmp (text + 1, pendingArgument.data(), pendingArgument.size()) == 0)
+        clearRequest();
+}
+
+//==============================================================================
+void OscCom::datagramReceived (const char* data, int size, const juce::String& sender)
+{
+    if (auto* target = handOverTarget.load())
+        target->datagramReceived (data, size, sender);
+    else
+        dispatch (data, size, sender);
+}
+
+void OscCom::dispatch (const char* data, int size, const juce::String& sender)
+{
+    if (size <= 0)
+        return;
+
+    if (! isConnected())
+    {
+        dispatchUnconnected (data, size);
+        return;
+    }
+
+    // Once connected only the mixer itself may change the tree.
+    if (sender == connection.getRemoteHost())
+        dispatchConnected (data, size);
+}
+
+void OscCom::dispatchConnected (const char* data, int size)
+{
+    if (data[0] == '/')
+    {
+        queue.postPacket (data, size);
+        acknowledge (data, OscMessages::addressLength (data, size));
+    }
+    else if (startsWith (data, size, "meters/"))
+    {
+        dispatchMeters (data, size);
+    }
+    else if (startsWith (data, size, "node"))
+    {
+        dispatchNodeText (data, size);
+    }
+}
+
+void OscCom::dispatchUnconnected (const char* data, int size)
+{
+    if (startsWith (data, size, "/xinf"))
+        dispatchInfo (data, size);
+    else if (startsWith (data, size, "/status"))
+        dispatchStatus (data, size);
+}
+
+void OscCom::dispatchMeters (const char* data, int size)
+{
+    const int slot = meterSlot (data, size);
+
+    try
+    {
+        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
+        if (message.ArgumentCount() != 1)
+            return;
+
+        const void* blob = nullptr;
+        osc::osc_bundle_element_size_t blobSize = 0;
+        message.ArgumentsBegin()->AsBlob (blob, blobSize);
+
+        if (blobSize >= 4)
+        {
+            auto* bytes = static_cast<const uint8_t*> (blob);
+            const int count = readLittleEndian32 (bytes);
+
+            if (blobSize / 2 - 2 == count && meters.receive (slot, bytes + 4, count))
+                if (auto* l = listener.load())
+                    l->meterUpdated (slot);
+        }
+
+        if (auto* l = listener.load())
+            l->meterAlive();
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+void OscCom::dispatchNodeText (const char* data, int size)
+{
+    try
+    {
+        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
+        if (message.ArgumentCount() != 1)
+            return;
+
+        const char* text = message.ArgumentsBegin()->AsString();
+        queue.startJob (root, text);
+        acknowledgeText (text);
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+void OscCom::dispatchInfo (const char* data, int size)
+{
+    try
+    {
+        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
+        if (message.ArgumentCount() != 4)
+            return;
+
+        auto args = message.ArgumentStream();
+        const char *ip, *name, *model, *firmware;
+        args >> ip >> name >> model >> firmware;
+
+        if (auto* l = listener.load())
+            l->deviceAnswered (ip, name, model, firmware);
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+void OscCom::dispatchStatus (const char* data, int size)
+{
+    try
+    {
+        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
+        if (message.ArgumentCount() != 3)
+            return;
+
+        auto args = message.ArgumentStream();
+        const char *state, *ip, *name;
+        args >> state >> ip >> name;
+
+        if (auto* l = listener.load())
+            l->statusAnswered (ip, name);
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+//==============================================================================
+void OscCom::applyPacket (const char* data, int size) noexcept
+{
+    OscMessages::apply (root, data, size, OscMessages::Origin::mixer);
+}
+
+} // namespace orva

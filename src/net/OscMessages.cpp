@@ -1,0 +1,202 @@
+#include "OscMessages.h"
+
+#include "model/Cparam.h"
+
+#include <osc/OscOutboundPacketStream.h>
+#include <osc/OscReceivedElements.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace orva
+{
+
+namespace
+{
+    void appendValue (osc::OutboundPacketStream& stream, const Cparam& param)
+    {
+        if (param.isIntegerKind() || param.isEnumKind())
+            stream << (osc::int32) param.getIndex();
+        else if (param.isTextKind())
+            stream << param.textValue();
+        else
+            stream << param.normalizedValue();
+    }
+
+    void assign (Cparam& param, const osc::ReceivedMessageArgument& argument, OscMessages::Origin origin)
+    {
+        const bool fromMixer = origin == OscMessages::Origin::mixer;
+
+        switch (argument.TypeTag())
+        {
+            case osc::INT32_TYPE_TAG:
+                if (fromMixer) param.setIndexFromMixer (argument.AsInt32Unchecked());
+                else           param.setIndex (argument.AsInt32Unchecked());
+                break;
+
+            case osc::FLOAT_TYPE_TAG:
+                if (fromMixer) param.setNormalizedFromMixer (argument.AsFloatUnchecked());
+                else           param.setIndex (OscMessages::indexForNormalized (param, argument.AsFloatUnchecked()));
+                break;
+
+            default: // 's'; the caller stops at every other tag
+            {
+                const char* text = argument.AsString();
+                if (fromMixer) param.setTextFromMixer (text);
+                else           param.setText (text, (int) std::strlen (text));
+                break;
+            }
+        }
+    }
+
+    bool isValueTag (char tag) noexcept
+    {
+        return tag == osc::INT32_TYPE_TAG || tag == osc::FLOAT_TYPE_TAG || tag == osc::STRING_TYPE_TAG;
+    }
+
+    void assignArguments (Cnode& target, const osc::ReceivedMessage& message, OscMessages::Origin origin)
+    {
+        auto argument = message.ArgumentsBegin();
+        const auto end = message.ArgumentsEnd();
+
+        if (target.isParameter())
+        {
+            if (argument != end && isValueTag (argument->TypeTag()))
+                assign (static_cast<Cparam&> (target), *argument, origin);
+            return;
+        }
+
+        for (auto* child = target.firstChildOrNull();
+             child != nullptr && child->isParameter() && argument != end;
+             child = target.childAfter (child), ++argument)
+        {
+            if (! isValueTag (argument->TypeTag()))
+                return;
+
+            assign (static_cast<Cparam&> (*child), *argument, origin);
+        }
+    }
+}
+
+//==============================================================================
+int OscMessages::buildParameter (const Cparam& param, char* buffer, int capacity) noexcept
+{
+    try
+    {
+        osc::OutboundPacketStream stream (buffer, (std::size_t) capacity);
+        stream << osc::BeginMessage (param.path);
+        appendValue (stream, param);
+        stream << osc::EndMessage;
+        return (int) stream.Size();
+    }
+    catch (const osc::Exception&)
+    {
+        return 0;
+    }
+}
+
+int OscMessages::buildNode (const Cnode& node, char* buffer, int capacity) noexcept
+{
+    if (node.isParameter())
+        return buildParameter (static_cast<const Cparam&> (node), buffer, capacity);
+
+    try
+    {
+        osc::OutboundPacketStream stream (buffer, (std::size_t) capacity);
+        stream << osc::BeginMessage (node.path);
+
+        for (auto* child = node.firstChildOrNull(); child != nullptr && child->isParameter();
+             child = node.childAfter (child))
+            appendValue (stream, static_cast<const Cparam&> (*child));
+
+        stream << osc::EndMessage;
+        return (int) stream.Size();
+    }
+    catch (const osc::Exception&)
+    {
+        return 0;
+    }
+}
+
+int OscMessages::buildCommand (const char* address, char* buffer, int capacity) noexcept
+{
+    return buildStrings (address, nullptr, 0, buffer, capacity);
+}
+
+int OscMessages::buildStrings (const char* address, const char* const* strings, int count,
+                               char* buffer, int capacity) noexcept
+{
+    try
+    {
+        osc::OutboundPacketStream stream (buffer, (std::size_t) capacity);
+        stream << osc::BeginMessage (address);
+        for (int i = 0; i < count; ++i)
+            stream << strings[i];
+        stream << osc::EndMessage;
+        return (int) stream.Size();
+    }
+    catch (const osc::Exception&)
+    {
+        return 0;
+    }
+}
+
+//==============================================================================
+int OscMessages::addressLength (const char* data, int size) noexcept
+{
+    int n = 0;
+    while (n < size && data[n] != 0 && data[n] != ' ')
+        ++n;
+    return n;
+}
+
+Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origin) noexcept
+{
+    int start = 0;
+    while (start < size && data[start] == ' ')
+        ++start;
+
+    if (start >= size || data[start] == '#' || data[start] == 0)
+        return nullptr;
+
+    const int length = addressLength (data + start, size - start);
+    const char* address = data + start;
+    const int skip = address[0] == '/' ? 1 : 0;
+
+    // An address without its terminator inside the datagram is never a message.
+    if (start + length >= size)
+        return nullptr;
+
+    Cnode* target = root.find (address + skip, length - skip);
+    if (target == nullptr)
+        return nullptr;
+
+    try
+    {
+        const osc::ReceivedPacket packet (data, (osc::osc_bundle_element_size_t) size);
+        if (! packet.IsMessage())
+            return nullptr;
+
+        const osc::ReceivedMessage message (packet);
+        assignArguments (*target, message, origin);
+    }
+    catch (const osc::Exception&)
+    {
+        // A malformed packet ends where it broke; values already set stay set.
+    }
+
+    return target;
+}
+
+int OscMessages::indexForNormalized (const Cparam& param, float normalized) noexcept
+{
+    const float x = normalized * ((float) param.maxIndex + 0.5f);
+
+    if (std::isnan (x) || x <= (float) param.minIndex)
+        return param.minIndex;
+    if (x >= (float) param.maxIndex)
+        return param.maxIndex;
+    return (int) x;
+}
+
+} // namespace orva

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace orva
+{
+
+class Cnode;
+class Cparam;
+
+/** Builds the OSC messages that carry parameter values and writes received
+    ones into a tree. Shared by the editor and the simulator, so both sides
+    agree on the wire form of every parameter kind. */
+class OscMessages
+{
+public:
+    /** How received values are stored: as values that came from the mixer
+        (never sent back) or as local edits (announced for sending). */
+    enum class Origin { mixer, local };
+
+    /** Each build returns the message size, or 0 when nothing was built. */
+    static int buildParameter (const Cparam& param, char* buffer, int capacity) noexcept;
+    /** A parameter, or an inner node with one argument per leading parameter child. */
+    static int buildNode (const Cnode& node, char* buffer, int capacity) noexcept;
+    static int buildCommand (const char* address, char* buffer, int capacity) noexcept;
+    /** A message with string arguments only. */
+    static int buildStrings (const char* address, const char* const* strings, int count,
+                             char* buffer, int capacity) noexcept;
+
+    /** Looks the message's address up below root and assigns its arguments in
+        order. Returns the node found, or null when the address is unknown or
+        the datagram is not a message to apply. Never throws. */
+    static Cnode* apply (Cnode& root, const char* data, int size, Origin origin) noexcept;
+
+    /** The normalised value 0..1 as an index of param, clamped. */
+    static int indexForNormalized (const Cparam& param, float normalized) noexcept;
+
+    /** Length of the address at the start of data (up to a blank or NUL). */
+    static int addressLength (const char* data, int size) noexcept;
+};
+
+} // namespace orva
