@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Cnode.h"
+
+namespace orva
+{
+
+class Cparam;
+
+/** One routed output (/routing/GROUP/NN): its signal source and tap. The id
+    numbers all 42 outputs across the four groups. */
+class Coutputs : public Cnode
+{
+public:
+    static constexpr int firstMain = 0;
+    static constexpr int mainCount = 2;
+    static constexpr int firstAux = 2;
+    static constexpr int auxCount = 6;
+    static constexpr int firstLoom = 8;
+    static constexpr int loomCount = 16;
+    static constexpr int firstUsb = 24;
+    static constexpr int usbCount = 18;
+    static constexpr int count = 42;
+
+    /** number counts from 1 within the output's group. */
+    Coutputs (int number, int outputId);
+
+    Cparam* src = nullptr;
+    Cparam* pos = nullptr; // null for the main outputs
+};
+
+} // namespace orva
