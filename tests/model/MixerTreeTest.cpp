@@ -1,0 +1,1162 @@
+#include "model/Caction.h"
+#include "model/Cchannel.h"
+#include "model/Cchautomix.h"
+#include "model/Cchcomp.h"
+#include "model/Cchconfig.h"
+#include "model/Cchgate.h"
+#include "model/Cchinsert.h"
+#include "model/Cchmix.h"
+#include "model/Cchpeq.h"
+#include "model/Cchpreamp.h"
+#include "model/Cconfig.h"
+#include "model/Cfxpar.h"
+#include "model/Cgeq.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Cpeqband.h"
+#include "model/Cprefs.h"
+#include "model/Crta.h"
+#include "model/Crtaprefs.h"
+#include "model/Cscfilter.h"
+#include "model/Csnapshot.h"
+#include "model/Csolo.h"
+#include "model/Cstate.h"
+#include "model/Ctape.h"
+#include "model/MixerTree.h"
+#include "model/NodeKind.h"
+#include "model/TextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+using namespace orva;
+
+namespace
+{
+    struct RecordingSink : ChangeSink
+    {
+        void post (const ChangeMessage& m, bool) override { posted.push_back (m); }
+        std::vector<ChangeMessage> posted;
+    };
+
+    void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
+    {
+        visit (node);
+        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
+            forEachNode (*c, visit);
+    }
+
+    std::vector<Cparam*> parametersBelow (Cnode& node)
+    {
+        std::vector<Cparam*> params;
+        forEachNode (node, [&] (Cnode& n)
+        {
+            if (n.isParameter())
+                params.push_back (static_cast<Cparam*> (&n));
+        });
+        return params;
+    }
+
+    Cnode* node (const Croot& root, const std::string& path)
+    {
+        return root.findAddress (path.c_str());
+    }
+
+    Cparam* param (const Croot& root, const std::string& path)
+    {
+        auto* n = node (root, path);
+        return n != nullptr && n->isParameter() ? static_cast<Cparam*> (n) : nullptr;
+    }
+
+    std::string childNames (const Cnode& n)
+    {
+        std::string names;
+        for (auto* c = n.firstChildOrNull(); c != nullptr; c = n.childAfter (c))
+            names += (names.empty() ? "" : " ") + std::string (c->name);
+        return names;
+    }
+
+    std::string display (const Cparam& p)
+    {
+        char out[Cparam::displayCapacity];
+        p.formatValue (out);
+        return out;
+    }
+
+    bool parse (Cparam& p, const std::string& text)
+    {
+        return p.parseValue (text.data(), (int) text.size());
+    }
+
+    std::string numbered (const char* format, int number)
+    {
+        char out[16];
+        TextFormat::format (out, format, number);
+        return out;
+    }
+
+    bool isUnder (const Cnode* n, const Cnode* ancestor)
+    {
+        for (; n != nullptr; n = n->parent)
+            if (n == ancestor)
+                return true;
+        return false;
+    }
+
+    class MixerTree : public ::testing::Test
+    {
+    protected:
+        std::unique_ptr<Croot> root = buildMixerTree();
+    };
+}
+
+//==============================================================================
+TEST_F (MixerTree, ChildrenInOrder)
+{
+    struct Case { const char* path; const char* children; };
+    const Case cases[] = {
+        { "/", "config ch rtn bus fxsend lr dca fx routing headamp -prefs -stat -snap -action -localprefs" },
+        { "/rtn", "aux 1 2 3 4" },
+        { "/config", "chlink buslink linkcfg solo amixenable amixlock mute" },
+        { "/config/chlink", "1-2 3-4 5-6 7-8 9-10 11-12 13-14 15-16" },
+        { "/config/buslink", "1-2 3-4 5-6" },
+        { "/config/linkcfg", "preamp eq dyn fdrmute" },
+        { "/config/solo", "level source sourcetrim chmode busmode dimatt dim mono mute dimpfl" },
+        { "/config/amixenable", "X Y" },
+        { "/config/amixlock", "X Y" },
+        { "/config/mute", "1 2 3 4" },
+
+        { "/ch/01", "config preamp gate dyn insert eq mix grp automix" },
+        { "/ch/16", "config preamp gate dyn insert eq mix grp automix" },
+        { "/rtn/aux", "config preamp eq mix grp" },
+        { "/rtn/4", "config preamp eq mix grp" },
+        { "/bus/1", "config dyn insert eq geq mix grp" },
+        { "/fxsend/4", "config mix grp" },
+        { "/lr", "config dyn insert eq geq mix grp" },
+        { "/dca/1", "on fader config" },
+
+        { "/ch/16/config", "name color insrc rtnsrc" },
+        { "/rtn/4/config", "name color rtnsrc" },
+        { "/bus/1/config", "name color" },
+        { "/fxsend/1/config", "name color" },
+        { "/lr/config", "name color" },
+        { "/dca/1/config", "name color insrc rtnsrc" },
+        { "/dca/4/config", "name color insrc rtnsrc" },
+
+        { "/ch/16/preamp", "rtntrim rtnsw invert hpon hpf" },
+        { "/rtn/aux/preamp", "rtntrim rtnsw" },
+        { "/rtn/4/preamp", "rtntrim rtnsw" },
+        { "/ch/01/gate", "on mode thr range attack hold release keysrc filter" },
+        { "/ch/01/gate/filter", "on type f" },
+        { "/ch/01/dyn", "on mode det env thr ratio knee mgain attack hold release mix keysrc auto filter" },
+        { "/bus/6/dyn", "on mode det env thr ratio knee mgain attack hold release mix keysrc auto filter" },
+        { "/lr/dyn", "on mode det env thr ratio knee mgain attack hold release mix auto filter" },
+        { "/lr/dyn/filter", "on type f" },
+        { "/ch/01/insert", "on sel" },
+        { "/lr/insert", "on sel" },
+        { "/ch/01/eq", "on 1 2 3 4" },
+        { "/rtn/aux/eq", "on 1 2 3 4" },
+        { "/bus/1/eq", "on mode 1 2 3 4 5 6" },
+        { "/lr/eq", "on mode 1 2 3 4 5 6" },
+        { "/lr/eq/6", "type f g q" },
+        { "/bus/1/geq", "20 25 31.5 40 50 63 80 100 125 160 200 250 315 400 500 630 800 "
+                        "1k 1k25 1k6 2k 2k5 3k15 4k 5k 6k3 8k 10k 12k5 16k 20k" },
+
+        { "/ch/01/mix", "on fader lr pan 01 02 03 04 05 06 07 08 09 10" },
+        { "/rtn/4/mix", "on fader lr pan 01 02 03 04 05 06 07 08 09 10" },
+        { "/bus/1/mix", "on fader lr pan" },
+        { "/fxsend/1/mix", "on fader" },
+        { "/lr/mix", "on fader pan" },
+        { "/ch/01/mix/01", "level grpon tap pan" },
+        { "/ch/01/mix/02", "level grpon tap" },
+        { "/ch/01/mix/05", "level grpon tap pan" },
+        { "/ch/01/mix/06", "level grpon tap" },
+        { "/ch/01/mix/07", "level grpon tap" },
+        { "/ch/01/grp", "dca mute" },
+        { "/fxsend/4/grp", "dca mute" },
+        { "/lr/grp", "" },
+        { "/ch/01/automix", "group weight" },
+
+        { "/fx/1", "type insert par" },
+        { "/routing", "main aux loom usb" },
+        { "/routing/main/02", "src" },
+        { "/routing/aux/01", "src pos" },
+        { "/routing/usb/18", "src pos" },
+        { "/headamp/16", "gain phantom" },
+        { "/headamp/17", "gain" },
+
+        { "/-prefs", "clockrate ponmute usbifcmode midiconfig name playnext hardmute dcamute lan ap is rta" },
+        { "/-prefs/lan", "mode addr mask gateway" },
+        { "/-prefs/lan/gateway", "0 1 2 3" },
+        { "/-prefs/ap", "security ssid key channel" },
+        { "/-prefs/is", "security ssid key mode addr mask gateway" },
+        { "/-prefs/is/mask", "0 1 2 3" },
+        { "/-prefs/rta", "det decay peakhold" },
+        { "/-stat", "solo keysolo autosave netmode usbmounted solosw rta networks tape usb" },
+        { "/-stat/rta", "source pos" },
+        { "/-stat/networks/10", "ssid strength flags" },
+        { "/-stat/tape", "state file etime rtime" },
+        { "/-stat/usb/200", "type name" },
+        { "/-snap/64", "name scope" },
+        { "/-action", "initall savestate clearsolo updnet wlanscan setclock editname pastepreset" },
+        { "/-localprefs", "xmodel guiscale sendslink fdrfine winrestore rtacompact reccompact snapcompact "
+                          "winontop autosel confirm updrate busnames invertmutes mousewheeloff activedca "
+                          "newdcacolor user1 user2 user2 windows ipaddress" },
+        { "/-localprefs/windows", "main setup rout snap rec rta buses dcas usr1 usr2 fx1 fx2 fx3 fx4 meter dcaspill" },
+        { "/-localprefs/windows/dcaspill", "actpage state" },
+        { "/-localprefs/ipaddress", "ipaddr" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        auto* n = node (*root, c.path);
+        ASSERT_NE (n, nullptr);
+        EXPECT_EQ (childNames (*n), c.children);
+    }
+}
+
+TEST_F (MixerTree, NumberedFamilies)
+{
+    // Fixed children first, then count numbered ones.
+    struct Case { const char* path; const char* fixed; int first; int count; const char* format; };
+    const Case cases[] = {
+        { "/ch", "", 1, 16, "%02d" },
+        { "/bus", "", 1, 6, "%d" },
+        { "/fxsend", "", 1, 4, "%d" },
+        { "/dca", "", 1, 4, "%d" },
+        { "/fx", "", 1, 4, "%d" },
+        { "/fx/4/par", "", 1, 64, "%02d" },
+        { "/routing/main", "", 1, 2, "%02d" },
+        { "/routing/aux", "", 1, 6, "%02d" },
+        { "/routing/loom", "", 1, 16, "%02d" },
+        { "/routing/usb", "", 1, 18, "%02d" },
+        { "/headamp", "", 1, 24, "%02d" },
+        { "/-stat/solosw", "", 1, 54, "%02d" },
+        { "/-stat/networks", "", 1, 10, "%02d" },
+        { "/-stat/usb", "path count", 1, 200, "%03d" },
+        { "/-snap", "name index load save delete", 1, 64, "%02d" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        std::string expected = c.fixed;
+        for (int i = c.first; i < c.first + c.count; ++i)
+            expected += (expected.empty() ? "" : " ") + numbered (c.format, i);
+
+        auto* n = node (*root, c.path);
+        ASSERT_NE (n, nullptr);
+        EXPECT_EQ (childNames (*n), expected);
+    }
+
+    for (const char* set : { "/-localprefs/user1", "/-localprefs/user2" })
+    {
+        std::string expected = "count showmix";
+        for (int i = 0; i < 40; ++i)
+            expected += " channel";
+        EXPECT_EQ (childNames (*node (*root, set)), expected);
+    }
+}
+
+TEST_F (MixerTree, NodeClassesKindsAndIds)
+{
+    struct Case { const char* path; int kind; int id; std::type_index type; };
+    const Case cases[] = {
+        { "/", NodeKind::root, 0, typeid (Croot) },
+        { "/ch/01", NodeKind::inputChannel, 0, typeid (Cchannel) },
+        { "/ch/16", NodeKind::inputChannel, 15, typeid (Cchannel) },
+        { "/rtn/aux", NodeKind::returnChannel, 16, typeid (Cchannel) },
+        { "/rtn/1", NodeKind::returnChannel, 17, typeid (Cchannel) },
+        { "/rtn/4", NodeKind::returnChannel, 20, typeid (Cchannel) },
+        { "/bus/1", NodeKind::mixBus, 21, typeid (Cchannel) },
+        { "/bus/6", NodeKind::mixBus, 26, typeid (Cchannel) },
+        { "/fxsend/1", NodeKind::fxSendBus, 27, typeid (Cchannel) },
+        { "/fxsend/4", NodeKind::fxSendBus, 30, typeid (Cchannel) },
+        { "/lr", NodeKind::mainChannel, 31, typeid (Cchannel) },
+
+        // Every section of a strip carries the strip index, so that a change
+        // message tells which strip changed.
+        { "/ch/03/config", NodeKind::channelConfig, 2, typeid (Cchconfig) },
+        { "/ch/03/preamp", NodeKind::preamp, 2, typeid (Cchpreamp) },
+        { "/ch/03/gate", NodeKind::gate, 2, typeid (Cchgate) },
+        { "/ch/03/dyn", NodeKind::dynamics, 2, typeid (Cchcomp) },
+        { "/ch/03/insert", NodeKind::insert, 2, typeid (Cchinsert) },
+        { "/ch/03/gate/filter", NodeKind::sideChainFilter, 2, typeid (Cscfilter) },
+        { "/ch/03/dyn/filter", NodeKind::sideChainFilter, 258, typeid (Cscfilter) },
+        { "/lr/dyn/filter", NodeKind::sideChainFilter, 287, typeid (Cscfilter) },
+        { "/ch/03/eq", NodeKind::eq, 2, typeid (Cchpeq) },
+        { "/ch/03/eq/2", NodeKind::eqBand, 2, typeid (Cpeqband) },
+        { "/bus/1/geq", NodeKind::graphicEq, 21, typeid (Cgeq) },
+        { "/ch/03/mix/04", NodeKind::send, 2, typeid (Cchsend) },
+        { "/rtn/aux/mix/10", NodeKind::send, 16, typeid (Cchsend) },
+        { "/ch/03/mix", NodeKind::mix, 2, typeid (Cchmix) },
+        { "/ch/03/grp", NodeKind::mix, 2, typeid (Cgrpmap) },
+        { "/ch/03/automix", NodeKind::automix, 2, typeid (Cchautomix) },
+        { "/dca/1", NodeKind::dca, 32, typeid (Cdca) },
+        { "/dca/4", NodeKind::dca, 35, typeid (Cdca) },
+        { "/dca/2/config", NodeKind::channelConfig, 33, typeid (Cchconfig) },
+        { "/config/mute", NodeKind::muteGroups, 0, typeid (Cnode) },
+        { "/fx/1", NodeKind::effectUnit, 0, typeid (Cfxunit) },
+        { "/fx/4", NodeKind::effectUnit, 3, typeid (Cfxunit) },
+        { "/fx/2/par", NodeKind::effectParameters, 1, typeid (Cnode) },
+        { "/config/chlink", NodeKind::stereoLinks, 0, typeid (Cnode) },
+        { "/config/buslink", NodeKind::stereoLinks, 0, typeid (Cnode) },
+        { "/config/linkcfg", NodeKind::linkConfig, 0, typeid (Cnode) },
+        { "/routing/main/01", NodeKind::routingOutput, 0, typeid (Coutputs) },
+        { "/routing/aux/01", NodeKind::routingOutput, 2, typeid (Coutputs) },
+        { "/routing/loom/01", NodeKind::routingOutput, 8, typeid (Coutputs) },
+        { "/routing/usb/01", NodeKind::routingOutput, 24, typeid (Coutputs) },
+        { "/routing/usb/18", NodeKind::routingOutput, 41, typeid (Coutputs) },
+        { "/headamp/01", NodeKind::headAmp, 1, typeid (Cheadamp) },
+        { "/headamp/24", NodeKind::headAmp, 24, typeid (Cheadamp) },
+        { "/-stat/tape", NodeKind::tape, 0, typeid (Ctape) },
+        { "/config/solo", NodeKind::soloConfig, 0, typeid (Csolo) },
+        { "/-stat/solosw", NodeKind::soloSwitches, 0, typeid (Cnode) },
+        { "/-prefs", NodeKind::prefs, 0, typeid (Cprefs) },
+        { "/-prefs/lan", NodeKind::prefs, 0, typeid (Cnode) },
+        { "/-prefs/is/addr", NodeKind::prefs, 4, typeid (Cnode) },
+        { "/config/amixenable", NodeKind::automixConfig, 0, typeid (Cnode) },
+        { "/config/amixlock", NodeKind::automixConfig, 1, typeid (Cnode) },
+        { "/-action", NodeKind::action, 0, typeid (Caction) },
+        { "/-snap", NodeKind::snapshots, 0, typeid (Csnapshot) },
+        { "/-snap/01", NodeKind::snapshots, 0, typeid (Csnapitem) },
+        { "/-snap/64", NodeKind::snapshots, 63, typeid (Csnapitem) },
+        { "/-stat", NodeKind::status, 0, typeid (Cstate) },
+        { "/-stat/rta", NodeKind::status, 0, typeid (Crta) },
+        { "/-stat/networks/10", NodeKind::status, 9, typeid (Cnetworks) },
+        { "/-stat/usb", NodeKind::usbListing, 0, typeid (Cnode) },
+        { "/-stat/usb/200", NodeKind::usbListing, 199, typeid (Cdirentry) },
+        { "/-localprefs", NodeKind::localPrefs, 0, typeid (Clocalprefs) },
+        { "/-localprefs/user1", NodeKind::localPrefs, 0, typeid (Cuserchannels) },
+        { "/-localprefs/user2", NodeKind::localPrefs, 1, typeid (Cuserchannels) },
+        { "/-localprefs/windows", NodeKind::localPrefs, 16, typeid (Cnode) },
+        { "/-localprefs/windows/rta", NodeKind::localPrefs, 5, typeid (Cwindowstate) },
+        { "/-localprefs/ipaddress", NodeKind::localPrefs, 17, typeid (Cnode) },
+        { "/config", NodeKind::container, 0, typeid (Cconfig) },
+        { "/-prefs/rta", NodeKind::container, 0, typeid (Crtaprefs) },
+        { "/-stat/networks", NodeKind::container, 0, typeid (Cnode) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        auto* n = node (*root, c.path);
+        ASSERT_NE (n, nullptr);
+        EXPECT_EQ (n->kind, c.kind);
+        EXPECT_EQ (n->id, c.id);
+        EXPECT_EQ (std::type_index (typeid (*n)), c.type);
+    }
+
+    for (const char* container : { "/ch", "/rtn", "/bus", "/fxsend", "/dca", "/fx", "/routing",
+                                    "/routing/main", "/routing/aux", "/routing/loom", "/routing/usb", "/headamp" })
+        EXPECT_EQ (node (*root, container)->kind, NodeKind::container) << container;
+}
+
+TEST_F (MixerTree, ParameterIds)
+{
+    struct Case { const char* path; int id; };
+    const Case cases[] = {
+        { "/config/chlink/1-2", 0 },
+        { "/config/chlink/15-16", 14 },
+        { "/config/buslink/1-2", 21 },
+        { "/config/buslink/5-6", 25 },
+        { "/config/linkcfg/preamp", 0 },
+        { "/config/linkcfg/fdrmute", 3 },
+        { "/config/mute/1", 0 },
+        { "/config/mute/4", 3 },
+        { "/fx/1/type", 100 },
+        { "/fx/4/type", 103 },
+        { "/fx/3/insert", 2 },
+        { "/fx/1/par/01", 0 },
+        { "/fx/3/par/02", 2 + 256 },
+        { "/fx/4/par/64", 3 + 256 * 63 },
+        { "/-snap/name", 999 },
+        { "/-stat/tape/etime", 2 },
+        { "/-stat/tape/rtime", 2 },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* p = param (*root, c.path);
+        ASSERT_NE (p, nullptr) << c.path;
+        EXPECT_EQ (p->id, c.id) << c.path;
+    }
+
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ (root->localPrefs->users[2]->channels[i]->id, i);
+}
+
+//==============================================================================
+TEST_F (MixerTree, ParameterDefinitions)
+{
+    using K = Cparam::Kind;
+    using U = Cparam::Unit;
+
+    // The display texts at both ends check range, law and format together
+    // (a width limits the decimals: "%4.2f" shows 2000 as '2000').
+    struct Case { const char* path; int kind; int minIndex; int maxIndex; int unit; const char* first; const char* last; };
+    const Case cases[] = {
+        { "/ch/01/config/color", K::integerKind, 0, 15, U::unitNone, "0", "15" },
+        { "/ch/01/config/insrc", K::enumKind, 0, 18, U::unitNone, "In01", "OFF" },
+        { "/ch/01/config/rtnsrc", K::enumKind, 0, 17, U::unitNone, "U01", "U18" },
+        { "/rtn/aux/config/rtnsrc", K::enumKind, 0, 8, U::unitNone, "U0102", "U1718" },
+        { "/dca/4/config/insrc", K::enumKind, 0, 18, U::unitNone, "In01", "OFF" },
+        { "/dca/4/config/rtnsrc", K::enumKind, 0, 17, U::unitNone, "U01", "U18" },
+        { "/ch/01/preamp/rtntrim", K::linearKind, 0, 144, U::unitDb, "-18.0", "+18.0" },
+        { "/rtn/4/preamp/rtnsw", K::enumKind, 0, 1, U::unitNone, "OFF", "ON" },
+        { "/ch/01/preamp/hpf", K::logKind, 0, 100, U::unitHz, " 20", "400" },
+        { "/ch/01/gate/mode", K::enumKind, 0, 4, U::unitNone, "EXP2", "DUCK" },
+        { "/ch/01/gate/thr", K::linearKind, 0, 160, U::unitDb, "-80.0", "0.0" },
+        { "/ch/01/gate/range", K::linearKind, 0, 57, U::unitDb, "3.0", "60.0" },
+        { "/ch/01/gate/attack", K::linearKind, 0, 120, U::unitMs, "0", "120" },
+        { "/ch/01/gate/hold", K::logKind, 0, 100, U::unitMs, "0.02", "2000" },
+        { "/ch/01/gate/release", K::logKind, 0, 100, U::unitMs, "5", "4000" },
+        { "/ch/01/gate/keysrc", K::enumKind, 0, 22, U::unitNone, "SELF", "Bus6" },
+        { "/ch/01/gate/filter/type", K::enumKind, 0, 8, U::unitNone, "LC6", "10.0" },
+        { "/ch/01/gate/filter/f", K::logKind, 0, 200, U::unitHz, "20.0", "20k00" },
+        { "/ch/01/dyn/mode", K::enumKind, 0, 1, U::unitNone, "COMP", "EXP" },
+        { "/ch/01/dyn/det", K::enumKind, 0, 1, U::unitNone, "PEAK", "RMS" },
+        { "/ch/01/dyn/env", K::enumKind, 0, 1, U::unitNone, "LIN", "LOG" },
+        { "/ch/01/dyn/thr", K::linearKind, 0, 120, U::unitDb, "-60.0", "0.0" },
+        { "/ch/01/dyn/ratio", K::enumKind, 0, 11, U::unitNone, "1.1", "100" },
+        { "/ch/01/dyn/knee", K::linearKind, 0, 5, U::unitNone, "0", "5" },
+        { "/ch/01/dyn/mgain", K::linearKind, 0, 48, U::unitDb, "0.00", "24.0" },
+        { "/bus/1/dyn/mix", K::linearKind, 0, 50, U::unitPercent, "0", "100" },
+        { "/lr/dyn/hold", K::logKind, 0, 100, U::unitMs, "0.02", "2000" },
+        { "/ch/01/insert/sel", K::enumKind, 0, 8, U::unitNone, "OFF", "Fx4B" },
+        { "/bus/6/insert/sel", K::enumKind, 0, 8, U::unitNone, "OFF", "Fx4B" },
+        { "/lr/insert/sel", K::enumKind, 0, 4, U::unitNone, "OFF", "Fx4" },
+        { "/bus/1/eq/mode", K::enumKind, 0, 2, U::unitNone, "PEQ", "TEQ" },
+        { "/ch/01/eq/1/type", K::enumKind, 0, 5, U::unitNone, "LCut", "HCut" },
+        { "/ch/01/eq/1/f", K::logKind, 0, 200, U::unitHz, "20.0", "20k00" },
+        { "/lr/eq/6/g", K::linearKind, 0, 120, U::unitDb, "-15.0", "+15.0" },
+        { "/ch/01/eq/4/q", K::logKind, 0, 71, U::unitNone, " 10", "0.3" },
+        { "/bus/1/geq/20", K::linearKind, 0, 60, U::unitNone, "-15.0", "15.0" },
+        { "/lr/geq/20k", K::linearKind, 0, 60, U::unitNone, "-15.0", "15.0" },
+        { "/ch/01/mix/fader", K::faderKind, 0, 1023, U::unitDb, "  -oo", "+10.0" },
+        { "/lr/mix/fader", K::faderKind, 0, 1023, U::unitDb, "  -oo", "+10.0" },
+        { "/ch/01/mix/pan", K::linearKind, 0, 100, U::unitNone, "-100", "+100" },
+        { "/ch/01/mix/01/level", K::levelKind, 0, 160, U::unitDb, "  -oo", "+10.0" },
+        { "/ch/01/mix/03/pan", K::linearKind, 0, 100, U::unitNone, "-100", "+100" },
+        { "/ch/01/mix/06/tap", K::enumKind, 0, 5, U::unitNone, "IN", "GRP" },
+        { "/ch/01/mix/07/tap", K::enumKind, 0, 4, U::unitNone, "IN", "POST" },
+        { "/ch/01/grp/dca", K::integerKind, 0, 15, U::unitNone, "%0000", "%1111" },
+        { "/ch/01/grp/mute", K::integerKind, 0, 15, U::unitNone, "%0000", "%1111" },
+        { "/ch/01/automix/group", K::enumKind, 0, 2, U::unitNone, "OFF", "Y" },
+        { "/ch/01/automix/weight", K::linearKind, 0, 48, U::unitDb, "-12.0", "+12.0" },
+        { "/dca/1/fader", K::faderKind, 0, 1023, U::unitDb, "  -oo", "+10.0" },
+        { "/config/solo/level", K::levelKind, 0, 160, U::unitDb, "  -oo", "+10.0" },
+        { "/config/solo/source", K::enumKind, 0, 14, U::unitNone, "OFF", "Bus56" },
+        { "/config/solo/sourcetrim", K::linearKind, 0, 72, U::unitDb, "-18.0", "18.0" },
+        { "/config/solo/chmode", K::enumKind, 0, 1, U::unitNone, "PFL", "AFL" },
+        { "/config/solo/dimatt", K::linearKind, 0, 40, U::unitDb, "-40", "0" },
+        { "/fx/1/type", K::enumKind, 0, 60, U::unitNone, "HALL", "PIT" },
+        { "/fx/1/par/01", K::integerKind, 0, 0, U::unitNone, "0", "0" },
+        { "/routing/main/01/src", K::enumKind, 0, 10, U::unitNone, "LR", "U1718" },
+        { "/routing/aux/01/src", K::enumKind, 0, 55, U::unitNone, "Ch01", "U18" },
+        { "/routing/loom/16/src", K::enumKind, 0, 55, U::unitNone, "Ch01", "U18" },
+        { "/routing/usb/18/src", K::enumKind, 0, 37, U::unitNone, "Ch01", "R" },
+        { "/routing/loom/16/pos", K::enumKind, 0, 10, U::unitNone, "AIN", "POST" },
+        { "/headamp/01/gain", K::linearKind, 0, 144, U::unitDb, "-12.0", "+60.0" },
+        { "/headamp/24/gain", K::linearKind, 0, 64, U::unitDb, "-12.0", "+20.0" },
+        { "/-prefs/clockrate", K::enumKind, 0, 1, U::unitNone, "48K", "44K1" },
+        { "/-prefs/usbifcmode", K::enumKind, 0, 1, U::unitNone, "18x18", "2x2" },
+        { "/-prefs/midiconfig", K::integerKind, 0, 127, U::unitNone, "%0000000", "%1111111" },
+        { "/-prefs/lan/mode", K::enumKind, 0, 2, U::unitNone, "STATIC", "DHCPS" },
+        { "/-prefs/lan/addr/0", K::integerKind, 0, 255, U::unitNone, "0", "255" },
+        { "/-prefs/ap/security", K::enumKind, 0, 1, U::unitNone, "OPEN", "WEP" },
+        { "/-prefs/ap/channel", K::integerKind, 1, 11, U::unitNone, "1", "11" },
+        { "/-prefs/is/security", K::enumKind, 0, 3, U::unitNone, "OPEN", "WPA2" },
+        { "/-prefs/is/mode", K::enumKind, 0, 1, U::unitNone, "STATIC", "DHCP" },
+        { "/-prefs/is/gateway/3", K::integerKind, 0, 255, U::unitNone, "0", "255" },
+        { "/-prefs/rta/det", K::enumKind, 0, 1, U::unitNone, "PEAK", "RMS" },
+        { "/-prefs/rta/decay", K::logKind, 0, 18, U::unitS, "0.25", "16.00" },
+        { "/-prefs/rta/peakhold", K::enumKind, 0, 8, U::unitNone, "OFF", "8s" },
+        { "/-stat/keysolo", K::enumKind, 0, 39, U::unitNone, "OFF", "DLR" },
+        { "/-stat/netmode", K::enumKind, 0, 2, U::unitNone, "LAN", "AP" },
+        { "/-stat/solosw/54", K::enumKind, 0, 1, U::unitNone, "OFF", "ON" },
+        { "/-stat/rta/source", K::enumKind, 0, 32, U::unitNone, "Ch01", "MON" },
+        { "/-stat/rta/pos", K::enumKind, 0, 1, U::unitNone, "PRE", "POST" },
+        { "/-stat/networks/01/strength", K::integerKind, 0, 100, U::unitNone, "0", "100" },
+        { "/-stat/networks/10/flags", K::integerKind, 0, 7, U::unitNone, "%000", "%111" },
+        { "/-stat/tape/state", K::enumKind, 0, 6, U::unitNone, "STOP", "REW" },
+        { "/-stat/tape/etime", K::integerKind, 0, 35999, U::unitS, "0", "35999" },
+        { "/-stat/tape/rtime", K::integerKind, -1000, 35999, U::unitS, "-1000", "35999" },
+        { "/-stat/usb/count", K::integerKind, 0, 200, U::unitNone, "0", "200" },
+        { "/-stat/usb/001/type", K::enumKind, 0, 1, U::unitNone, "FILE", "DIR" },
+        { "/-snap/index", K::integerKind, 1, 64, U::unitNone, "1", "64" },
+        { "/-snap/delete", K::integerKind, 0, 64, U::unitNone, "0", "64" },
+        { "/-action/initall", K::enumKind, 0, 1, U::unitNone, "-", "GO" },
+        { "/-action/updnet", K::enumKind, 0, 3, U::unitNone, "-", "AP" },
+        { "/-action/clearsolo", K::integerKind, 0, 1, U::unitNone, "0", "1" },
+        { "/-localprefs/xmodel", K::integerKind, 0, 3, U::unitNone, "0", "3" },
+        { "/-localprefs/guiscale", K::linearKind, 0, 25000, U::unitNone, "0.500", "3.000" },
+        { "/-localprefs/invertmutes", K::enumKind, 0, 1, U::unitNone, "NORM", "INV" },
+        { "/-localprefs/activedca", K::integerKind, 0, 3, U::unitNone, "0", "3" },
+        { "/-localprefs/user1/count", K::integerKind, 0, 40, U::unitNone, "0", "40" },
+        { "/-localprefs/user1/channel", K::integerKind, 0, 36, U::unitNone, "0", "36" },
+        { "/-localprefs/windows/main/actpage", K::enumKind, 0, 1, U::unitNone, "OFF", "ON" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        auto* p = param (*root, c.path);
+        ASSERT_NE (p, nullptr);
+        EXPECT_EQ (p->kind, c.kind);
+        EXPECT_EQ (p->minIndex, c.minIndex);
+        EXPECT_EQ (p->maxIndex, c.maxIndex);
+        EXPECT_EQ (p->unit, c.unit);
+
+        p->setIndex (c.minIndex);
+        EXPECT_EQ (display (*p), c.first);
+        p->setIndex (c.maxIndex);
+        EXPECT_EQ (display (*p), c.last);
+    }
+}
+
+TEST_F (MixerTree, TextCapacities)
+{
+    struct Case { const char* path; int capacity; };
+    const Case cases[] = {
+        { "/ch/01/config/name", 16 },
+        { "/dca/4/config/name", 16 },
+        { "/-prefs/name", 24 },
+        { "/-prefs/ap/ssid", 32 },
+        { "/-prefs/ap/key", 64 },
+        { "/-prefs/is/ssid", 32 },
+        { "/-prefs/is/key", 64 },
+        { "/-stat/networks/10/ssid", 32 },
+        { "/-stat/tape/file", 256 },
+        { "/-stat/usb/path", 256 },
+        { "/-stat/usb/200/name", 128 },
+        { "/-snap/name", 31 },
+        { "/-snap/64/name", 31 },
+        { "/-snap/64/scope", 59 },
+        { "/-action/setclock", 14 },
+        { "/-localprefs/windows/dcaspill/state", 64 },
+        { "/-localprefs/ipaddress/ipaddr", 16 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        auto* p = param (*root, c.path);
+        ASSERT_NE (p, nullptr);
+        EXPECT_EQ (p->kind, Cparam::textKind);
+        EXPECT_EQ (p->maxIndex, c.capacity);
+
+        const std::string tooLong ((size_t) c.capacity + 5, 'x');
+        EXPECT_TRUE (parse (*p, tooLong));
+        EXPECT_EQ (std::strlen (p->textValue()), (size_t) c.capacity);
+    }
+}
+
+TEST_F (MixerTree, EnumerationWords)
+{
+    // -1: the word is refused and the value stays.
+    struct Case { const char* path; const char* word; int index; };
+    const Case cases[] = {
+        { "/routing/usb/18/src", "R", 37 },
+        { "/routing/usb/18/src", "U01", -1 },
+        { "/routing/usb/01/src", "Send4", 35 },
+        { "/routing/aux/06/src", "U18", 55 },
+        { "/routing/loom/01/src", "AuxR", 17 },
+        { "/routing/main/02/src", "U1718", 10 },
+        { "/routing/main/02/src", "Ch01", -1 },
+        { "/routing/loom/01/pos", "POSTEQ+M", 7 },
+        { "/rtn/4/config/rtnsrc", "U1718", 8 },
+        { "/rtn/4/config/rtnsrc", "U01", -1 },
+        { "/ch/16/config/rtnsrc", "U18", 17 },
+        { "/ch/16/config/rtnsrc", "U1718", -1 },
+        { "/dca/1/config/insrc", "OFF", 18 },
+        { "/ch/01/config/insrc", "R", 17 },
+        { "/ch/01/dyn/ratio", "10", 9 },
+        { "/ch/01/dyn/ratio", "1.0", -1 },
+        { "/ch/01/gate/filter/type", "10.0", 8 },
+        { "/ch/01/gate/keysrc", "Bus1", 17 },
+        { "/lr/insert/sel", "Fx4", 4 },
+        { "/lr/insert/sel", "Fx1A", -1 },
+        { "/bus/1/insert/sel", "Fx2B", 4 },
+        { "/ch/01/mix/06/tap", "GRP", 5 },
+        { "/ch/01/mix/07/tap", "GRP", -1 },
+        { "/config/solo/source", "Bus56", 14 },
+        { "/config/solo/source", "U1718", 5 },
+        { "/-stat/keysolo", "DB6", 38 },
+        { "/-stat/keysolo", "DLR", 39 },
+        { "/-stat/rta/source", "MON", 32 },
+        { "/-stat/rta/source", "Aux", 16 },
+        { "/-action/updnet", "AP", 3 },
+        { "/fx/1/type", "AMBI", 1 },
+        { "/fx/1/type", "D/RV", 21 },
+        { "/fx/1/type", "GEQ", 28 },
+        { "/fx/1/type", "FAC1M", 42 },
+        { "/fx/1/type", "PIT2", 59 },
+        { "/fx/1/type", "PIT", 60 },
+        { "/fx/1/type", "pit", -1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.path) + " " + c.word);
+        auto* p = param (*root, c.path);
+        ASSERT_NE (p, nullptr);
+        p->setIndex (2);
+        const int before = p->getIndex();
+        EXPECT_EQ (parse (*p, c.word), c.index >= 0);
+        EXPECT_EQ (p->getIndex(), c.index >= 0 ? c.index : before);
+    }
+
+    std::set<std::string> distinct (std::begin (Cfxunit::typeWords), std::end (Cfxunit::typeWords));
+    EXPECT_EQ (distinct.size(), 61u);
+}
+
+//==============================================================================
+TEST_F (MixerTree, EveryPathIsShortAndResolves)
+{
+    forEachNode (*root, [&] (Cnode& n)
+    {
+        SCOPED_TRACE (n.path);
+        EXPECT_LT (n.pathLength, Cnode::maxPathLength);
+        EXPECT_EQ ((int) std::strlen (n.path), n.pathLength);
+
+        if (n.parent == nullptr)
+            return;
+
+        const std::string parentPath = n.parent->path;
+        EXPECT_EQ (std::string (n.path), parentPath + (parentPath == "/" ? "" : "/") + n.name);
+
+        // Siblings of the same name (the user sets, the strips of a set)
+        // resolve to the first of them.
+        auto* found = root->findAddress (n.path);
+        ASSERT_NE (found, nullptr);
+        EXPECT_STREQ (found->path, n.path);
+    });
+}
+
+TEST_F (MixerTree, TotalParameterCount)
+{
+    // Counted from the tables, not from the builder:
+    //   input channel: config 4, preamp 5, gate 8 + filter 3, dyn 14 + filter 3, insert 2,
+    //                  eq 1 + 4 x 4, mix 4 + sends (3 x 4 + 7 x 3), grp 2, automix 2     =   97
+    //   return:        config 3, preamp 2, eq 17, mix 37, grp 2                          =   61
+    //   bus:           config 2, dyn 17, insert 2, eq 2 + 6 x 4, geq 31, mix 4, grp 2     =   84
+    //   effect send:   config 2, mix 2, grp 2                                             =    6
+    //   main:          config 2, dyn 16, insert 2, eq 26, geq 31, mix 3                   =   80
+    //   strips: 16 x 97 + 5 x 61 + 6 x 84 + 4 x 6 + 80                                  = 2465
+    //   DCAs 4 x (2 + config 4)                                                           =   24
+    //   /config: chlink 8, buslink 3, linkcfg 4, solo 10, amixenable 2, amixlock 2, mute 4 = 33
+    //   /fx: 4 x (type, insert, 64 par)                                                   =  264
+    //   /routing: 2 x 1 + (6 + 16 + 18) x 2                                               =   82
+    //   /headamp: 16 x 2 + 8 x 1                                                          =   40
+    //   /-prefs: 8 + lan (1 + 12) + ap 4 + is (4 + 12) + rta 3                             =   44
+    //   /-stat: 5 + solosw 54 + rta 2 + networks 10 x 3 + tape 4 + usb (2 + 200 x 2)       =  497
+    //   /-snap: 5 + 64 x 2                                                                =  133
+    //   /-action                                                                          =    8
+    //   /-localprefs: 17 + users 3 x (2 + 40) + windows 16 x 2 + ipaddr 1                  =  176
+    constexpr int strips = 16 * 97 + 5 * 61 + 6 * 84 + 4 * 6 + 80;
+    static_assert (strips == 2465);
+    constexpr int total = strips + 24 + 33 + 264 + 82 + 40 + 44 + 497 + 133 + 8 + 176;
+    static_assert (total == 3766);
+
+    EXPECT_EQ ((int) parametersBelow (*root).size(), total);
+
+    struct Case { const char* path; int count; };
+    const Case subtrees[] = {
+        { "/ch/01", 97 }, { "/rtn/aux", 61 }, { "/bus/6", 84 }, { "/fxsend/1", 6 }, { "/lr", 80 },
+        { "/config", 33 }, { "/-prefs", 44 }, { "/-stat", 497 }, { "/-localprefs", 176 },
+    };
+    for (const auto& c : subtrees)
+        EXPECT_EQ ((int) parametersBelow (*node (*root, c.path)).size(), c.count) << c.path;
+}
+
+TEST_F (MixerTree, BuildingSetsNothingThroughTheSetters)
+{
+    // A setter would have marked the value valid; building must leave every
+    // value unconfirmed, at its lowest index except the centred pans and the
+    // GUI scale of 1.0.
+    std::set<const Cparam*> preset { root->localPrefs->guiscale };
+    for (auto* strip : root->channels)
+        if (strip->mix->pan != nullptr)
+            preset.insert (strip->mix->pan);
+    EXPECT_EQ (preset.size(), 1u + 27 + 1);
+
+    for (auto* p : parametersBelow (*root))
+    {
+        SCOPED_TRACE (p->path);
+        EXPECT_FALSE (p->isValid());
+        if (preset.count (p) == 0)
+            EXPECT_EQ (p->getIndex(), p->isTextKind() ? 0 : p->minIndex);
+    }
+
+    EXPECT_EQ (display (*param (*root, "/ch/01/mix/pan")), "+0");
+    EXPECT_EQ (param (*root, "/lr/mix/pan")->getIndex(), 50);
+    EXPECT_EQ (display (*root->localPrefs->guiscale), "1.000");
+}
+
+TEST_F (MixerTree, NoLinkMarksNamesAndSources)
+{
+    int marked = 0;
+    for (auto* p : parametersBelow (*root))
+    {
+        const bool isSource = std::strcmp (p->name, "insrc") == 0 || std::strcmp (p->name, "rtnsrc") == 0;
+        const bool isName = std::strcmp (p->name, "name") == 0;
+        const bool expected = p->parent->kind == NodeKind::channelConfig && (isSource || isName);
+        EXPECT_EQ (p->noLink, expected) << p->path;
+        marked += p->noLink ? 1 : 0;
+    }
+    // names of 32 strips and 4 DCAs, insrc and rtnsrc of 16 channels and 4 DCAs, rtnsrc of 5 returns
+    EXPECT_EQ (marked, 36 + 2 * 20 + 5);
+}
+
+//==============================================================================
+TEST_F (MixerTree, RootPointers)
+{
+    for (int a = 0; a < Cchannel::count; ++a)
+    {
+        static const char* const families[] = { "/rtn/aux", "/rtn/1", "/rtn/2", "/rtn/3", "/rtn/4" };
+        std::string path;
+        if (a < 16)       path = "/ch/" + numbered ("%02d", a + 1);
+        else if (a < 21)  path = families[a - 16];
+        else if (a < 27)  path = "/bus/" + std::to_string (a - 20);
+        else if (a < 31)  path = "/fxsend/" + std::to_string (a - 26);
+        else              path = "/lr";
+
+        ASSERT_NE (root->channels[a], nullptr);
+        EXPECT_EQ (root->channels[a], node (*root, path)) << path;
+        EXPECT_EQ (root->channels[a]->id, a);
+    }
+
+    for (int k = 0; k < Cdca::count; ++k)
+        EXPECT_EQ (root->dcas[k], node (*root, "/dca/" + std::to_string (k + 1)));
+    for (int u = 0; u < Cfxunit::count; ++u)
+        EXPECT_EQ (root->fxUnits[u], node (*root, "/fx/" + std::to_string (u + 1)));
+    for (int h = 0; h < Cheadamp::count; ++h)
+        EXPECT_EQ (root->headAmps[h], node (*root, "/headamp/" + numbered ("%02d", h + 1)));
+
+    struct Group { const char* name; int first; int count; };
+    for (auto g : { Group { "main", 0, 2 }, Group { "aux", 2, 6 }, Group { "loom", 8, 16 }, Group { "usb", 24, 18 } })
+        for (int i = 0; i < g.count; ++i)
+            EXPECT_EQ (root->outputs[g.first + i],
+                       node (*root, std::string ("/routing/") + g.name + "/" + numbered ("%02d", i + 1)));
+
+    EXPECT_EQ (root->config, node (*root, "/config"));
+    EXPECT_EQ (root->prefs, node (*root, "/-prefs"));
+    EXPECT_EQ (root->stat, node (*root, "/-stat"));
+    EXPECT_EQ (root->snap, node (*root, "/-snap"));
+    EXPECT_EQ (root->action, node (*root, "/-action"));
+    EXPECT_EQ (root->localPrefs, node (*root, "/-localprefs"));
+}
+
+TEST_F (MixerTree, SectionPointersFollowTheStripKind)
+{
+    for (auto* s : root->channels)
+    {
+        SCOPED_TRACE (s->path);
+        const int k = s->kind;
+        const bool input = k == NodeKind::inputChannel, ret = k == NodeKind::returnChannel;
+        const bool output = k == NodeKind::mixBus || k == NodeKind::mainChannel;
+
+        const std::pair<const Cnode*, bool> sections[] = {
+            { s->config, true },
+            { s->preamp, input || ret },
+            { s->gate, input },
+            { s->dyn, input || output },
+            { s->insert, input || output },
+            { s->eq, k != NodeKind::fxSendBus },
+            { s->geq, output },
+            { s->mix, true },
+            { s->grp, true },
+            { s->automix, input },
+        };
+
+        std::string expectedNames;
+        for (auto [section, present] : sections)
+        {
+            EXPECT_EQ (section != nullptr, present);
+            if (section != nullptr)
+            {
+                EXPECT_EQ (section->parent, s);
+                expectedNames += (expectedNames.empty() ? "" : " ") + std::string (section->name);
+            }
+        }
+        EXPECT_EQ (childNames (*s), expectedNames);
+    }
+
+    auto* ch = root->channels[4];
+    const std::pair<const Cnode*, const char*> params[] = {
+        { ch->config->insrc, "/ch/05/config/insrc" },
+        { ch->preamp->hpf, "/ch/05/preamp/hpf" },
+        { ch->gate->filter->f, "/ch/05/gate/filter/f" },
+        { ch->dyn->autoTime, "/ch/05/dyn/auto" },
+        { ch->dyn->filter->type, "/ch/05/dyn/filter/type" },
+        { ch->insert->sel, "/ch/05/insert/sel" },
+        { ch->eq->bands[3]->q, "/ch/05/eq/4/q" },
+        { ch->mix->sends[9]->level, "/ch/05/mix/10/level" },
+        { ch->grp->mute, "/ch/05/grp/mute" },
+        { ch->automix->weight, "/ch/05/automix/weight" },
+        { root->channels[31]->geq->bands[30], "/lr/geq/20k" },
+        { root->channels[31]->eq->bands[5]->g, "/lr/eq/6/g" },
+        { root->dcas[3]->config->rtnsrc, "/dca/4/config/rtnsrc" },
+        { root->fxUnits[2]->pars[63], "/fx/3/par/64" },
+        { root->config->solo->dimpfl, "/config/solo/dimpfl" },
+        { root->config->amixLockY, "/config/amixlock/Y" },
+        { root->prefs->isGateway.octets[3], "/-prefs/is/gateway/3" },
+        { root->prefs->rta->peakhold, "/-prefs/rta/peakhold" },
+        { root->stat->soloSwitches[53], "/-stat/solosw/54" },
+        { root->stat->rta->pos, "/-stat/rta/pos" },
+        { root->stat->tape->rtime, "/-stat/tape/rtime" },
+        { root->stat->usbEntries[199]->name, "/-stat/usb/200/name" },
+        { root->snap->remove, "/-snap/delete" },
+        { root->snap->items[63]->scope, "/-snap/64/scope" },
+        { root->action->pastepreset, "/-action/pastepreset" },
+        { root->localPrefs->windowStates[Clocalprefs::dcaSpillWindow]->state, "/-localprefs/windows/dcaspill/state" },
+        { root->localPrefs->ipaddr, "/-localprefs/ipaddress/ipaddr" },
+    };
+    for (auto [p, path] : params)
+        EXPECT_EQ (p, node (*root, path)) << path;
+
+    EXPECT_EQ (root->channels[0]->eq->bandCount, 4);
+    EXPECT_EQ (root->channels[21]->eq->bandCount, 6);
+    EXPECT_EQ (root->channels[31]->dyn->keysrc, nullptr);
+    EXPECT_EQ (root->channels[31]->grp->dca, nullptr);
+}
+
+TEST_F (MixerTree, StereoPairsShareTheirLinkSwitch)
+{
+    for (int a = 0; a < Cchannel::count; ++a)
+    {
+        const Cparam* expected = nullptr;
+        if (a < 16)
+            expected = param (*root, "/config/chlink/" + std::to_string (a / 2 * 2 + 1) + "-" + std::to_string (a / 2 * 2 + 2));
+        else if (a >= 21 && a <= 26)
+            expected = param (*root, "/config/buslink/" + std::to_string ((a - 21) / 2 * 2 + 1) + "-" + std::to_string ((a - 21) / 2 * 2 + 2));
+
+        EXPECT_EQ (root->channels[a]->link, expected) << a;
+    }
+}
+
+TEST_F (MixerTree, OddSendsShareThePanOfTheSendBefore)
+{
+    auto* mix = root->channels[0]->mix;
+    EXPECT_EQ (mix->sends[1]->pan, nullptr);
+    EXPECT_EQ (mix->sends[1]->panLink, param (*root, "/ch/01/mix/01/pan"));
+
+    for (int a = 0; a < Cchannel::firstBus; ++a)
+    {
+        for (int d = 0; d < Cchsend::count; ++d)
+        {
+            SCOPED_TRACE (root->channels[a]->mix->sends[d]->path);
+            auto* send = root->channels[a]->mix->sends[d];
+            const bool ownsPan = d < 6 && d % 2 == 0;
+            EXPECT_EQ (send->pan != nullptr, ownsPan);
+            EXPECT_EQ (send->panLink, d < 6 ? root->channels[a]->mix->sends[d & ~1]->pan : nullptr);
+        }
+    }
+
+    for (int a = Cchannel::firstBus; a < Cchannel::count; ++a)
+        for (auto* send : root->channels[a]->mix->sends)
+            EXPECT_EQ (send, nullptr);
+}
+
+//==============================================================================
+TEST_F (MixerTree, ReadyMadeMessageCodes)
+{
+    for (int i = 0; i < Cconfig::channelPairs; ++i)
+    {
+        auto* p = root->config->chlinks[i];
+        EXPECT_EQ (p->id, 2 * i);
+        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::stereoLinks, 2 * i));
+        EXPECT_EQ (p->messageParam, p);
+    }
+    for (int i = 0; i < Cconfig::busPairs; ++i)
+    {
+        auto* p = root->config->buslinks[i];
+        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::stereoLinks, 21 + 2 * i));
+        EXPECT_EQ (p->messageParam, p);
+    }
+    for (int i = 0; i < Cconfig::muteGroupCount; ++i)
+    {
+        auto* p = root->config->muteGroups[i];
+        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::muteGroups, i));
+        EXPECT_EQ (p->messageParam, p);
+    }
+
+    int coded = 0, skipped = 0;
+    forEachNode (*root, [&] (Cnode& n)
+    {
+        if (n.messageCode == Cnode::skipMessageCode)
+        {
+            EXPECT_EQ (n.kind, NodeKind::sideChainFilter) << n.path;
+            ++skipped;
+        }
+        else if (n.messageCode != 0)
+        {
+            ++coded;
+        }
+    });
+    EXPECT_EQ (coded, 8 + 3 + 4);
+    EXPECT_EQ (skipped, 16 * 2 + 6 + 1); // gate and dyn filters of the channels, dyn filters of buses and main
+}
+
+TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
+{
+    RecordingSink sink;
+    root->setChangeSink (&sink);
+
+    // pointer: the changed parameter unless given
+    struct Case { const char* path; char letter; int kind; int id; };
+    const Case cases[] = {
+        { "/ch/01/mix/fader", 'N', NodeKind::mix, 0 },
+        { "/ch/03/eq/2/g", 'N', NodeKind::eqBand, 2 },
+        { "/ch/03/gate/filter/f", 'N', NodeKind::gate, 2 },
+        { "/bus/2/dyn/filter/on", 'N', NodeKind::dynamics, 22 },
+        { "/rtn/aux/mix/08/level", 'N', NodeKind::send, 16 },
+        { "/config/chlink/3-4", 'N', NodeKind::stereoLinks, 2 },
+        { "/config/buslink/5-6", 'N', NodeKind::stereoLinks, 25 },
+        { "/config/mute/3", 'N', NodeKind::muteGroups, 2 },
+        { "/config/linkcfg/eq", 'N', NodeKind::linkConfig, 0 },
+        { "/dca/2/config/color", 'N', NodeKind::channelConfig, 33 },
+        { "/dca/2/fader", 'N', NodeKind::dca, 33 },
+        { "/headamp/17/gain", 'N', NodeKind::headAmp, 17 },
+        { "/routing/usb/02/pos", 'N', NodeKind::routingOutput, 25 },
+        { "/fx/2/type", 'N', NodeKind::effectUnit, 1 },
+        { "/-stat/solosw/07", 'N', NodeKind::soloSwitches, 0 },
+        { "/-localprefs/windows/rta/state", 'N', NodeKind::localPrefs, 5 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        auto* p = param (*root, c.path);
+        ASSERT_NE (p, nullptr);
+        sink.posted.clear();
+
+        if (p->isTextKind())
+            EXPECT_TRUE (parse (*p, "x"));
+        else
+            p->setIndex (1);
+
+        ASSERT_EQ (sink.posted.size(), 1u);
+        EXPECT_EQ (sink.posted[0], (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
+    }
+
+    // The mixer's own changes of a ready-made code keep the code but say so.
+    sink.posted.clear();
+    root->config->chlinks[7]->setIndexFromMixer (1);
+    ASSERT_EQ (sink.posted.size(), 1u);
+    EXPECT_EQ (sink.posted[0], (ChangeMessage { 'I', NodeKind::stereoLinks, 14, root->config->chlinks[7] }));
+
+    root->setChangeSink (nullptr);
+}
+
+TEST_F (MixerTree, GroupMembershipReannouncesSoloAndHardMute)
+{
+    struct Case { int solo, dcamute, hardmute; bool soloAgain, hardmuteAgain; };
+    const Case cases[] = {
+        { 0, 0, 0, false, false },
+        { 1, 0, 0, true, false },
+        { 0, 1, 0, false, true },
+        { 0, 0, 1, false, true },
+        { 1, 1, 1, true, true },
+    };
+
+    RecordingSink sink;
+    auto* mute = root->channels[4]->grp->mute;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.solo << c.dcamute << c.hardmute);
+        root->setChangeSink (nullptr);
+        root->stat->solo->setIndex (c.solo);
+        root->prefs->dcamute->setIndex (c.dcamute);
+        root->prefs->hardmute->setIndex (c.hardmute);
+
+        root->setChangeSink (&sink);
+        sink.posted.clear();
+        mute->setIndex (mute->getIndex() + 1);
+
+        std::vector<ChangeMessage> expected;
+        if (c.soloAgain)
+            expected.push_back ({ 'N', NodeKind::status, 0, root->stat->solo });
+        if (c.hardmuteAgain)
+            expected.push_back ({ 'N', NodeKind::prefs, 0, root->prefs->hardmute });
+        expected.push_back ({ 'N', NodeKind::mix, 4, mute });
+        EXPECT_EQ (sink.posted, expected);
+    }
+
+    root->setChangeSink (nullptr);
+}
+
+//==============================================================================
+TEST (MixerModel, HeadAmpOfAnInputSource)
+{
+    // sources: 0..15 In01..In16, 16 L, 17 R, 18 OFF
+    struct Case { int modelClass; int source; int headAmp; };
+    const Case cases[] = {
+        { 0, 0, 0 }, { 0, 15, 15 }, { 0, 16, -1 }, { 0, 18, -1 }, { 0, -1, -1 },
+        { 1, 7, 7 }, { 1, 15, 15 }, { 1, 17, -1 },
+        { 2, 0, 0 }, { 2, 7, 7 }, { 2, 8, 16 }, { 2, 15, 23 }, { 2, 16, -1 },
+        { 3, 0, 0 }, { 3, 3, 3 }, { 3, 4, 16 }, { 3, 6, 18 }, { 3, 11, 23 }, { 3, 12, -1 }, { 3, 15, -1 }, { 3, 16, -1 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (Croot::headAmpOf (c.modelClass, c.source), c.headAmp)
+            << "class " << c.modelClass << " source " << c.source;
+}
+
+TEST (MixerModel, ModelClassFromTheReportedName)
+{
+    // -1: the class stays as it was (2 before each case)
+    struct Case { const char* name; int modelClass; };
+    const Case cases[] = {
+        { "Merlin", 0 }, { "Osprey", 1 }, { "Plover", 2 }, { "Finch", 3 }, { "Heron", 1 }, { "Kestrel", 3 },
+        { "", 0 }, { "X", 0 }, { nullptr, 0 },
+        { "merlin", -1 }, { "Finches", -1 }, { "Fi", -1 }, { "Unknown", -1 },
+    };
+
+    Croot root;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name == nullptr ? "(null)" : c.name);
+        root.modelClass = 2;
+        EXPECT_EQ (root.setModelFromName (c.name), c.modelClass >= 0);
+        EXPECT_EQ (root.modelClass.load(), c.modelClass >= 0 ? c.modelClass : 2);
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** A value for every parameter spread over its range by its position in
+        the tree; texts carry blanks, quotes and backslashes. */
+    void setSpreadValues (const std::vector<Cparam*>& params)
+    {
+        for (size_t k = 0; k < params.size(); ++k)
+        {
+            auto* p = params[k];
+            if (p->isTextKind())
+            {
+                std::string text;
+                switch (k % 4)
+                {
+                    case 0:  text = "\\lead \"q\" " + std::to_string (k); break;
+                    case 1:  text = "a \"b\" \\c " + std::to_string (k); break;
+                    case 2:  text = "plain" + std::to_string (k); break;
+                    default: text = ""; break;
+                }
+                p->setText (text.data(), (int) text.size());
+                continue;
+            }
+
+            const int positions = p->maxIndex - p->minIndex + 1;
+            p->setIndex (p->minIndex + (int) ((k * 7 + 3) % (size_t) positions));
+        }
+    }
+
+    /** Every value of target made different from the one in source wherever
+        the parameter has more than one. */
+    void setOtherValues (const std::vector<Cparam*>& target, const std::vector<Cparam*>& source)
+    {
+        for (size_t k = 0; k < target.size(); ++k)
+        {
+            auto* p = target[k];
+            if (p->isTextKind())
+            {
+                const std::string text = "~" + std::string (source[k]->textValue());
+                p->setText (text.data(), (int) text.size());
+                continue;
+            }
+
+            const int positions = p->maxIndex - p->minIndex + 1;
+            p->setIndex (p->minIndex + (source[k]->getIndex() - p->minIndex + 1) % positions);
+        }
+    }
+
+    /** Display texts carry only the display's resolution (a fader shows
+        tenths of a dB), so the values that a text can reproduce are those that
+        read back from their own text. */
+    void settleOnDisplayableValues (const std::vector<Cparam*>& params)
+    {
+        for (auto* p : params)
+        {
+            if (p->isTextKind())
+                continue;
+            // The file reader skips the blanks that pad a display text.
+            auto readBack = [p]
+            {
+                const std::string text = display (*p);
+                parse (*p, text.substr (text.find_first_not_of (' ')));
+            };
+            for (int round = 0; round < 4; ++round)
+                readBack();
+            const int settled = p->getIndex();
+            readBack();
+            EXPECT_EQ (p->getIndex(), settled) << p->path;
+        }
+    }
+
+    std::string wholeTreeText (const Croot& root)
+    {
+        // Nodes beginning with '-' are skipped inside their parent, so they
+        // are written on their own, as the init file does.
+        std::string text = root.toText (0);
+        for (auto* c = root.firstChildOrNull(); c != nullptr; c = root.childAfter (c))
+            if (c->name[0] == '-')
+                text += c->toText (0);
+        return text;
+    }
+}
+
+TEST (MixerTreeText, WholeTreeRoundTrip)
+{
+    auto source = buildMixerTree();
+    auto target = buildMixerTree();
+    const auto from = parametersBelow (*source);
+    const auto to = parametersBelow (*target);
+    ASSERT_EQ (from.size(), to.size());
+
+    setSpreadValues (from);
+    settleOnDisplayableValues (from);
+    setOtherValues (to, from);
+
+    for (size_t k = 0; k < from.size(); ++k)
+        if (from[k]->isTextKind() || from[k]->maxIndex > from[k]->minIndex)
+            ASSERT_TRUE (from[k]->getIndex() != to[k]->getIndex()
+                         || std::strcmp (from[k]->textValue(), to[k]->textValue()) != 0) << from[k]->path;
+
+    const std::string text = wholeTreeText (*source);
+    EXPECT_TRUE (target->applyText (text));
+
+    const Cnode* sharedName = source->localPrefs->users[1];
+    const Cnode* hiddenSet = source->localPrefs->users[2];
+
+    for (size_t k = 0; k < from.size(); ++k)
+    {
+        if (isUnder (from[k], sharedName) || isUnder (from[k], hiddenSet))
+            continue;
+        SCOPED_TRACE (from[k]->path);
+        EXPECT_EQ (to[k]->getIndex(), from[k]->getIndex());
+        EXPECT_STREQ (to[k]->textValue(), from[k]->textValue());
+    }
+
+    // Both sets named "user2" are written, and both lines land in the first
+    // of them: it ends with the third set's values, the third keeps its own.
+    const auto fromThird = parametersBelow (*source->localPrefs->users[2]);
+    const auto toSecond = parametersBelow (*target->localPrefs->users[1]);
+    const auto toThird = parametersBelow (*target->localPrefs->users[2]);
+    for (size_t k = 0; k < fromThird.size(); ++k)
+    {
+        EXPECT_EQ (toSecond[k]->getIndex(), fromThird[k]->getIndex());
+        EXPECT_NE (toThird[k]->getIndex(), fromThird[k]->getIndex());
+    }
+}
