@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SimOptions.h"
+#include "SimSocket.h"
+
+#include <juce_core/juce_core.h>
+
+namespace orva
+{
+
+/** The update port: accepts "us**", the "sW**" pieces and "sUpd" with 'Y'
+    (or refuses them all on request) and "reboots" on "ur**". */
+class FirmwarePort : private juce::Thread
+{
+public:
+    explicit FirmwarePort (const SimOptions& options);
+    ~FirmwarePort() override;
+
+    bool open (std::string& error);
+
+private:
+    void run() override;
+    void answer (const SimSocket::Datagram& d);
+
+    SimOptions options;
+    SimSocket socket;
+    juce::int64 bytesReceived = 0;
+};
+
+} // namespace orva

@@ -1,0 +1,491 @@
+#include "MixerSim.h"
+
+#include "model/Cparam.h"
+#include "model/MixerTree.h"
+#include "net/OscMessages.h"
+
+#include <osc/OscOutboundPacketStream.h>
+#include <osc/OscReceivedElements.h>
+
+#include <cstdio>
+#include <set>
+
+namespace orva
+{
+
+namespace
+{
+    enum TapeState { stopped = 0, playPause = 1, play = 2, recordPause = 3, record = 4, fastForward = 5, rewind = 6 };
+
+    std::string clientKey (const SimSocket::Datagram& d)
+    {
+        return (d.host + ":" + juce::String (d.port)).toStdString();
+    }
+
+    bool is (const char* a, const char* b) noexcept { return std::strcmp (a, b) == 0; }
+}
+
+MixerSim::MixerSim (const SimOptions& o)
+    : options (o),
+      root (buildMixerTree()),
+      defaults (root->toText (0)),
+      socket (o.lossPercent, o.delayMs),
+      meters (*root)
+{
+    root->setModelFromName (options.model.c_str());
+    listUsb();
+    setIndexAt ("/-stat/usbmounted", 1);
+    setTextAt ("/-prefs/name", options.name);
+    root->setChangeSink (this);
+}
+
+MixerSim::~MixerSim()
+{
+    root->setChangeSink (nullptr);
+}
+
+bool MixerSim::open (std::string& error)
+{
+    if (socket.bind (options.port, options.bindAddress))
+        return true;
+
+    error = "cannot bind UDP port " + std::to_string (options.port)
+            + (options.bindAddress.empty() ? std::string() : " on " + options.bindAddress);
+    return false;
+}
+
+void MixerSim::setReaction (std::function<void (const ChangeMessage&)> r)
+{
+    reaction = std::move (r);
+}
+
+void MixerSim::run()
+{
+    startTime = lastTapeTick = juce::Time::getMillisecondCounter();
+
+    while (! stopRequested.load())
+    {
+        Datagram d;
+        if (socket.receive (d, 5))
+            handle (d);
+
+        const auto now = juce::Time::getMillisecondCounter();
+        const bool metersStopped = options.metersStopAfter >= 0
+                                   && now - startTime > (juce::uint32) (options.metersStopAfter * 1000.0);
+        if (! metersStopped)
+            meters.tick (now, [this] (const SimMeters::Client& c, const char* data, int size)
+                         { socket.send (c.host, c.port, data, size); });
+
+        tickRecorder (now);
+        drainChanges();
+        socket.flush();
+    }
+}
+
+//==============================================================================
+void MixerSim::post (const ChangeMessage& message, bool)
+{
+    std::lock_guard<std::mutex> lock (changeLock);
+    changes.push_back (message);
+}
+
+void MixerSim::drainChanges()
+{
+    std::set<const Cparam*> reported;
+
+    for (;;)
+    {
+        std::vector<ChangeMessage> batch;
+        {
+            std::lock_guard<std::mutex> lock (changeLock);
+            batch.swap (changes);
+        }
+
+        if (batch.empty())
+            return;
+
+        for (const auto& m : batch)
+        {
+            if (reaction)
+                reaction (m);
+
+            auto* node = static_cast<Cnode*> (m.pointer);
+            if (node == nullptr || ! node->isParameter() || node->path[0] != '/')
+                continue;
+
+            auto* param = static_cast<Cparam*> (node);
+            act (*param);
+            if (reported.insert (param).second)
+                reportChange (*param);
+        }
+    }
+}
+
+void MixerSim::reportChange (const Cparam& param)
+{
+    char buffer[1500];
+    const int size = OscMessages::buildParameter (param, buffer, sizeof (buffer));
+    if (size == 0)
+        return;
+
+    const auto now = juce::Time::getMillisecondCounter();
+
+    for (auto i = remoteClients.begin(); i != remoteClients.end();)
+    {
+        if (now - i->second.second > remoteLifetimeMs)
+        {
+            i = remoteClients.erase (i);
+            continue;
+        }
+
+        socket.send (i->second.first.host, i->second.first.port, buffer, size);
+        ++i;
+    }
+}
+
+//==============================================================================
+void MixerSim::handle (const Datagram& d)
+{
+    if (d.bytes == "/xinfo")
+    {
+        replyStrings (d, "/xinfo", { ownAddress(), textAt ("/-prefs/name"), options.model, options.firmware });
+        return;
+    }
+
+    if (d.bytes.size() % 4 != 0)
+        return;
+
+    try
+    {
+        const osc::ReceivedPacket packet (d.bytes.data(), (osc::osc_bundle_element_size_t) d.bytes.size());
+        if (! packet.IsMessage())
+            return;
+
+        const osc::ReceivedMessage message (packet);
+        std::vector<std::string> strings;
+        std::vector<int> ints;
+
+        for (auto a = message.ArgumentsBegin(); a != message.ArgumentsEnd(); ++a)
+        {
+            if (a->IsString())      strings.emplace_back (a->AsStringUnchecked());
+            else if (a->IsInt32())  ints.push_back (a->AsInt32Unchecked());
+        }
+
+        const char* tags = message.TypeTags() != nullptr ? message.TypeTags() : "";
+        if (! handleCommand (d, message.AddressPattern(), tags, strings, ints))
+            handleParameterMessage (d, message.AddressPattern(), message.ArgumentCount() > 0);
+    }
+    catch (const osc::Exception&)
+    {
+        // A broken datagram gets no answer, as from a real mixer.
+    }
+
+    drainChanges();
+}
+
+bool MixerSim::handleCommand (const Datagram& d, const char* address, const char* tags,
+                              const std::vector<std::string>& strings, const std::vector<int>& ints)
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    const SimMeters::Client client { d.host, d.port };
+
+    if (is (address, "/xinfo"))
+        replyStrings (d, "/xinfo", { ownAddress(), textAt ("/-prefs/name"), options.model, options.firmware });
+    else if (is (address, "/status"))
+        replyStrings (d, "/status", { "active", ownAddress(), textAt ("/-prefs/name") });
+    else if (is (address, "/xremotenfb"))
+        remoteClients[clientKey (d)] = { d, now };
+    else if (is (address, "/batchsubscribe"))
+    {
+        if (is (tags, "ssiii"))
+            meters.subscribe (client, strings[0], strings[1], ints[0], ints[1], ints[2], now);
+    }
+    else if (is (address, "/renew"))
+    {
+        if (strings.size() == 1)
+            meters.renew (client, strings[0], now);
+    }
+    else if (is (address, "/unsubscribe"))
+        meters.unsubscribe (client, strings.empty() ? std::string() : strings[0]);
+    else if (is (address, "/node"))
+    {
+        if (strings.size() != 1)
+            return true;
+
+        const char* path = strings[0].c_str();
+        auto* node = root->findAddress (path);
+        if (node == nullptr)
+            return true;
+
+        std::string text = node->toText (0);
+        text = text.substr (0, text.find ('\n')) + "\n";
+        replyStrings (d, "node", { text });
+    }
+    else
+        return false;
+
+    return true;
+}
+
+void MixerSim::handleParameterMessage (const Datagram& d, const char* address, bool hasArguments)
+{
+    Cnode* node = nullptr;
+
+    if (hasArguments)
+        node = OscMessages::apply (*root, d.bytes.data(), (int) d.bytes.size(), OscMessages::Origin::local);
+    else
+        node = root->findAddress (address);
+
+    if (node == nullptr)
+        return;
+
+    char buffer[1500];
+    const int size = OscMessages::buildNode (*node, buffer, sizeof (buffer));
+    if (size > 0)
+        reply (d, buffer, size);
+}
+
+void MixerSim::reply (const Datagram& to, const char* data, int size)
+{
+    socket.send (to.host, to.port, data, size);
+}
+
+void MixerSim::replyStrings (const Datagram& to, const char* address, std::vector<std::string> strings)
+{
+    std::vector<const char*> pointers;
+    for (auto& s : strings)
+        pointers.push_back (s.c_str());
+
+    char buffer[1500];
+    const int size = OscMessages::buildStrings (address, pointers.data(), (int) pointers.size(), buffer, sizeof (buffer));
+    if (size > 0)
+        reply (to, buffer, size);
+}
+
+//==============================================================================
+void MixerSim::act (const Cparam& param)
+{
+    const char* path = param.path;
+    const int value = param.getIndex();
+
+    if (std::strncmp (path, "/-snap/", 7) == 0
+        && (is (path + 7, "save") || is (path + 7, "load") || is (path + 7, "delete")))
+    {
+        if (value > 0)
+            snapshotAction (param, value);
+    }
+    else if (is (path, "/-action/initall") && value > 0)
+    {
+        root->applyText (defaults);
+        listUsb();
+        setIndexAt ("/-action/initall", 0);
+    }
+    else if (is (path, "/-action/clearsolo") && value > 0)
+    {
+        for (int i = 1; i <= 54; ++i)
+        {
+            char address[32];
+            std::snprintf (address, sizeof (address), "/-stat/solosw/%02d", i);
+            setIndexAt (address, 0);
+        }
+        setIndexAt ("/-action/clearsolo", 0);
+    }
+    else if (is (path, "/-action/savestate") && value > 0)
+    {
+        std::string error;
+        saveState (error);
+        setIndexAt ("/-action/savestate", 0);
+    }
+    else if (is (path, "/-stat/tape/state"))
+    {
+        lastTapeTick = juce::Time::getMillisecondCounter();
+        if (value == stopped)
+            setIndexAt ("/-stat/tape/etime", 0);
+        else if (value == play && indexAt ("/-stat/tape/rtime") <= 0)
+            setIndexAt ("/-stat/tape/rtime", 240);
+        else if (value == record)
+            setIndexAt ("/-stat/tape/rtime", 35999 - indexAt ("/-stat/tape/etime"));
+    }
+    else if (is (path, "/-stat/usb/path"))
+    {
+        listUsb();
+    }
+}
+
+void MixerSim::snapshotAction (const Cparam& param, int slot)
+{
+    const char* command = param.path + 7;
+    char entry[32];
+    std::snprintf (entry, sizeof (entry), "/-snap/%02d/name", slot);
+
+    if (is (command, "save"))
+    {
+        snapshots[slot] = root->toText (0);
+        setTextAt (entry, textAt ("/-snap/name"));
+        setIndexAt ("/-snap/index", slot);
+    }
+    else if (is (command, "load"))
+    {
+        auto found = snapshots.find (slot);
+        if (found != snapshots.end())
+        {
+            root->applyText (found->second);
+            setIndexAt ("/-snap/index", slot);
+        }
+    }
+    else
+    {
+        snapshots.erase (slot);
+        setTextAt (entry, "");
+    }
+
+    char address[32];
+    std::snprintf (address, sizeof (address), "/-snap/%s", command);
+    setIndexAt (address, 0);
+}
+
+void MixerSim::tickRecorder (juce::uint32 now)
+{
+    if (now - lastTapeTick < 1000)
+        return;
+
+    lastTapeTick += 1000;
+    const int state = indexAt ("/-stat/tape/state");
+    const int elapsed = indexAt ("/-stat/tape/etime");
+    const int remaining = indexAt ("/-stat/tape/rtime");
+    const int step = state == play || state == record ? 1 : state == fastForward ? 5 : state == rewind ? -5 : 0;
+
+    if (step == 0)
+        return;
+
+    const int moved = std::min (std::max (0, elapsed + step), elapsed + std::max (0, remaining));
+    setIndexAt ("/-stat/tape/etime", moved);
+    setIndexAt ("/-stat/tape/rtime", std::max (0, remaining - (moved - elapsed)));
+
+    if ((state == play || state == fastForward) && remaining - (moved - elapsed) <= 0)
+        setIndexAt ("/-stat/tape/state", stopped);
+    else if (state == rewind && moved == 0)
+        setIndexAt ("/-stat/tape/state", playPause);
+}
+
+void MixerSim::listUsb()
+{
+    const std::string path = textAt ("/-stat/usb/path");
+    std::vector<std::pair<int, std::string>> entries; // type 1 = folder
+
+    if (! options.usbDir.empty())
+    {
+        const juce::File folder = juce::File (options.usbDir).getChildFile (juce::String (path).trimCharactersAtStart ("/"));
+        auto children = folder.findChildFiles (juce::File::findFilesAndDirectories, false);
+        children.sort();
+        for (const auto& f : children)
+            if (! f.isHidden())
+                entries.push_back ({ f.isDirectory() ? 1 : 0, f.getFileName().toStdString() });
+    }
+    else if (path.empty() || path == "/")
+        entries = { { 1, "REC" }, { 0, "Intro.wav" }, { 0, "Soundcheck.wav" }, { 0, "Walk-in.wav" } };
+    else if (path == "REC" || path == "/REC")
+        entries = { { 0, "TAKE01.WAV" }, { 0, "TAKE02.WAV" } };
+
+    const int count = (int) std::min<size_t> (entries.size(), 200);
+    for (int i = 0; i < count; ++i)
+    {
+        char address[32];
+        std::snprintf (address, sizeof (address), "/-stat/usb/%03d/type", i + 1);
+        setIndexAt (address, entries[(size_t) i].first);
+        std::snprintf (address, sizeof (address), "/-stat/usb/%03d/name", i + 1);
+        setTextAt (address, entries[(size_t) i].second);
+    }
+    setIndexAt ("/-stat/usb/count", count);
+}
+
+//==============================================================================
+void MixerSim::setIndexAt (const char* address, int index)
+{
+    auto* node = root->findAddress (address);
+    if (node != nullptr && node->isParameter())
+        static_cast<Cparam*> (node)->setIndex (index);
+}
+
+void MixerSim::setTextAt (const char* address, const std::string& text)
+{
+    auto* node = root->findAddress (address);
+    if (node != nullptr && node->isParameter())
+        static_cast<Cparam*> (node)->setText (text.data(), (int) text.size());
+}
+
+int MixerSim::indexAt (const char* address) const
+{
+    auto* node = root->findAddress (address);
+    return node != nullptr && node->isParameter() ? static_cast<Cparam*> (node)->getIndex() : 0;
+}
+
+std::string MixerSim::textAt (const char* address) const
+{
+    auto* node = root->findAddress (address);
+    return node != nullptr && node->isParameter() ? static_cast<Cparam*> (node)->textValue() : "";
+}
+
+std::string MixerSim::ownAddress() const
+{
+    if (! options.bindAddress.empty() && options.bindAddress != "0.0.0.0")
+        return options.bindAddress;
+
+    for (const auto& a : juce::IPAddress::getAllAddresses (false))
+        if (! a.toString().startsWith ("127."))
+            return a.toString().toStdString();
+
+    return "127.0.0.1";
+}
+
+//==============================================================================
+bool MixerSim::saveState (std::string& error) const
+{
+    if (options.stateFile.empty())
+        return true;
+
+    std::string text = root->toText (0);
+    for (const char* extra : { "/-snap", "/-prefs" })
+        if (auto* node = root->findAddress (extra))
+            text += node->toText (0);
+    for (const auto& [slot, body] : snapshots)
+        text += "#snapshot " + std::to_string (slot) + "\n" + body;
+
+    // A crash while writing must not cost the previous state.
+    const juce::File target (options.stateFile);
+    const juce::File temporary (options.stateFile + ".tmp");
+    if (! temporary.replaceWithData (text.data(), text.size()) || ! temporary.moveFileTo (target))
+    {
+        error = "cannot write state file " + options.stateFile;
+        return false;
+    }
+    return true;
+}
+
+bool MixerSim::loadState()
+{
+    const juce::File file (options.stateFile);
+    if (options.stateFile.empty() || ! file.existsAsFile())
+        return false;
+
+    const std::string text = file.loadFileAsString().toStdString();
+    const std::string marker = "#snapshot ";
+    size_t end = text.find (marker);
+    root->applyText (text.substr (0, end));
+
+    while (end != std::string::npos)
+    {
+        const size_t lineEnd = text.find ('\n', end);
+        if (lineEnd == std::string::npos)
+            break;
+        const int slot = std::atoi (text.c_str() + end + marker.size());
+        const size_t next = text.find ("\n" + marker, lineEnd);
+        snapshots[slot] = text.substr (lineEnd + 1, next == std::string::npos ? std::string::npos : next + 1 - (lineEnd + 1));
+        end = next == std::string::npos ? next : next + 1;
+    }
+
+    listUsb();
+    return true;
+}
+
+} // namespace orva

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "SimMeters.h"
+#include "SimOptions.h"
+#include "SimSocket.h"
+#include "model/ChangeMessage.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace orva
+{
+
+class Cnode;
+class Cparam;
+class Croot;
+
+/** A mixer on the network: answers discovery, status, reads, writes and
+    "/node", reports every change to the clients that keep "/xremotenfb"
+    alive, streams meters, and acts on snapshots, actions, the recorder and
+    the USB listing. One thread runs it; run() returns when stop() is called. */
+class MixerSim : private ChangeSink
+{
+public:
+    static constexpr juce::uint32 remoteLifetimeMs = 10000;
+
+    explicit MixerSim (const SimOptions& options);
+    ~MixerSim() override;
+
+    /** Binds the port; false with a message when it cannot. */
+    bool open (std::string& error);
+    void run();
+    void stop() noexcept { stopRequested.store (true); }
+
+    /** The mixer's own reactions (links, mute groups, solo) to a local change;
+        runs on every change the simulator makes or receives. */
+    void setReaction (std::function<void (const ChangeMessage&)> reaction);
+
+    bool saveState (std::string& error) const;
+    bool loadState();
+
+    Croot& getRoot() noexcept { return *root; }
+
+private:
+    using Datagram = SimSocket::Datagram;
+
+    void post (const ChangeMessage& message, bool dedupe) override;
+    void handle (const Datagram& d);
+    bool handleCommand (const Datagram& d, const char* address, const char* tags, const std::vector<std::string>& strings,
+                        const std::vector<int>& ints);
+    void handleParameterMessage (const Datagram& d, const char* address, bool hasArguments);
+    void reply (const Datagram& to, const char* data, int size);
+    void replyStrings (const Datagram& to, const char* address, std::vector<std::string> strings);
+    void drainChanges();
+    void reportChange (const Cparam& param);
+    void act (const Cparam& param);
+    void snapshotAction (const Cparam& param, int slot);
+    void tickRecorder (juce::uint32 now);
+    void listUsb();
+    void setIndexAt (const char* address, int index);
+    void setTextAt (const char* address, const std::string& text);
+    int indexAt (const char* address) const;
+    std::string textAt (const char* address) const;
+    std::string ownAddress() const;
+
+    SimOptions options;
+    std::unique_ptr<Croot> root;
+    std::string defaults;
+    SimSocket socket;
+    SimMeters meters;
+    std::atomic<bool> stopRequested { false };
+    juce::uint32 startTime = 0, lastTapeTick = 0;
+
+    std::function<void (const ChangeMessage&)> reaction;
+    std::mutex changeLock;
+    std::vector<ChangeMessage> changes;
+
+    std::map<std::string, std::pair<Datagram, juce::uint32>> remoteClients;
+    std::map<int, std::string> snapshots;
+};
+
+} // namespace orva

@@ -1,0 +1,66 @@
+#include "SimSocket.h"
+
+namespace orva
+{
+
+SimSocket::SimSocket (double lossPercent, int delayMs) : loss (lossPercent), delay (delayMs)
+{
+}
+
+bool SimSocket::bind (int port, const std::string& address)
+{
+    socket.setEnablePortReuse (true);
+    return address.empty() ? socket.bindToPort (port) : socket.bindToPort (port, address);
+}
+
+bool SimSocket::lose()
+{
+    return loss > 0 && std::uniform_real_distribution<double> (0, 100) (random) < loss;
+}
+
+bool SimSocket::receive (Datagram& out, int timeoutMs)
+{
+    if (socket.waitUntilReady (true, timeoutMs) <= 0)
+        return false;
+
+    char buffer[65536];
+    const int n = socket.read (buffer, sizeof (buffer), false, out.host, out.port);
+    if (n <= 0 || lose())
+        return false;
+
+    out.bytes.assign (buffer, (size_t) n);
+    return true;
+}
+
+void SimSocket::send (const juce::String& host, int port, const void* data, int size)
+{
+    if (lose())
+        return;
+
+    if (delay <= 0)
+    {
+        socket.write (host, port, data, size);
+        return;
+    }
+
+    delayed.push_back ({ juce::Time::getMillisecondCounter() + (juce::uint32) delay,
+                         { std::string (static_cast<const char*> (data), (size_t) size), host, port } });
+}
+
+void SimSocket::flush()
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    size_t kept = 0;
+
+    for (auto& d : delayed)
+    {
+        if ((int) (now - d.due) >= 0)
+            socket.write (d.datagram.host, d.datagram.port, d.datagram.bytes.data(), (int) d.datagram.bytes.size());
+        else
+            delayed[kept++] = std::move (d);
+    }
+
+    delayed.resize (kept);
+}
+
+} // namespace orva

@@ -1,0 +1,302 @@
+#include "NetTestSupport.h"
+
+#include "model/MixerTree.h"
+#include "net/OscMessages.h"
+
+#include <cstdio>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    int freePort()
+    {
+        juce::DatagramSocket probe (false);
+        probe.bindToPort (0, "127.0.0.1");
+        return probe.getBoundPort();
+    }
+
+    /** The simulator as a child process on ports of its own. */
+    struct SimProcess
+    {
+        explicit SimProcess (juce::StringArray extra = {})
+        {
+            juce::StringArray args { ORVA_SIM_PATH, "--port", juce::String (port),
+                                     "--firmware-port", juce::String (firmwarePort) };
+            args.addArray (extra);
+            started = process.start (args, 0);
+
+            PeerSocket client;
+            for (int i = 0; i < 100 && started; ++i)
+            {
+                client.sendTo (port, "/xinfo");
+                if (! client.receive (50).empty())
+                    return;
+            }
+            started = false;
+        }
+
+        ~SimProcess() { process.kill(); }
+
+        const int port = freePort();
+        const int firmwarePort = freePort();
+        juce::ChildProcess process;
+        bool started = false;
+    };
+
+    /** The editor's transport and a complete mixer tree, connected to the simulator. */
+    struct EditorAgainstSim : ::testing::Test
+    {
+        EditorAgainstSim()
+        {
+            tree->setChangeSink (&queue);
+            queue.setLink (&com);
+            com.setListener (&listener);
+            com.setRemoteAddress ("127.0.0.1");
+            com.setConnected (true);
+            com.sendCommand ("/xremotenfb");
+            queue.startThread();
+        }
+
+        ~EditorAgainstSim() override
+        {
+            queue.stopThread (2000);
+            queue.setLink (nullptr);
+            tree->setChangeSink (nullptr);
+        }
+
+        Cparam& param (const char* address) { return *static_cast<Cparam*> (tree->findAddress (address)); }
+
+        SimProcess sim;
+        NullSink gui;
+        CmessageQueue queue { gui };
+        std::unique_ptr<Croot> tree = buildMixerTree();
+        MeterStore meters;
+        OscCom com { *tree, queue, meters, sim.port };
+        RecordingListener listener;
+    };
+
+    std::string firstAddress (const std::string& datagram) { return datagram.c_str(); }
+
+    float firstFloat (const std::string& d)
+    {
+        osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
+        return m.ArgumentsBegin()->AsFloat();
+    }
+
+    /** The next datagram under address, skipping others. */
+    std::string receiveFor (PeerSocket& socket, const char* address, int attempts = 40)
+    {
+        for (int i = 0; i < attempts; ++i)
+        {
+            const auto d = socket.receive (100);
+            if (! d.empty() && firstAddress (d) == address)
+                return d;
+        }
+        return {};
+    }
+}
+
+TEST_F (EditorAgainstSim, LocalFaderChangeLeavesAsFloatAndIsAcknowledged)
+{
+    ASSERT_TRUE (sim.started);
+    PeerSocket observer;
+    observer.sendTo (sim.port, oscMessage ("/xremotenfb"));
+    receiveFor (observer, "none", 2);
+
+    param ("/ch/01/mix/fader").setIndex (767);
+
+    const auto report = receiveFor (observer, "/ch/01/mix/fader");
+    ASSERT_FALSE (report.empty());
+    EXPECT_FLOAT_EQ (firstFloat (report), 767.0f / 1023.0f);
+
+    // Reading back is answered under the same address, which acknowledges the request.
+    com.requestValue ("/ch/01/mix/fader");
+    EXPECT_TRUE (waitUntil ([this] { return ! com.isRequestPending(); }));
+    EXPECT_EQ (param ("/ch/01/mix/fader").getIndex(), 767);
+}
+
+TEST_F (EditorAgainstSim, ChangeBySecondClientArrivesAndSetsTheTree)
+{
+    ASSERT_TRUE (sim.started);
+    PeerSocket other;
+    other.sendTo (sim.port, oscMessage ("/ch/02/mix/fader", 0.25f));
+    other.sendTo (sim.port, oscMessage ("/ch/02/config/name", "Vox"));
+
+    EXPECT_TRUE (waitUntil ([this] { return param ("/ch/02/mix/fader").getIndex() == (int) (0.25f * 1023.5f); }));
+    EXPECT_TRUE (waitUntil ([this] { return std::string (param ("/ch/02/config/name").textValue()) == "Vox"; }));
+}
+
+TEST_F (EditorAgainstSim, NodeRequestIsAnsweredAsTextAndApplied)
+{
+    ASSERT_TRUE (sim.started);
+    PeerSocket other;
+    other.sendTo (sim.port, oscMessage ("/ch/03/mix/on", (osc::int32) 1));
+    receiveFor (other, "/ch/03/mix/on");
+
+    com.requestNode ("ch/03/mix");
+    EXPECT_TRUE (waitUntil ([this] { return ! com.isRequestPending(); }));
+    EXPECT_TRUE (waitUntil ([this] { return param ("/ch/03/mix/on").getIndex() == 1; }));
+}
+
+TEST_F (EditorAgainstSim, MeterBlobsAreReadIntoTheMeterLayout)
+{
+    ASSERT_TRUE (sim.started);
+    const auto subscribe = oscMessage ("/batchsubscribe", "meters/1", "/meters/1", (osc::int32) 0,
+                                       (osc::int32) 0, (osc::int32) 1);
+    com.sendMessage (subscribe.data(), (int) subscribe.size());
+
+    ASSERT_TRUE (waitUntil ([this] { return ! listener.updatedList().empty(); }));
+    EXPECT_EQ (listener.updatedList()[0], 1);
+    EXPECT_LT (meters.value (1, 0), 0);
+
+    // A muted channel falls to the bottom, the others keep moving.
+    param ("/ch/01/mix/on").setIndex (0);
+    param ("/ch/02/mix/on").setIndex (1);
+    param ("/ch/02/mix/fader").setIndex (767);
+    EXPECT_TRUE (waitUntil ([this] { return meters.value (1, 0) == -32768 && meters.value (1, 1) > -32768; }));
+}
+
+//==============================================================================
+namespace
+{
+    struct SimCommands : ::testing::Test
+    {
+        std::string ask (const std::string& bytes, const char* address)
+        {
+            client.sendTo (sim.port, bytes);
+            return receiveFor (client, address, 20);
+        }
+
+        SimProcess sim;
+        PeerSocket client;
+    };
+
+    std::vector<std::string> strings (const std::string& d)
+    {
+        std::vector<std::string> out;
+        osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
+        for (auto a = m.ArgumentsBegin(); a != m.ArgumentsEnd(); ++a)
+            out.push_back (a->IsString() ? a->AsString() : "?");
+        return out;
+    }
+}
+
+TEST_F (SimCommands, DiscoveryAndStatusAnswerWithTheirStrings)
+{
+    ASSERT_TRUE (sim.started);
+    struct Case { std::string request; const char* address; size_t count; size_t namePosition; };
+    const Case cases[] = { { "/xinfo", "/xinfo", 4, 1 },
+                           { oscMessage ("/xinfo"), "/xinfo", 4, 1 },
+                           { oscMessage ("/status"), "/status", 3, 2 } };
+
+    for (const auto& c : cases)
+    {
+        const auto answer = ask (c.request, c.address);
+        ASSERT_FALSE (answer.empty()) << c.address;
+        const auto s = strings (answer);
+        ASSERT_EQ (s.size(), c.count);
+        EXPECT_EQ (s[c.namePosition], "ORVA-SIM");
+    }
+
+    EXPECT_EQ (strings (ask ("/xinfo", "/xinfo"))[2], "Kestrel");
+}
+
+TEST_F (SimCommands, SnapshotsAreSavedLoadedAndDeleted)
+{
+    ASSERT_TRUE (sim.started);
+    ask (oscMessage ("/ch/05/mix/fader", 0.5f), "/ch/05/mix/fader");
+    ask (oscMessage ("/-snap/name", "Verse"), "/-snap/name");
+    ask (oscMessage ("/-snap/save", (osc::int32) 7), "/-snap/save");
+    EXPECT_EQ (strings (ask (oscMessage ("/-snap/07/name"), "/-snap/07/name")), std::vector<std::string> { "Verse" });
+
+    ask (oscMessage ("/ch/05/mix/fader", 1.0f), "/ch/05/mix/fader");
+    ask (oscMessage ("/-snap/load", (osc::int32) 7), "/-snap/load");
+    EXPECT_NEAR (firstFloat (ask (oscMessage ("/ch/05/mix/fader"), "/ch/05/mix/fader")), 0.5f, 0.001f);
+
+    ask (oscMessage ("/-snap/delete", (osc::int32) 7), "/-snap/delete");
+    EXPECT_EQ (strings (ask (oscMessage ("/-snap/07/name"), "/-snap/07/name")), std::vector<std::string> { "" });
+}
+
+TEST_F (SimCommands, FirmwarePortAcceptsEachStep)
+{
+    ASSERT_TRUE (sim.started);
+    std::string piece (1032, '\0');
+    piece.replace (0, 4, "sW**");
+
+    for (const std::string& step : { std::string ("us**"), piece, std::string ("sUpd") })
+    {
+        client.sendTo (sim.firmwarePort, step);
+        const auto answer = client.receive (1000);
+        ASSERT_FALSE (answer.empty());
+        EXPECT_EQ (answer[0], 'Y');
+    }
+}
+
+TEST (SimProgram, RefusesFirmwareWhenAskedTo)
+{
+    SimProcess sim ({ "--refuse-firmware" });
+    ASSERT_TRUE (sim.started);
+    PeerSocket client;
+    client.sendTo (sim.firmwarePort, "us**");
+    const auto answer = client.receive (1000);
+    ASSERT_FALSE (answer.empty());
+    EXPECT_NE (answer[0], 'Y');
+}
+
+TEST (SimProgram, BadOptionsFailWithAMessage)
+{
+    const char* const cases[][2] = { { "--port", "0" }, { "--model", "Sparrow" }, { "--loss", "150" }, { "--frobnicate", "1" } };
+
+    for (const auto& c : cases)
+    {
+        juce::ChildProcess p;
+        ASSERT_TRUE (p.start (juce::StringArray { ORVA_SIM_PATH, c[0], c[1] }, juce::ChildProcess::wantStdErr));
+        const auto output = p.readAllProcessOutput();
+        p.waitForProcessToFinish (3000);
+        EXPECT_EQ (p.getExitCode(), 2u) << c[0];
+        EXPECT_TRUE (output.contains ("usage")) << c[0];
+    }
+}
+
+TEST (SimProgram, StateSurvivesARestartAndSigtermEndsCleanly)
+{
+    const auto file = juce::File::createTempFile (".state");
+    const auto path = file.getFullPathName().toStdString();
+    const int port = freePort();
+    const auto portText = std::to_string (port);
+    const auto firmwareText = std::to_string (freePort());
+    const char* argv[] = { ORVA_SIM_PATH, "--port", portText.c_str(), "--firmware-port", firmwareText.c_str(),
+                           "--state", path.c_str(), nullptr };
+
+    pid_t pid = 0;
+    ASSERT_EQ (posix_spawn (&pid, ORVA_SIM_PATH, nullptr, nullptr, const_cast<char**> (argv), environ), 0);
+
+    PeerSocket client;
+    std::string answer;
+    for (int i = 0; i < 50 && answer.empty(); ++i)
+    {
+        client.sendTo (port, oscMessage ("/ch/09/config/name", "Organ"));
+        answer = client.receive (100);
+    }
+    ASSERT_FALSE (answer.empty());
+
+    ::kill (pid, SIGTERM);
+    int status = -1;
+    ASSERT_EQ (::waitpid (pid, &status, 0), pid);
+    EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0);
+
+    SimProcess again ({ "--state", file.getFullPathName() });
+    ASSERT_TRUE (again.started);
+    client.sendTo (again.port, oscMessage ("/ch/09/config/name"));
+    answer = receiveFor (client, "/ch/09/config/name");
+    ASSERT_FALSE (answer.empty());
+    EXPECT_EQ (strings (answer)[0], "Organ");
+    file.deleteFile();
+}
