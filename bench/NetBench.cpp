@@ -1,0 +1,114 @@
+// Run inside a private network namespace: the round trip starts the simulator
+// and talks to it over loopback.
+#include "model/CmessageQueue.h"
+#include "model/MixerTree.h"
+#include "net/OscCom.h"
+#include "net/OscMessages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <osc/OscOutboundPacketStream.h>
+
+#include <string>
+#include <vector>
+
+using namespace orva;
+
+namespace
+{
+    struct NullSink : ChangeSink
+    {
+        void post (const ChangeMessage&, bool) override {}
+    };
+
+    int freePort()
+    {
+        juce::DatagramSocket probe (false);
+        probe.bindToPort (0, "127.0.0.1");
+        return probe.getBoundPort();
+    }
+}
+
+static void requestRoundTrip (benchmark::State& state)
+{
+    const int port = freePort();
+    juce::ChildProcess sim;
+    if (! sim.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (port),
+                                         "--firmware-port", juce::String (freePort()) }, 0))
+    {
+        state.SkipWithError ("simulator did not start");
+        return;
+    }
+    juce::Thread::sleep (300);
+
+    NullSink gui;
+    CmessageQueue queue (gui);
+    auto tree = buildMixerTree();
+    MeterStore meters;
+    OscCom com (*tree, queue, meters, port);
+    com.setRemoteAddress ("127.0.0.1");
+    com.setConnected (true);
+
+    for (auto _ : state)
+    {
+        com.requestValue ("/ch/01/mix/fader");
+        const auto deadline = juce::Time::getMillisecondCounter() + 1000;
+        while (com.isRequestPending() && juce::Time::getMillisecondCounter() < deadline)
+            std::this_thread::yield();
+
+        if (com.isRequestPending())
+        {
+            state.SkipWithError ("no answer from the simulator");
+            break;
+        }
+
+        // The answers pile up in the queue; nobody needs them here.
+        ChangeMessage m;
+        while (queue.take (m))
+            if (m.letter == 'O')
+                delete[] static_cast<char*> (m.pointer);
+    }
+
+    com.setConnected (false);
+    sim.kill();
+}
+BENCHMARK (requestRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime();
+
+static void receivedMessagesApplied (benchmark::State& state)
+{
+    NullSink gui;
+    CmessageQueue queue (gui);
+    auto tree = buildMixerTree();
+    tree->setChangeSink (&queue);
+    MeterStore meters;
+    OscCom com (*tree, queue, meters, freePort());
+    queue.setLink (&com);
+    com.setConnected (true);
+
+    // Faders of every channel with values that change each round, so every
+    // message really writes the tree.
+    std::vector<std::string> packets;
+    for (int round = 0; round < 4; ++round)
+        for (int ch = 1; ch <= 16; ++ch)
+        {
+            char address[32], buffer[64];
+            std::snprintf (address, sizeof (address), "/ch/%02d/mix/fader", ch);
+            osc::OutboundPacketStream s (buffer, sizeof (buffer));
+            s << osc::BeginMessage (address) << (0.1f + 0.2f * (float) round) << osc::EndMessage;
+            packets.emplace_back (s.Data(), s.Size());
+        }
+
+    for (auto _ : state)
+    {
+        for (const auto& p : packets)
+            queue.postPacket (p.data(), (int) p.size());
+        while (queue.processOne()) {}
+    }
+
+    state.SetItemsProcessed ((int64_t) state.iterations() * (int64_t) packets.size());
+    queue.setLink (nullptr);
+    tree->setChangeSink (nullptr);
+}
+BENCHMARK (receivedMessagesApplied);
+
+BENCHMARK_MAIN();
