@@ -300,3 +300,26 @@ TEST (SimProgram, StateSurvivesARestartAndSigtermEndsCleanly)
     EXPECT_EQ (strings (answer)[0], "Organ");
     file.deleteFile();
 }
+
+TEST (SimProgram, MetersStopWhenToldToAndAfterUnsubscribing)
+{
+    struct Case { juce::StringArray options; bool unsubscribe; };
+    const Case cases[] = { { { "--meters-stop-after", "0.5" }, false }, { {}, true } };
+
+    for (const auto& c : cases)
+    {
+        SimProcess sim (c.options);
+        ASSERT_TRUE (sim.started);
+        PeerSocket client;
+        client.sendTo (sim.port, oscMessage ("/batchsubscribe", "meters/8", "/meters/8", (osc::int32) 0,
+                                             (osc::int32) 0, (osc::int32) 1));
+        ASSERT_FALSE (receiveFor (client, "meters/8").empty());
+
+        if (c.unsubscribe)
+            client.sendTo (sim.port, oscMessage ("/unsubscribe"));
+
+        juce::Thread::sleep (700);
+        while (! client.receive (10).empty()) {}
+        EXPECT_TRUE (receiveFor (client, "meters/8", 3).empty()) << (c.unsubscribe ? "unsubscribed" : "stopped");
+    }
+}
