@@ -237,7 +237,7 @@ int Cnode::writeOwnText (char* buffer, int position, int skip, int limit) const 
         else
         {
             char value[Cparam::displayCapacity];
-            out.put (value, p.formatValue (value));
+            out.put (value, p.formatForFile (value));
         }
 
         if (linePerValue)

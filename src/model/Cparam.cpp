@@ -286,6 +286,78 @@ int Cparam::formatValue (char* out) const noexcept
     }
 }
 
+bool Cparam::indexForText (const char* text, int length, int& result) const noexcept
+{
+    while (length > 0 && TextReader::isBlank (*text))
+        ++text, --length;
+
+    switch (kind)
+    {
+        case integerKind:
+        {
+            int value = 0;
+            if (TextReader::readInteger (text, length, value) == 0)
+                return false;
+            result = value < minIndex ? minIndex : (value > maxIndex ? maxIndex : value);
+            return true;
+        }
+        case enumKind:
+            for (int i = 0; i <= maxIndex; ++i)
+            {
+                const char* w = word (i);
+                if ((int) std::strlen (w) == length && std::strncmp (w, text, (size_t) length) == 0)
+                    return (result = i), true;
+            }
+            return false;
+        case faderKind:
+        case levelKind:
+            if (length >= 3 && std::strncmp (text, "-oo", 3) == 0)
+                return (result = 0), true;
+            [[fallthrough]];
+        case linearKind:
+        case logKind:
+        {
+            double value = 0;
+            if (TextReader::readNumber (text, length, value) == 0)
+                return false;
+            const int i = indexForReal ((float) value);
+            result = i < minIndex ? minIndex : (i > maxIndex ? maxIndex : i);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+int Cparam::formatForFile (char* out) const noexcept
+{
+    const int length = formatValue (out);
+    const int i = getIndex();
+
+    if (kind == textKind || i < minIndex || i > maxIndex)
+        return length;
+
+    int readBack = 0;
+    if (indexForText (out, length, readBack) && readBack == i)
+        return length;
+
+    if (kind == enumKind)
+        return TextFormat::format (out, displayCapacity, "#%d", { i });
+    if (kind == integerKind)
+        return TextFormat::format (out, displayCapacity, "%d", { i });
+
+    // More decimals until the text lands on this index again.
+    static const char* const precise[] = { "%.2f", "%.3f", "%.4f", "%.5f", "%.6f", "%.8f" };
+    int preciseLength = length;
+    for (const char* f : precise)
+    {
+        preciseLength = TextFormat::format (out, displayCapacity, f, { (double) realForIndex (i) });
+        if (indexForText (out, preciseLength, readBack) && readBack == i)
+            break;
+    }
+    return preciseLength;
+}
+
 const char* Cparam::textValue() const noexcept
 {
     if (kind == textKind && textBuffer != nullptr)

@@ -59,6 +59,13 @@ public:
 
     //==============================================================================
     virtual int formatValue (char* out) const noexcept;
+    /** The value as files carry it: the display text, unless that would read
+        back as another index (a display rounds to its own resolution), in
+        which case a number or "#index" that reads back exactly. */
+    int formatForFile (char* out) const noexcept;
+    /** The index that text would give this parameter, without setting it;
+        false when the text does not read. */
+    bool indexForText (const char* text, int length, int& result) const noexcept;
     virtual const char* textValue() const noexcept;
     virtual bool parseValue (const char* text, int length) noexcept;
     virtual void stepValue (int delta) noexcept;

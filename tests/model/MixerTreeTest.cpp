@@ -1082,29 +1082,6 @@ namespace
         }
     }
 
-    /** Display texts carry only the display's resolution (a fader shows
-        tenths of a dB), so the values that a text can reproduce are those that
-        read back from their own text. */
-    void settleOnDisplayableValues (const std::vector<Cparam*>& params)
-    {
-        for (auto* p : params)
-        {
-            if (p->isTextKind())
-                continue;
-            // The file reader skips the blanks that pad a display text.
-            auto readBack = [p]
-            {
-                const std::string text = display (*p);
-                parse (*p, text.substr (text.find_first_not_of (' ')));
-            };
-            for (int round = 0; round < 4; ++round)
-                readBack();
-            const int settled = p->getIndex();
-            readBack();
-            EXPECT_EQ (p->getIndex(), settled) << p->path;
-        }
-    }
-
     std::string wholeTreeText (const Croot& root)
     {
         // Nodes beginning with '-' are skipped inside their parent, so they
@@ -1126,7 +1103,6 @@ TEST (MixerTreeText, WholeTreeRoundTrip)
     ASSERT_EQ (from.size(), to.size());
 
     setSpreadValues (from);
-    settleOnDisplayableValues (from);
     setOtherValues (to, from);
 
     for (size_t k = 0; k < from.size(); ++k)

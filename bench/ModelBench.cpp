@@ -1,0 +1,137 @@
+// Costs of the parameter model: path lookup, display texts, writing the whole
+// tree as text, and the setters, which must never allocate.
+
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+    std::atomic<long> allocations { 0 };
+}
+
+void* operator new (std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete (void* p) noexcept { std::free (p); }
+void operator delete (void* p, std::size_t) noexcept { std::free (p); }
+
+namespace
+{
+    using namespace orva;
+
+    void collectParameters (Cnode& node, std::vector<Cparam*>& out)
+    {
+        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
+        {
+            if (c->isParameter())
+                out.push_back (static_cast<Cparam*> (c));
+            else
+                collectParameters (*c, out);
+        }
+    }
+
+    struct Tree
+    {
+        Tree() : root (buildMixerTree()) { collectParameters (*root, params); }
+        std::unique_ptr<Croot> root;
+        std::vector<Cparam*> params;
+    };
+
+    Tree& tree()
+    {
+        static Tree t;
+        return t;
+    }
+
+    void lookUpEveryPath (benchmark::State& state)
+    {
+        auto& t = tree();
+        for (auto _ : state)
+            for (auto* p : t.params)
+                benchmark::DoNotOptimize (t.root->findAddress (p->path));
+
+        state.counters["paths"] = (double) t.params.size();
+        state.counters["per lookup"] = benchmark::Counter ((double) t.params.size(),
+                                                           benchmark::Counter::kIsIterationInvariantRate
+                                                               | benchmark::Counter::kInvert);
+    }
+    BENCHMARK (lookUpEveryPath)->Unit (benchmark::kMicrosecond);
+
+    void formatEveryDisplayText (benchmark::State& state)
+    {
+        auto& t = tree();
+        char out[Cparam::displayCapacity];
+        for (auto _ : state)
+            for (auto* p : t.params)
+                benchmark::DoNotOptimize (p->formatValue (out));
+
+        state.counters["texts"] = (double) t.params.size();
+    }
+    BENCHMARK (formatEveryDisplayText)->Unit (benchmark::kMicrosecond);
+
+    void writeWholeTreeAsText (benchmark::State& state)
+    {
+        auto& t = tree();
+        std::vector<char> buffer (1 << 20);
+        int length = 0;
+        for (auto _ : state)
+            benchmark::DoNotOptimize (length = t.root->writeText (buffer.data(), 0, 0, (int) buffer.size()));
+
+        state.counters["bytes"] = length;
+    }
+    BENCHMARK (writeWholeTreeAsText)->Unit (benchmark::kMicrosecond);
+
+    void setterWithoutSink (benchmark::State& state)
+    {
+        auto* fader = static_cast<Cparam*> (tree().root->findAddress ("/ch/01/mix/fader"));
+        const long before = allocations.load();
+        int i = 0;
+        for (auto _ : state)
+            fader->setIndex (++i & 1023);
+
+        state.counters["allocations"] = (double) (allocations.load() - before);
+    }
+    BENCHMARK (setterWithoutSink);
+
+    struct NullSink : ChangeSink
+    {
+        void post (const ChangeMessage& m, bool) override { benchmark::DoNotOptimize (m); }
+    };
+
+    void setterAnnouncing (benchmark::State& state)
+    {
+        NullSink sink;
+        auto& t = tree();
+        t.root->setChangeSink (&sink);
+        auto* fader = static_cast<Cparam*> (t.root->findAddress ("/ch/01/mix/fader"));
+        auto* name = static_cast<Cparam*> (t.root->findAddress ("/ch/01/config/name"));
+        const long before = allocations.load();
+        int i = 0;
+        for (auto _ : state)
+        {
+            fader->setIndex (++i & 1023);
+            fader->setNormalizedFromMixer ((float) (i & 255) / 255.0f);
+            name->setText ((i & 1) != 0 ? "Kick" : "Snare", (i & 1) != 0 ? 4 : 5);
+        }
+        t.root->setChangeSink (nullptr);
+
+        state.counters["allocations"] = (double) (allocations.load() - before);
+    }
+    BENCHMARK (setterAnnouncing);
+}
+
+BENCHMARK_MAIN();
