@@ -7,7 +7,8 @@ scripts/packages.sh
 scripts/build.sh build
 
 echo
-echo "The graphical editor is not built yet. What exists so far is the parameter"
-echo "model; this prints the mixer's complete parameter tree in the scene text format."
+echo "The graphical editor is not built yet. What runs today is the mixer"
+echo "simulator, a demo mixer on UDP port 10024 that the editor will talk to"
+echo "(see docs/simulator.md). Stop it with Ctrl-C."
 echo
-exec build/src/model/orva-tree-dump "$@"
+exec build/src/sim/orva-mixer-sim "$@"
