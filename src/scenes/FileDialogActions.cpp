@@ -1,0 +1,125 @@
+#include "FileDialogActions.h"
+
+#include "ChannelPresets.h"
+#include "SceneFiles.h"
+
+#include "model/QuestionBox.h"
+
+namespace orva
+{
+
+FileDialogActions::FileDialogActions (SceneFiles& sceneFiles, QuestionBox& questionBox)
+    : files (sceneFiles), questions (questionBox)
+{
+}
+
+void FileDialogActions::tellIoError()
+{
+    questions.warn (QuestionBox::Icon::warning, FileDialogTexts::ioErrorTitle, {});
+}
+
+bool FileDialogActions::save (const juce::File& chosen, FileKind kind,
+                              const std::function<bool (const juce::File&)>& write)
+{
+    const auto target = FileDialogTexts::withForcedExtension (chosen, kind);
+
+    if (target == juce::File())
+    {
+        questions.warn (QuestionBox::Icon::warning, FileDialogTexts::saveFailedTitle,
+                        FileDialogTexts::invalidFileMessage);
+        return false;
+    }
+
+    if (! write (target))
+    {
+        tellIoError();
+        return false;
+    }
+
+    return true;
+}
+
+bool FileDialogActions::load (const juce::File& chosen, FileKind kind,
+                              const std::function<bool (const juce::File&)>& read)
+{
+    if (chosen == juce::File())
+    {
+        questions.warn (QuestionBox::Icon::warning, FileDialogTexts::of (kind).openFailedTitle,
+                        FileDialogTexts::invalidFileMessage);
+        return false;
+    }
+
+    // A scene that is not there is simply not loaded; a channel preset is
+    // loaded into the strip being edited, so its absence is told.
+    if (! chosen.existsAsFile() && kind != FileKind::channelPreset)
+        return false;
+
+    if (! read (chosen))
+    {
+        tellIoError();
+        return false;
+    }
+
+    return true;
+}
+
+//==============================================================================
+bool FileDialogActions::saveScene (const juce::File& chosen)
+{
+    return save (chosen, FileKind::scene, [this] (const juce::File& f) { return files.saveScene (f); });
+}
+
+bool FileDialogActions::saveRoutingScene (const juce::File& chosen)
+{
+    return save (chosen, FileKind::routingScene, [this] (const juce::File& f) { return files.saveRoutingScene (f); });
+}
+
+bool FileDialogActions::saveEffectPreset (const juce::File& chosen, int unit)
+{
+    return save (chosen, FileKind::effectPreset,
+                 [this, unit] (const juce::File& f) { return files.saveEffectPreset (f, unit); });
+}
+
+bool FileDialogActions::channelPresetHasData (const Cchannel& channel, int section)
+{
+    if (! ChannelPresets::sectionNodes (channel, section).empty())
+        return true;
+
+    questions.warn (QuestionBox::Icon::info, FileDialogTexts::noPresetDataTitle, {});
+    return false;
+}
+
+bool FileDialogActions::saveChannelPreset (const juce::File& chosen, const Cchannel& channel, int section)
+{
+    if (! channelPresetHasData (channel, section))
+        return false;
+
+    return save (chosen, FileKind::channelPreset,
+                 [&] (const juce::File& f) { return files.saveChannelPreset (f, channel, section); });
+}
+
+//==============================================================================
+bool FileDialogActions::loadScene (const juce::File& chosen)
+{
+    return load (chosen, FileKind::scene, [this] (const juce::File& f) { return files.loadScene (f); });
+}
+
+bool FileDialogActions::loadRoutingScene (const juce::File& chosen, const RoutingLineFilter& filter)
+{
+    return load (chosen, FileKind::routingScene,
+                 [&] (const juce::File& f) { return files.loadRoutingScene (f, filter); });
+}
+
+bool FileDialogActions::loadEffectPreset (const juce::File& chosen, int unit)
+{
+    return load (chosen, FileKind::effectPreset,
+                 [this, unit] (const juce::File& f) { return files.loadEffectPreset (f, unit); });
+}
+
+bool FileDialogActions::loadChannelPreset (const juce::File& chosen, Cchannel& channel)
+{
+    return load (chosen, FileKind::channelPreset,
+                 [&] (const juce::File& f) { return files.loadChannelPreset (f, channel); });
+}
+
+} // namespace orva

@@ -1,0 +1,111 @@
+#include "SceneFiles.h"
+
+#include "ChannelPresets.h"
+#include "SafeFileWriter.h"
+
+#include "model/CmessageQueue.h"
+#include "model/Croot.h"
+
+#include <utility>
+
+namespace orva
+{
+
+SceneFiles::SceneFiles (Croot& treeRoot, CmessageQueue& changeQueue)
+    : root (treeRoot), queue (changeQueue)
+{
+}
+
+//==============================================================================
+bool SceneFiles::writeText (const juce::File& file, const std::string& text)
+{
+    return SafeFileWriter::writeFile (file, text.data(), text.size());
+}
+
+bool SceneFiles::saveNodeFile (const juce::File& file, const Cnode& node, int skip)
+{
+    return writeText (file, node.toText (skip));
+}
+
+bool SceneFiles::readFile (const juce::File& file, std::string& text)
+{
+    if (! file.existsAsFile())
+        return false;
+
+    // Bytes as they are: names may carry any code page, and the lines must
+    // reach the tree exactly as they were written.
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data) || (juce::int64) data.getSize() != file.getSize())
+        return false;
+
+    text.assign (static_cast<const char*> (data.getData()), data.getSize());
+    return true;
+}
+
+bool SceneFiles::loadFileInto (const juce::File& file, Cnode& node)
+{
+    std::string text;
+    if (! readFile (file, text))
+        return false;
+
+    queue.startJob (node, std::move (text));
+    return true;
+}
+
+bool SceneFiles::loadRoutingScene (const juce::File& file, const RoutingLineFilter& filter)
+{
+    std::string text;
+    if (! readFile (file, text))
+        return false;
+
+    queue.startJob (root, RoutingScene::filter (text.data(), text.size(), filter));
+    return true;
+}
+
+//==============================================================================
+bool SceneFiles::saveScene (const juce::File& file) const
+{
+    return saveNodeFile (file, root, 0);
+}
+
+bool SceneFiles::saveRoutingScene (const juce::File& file) const
+{
+    return writeText (file, RoutingScene::text (root));
+}
+
+bool SceneFiles::saveEffectPreset (const juce::File& file, int unit) const
+{
+    if (unit < 0 || unit >= Cfxunit::count)
+        return false;
+
+    return saveNodeFile (file, *root.fxUnits[unit], effectPresetSkip);
+}
+
+bool SceneFiles::saveChannelPreset (const juce::File& file, const Cchannel& channel, int section) const
+{
+    const auto text = ChannelPresets::presetText (channel, section);
+    if (text.empty())
+        return false;
+
+    return writeText (file, text);
+}
+
+bool SceneFiles::loadScene (const juce::File& file)
+{
+    return loadFileInto (file, root);
+}
+
+bool SceneFiles::loadEffectPreset (const juce::File& file, int unit)
+{
+    if (unit < 0 || unit >= Cfxunit::count)
+        return false;
+
+    return loadFileInto (file, *root.fxUnits[unit]);
+}
+
+bool SceneFiles::loadChannelPreset (const juce::File& file, Cchannel& channel)
+{
+    return loadFileInto (file, channel);
+}
+
+} // namespace orva

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "RoutingScene.h"
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+namespace orva
+{
+
+class Cchannel;
+class CmessageQueue;
+class Cnode;
+class Croot;
+
+/** Saving and loading of scene and preset files.
+
+    Saving writes a node in the text line format and replaces the file safely;
+    it happens at once, on the caller's thread. Loading reads the whole file
+    and hands it to the change queue as a text job, which applies it line by
+    line so that every value reaches the mixer and the GUI while other traffic
+    goes on. Nothing here asks the user anything: FileDialogActions does.
+*/
+class SceneFiles
+{
+public:
+    /** An effect unit's lines carry only their names below the unit. */
+    static constexpr int effectPresetSkip = 6;
+
+    SceneFiles (Croot& root, CmessageQueue& queue);
+
+    //==============================================================================
+    /** Writes node with paths shortened by skip; false when the file could
+        not be replaced. The text is never cut, however long it grows. */
+    static bool saveNodeFile (const juce::File& file, const Cnode& node, int skip);
+
+    /** Reads a whole file as bytes; false when it is no readable file. */
+    static bool readFile (const juce::File& file, std::string& text);
+
+    /** Starts a text job on node with the file's whole text. */
+    bool loadFileInto (const juce::File& file, Cnode& node);
+    /** Starts a text job on the root with the file's lines that filter keeps. */
+    bool loadRoutingScene (const juce::File& file, const RoutingLineFilter& filter);
+
+    //==============================================================================
+    bool saveScene (const juce::File& file) const;
+    bool saveRoutingScene (const juce::File& file) const;
+    bool saveEffectPreset (const juce::File& file, int unit) const;
+    /** False, and nothing written, also when the channel lacks the section. */
+    bool saveChannelPreset (const juce::File& file, const Cchannel& channel, int section) const;
+
+    /** The effect types a scene sets reshape the effect parameters, so the
+        owner asks a connected mixer for them again shortly after this. */
+    bool loadScene (const juce::File& file);
+    /** The type line comes first, so the unit is reshaped before "par" fills it. */
+    bool loadEffectPreset (const juce::File& file, int unit);
+    bool loadChannelPreset (const juce::File& file, Cchannel& channel);
+
+private:
+    static bool writeText (const juce::File& file, const std::string& text);
+
+    Croot& root;
+    CmessageQueue& queue;
+};
+
+} // namespace orva
