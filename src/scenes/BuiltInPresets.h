@@ -1,0 +1,34 @@
+#pragma once
+
+namespace orva
+{
+
+class Cnode;
+
+/** The gate, compressor and EQ settings that the channel editors offer as
+    presets, as text in the scene line format. Their addresses resolve from
+    the channel they are applied to. */
+class BuiltInPresets
+{
+public:
+    static constexpr int gatePresetCount = 4;
+    static constexpr int dynPresetCount = 4;
+
+    /** The text of preset n (1..4); null for any other n. */
+    static const char* gatePresetText (int n) noexcept;
+    static const char* dynPresetText (int n) noexcept;
+    /** The four-band text for channels and returns, the six-band text for
+        buses and the main (and for any other band count). */
+    static const char* eqInitText (int bands) noexcept;
+
+    /** Apply the text to a channel-like node; true when every value of it
+        was accepted. A preset number out of range changes nothing. */
+    static bool applyGatePreset (Cnode& channel, int n) noexcept;
+    static bool applyDynPreset (Cnode& channel, int n) noexcept;
+    static bool applyEqInit (Cnode& channel, int bands) noexcept;
+
+private:
+    static bool apply (Cnode& channel, const char* text) noexcept;
+};
+
+} // namespace orva

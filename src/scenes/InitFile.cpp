@@ -1,0 +1,120 @@
+#include "InitFile.h"
+
+#include "DefaultSettings.h"
+#include "SafeFileWriter.h"
+#include "SceneFiles.h"
+
+#include "model/Cchconfig.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+
+#include <algorithm>
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int skipLeadingSlash = 1;
+
+    /** The editor preferences, leaving out the third user set: it shares its
+        name with the second, so its line would be read back into the second
+        and overwrite that set on every start. */
+    std::string localPrefsText (const Clocalprefs& prefs)
+    {
+        // A limit of 512 writes only the node's own parameters.
+        char own[512];
+        const int length = prefs.writeText (own, 0, skipLeadingSlash, (int) sizeof (own));
+        std::string text (own, (size_t) std::max (length, 0));
+
+        const Cnode* unreachable = prefs.users[Clocalprefs::userSetCount - 1];
+        for (auto* child = prefs.firstChildOrNull(); child != nullptr; child = prefs.childAfter (child))
+            if (! child->isParameter() && child != unreachable)
+                text += child->toText (skipLeadingSlash);
+
+        return text;
+    }
+}
+
+juce::File InitFile::defaultDirectory()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
+}
+
+InitFile::InitFile (Croot& treeRoot, juce::File dataDirectory)
+    : root (treeRoot), directory (std::move (dataDirectory))
+{
+}
+
+juce::File InitFile::getFile() const
+{
+    return directory.getChildFile (fileName);
+}
+
+//==============================================================================
+bool InitFile::readInitFile()
+{
+    std::string content;
+    if (! SceneFiles::readFile (getFile(), content))
+        return false;
+
+    // Applied here at once, line by line from the root: the editor starts
+    // from this state, before any mixer is involved.
+    Cnode* current = &root;
+    linesAccepted = true;
+    const char* data = content.data();
+    const int length = (int) content.size();
+
+    for (int position = 0; position < length;)
+    {
+        while (position < length && (unsigned char) data[position] < 32)
+            ++position;
+
+        const int start = position;
+        while (position < length && (unsigned char) data[position] >= 32)
+            ++position;
+
+        const int lineLength = std::min (position - start, (int) Cnode::lineCapacity);
+        if (lineLength > 0 && ! Cnode::applyLine (data + start, lineLength, &root, current))
+            linesAccepted = false;
+    }
+
+    return true;
+}
+
+std::string InitFile::text() const
+{
+    return root.toText (skipLeadingSlash) + localPrefsText (*root.localPrefs);
+}
+
+bool InitFile::writeInitFile() const
+{
+    const auto content = text();
+    return SafeFileWriter::writeFile (getFile(), content.data(), content.size());
+}
+
+bool InitFile::resetToDefaults()
+{
+    DefaultSettings::resetToDefaults (root);
+    return writeInitFile();
+}
+
+void InitFile::loadAtStart()
+{
+    if (! readInitFile())
+        resetToDefaults();
+
+    announceNamesAndColours();
+}
+
+void InitFile::announceNamesAndColours()
+{
+    for (auto* channel : root.channels)
+    {
+        channel->config->name->announce();
+        channel->config->color->announce();
+    }
+}
+
+} // namespace orva

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+namespace orva
+{
+
+class Croot;
+
+/** The editor's init file: the complete offline state of the mixer tree and
+    the editor's preferences, kept between runs in the user's application
+    data directory.
+
+    Its addresses carry no leading '/' ("ch/01/mix ON -oo ON +0"). It is read
+    once at start and written at exit and after every reset to defaults.
+*/
+class InitFile
+{
+public:
+    static constexpr const char* folderName = "ORVA-Edit";
+    static constexpr const char* fileName = "ORVAEdit.init";
+
+    /** The platform's per-user application data folder for this program
+        (on Linux the XDG configuration directory). */
+    static juce::File defaultDirectory();
+
+    /** directory holds the init file; tests and a data-directory option
+        give another one. */
+    explicit InitFile (Croot& root, juce::File directory = defaultDirectory());
+
+    juce::File getFile() const;
+
+    //==============================================================================
+    /** Applies every line of an existing init file; false when there is none
+        (or it is a directory, or cannot be read). Lines that do not resolve
+        or read are skipped; allLinesAccepted() tells afterwards. */
+    bool readInitFile();
+    bool allLinesAccepted() const noexcept { return linesAccepted; }
+
+    /** Writes the whole text at once through a safe replacement. */
+    bool writeInitFile() const;
+    /** The text of the init file. It is never cut, however long the texts
+        and window states in it are. */
+    std::string text() const;
+
+    /** Sets the defaults and writes the init file. */
+    bool resetToDefaults();
+
+    /** Start-up: the init file, or the defaults written as a new one; then
+        every strip's name and colour is announced for the GUI to show. */
+    void loadAtStart();
+
+private:
+    void announceNamesAndColours();
+
+    Croot& root;
+    juce::File directory;
+    bool linesAccepted = true;
+};
+
+} // namespace orva

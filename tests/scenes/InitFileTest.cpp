@@ -1,0 +1,249 @@
+#include "SceneTestSupport.h"
+
+#include "scenes/InitFile.h"
+
+#include "model/Cchconfig.h"
+#include "model/Clocalprefs.h"
+#include "model/Cuserchannels.h"
+#include "model/Cwindowstate.h"
+
+#include <gtest/gtest.h>
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    /** What an init file keeps: every parameter outside the hidden nodes,
+        and the editor's preferences except the third user set, which shares
+        its name with the second and cannot be found by path. */
+    bool isKept (const Croot& root, const Cparam* p)
+    {
+        if (isUnder (p, root.localPrefs))
+            return ! isUnder (p, root.localPrefs->users[Clocalprefs::userSetCount - 1]);
+        return ! isHidden (p);
+    }
+
+    void expectSameKeptValues (const Croot& fromRoot, const std::vector<Cparam*>& from,
+                               const std::vector<Cparam*>& to)
+    {
+        int kept = 0;
+        for (size_t k = 0; k < from.size(); ++k)
+        {
+            if (! isKept (fromRoot, from[k]))
+                continue;
+            SCOPED_TRACE (from[k]->path);
+            EXPECT_EQ (valueOf (*to[k]), valueOf (*from[k]));
+            ++kept;
+        }
+        EXPECT_GT (kept, 3000);
+    }
+
+    struct RecordingSink : ChangeSink
+    {
+        void post (const ChangeMessage& m, bool) override { posted.push_back (m); }
+        std::vector<ChangeMessage> posted;
+    };
+}
+
+TEST (InitFileTest, LivesInTheApplicationDataDirectoryUnlessToldOtherwise)
+{
+    auto root = buildMixerTree();
+
+    const auto appData = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    EXPECT_EQ (InitFile (*root).getFile(), appData.getChildFile ("ORVA-Edit/ORVAEdit.init"));
+    EXPECT_EQ (InitFile::defaultDirectory(), appData.getChildFile ("ORVA-Edit"));
+
+    TempDirectory dir;
+    EXPECT_EQ (InitFile (*root, dir.get()).getFile(), dir["ORVAEdit.init"]);
+}
+
+TEST (InitFileTest, WrittenAndReadBackWithoutLeadingSlashes)
+{
+    TempDirectory dir;
+    auto source = buildMixerTree();
+    auto target = buildMixerTree();
+    auto from = parametersBelow (*source);
+    auto to = parametersBelow (*target);
+    setSpreadValues (from);
+    setOtherValues (to, from);
+
+    ASSERT_TRUE (InitFile (*source, dir.get()).writeInitFile());
+    const auto text = fileText (dir["ORVAEdit.init"]);
+    EXPECT_EQ (text.rfind ("config/chlink ", 0), 0u) << text.substr (0, 40);
+    EXPECT_NE (text.find ("\nch/01/mix "), std::string::npos);
+    EXPECT_NE (text.find ("\n-localprefs "), std::string::npos);
+    EXPECT_NE (text.find ("\n-localprefs/windows/main "), std::string::npos);
+    EXPECT_EQ (text.find ("\n/"), std::string::npos);
+    EXPECT_EQ (text.find ("-snap"), std::string::npos);
+
+    InitFile init (*target, dir.get());
+    ASSERT_TRUE (init.readInitFile());
+    EXPECT_TRUE (init.allLinesAccepted());
+    expectSameKeptValues (*source, from, to);
+}
+
+TEST (InitFileTest, TheSecondUserSetSurvivesARestart)
+{
+    TempDirectory dir;
+    auto source = buildMixerTree();
+    auto target = buildMixerTree();
+    auto& sets = source->localPrefs->users;
+    for (int s = 0; s < Clocalprefs::userSetCount; ++s)
+        for (auto* p : parametersBelow (*sets[s]))
+            p->setIndex (s + 1);
+
+    ASSERT_TRUE (InitFile (*source, dir.get()).writeInitFile());
+    ASSERT_TRUE (InitFile (*target, dir.get()).readInitFile());
+
+    for (int s = 0; s < 2; ++s)
+    {
+        const auto saved = parametersBelow (*sets[s]);
+        const auto restored = parametersBelow (*target->localPrefs->users[s]);
+        for (size_t k = 0; k < saved.size(); ++k)
+            EXPECT_EQ (restored[k]->getIndex(), saved[k]->getIndex()) << "set " << s + 1 << " " << saved[k]->path;
+    }
+}
+
+TEST (InitFileTest, AnUnknownAddressSkipsOnlyItsOwnLine)
+{
+    TempDirectory dir;
+    auto source = buildMixerTree();
+    auto target = buildMixerTree();
+    auto from = parametersBelow (*source);
+    auto to = parametersBelow (*target);
+    setSpreadValues (from);
+    setOtherValues (to, from);
+
+    auto lines = linesOf (InitFile (*source, dir.get()).text());
+    ASSERT_GT (lines.size(), 100u);
+    lines.insert (lines.begin() + 50, "ch/99/mix ON -oo ON +0");
+    lines.insert (lines.begin() + 20, "nowhere/at/all 1 2 3");
+    lines.insert (lines.begin(), "# written by hand");
+    lines.push_back ("ch/01/mix/fader notanumber");
+
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+
+    InitFile init (*target, dir.get());
+    EXPECT_TRUE (init.readInitFile());
+    EXPECT_FALSE (init.allLinesAccepted());
+    expectSameKeptValues (*source, from, to);
+}
+
+TEST (InitFileTest, TheLongestInitFileIsWrittenAndReadWhole)
+{
+    TempDirectory dir;
+    auto source = buildMixerTree();
+    auto target = buildMixerTree();
+    auto from = parametersBelow (*source);
+    auto to = parametersBelow (*target);
+    setSpreadValues (from);
+
+    // Quotes and backslashes are written escaped, so texts made of them
+    // take the most room a text can take in the file.
+    for (auto* p : from)
+    {
+        if (! p->isTextKind())
+            continue;
+        std::string text;
+        for (int i = 0; i < p->maxIndex; ++i)
+            text += i % 2 == 0 ? '"' : '\\';
+        ASSERT_TRUE (p->setText (text.data(), (int) text.size()));
+        ASSERT_EQ ((int) std::strlen (p->textValue()), p->maxIndex);
+    }
+    for (auto* window : source->localPrefs->windowStates)
+        EXPECT_EQ (window->state->maxIndex, 64);
+
+    // Every other parameter at its widest display.
+    for (auto* p : from)
+    {
+        if (p->isTextKind() || isHidden (p))
+            continue;
+        int widest = p->getIndex();
+        size_t width = 0;
+        for (int i = p->minIndex; i <= p->maxIndex; ++i)
+        {
+            p->setIndex (i);
+            char out[Cparam::displayCapacity];
+            const auto length = (size_t) p->formatForFile (out);
+            if (length > width)
+                width = length, widest = i;
+        }
+        p->setIndex (widest);
+    }
+    setOtherValues (to, from);
+
+    InitFile init (*source, dir.get());
+    const auto text = init.text();
+    ASSERT_TRUE (init.writeInitFile());
+    EXPECT_EQ (fileText (init.getFile()), text);
+    EXPECT_EQ (linesOf (text).back().rfind ("-localprefs/ipaddress ", 0), 0u) << "the last line is there";
+
+    for (const auto& line : linesOf (text))
+        ASSERT_LE (line.size(), (size_t) Cnode::lineCapacity) << line.substr (0, 60);
+
+    InitFile reader (*target, dir.get());
+    ASSERT_TRUE (reader.readInitFile());
+    EXPECT_TRUE (reader.allLinesAccepted());
+    expectSameKeptValues (*source, from, to);
+}
+
+TEST (InitFileTest, StartWithoutAFileSetsTheDefaultsAndWritesThem)
+{
+    TempDirectory dir;
+    RecordingSink sink;
+    auto root = buildMixerTree();
+    root->setChangeSink (&sink);
+
+    InitFile init (*root, dir.get());
+    init.loadAtStart();
+
+    ASSERT_TRUE (init.getFile().existsAsFile());
+    EXPECT_EQ (fileText (init.getFile()), init.text());
+    EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/mix"), "ON -oo ON 0"), "");
+    EXPECT_EQ (mismatch (*root->findAddress ("/dca/2"), "ON 0"), "");
+
+    // The GUI learns every strip's name and colour last of all.
+    ASSERT_GE (sink.posted.size(), 64u);
+    std::vector<ChangeMessage> last (sink.posted.end() - 64, sink.posted.end());
+    for (int a = 0; a < Cchannel::count; ++a)
+    {
+        EXPECT_EQ (last[(size_t) a * 2].pointer, root->channels[a]->config->name);
+        EXPECT_EQ (last[(size_t) a * 2 + 1].pointer, root->channels[a]->config->color);
+    }
+    root->setChangeSink (nullptr);
+}
+
+TEST (InitFileTest, StartWithAFileReadsIt)
+{
+    TempDirectory dir;
+    auto root = buildMixerTree();
+    const std::string content = "ch/01/mix OFF +4.0\nch/01/config \"Kick\" 5\n";
+    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (content.data(), content.size()));
+
+    InitFile init (*root, dir.get());
+    init.loadAtStart();
+
+    EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/mix"), "OFF +4.0"), "");
+    EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/config"), "\"Kick\" 5"), "");
+    EXPECT_FALSE (root->channels[1]->config->name->isValid()) << "no defaults on top of the file";
+    EXPECT_EQ (fileText (init.getFile()), content) << "read, not rewritten";
+}
+
+TEST (InitFileTest, ADirectoryOrAnUnwritablePlaceIsNoInitFile)
+{
+    TempDirectory dir;
+    auto root = buildMixerTree();
+
+    ASSERT_TRUE (dir["ORVAEdit.init"].createDirectory());
+    InitFile init (*root, dir.get());
+    EXPECT_FALSE (init.readInitFile());
+    EXPECT_FALSE (init.writeInitFile());
+
+    ASSERT_TRUE (dir["file"].replaceWithText ("x"));
+    EXPECT_FALSE (InitFile (*root, dir["file"]).writeInitFile());
+    EXPECT_EQ (fileText (dir["file"]), "x");
+}
