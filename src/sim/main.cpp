@@ -1,5 +1,6 @@
 #include "FirmwarePort.h"
 #include "MixerSim.h"
+#include "model/OfflineEmulation.h"
 
 #include <csignal>
 #include <cstdio>
@@ -33,6 +34,8 @@ int main (int argc, char** argv)
     }
 
     orva::MixerSim sim (options);
+    orva::OfflineEmulation reactions (sim.getRoot());
+    sim.setReaction ([&reactions] (const orva::ChangeMessage& m) { reactions.react (m); });
     sim.loadState();
     orva::FirmwarePort firmware (options);
 
