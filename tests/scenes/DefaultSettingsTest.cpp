@@ -3,6 +3,7 @@
 #include "scenes/DefaultSettings.h"
 
 #include "model/Cfxpar.h"
+#include "model/OfflineEmulation.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,23 @@ namespace
                 p->setIndex (top ? p->maxIndex : p->minIndex);
         }
     }
+
+    void expectDefaults (Croot& root, int modelClass)
+    {
+        for (const auto& c : cases)
+        {
+            if ((c.classes & (1 << modelClass)) == 0)
+                continue;
+
+            for (int n = c.first; n <= c.last; ++n)
+            {
+                const auto path = expand (c.path, n);
+                auto* node = root.findAddress (path.c_str());
+                ASSERT_NE (node, nullptr) << path;
+                EXPECT_EQ (mismatch (*node, expand (c.values, n)), "") << path;
+            }
+        }
+    }
 }
 
 TEST (DefaultSettingsTest, EveryListedValueForEachModelClass)
@@ -179,21 +197,34 @@ TEST (DefaultSettingsTest, EveryListedValueForEachModelClass)
             fillWith (*root, top);
 
             DefaultSettings::resetToDefaults (*root);
-
-            for (const auto& c : cases)
-            {
-                if ((c.classes & (1 << modelClass)) == 0)
-                    continue;
-
-                for (int n = c.first; n <= c.last; ++n)
-                {
-                    const auto path = expand (c.path, n);
-                    auto* node = root->findAddress (path.c_str());
-                    ASSERT_NE (node, nullptr) << path;
-                    EXPECT_EQ (mismatch (*node, expand (c.values, n)), "") << path;
-                }
-            }
+            expectDefaults (*root, modelClass);
         }
+    }
+}
+
+// Offline, the queue thread reacts to the reset's changes while the reset
+// goes on (links and mute groups switched off, link coupling switched on):
+// whatever it does, the defaults must stand at the end.
+TEST (DefaultSettingsTest, AResetHoldsWhileTheOfflineEmulationReacts)
+{
+    for (int modelClass : { 0, 3 })
+    {
+        SCOPED_TRACE ("model class " + std::to_string (modelClass));
+        QueuedTree tree;
+        OfflineEmulation emulation { *tree.root };
+        tree.queue.setOfflineReaction ([&] (const ChangeMessage& m) { emulation.react (m); });
+        tree.root->modelClass = modelClass;
+
+        fillWith (*tree.root, true); // every pair linked, every mute group on
+        setSpreadValues (parametersBelow (*tree.root->channels[0]));
+        tree.drain();
+
+        tree.queue.startThread();
+        DefaultSettings::resetToDefaults (*tree.root);
+        ASSERT_TRUE (tree.waitUntilIdle());
+        tree.queue.stopThread (2000);
+
+        expectDefaults (*tree.root, modelClass);
     }
 }
 
