@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FaderPopupDisplayComponent.h"
+
+namespace orva
+{
+
+class Cparam;
+
+/** The part that xFader and xRotary share: a slider bound to one parameter
+    that edits it through the setter, shows its text with the unit suffix in a
+    hover pop-up, and follows it only when its owner calls refresh. */
+class BoundSlider : public juce::Slider,
+                    public juce::Slider::Listener
+{
+public:
+    explicit BoundSlider (const juce::String& componentName);
+    ~BoundSlider() override;
+
+    /** Binds to a parameter (null unbinds): one slider step per position,
+        showing the current index without notification. */
+    void bind (Cparam* param);
+    /** Shows the parameter's value again without sending anything. */
+    void refresh();
+    Cparam* getParameter() const noexcept { return parameter; }
+
+    FaderPopupDisplayComponent& getPopup() noexcept { return popup; }
+
+    //==============================================================================
+    void sliderValueChanged (juce::Slider*) override;
+    juce::String getTextFromValue (double value) override;
+
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+private:
+    Cparam* parameter = nullptr;
+    FaderPopupDisplayComponent popup { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
+};
+
+} // namespace orva

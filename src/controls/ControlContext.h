@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace orva
+{
+
+class Clocalprefs;
+class Cparam;
+
+/** What every control reads from outside its own parameter: the editor's
+    preferences, the selected channel and whether meter streams are running.
+
+    The application fills this in once at start-up; controls read it on every
+    event so that a preference change takes effect at the next wheel turn or
+    drag without rebinding anything. Message thread only.
+*/
+class ControlContext
+{
+public:
+    /** /-localprefs of the mixer tree; null means every switch is off. */
+    static void setPreferences (const Clocalprefs* prefs) noexcept;
+    static const Clocalprefs* getPreferences() noexcept;
+
+    static bool isMouseWheelOff() noexcept;
+    static bool isFineFaderMode() noexcept;
+    /** The "channel fader move" flag: the second bit of autosel. */
+    static bool isAutoSelectOnFaderMove() noexcept;
+
+    /** The editor-local selected channel (/local/chan/selidx); null while the
+        local tree does not exist, and auto-select then does nothing. */
+    static void setSelectedChannel (Cparam* selidx) noexcept;
+    static Cparam* getSelectedChannel() noexcept;
+
+    /** Asks the communication side whether meter streams arrive. Without a
+        source nothing is connected, so meters stay empty. */
+    static void setMetersRunningSource (std::function<bool()> source);
+    static bool areMetersRunning();
+
+private:
+    ControlContext() = delete;
+};
+
+} // namespace orva

@@ -1,0 +1,374 @@
+#include "ControlLookAndFeel.h"
+
+#include "Palette.h"
+
+namespace orva
+{
+
+namespace
+{
+    juce::Colour shade (juce::Colour c, bool over, bool down)
+    {
+        if (down)  return c.brighter (0.25f);
+        if (over)  return c.brighter (0.1f);
+        return c;
+    }
+
+    bool isStripButton (juce::Button& b)
+    {
+        const auto offText = b.findColour (juce::TextButton::textColourOffId).getARGB();
+        const auto onText = b.findColour (juce::TextButton::textColourOnId).getARGB();
+        return offText == Palette::stripMuteText
+            && (onText == Palette::stripSoloText || onText == Palette::stripGreenText);
+    }
+}
+
+ControlLookAndFeel::ControlLookAndFeel()
+{
+    using juce::Colour;
+
+    setColour (juce::Slider::thumbColourId, Colour (Palette::sliderThumb));
+    setColour (juce::Slider::trackColourId, Colour (Palette::black));
+    setColour (juce::Slider::rotarySliderFillColourId, Colour (Palette::accent));
+    setColour (juce::Slider::rotarySliderOutlineColourId, Colour (Palette::rotaryOutline));
+    setColour (juce::Slider::backgroundColourId, Colour (Palette::black));
+    setColour (juce::Slider::textBoxOutlineColourId, Colour (0x00ffffff));
+
+    setColour (juce::TextButton::buttonColourId, Colour (Palette::buttonOff));
+    setColour (juce::TextButton::buttonOnColourId, Colour (Palette::accent));
+    setColour (juce::TextButton::textColourOffId, Colour (Palette::accent));
+    setColour (juce::TextButton::textColourOnId, Colour (Palette::text));
+
+    setColour (juce::TextEditor::backgroundColourId, Colour (Palette::black));
+    setColour (juce::TextEditor::textColourId, Colour (Palette::text));
+    setColour (juce::TextEditor::highlightColourId, Colour (Palette::accent));
+    setColour (juce::TextEditor::highlightedTextColourId, Colour (Palette::text));
+    setColour (juce::TextEditor::outlineColourId, Colour (Palette::outline));
+    setColour (juce::TextEditor::focusedOutlineColourId, Colour (Palette::accent));
+    setColour (juce::CaretComponent::caretColourId, Colour (Palette::accent));
+
+    setColour (juce::TabbedComponent::backgroundColourId, Colour (0x00000000));
+    setColour (juce::TabbedComponent::outlineColourId, Colour (Palette::tabInactive));
+    setColour (juce::ListBox::backgroundColourId, Colour (0xff2a2a2a));
+    setColour (juce::ListBox::outlineColourId, Colour (Palette::outline));
+    setColour (juce::ListBox::textColourId, Colour (Palette::text));
+    setColour (juce::AlertWindow::backgroundColourId, Colour (Palette::panelDarkest));
+    setColour (juce::AlertWindow::textColourId, Colour (Palette::text));
+    setColour (juce::AlertWindow::outlineColourId, Colour (Palette::accent));
+
+    // Value bubbles of the faders and knobs.
+    setColour (juce::BubbleComponent::backgroundColourId, Colour (Palette::panelDark));
+    setColour (juce::BubbleComponent::outlineColourId, Colour (Palette::accent));
+    setColour (juce::TooltipWindow::textColourId, Colour (Palette::text));
+
+    setColour (juce::ComboBox::backgroundColourId, Colour (Palette::panelDarkest));
+    setColour (juce::ComboBox::outlineColourId, Colour (Palette::outline));
+    setColour (juce::ComboBox::textColourId, Colour (Palette::text));
+    setColour (juce::ComboBox::arrowColourId, Colour (Palette::accent));
+    setColour (juce::PopupMenu::backgroundColourId, Colour (Palette::panelDarkest));
+    setColour (juce::PopupMenu::textColourId, Colour (Palette::text));
+    setColour (juce::PopupMenu::highlightedBackgroundColourId, Colour (Palette::accent));
+    setColour (juce::ToggleButton::textColourId, Colour (Palette::text));
+    setColour (juce::ToggleButton::tickColourId, Colour (Palette::text));
+}
+
+//==============================================================================
+juce::Font ControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    const float limit = buttonHeight == 55 ? 20.0f : 14.0f;
+    return juce::Font ("Arial", juce::jmin (0.9f * (float) buttonHeight, limit), juce::Font::bold);
+}
+
+void ControlLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour& background,
+                                               bool over, bool down)
+{
+    const int w = b.getWidth();
+    const int h = b.getHeight();
+    const bool on = b.getToggleState();
+    const auto c = shade (background, over, down);
+    const auto inner = juce::Rectangle<float> (1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f);
+    const auto onText = b.findColour (juce::TextButton::textColourOnId);
+    const auto offText = b.findColour (juce::TextButton::textColourOffId);
+
+    if (onText.isTransparent())
+    {
+        if (! on)
+        {
+            g.setColour (c);
+            g.fillRect (inner);
+            g.setColour (juce::Colour (Palette::inactiveLight));
+            g.drawRect (0, 0, w, h, 1);
+        }
+        return;
+    }
+
+    if (isStripButton (b))
+    {
+        juce::Path corner;
+        corner.addTriangle (1.0f, 1.0f, (float) h * 0.45f, 1.0f, 1.0f, (float) h * 0.45f);
+        g.setColour (on ? onText : offText);
+        g.fillPath (corner);
+        g.setColour (juce::Colour (Palette::inactiveLight));
+        g.drawRect (0, 0, w, h, 1);
+        return;
+    }
+
+    if (h < 13)
+    {
+        g.setColour (c);
+        g.drawRect (0, 0, w, h - 1, 1);
+        return;
+    }
+
+    if (w > 10)
+    {
+        g.setColour (c);
+        g.fillRoundedRectangle (inner, 3.0f);
+    }
+
+    g.setColour (juce::Colours::white.withAlpha (0.03f));
+    g.fillRect (juce::Rectangle<float> (1.0f, 1.0f, (float) w - 2.0f, (float) h / 2.0f - 1.0f));
+
+    if (offText.isTransparent())
+    {
+        g.setColour (on ? juce::Colour (Palette::accent).withAlpha (0.7f) : juce::Colour (Palette::outline));
+        g.drawRect (0, 0, w, h, 1);
+    }
+    else if (w <= 10)
+    {
+        g.setColour (on ? onText : juce::Colour (Palette::inactiveLight));
+        g.drawRect (0, 0, w, h, 1);
+    }
+    else
+    {
+        g.setColour (on ? onText : juce::Colour (Palette::inactiveLight));
+        g.drawRoundedRectangle (inner, 3.0f, 2.0f);
+    }
+}
+
+void ControlLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)
+{
+    const bool on = b.getToggleState();
+    auto colour = b.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
+
+    // A lit xButton's on colour is both its fill and its text colour; drawn as
+    // given, its label would vanish into the fill.
+    const bool bodyFilled = ! isStripButton (b) && b.getWidth() > 10 && b.getHeight() >= 13;
+
+    if (bodyFilled && colour == b.findColour (on ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId))
+        colour = juce::Colour (Palette::text);
+
+    const auto font = getTextButtonFont (b, b.getHeight());
+    g.setFont (font);
+    g.setColour (colour.withMultipliedAlpha (b.isEnabled() ? 1.0f : 0.5f));
+
+    const int yIndent = juce::jmin (4, b.proportionOfHeight (0.3f));
+    const int cornerSize = juce::jmin (b.getHeight(), b.getWidth()) / 2;
+    const int fontHeight = juce::roundToInt (font.getHeight() * 0.6f);
+    const int leftIndent = juce::jmin (fontHeight, 2 + cornerSize / (b.isConnectedOnLeft() ? 4 : 2));
+    const int rightIndent = juce::jmin (fontHeight, 2 + cornerSize / (b.isConnectedOnRight() ? 4 : 2));
+    const int textWidth = b.getWidth() - leftIndent - rightIndent;
+
+    if (textWidth > 0)
+        g.drawFittedText (b.getButtonText(), leftIndent, yIndent, textWidth, b.getHeight() - yIndent * 2,
+                          juce::Justification::centred, 2);
+}
+
+//==============================================================================
+void ControlLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                           float startAngle, float endAngle, juce::Slider& slider)
+{
+    if (slider.findColour (juce::Slider::thumbColourId).isTransparent())
+        return;
+
+    const float size = (float) juce::jmin (width, height);
+    const float radius = size / 2.0f - 2.0f;
+    const float centreX = (float) x + (float) width * 0.5f;
+    const float centreY = (float) y + (float) height * 0.5f;
+    const float angle = startAngle + sliderPos * (endAngle - startAngle);
+    const auto circle = juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre ({ centreX, centreY });
+
+    juce::Colour fill (Palette::disabledFill);
+    if (slider.isEnabled())
+        fill = slider.findColour (juce::Slider::rotarySliderFillColourId)
+                   .withAlpha (slider.isMouseOverOrDragging() ? 1.0f : 0.7f);
+
+    juce::Path pie;
+    pie.addPieSegment (circle, startAngle, angle, 0.0f);
+    g.setColour (fill);
+    g.fillPath (pie);
+
+    juce::Path outline;
+    outline.addPieSegment (circle, startAngle, endAngle, 0.0f);
+    g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId));
+    g.strokePath (outline, juce::PathStrokeType (0.1f * juce::jmin (0.45f * size, 15.0f)));
+}
+
+void ControlLookAndFeel::drawMainCap (juce::Graphics& g, juce::Rectangle<float> cap, juce::Colour markColour)
+{
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6a6a), cap.getX(), cap.getY(),
+                                             juce::Colour (0xff202020), cap.getX(), cap.getBottom(), false));
+    g.fillRoundedRectangle (cap, 2.5f);
+
+    // Ridges that a finger feels, lighter above, darker below.
+    g.setColour (juce::Colour (0x30ffffff));
+    for (float dy : { -14.0f, -10.0f, 10.0f, 14.0f })
+        g.fillRect (juce::Rectangle<float> (cap.getX() + 2.0f, cap.getCentreY() + dy, cap.getWidth() - 4.0f, 1.0f));
+
+    g.setColour (juce::Colour (0xff0c0c0c));
+    g.drawRoundedRectangle (cap.reduced (0.5f), 2.5f, 1.0f);
+    g.setColour (juce::Colour (Palette::text));
+    g.fillRect (juce::Rectangle<float> (cap.getX() + 1.0f, cap.getCentreY() - 0.5f, cap.getWidth() - 2.0f, 1.0f));
+
+    g.setColour (markColour);
+    g.fillRect (juce::Rectangle<float> (3.0f, 9.0f).withCentre ({ cap.getCentreX(), cap.getCentreY() - 7.0f }));
+    g.fillRect (juce::Rectangle<float> (3.0f, 9.0f).withCentre ({ cap.getCentreX(), cap.getCentreY() + 7.0f }));
+}
+
+void ControlLookAndFeel::drawSmallCap (juce::Graphics& g, juce::Rectangle<float> cap)
+{
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff7a7a7a), cap.getX(), cap.getY(),
+                                             juce::Colour (0xff2a2a2a), cap.getX(), cap.getBottom(), false));
+    g.fillRoundedRectangle (cap, 2.0f);
+    g.setColour (juce::Colour (0xff0c0c0c));
+    g.drawRoundedRectangle (cap.reduced (0.5f), 2.0f, 1.0f);
+    g.setColour (juce::Colour (Palette::text));
+    g.fillRect (juce::Rectangle<float> (cap.getX() + 2.0f, cap.getCentreY() - 0.5f, cap.getWidth() - 4.0f, 1.0f));
+}
+
+void ControlLookAndFeel::drawPlainFader (juce::Graphics& g, juce::Rectangle<float> track, float sliderPos, juce::Slider& s)
+{
+    const bool vertical = s.isVertical();
+    const auto groove = vertical ? juce::Rectangle<float> (4.0f, track.getHeight()).withCentre (track.getCentre())
+                                 : juce::Rectangle<float> (track.getWidth(), 4.0f).withCentre (track.getCentre());
+    g.setColour (s.findColour (juce::Slider::backgroundColourId));
+    g.fillRect (groove);
+    g.setColour (s.findColour (juce::Slider::rotarySliderOutlineColourId));
+    g.drawRect (groove, 1.0f);
+
+    const auto thumbColour = s.findColour (juce::Slider::thumbColourId);
+    if (thumbColour.isTransparent())
+        return;
+
+    const auto thumb = vertical ? juce::Rectangle<float> (track.getWidth() - 2.0f, 12.0f).withCentre ({ track.getCentreX(), sliderPos })
+                                : juce::Rectangle<float> (12.0f, track.getHeight() - 2.0f).withCentre ({ sliderPos, track.getCentreY() });
+    g.setColour (thumbColour);
+    g.fillRoundedRectangle (thumb, 2.0f);
+    g.setColour (s.findColour (juce::Slider::rotarySliderOutlineColourId));
+    g.drawRoundedRectangle (thumb.reduced (0.5f), 2.0f, 1.0f);
+    g.setColour (juce::Colour (Palette::text));
+
+    if (vertical)
+        g.fillRect (juce::Rectangle<float> (thumb.getX() + 2.0f, sliderPos - 0.5f, thumb.getWidth() - 4.0f, 1.0f));
+    else
+        g.fillRect (juce::Rectangle<float> (sliderPos - 0.5f, thumb.getY() + 2.0f, 1.0f, thumb.getHeight() - 4.0f));
+}
+
+void ControlLookAndFeel::drawPointerThumb (juce::Graphics& g, juce::Rectangle<float> track, float sliderPos, juce::Slider& s)
+{
+    g.setColour (juce::Colour (Palette::panelGroove));
+    g.fillRect (juce::Rectangle<float> (2.0f, track.getHeight()).withPosition (track.getX() + 1.0f, track.getY()));
+
+    // A pointer lying on the track's left, its tip at the value.
+    const float w = juce::jmax (6.0f, track.getWidth() - 1.0f);
+    const float half = juce::jmin (6.0f, w * 0.5f);
+    juce::Path pointer;
+    pointer.startNewSubPath (track.getX(), sliderPos);
+    pointer.lineTo (track.getX() + half, sliderPos - half);
+    pointer.lineTo (track.getX() + w, sliderPos - half);
+    pointer.lineTo (track.getX() + w, sliderPos + half);
+    pointer.lineTo (track.getX() + half, sliderPos + half);
+    pointer.closeSubPath();
+
+    const auto base = s.findColour (juce::Slider::thumbColourId);
+    g.setGradientFill (juce::ColourGradient (base, track.getX(), sliderPos - half,
+                                             base.darker (0.6f), track.getX(), sliderPos + half, false));
+    g.fillPath (pointer);
+    g.setColour (juce::Colour (0xff303030));
+    g.strokePath (pointer, juce::PathStrokeType (1.0f));
+}
+
+void ControlLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                                           juce::Slider& s)
+{
+    const juce::Rectangle<float> track ((float) x, (float) y, (float) width, (float) height);
+    const auto& name = s.getName();
+
+    if (style == juce::Slider::ThreeValueVertical)
+    {
+        drawPointerThumb (g, track, sliderPos, s);
+        return;
+    }
+
+    if (name == "main")
+    {
+        const auto cap = juce::Rectangle<float> (23.0f, 40.0f).withCentre ({ track.getCentreX(), sliderPos });
+        drawMainCap (g, cap, s.findColour (juce::Slider::thumbColourId));
+        return;
+    }
+
+    if (name == "knob")
+    {
+        drawSmallCap (g, juce::Rectangle<float> (28.0f, 15.0f).withCentre ({ track.getCentreX(), sliderPos }));
+        return;
+    }
+
+    if (name == "lcr")
+    {
+        g.setColour (s.findColour (juce::Slider::thumbColourId));
+        if (s.isHorizontal())
+            g.fillRect (juce::Rectangle<float> (3.0f, track.getHeight()).withCentre ({ sliderPos, track.getCentreY() }));
+        else
+            g.fillRect (juce::Rectangle<float> (track.getWidth(), 3.0f).withCentre ({ track.getCentreX(), sliderPos }));
+        return;
+    }
+
+    if (style == juce::Slider::LinearVertical || style == juce::Slider::LinearHorizontal)
+    {
+        drawPlainFader (g, track, sliderPos, s);
+        return;
+    }
+
+    LookAndFeel_V3::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, s);
+}
+
+juce::Slider::SliderLayout ControlLookAndFeel::getSliderLayout (juce::Slider& s)
+{
+    auto layout = LookAndFeel_V3::getSliderLayout (s);
+
+    if (! s.isVertical())
+        return layout;
+
+    const auto& props = s.getProperties();
+    const auto bounds = s.getLocalBounds();
+
+    if (props.contains ("orva.travelTop"))
+        layout.sliderBounds = { 0, (int) props["orva.travelTop"], bounds.getWidth(), (int) props["orva.travelLength"] };
+    else if (s.getName() == "main")
+        layout.sliderBounds = bounds.reduced (0, 20);
+    else if (s.getName() == "knob")
+        layout.sliderBounds = bounds.reduced (0, 9);
+    else if (s.getSliderStyle() == juce::Slider::ThreeValueVertical)
+        layout.sliderBounds = bounds.reduced (0, 6);
+
+    return layout;
+}
+
+//==============================================================================
+void ControlLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool,
+                                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox& box)
+{
+    g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
+    g.setColour (box.findColour (box.hasKeyboardFocus (false) ? juce::ComboBox::focusedOutlineColourId
+                                                              : juce::ComboBox::outlineColourId));
+    g.drawRect (0, 0, width, height, 1);
+
+    const auto area = juce::Rectangle<int> (buttonX, buttonY, buttonW, buttonH).toFloat().reduced (buttonW * 0.3f, buttonH * 0.38f);
+    juce::Path arrow;
+    arrow.addTriangle (area.getX(), area.getY(), area.getRight(), area.getY(), area.getCentreX(), area.getBottom());
+    g.setColour (box.findColour (juce::ComboBox::arrowColourId).withMultipliedAlpha (box.isEnabled() ? 1.0f : 0.4f));
+    g.fillPath (arrow);
+}
+
+} // namespace orva

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orva
+{
+
+/** The editor's dark style as far as the bound controls need it: the
+    palette, text-button faces, rotary pies, the fader caps chosen by a
+    slider's component name, flat combo boxes and value bubbles. Everything
+    is drawn in code. The application's look and feel derives from this. */
+class ControlLookAndFeel : public juce::LookAndFeel_V3
+{
+public:
+    ControlLookAndFeel();
+
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                               bool isMouseOver, bool isButtonDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool isMouseOver, bool isButtonDown) override;
+
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle,
+                           juce::Slider&) override;
+    juce::Slider::SliderLayout getSliderLayout (juce::Slider&) override;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+
+    /** The caps are drawn, not loaded: the channel fader's 23 x 40 cap and
+        the small faders' 28 x 15 cap. */
+    static void drawMainCap (juce::Graphics&, juce::Rectangle<float> cap, juce::Colour markColour);
+    static void drawSmallCap (juce::Graphics&, juce::Rectangle<float> cap);
+
+private:
+    void drawPlainFader (juce::Graphics&, juce::Rectangle<float> track, float sliderPos, juce::Slider&);
+    void drawPointerThumb (juce::Graphics&, juce::Rectangle<float> track, float sliderPos, juce::Slider&);
+};
+
+} // namespace orva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orva
+{
+
+class Cparam;
+
+/** A two-state switch of the effect panels, lit while its parameter is
+    above 0. Its pictures come from one image cut in two halves (left/right
+    or top/bottom: first half off, second half on) or from two images. */
+class FxButton : public juce::ImageButton,
+                 public juce::Button::Listener
+{
+public:
+    enum class Cut { leftRight, topBottom };
+
+    explicit FxButton (const juce::Image& both, Cut cut = Cut::leftRight);
+    FxButton (const juce::Image& offImage, const juce::Image& onImage);
+    ~FxButton() override;
+
+    void bind (Cparam* param);
+    void refresh();
+    Cparam* getParameter() const noexcept { return parameter; }
+
+    void buttonClicked (juce::Button*) override;
+
+    static juce::Image half (const juce::Image& both, Cut cut, bool second);
+
+private:
+    void setUp (const juce::Image& offImage, const juce::Image& onImage);
+
+    Cparam* parameter = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxButton)
+};
+
+} // namespace orva

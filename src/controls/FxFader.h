@@ -1,0 +1,40 @@
+#pragma once
+
+#include "xFader.h"
+
+namespace orva
+{
+
+class Cparam;
+
+/** A fader of the effect panels: a thumbless xFader does the interaction,
+    and this component draws the cap picture at the value's position. */
+class FxFader : public juce::Component,
+                private juce::Slider::Listener
+{
+public:
+    explicit FxFader (const juce::Image& capImage = {});
+    ~FxFader() override;
+
+    void bind (Cparam* param);
+    void refresh();
+    Cparam* getParameter() const noexcept { return fader.getParameter(); }
+
+    xFader& getFader() noexcept { return fader; }
+    /** The cap's bounds for the current value. */
+    juce::Rectangle<int> capBounds();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void sliderValueChanged (juce::Slider*) override;
+    juce::Rectangle<int> capSize() const;
+
+    xFader fader { xFader::verticalWithoutThumb };
+    juce::Image cap;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxFader)
+};
+
+} // namespace orva

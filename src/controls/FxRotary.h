@@ -1,0 +1,40 @@
+#pragma once
+
+#include "xRotary.h"
+
+namespace orva
+{
+
+class Cparam;
+
+/** A knob of the effect panels drawn from a horizontal strip of equal
+    frames; an invisible xRotary on top does the interaction. */
+class FxRotary : public juce::Component,
+                 private juce::Slider::Listener
+{
+public:
+    FxRotary (const juce::Image& frameStrip, int frameCount);
+    ~FxRotary() override;
+
+    void bind (Cparam* param);
+    void refresh();
+    Cparam* getParameter() const noexcept { return rotary.getParameter(); }
+
+    xRotary& getRotary() noexcept { return rotary; }
+    /** The frame shown for the current value, 0 .. frameCount - 1. */
+    int currentFrame();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void sliderValueChanged (juce::Slider*) override;
+
+    xRotary rotary;
+    juce::Image strip;
+    const int frames;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxRotary)
+};
+
+} // namespace orva

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace orva
+{
+
+/** The editor's colours in one place, so that the controls and the
+    application's look and feel draw from the same values. */
+namespace Palette
+{
+    constexpr juce::uint32 accent = 0xff63a9ff;        // accent and selection
+    constexpr juce::uint32 text = 0xffededed;
+    constexpr juce::uint32 outline = 0xff4b4b4b;
+    constexpr juce::uint32 inactive = 0xff808080;
+    constexpr juce::uint32 inactiveLight = 0xff8a8a8a;
+    constexpr juce::uint32 panelDarkest = 0xff111111;
+    constexpr juce::uint32 panelDark = 0xff212121;
+    constexpr juce::uint32 panelGroove = 0xff2f2f2f;
+    constexpr juce::uint32 panelMid = 0xff3e3e3e;
+    constexpr juce::uint32 sectionFrame = 0xffbdbbba;
+    constexpr juce::uint32 black = 0xff000000;
+    constexpr juce::uint32 white = 0xffffffff;
+    constexpr juce::uint32 transparent = 0x00000000;
+
+    // Sliders
+    constexpr juce::uint32 sliderThumb = 0xfffffaf8;
+    constexpr juce::uint32 rotaryOutline = 0xff8a8a8a;
+    constexpr juce::uint32 faderThumb = 0xff212121;
+    constexpr juce::uint32 faderTrack = 0xff212121;
+    constexpr juce::uint32 faderGrooveLight = 0xff3b3b3b;
+    constexpr juce::uint32 rotaryThumb = 0xff9f2f2f;
+    constexpr juce::uint32 rotaryFill = 0xfffdbb30;
+    constexpr juce::uint32 rotaryShade = 0x66000000;
+    constexpr juce::uint32 rotaryValueText = 0xffffff00;
+    constexpr juce::uint32 disabledFill = 0x80808080;
+
+    // Buttons
+    constexpr juce::uint32 buttonOff = 0xff8a8a8a;
+    constexpr juce::uint32 gButtonOff = 0xff515050;
+    constexpr juce::uint32 stripMuteText = 0xffff4242;
+    constexpr juce::uint32 stripSoloText = 0xfffed641;
+    constexpr juce::uint32 stripGreenText = 0xff22ff22;
+    constexpr juce::uint32 tabInactive = 0xff2d2d2d;
+
+    // Meters
+    constexpr juce::uint32 meterGreen = 0xff00ec27;
+    constexpr juce::uint32 meterYellow = 0xffffff00;
+    constexpr juce::uint32 meterRed = 0xffff0000;
+    constexpr juce::uint32 meterBlue = 0xff2070ff;
+    constexpr juce::uint32 meterShade = 0x50000000;
+    constexpr juce::uint32 ledOff = 0xff4d0000;
+}
+
+} // namespace orva

@@ -1,0 +1,11 @@
+#include "jButton.h"
+
+namespace orva
+{
+
+jButton::jButton()
+    : juce::Button ("-")
+{
+}
+
+} // namespace orva

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "xMeter.h"
+
+namespace orva
+{
+
+class Cparam;
+
+/** The fader assembly of channel strips and send pages: a fader, an
+    optional side knob, one or two level meters, a gain-reduction meter and
+    the scale, in one of four styles.
+
+    Style 0 is the channel fader ("main" cap, dB scale +10..-50 over a 166
+    pixel travel); styles 1 and 2 are small faders with a -80 or -60 dB meter
+    scale; style 3 is the send-level fader with a +10..-oo scale.
+*/
+class mFader : public juce::Component,
+               public juce::Slider::Listener
+{
+public:
+    static constexpr int travelLength = 166;
+    static constexpr float tickSpacing = 10.375f;
+    /** Component property of the fader slider that tells the look and feel
+        where its travel lies, so that the cap meets the scale's ticks. */
+    static constexpr const char* travelTopProperty = "orva.travelTop";
+    static constexpr const char* travelLengthProperty = "orva.travelLength";
+
+    /** stripOn points at the owner's flag that lights the scale (null: lit). */
+    mFader (int style, int meterCount = 1, const bool* stripOn = nullptr);
+    ~mFader() override;
+
+    void bindFader (Cparam* param);
+    void bindKnob (Cparam* param);
+    void refreshFader();
+    void refreshKnob();
+    Cparam* getFaderParameter() const noexcept { return faderParam; }
+    Cparam* getKnobParameter() const noexcept { return knobParam; }
+
+    void setKnobShown (bool shouldShow);
+    bool isKnobShown() const noexcept { return knobShown; }
+
+    //==============================================================================
+    /** Level of meter 0 or 1 from a raw value (1/256 dB). */
+    void updateLevel (int channel, int raw);
+    /** Gain reduction from a raw value (1/256 dB). */
+    void updateReduction (int raw);
+    void resetLevels();
+
+    float getStoredLevel (int channel) const noexcept { return levels[channel & 1]; }
+    float getStoredReduction() const noexcept { return reduction; }
+    float getLevelFloor() const noexcept { return style == 1 ? -80.0f : -70.0f; }
+    /** The display value that a level meter shows for a stored level. */
+    float levelDisplay (float level) const noexcept;
+
+    //==============================================================================
+    int getStyle() const noexcept { return style; }
+    juce::Slider& getFaderSlider() noexcept { return fader; }
+    juce::Slider& getKnobSlider() noexcept { return knob; }
+    xMeter& getLevelMeter (int channel) noexcept { return meters[channel & 1]; }
+    xMeter& getReductionMeter() noexcept { return reductionMeter; }
+    /** Top of the fader travel in this component's coordinates (style 0). */
+    int travelTop() const noexcept;
+
+    void sliderValueChanged (juce::Slider*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void updateWheel();
+    void selectOwnChannel();
+    bool isStripOn() const noexcept { return stripOn == nullptr || *stripOn; }
+    void paintMainScale (juce::Graphics&);
+    void paintMeterScale (juce::Graphics&);
+    void paintSendScale (juce::Graphics&);
+    void layoutMain();
+    void layoutSmall();
+
+    const int style;
+    Cparam* faderParam = nullptr;
+    Cparam* knobParam = nullptr;
+    const int meterCount;
+    const bool* stripOn;
+    bool knobShown = false;
+    juce::Slider fader, knob;
+    xMeter meters[2];
+    xMeter reductionMeter { xMeter::hangingRed };
+    float levels[2];
+    float reduction = -20.0f;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (mFader)
+};
+
+} // namespace orva

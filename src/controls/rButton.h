@@ -1,0 +1,54 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orva
+{
+
+class Cparam;
+
+/** A row or column of radio buttons for one parameter: the button at the
+    parameter's index is on, and a click sets the parameter to the clicked
+    button's position. */
+class rButton : public juce::Component,
+                public juce::Button::Listener
+{
+public:
+    static constexpr int columnButtonHeight = 18;
+
+    rButton (const juce::StringArray& labels, bool asColumn, int radioGroupId = 1);
+    ~rButton() override;
+
+    /** Extra space after the buttons at these positions (-1 for none). */
+    void setGaps (int firstAfter, int secondAfter, int gapPixels);
+
+    void bind (Cparam* param);
+    void refresh();
+    Cparam* getParameter() const noexcept { return parameter; }
+
+    /** Called with the chosen position after the parameter was set. */
+    std::function<void (int)> onChoose;
+
+    int getNumButtons() const noexcept { return (int) buttons.size(); }
+    juce::ToggleButton& getButton (int i) { return *buttons[(size_t) i]; }
+
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+
+private:
+    int gapBefore (int i) const noexcept;
+
+    std::vector<std::unique_ptr<juce::ToggleButton>> buttons;
+    const bool column;
+    int gapAfter[2] { -1, -1 };
+    int gapSize = 0;
+    Cparam* parameter = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (rButton)
+};
+
+} // namespace orva

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orva
+{
+
+class Cparam;
+
+/** A one-line value box bound to one parameter. Typed text goes through the
+    parameter's own reader on Return or loss of focus; Escape drops the
+    typing. Until bound it is locked: read-only, without caret or menu. */
+class xTextbox : public juce::TextEditor,
+                 public juce::TextEditor::Listener
+{
+public:
+    static constexpr int numericCapacity = 32;
+
+    explicit xTextbox (const juce::String& componentName = "xBox");
+    ~xTextbox() override;
+
+    /** Appends the unit suffix to the shown text (units other than " "). */
+    void setShowsUnitSuffix (bool shouldShow) noexcept { showsSuffix = shouldShow; }
+
+    void bind (Cparam* param);
+    void refresh();
+    Cparam* getParameter() const noexcept { return parameter; }
+    bool isLocked() const noexcept { return locked; }
+
+    /** The parameter's text as this box shows it. */
+    juce::String parameterText() const;
+
+    void textEditorReturnKeyPressed (juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed (juce::TextEditor&) override;
+    void textEditorFocusLost (juce::TextEditor&) override;
+
+private:
+    void commit();
+    void lock();
+
+    Cparam* parameter = nullptr;
+    bool locked = true;
+    bool showsSuffix = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (xTextbox)
+};
+
+} // namespace orva

@@ -1,0 +1,168 @@
+#include "ControlTestSupport.h"
+
+#include "controls/xCombobox.h"
+#include "controls/xTextbox.h"
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    class TextControls : public ControlFixture
+    {
+    protected:
+        TextControls()
+        {
+            box.setBounds (0, 0, 80, 20);
+            combo.setBounds (0, 0, 100, 20);
+        }
+
+        Cparam& bandGain() { return param ("/ch/01/eq/1/g"); }
+        Cparam& bandType() { return param ("/ch/01/eq/1/type"); }
+
+        /** Selects everything and types the text, as a user would. */
+        void type (const juce::String& text)
+        {
+            box.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+            for (auto ch : text)
+                box.keyPressed (character (ch));
+        }
+
+        void press (int keyCode)
+        {
+            box.keyPressed (key (keyCode));
+            pumpMessages(); // the editor hands Return and Escape on asynchronously
+        }
+
+        xTextbox box;
+        xCombobox combo;
+    };
+}
+
+TEST_F (TextControls, TextBoxIsLockedUntilBound)
+{
+    EXPECT_TRUE (box.isReadOnly());
+    EXPECT_FALSE (box.isCaretVisible());
+    EXPECT_FALSE (box.isPopupMenuEnabled());
+    EXPECT_TRUE (box.findColour (juce::TextEditor::highlightColourId).isTransparent());
+    EXPECT_EQ (box.getName(), "xBox");
+
+    type ("5");
+    press (juce::KeyPress::returnKey);
+    EXPECT_TRUE (box.getText().isEmpty());
+    EXPECT_TRUE (sink.records.empty());
+}
+
+TEST_F (TextControls, TypedDecibelsReadAsTheirNumberAndShowWithTheSuffix)
+{
+    auto& g = bandGain();
+    g.setReal (0.0f);
+    box.setShowsUnitSuffix (true);
+    box.bind (&g);
+    EXPECT_FALSE (box.isReadOnly());
+    EXPECT_EQ (box.getText(), "+0.00 dB");
+
+    type ("12.5dB");
+    EXPECT_EQ (box.getText(), "12.5dB");
+    press (juce::KeyPress::returnKey);
+
+    EXPECT_FLOAT_EQ (g.realValue(), 12.5f);
+    EXPECT_EQ (box.getText(), "+12.5 dB"); // "%+5.2f" keeps to five characters
+    EXPECT_EQ (sink.records.back().pointer, &g);
+}
+
+TEST_F (TextControls, EscapeRestoresTheTextAndChangesNothing)
+{
+    auto& g = bandGain();
+    g.setReal (-3.0f);
+    box.bind (&g);
+    const auto shown = box.getText();
+    sink.records.clear();
+
+    type ("9");
+    press (juce::KeyPress::escapeKey);
+
+    EXPECT_EQ (box.getText(), shown);
+    EXPECT_FLOAT_EQ (g.realValue(), -3.0f);
+    EXPECT_TRUE (sink.records.empty());
+}
+
+TEST_F (TextControls, LosingFocusCommitsAndRejectedTextShowsTheOldValue)
+{
+    auto& t = bandType();
+    t.setIndex (2);
+    box.bind (&t);
+    EXPECT_EQ (box.getText(), "PEQ");
+
+    type ("HCut");
+    box.focusLost (juce::Component::focusChangedDirectly);
+    pumpMessages();
+    EXPECT_EQ (t.getIndex(), 5);
+    EXPECT_EQ (box.getText(), "HCut");
+
+    type ("Shelf");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (t.getIndex(), 5);
+    EXPECT_EQ (box.getText(), "HCut");
+}
+
+TEST_F (TextControls, TextBoxFollowsARecordAndLimitsTheTyping)
+{
+    auto& name = param ("/ch/01/config/name");
+    box.bind (&name);
+    name.setTextFromMixer ("Kick");
+    EXPECT_EQ (box.getText(), "");
+
+    const auto posted = sink.records.size();
+    box.refresh();
+    EXPECT_EQ (box.getText(), "Kick");
+    EXPECT_EQ (sink.records.size(), posted);
+
+    type ("A name much longer than sixteen");
+    EXPECT_EQ (box.getText().length(), name.maxIndex + 2);
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (juce::String (name.textValue()), "A name much long");
+}
+
+TEST_F (TextControls, ComboChoiceSetsTheIndexAndRefreshSelectsSilently)
+{
+    auto& t = bandType();
+    t.setIndex (0);
+    combo.addParameterWords (t);
+    EXPECT_EQ (combo.getNumItems(), 6);
+    EXPECT_EQ (combo.getItemText (2), "PEQ");
+    combo.bind (&t);
+    EXPECT_EQ (combo.getSelectedItemIndex(), 0);
+    sink.records.clear();
+
+    EXPECT_TRUE (combo.keyPressed (key (juce::KeyPress::downKey)));
+    pumpMessages();
+    EXPECT_EQ (t.getIndex(), 1);
+
+    combo.setSelectedId (5); // what choosing from the menu does
+    pumpMessages();
+    EXPECT_EQ (t.getIndex(), 4);
+    EXPECT_EQ (sink.countFor (&t), 2);
+
+    t.setIndexFromMixer (2);
+    combo.refresh();
+    pumpMessages();
+    EXPECT_EQ (combo.getSelectedItemIndex(), 2);
+    EXPECT_EQ (sink.countFor (&t), 3) << "only the mixer's own record";
+}
+
+TEST_F (TextControls, ComboItemsOfAnIntegerStartAtItsLowestValue)
+{
+    std::unique_ptr<Cparam> number (Cparam::integer ("number", 0, 1, 8));
+    combo.addParameterWords (*number);
+    EXPECT_EQ (combo.getNumItems(), 8);
+    EXPECT_EQ (combo.getItemText (0), "1");
+
+    number->setIndex (3);
+    combo.bind (number.get());
+    EXPECT_EQ (combo.getSelectedItemIndex(), 2);
+
+    combo.setSelectedItemIndex (7);
+    pumpMessages();
+    EXPECT_EQ (number->getIndex(), 8);
+}
