@@ -232,7 +232,9 @@ int Cnode::writeOwnText (char* buffer, int position, int skip, int limit) const 
 
         if (p.isTextKind())
         {
-            putQuoted (out, p.textValue());
+            char text[Cparam::displayCapacity];
+            p.copyText (text, (int) sizeof (text));
+            putQuoted (out, text);
         }
         else
         {

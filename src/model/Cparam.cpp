@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace orva
 {
@@ -29,6 +30,15 @@ namespace
     float logStep (float low, float highValue, int n) noexcept
     {
         return n > 0 ? (float) std::log ((double) (highValue / low)) / (float) n : 0.0f;
+    }
+
+    /** Guards the bytes of every Text buffer: held only while a text is
+        compared and copied in, or copied out. Texts change rarely, so one
+        lock for all of them costs nothing. */
+    std::mutex& textValueLock() noexcept
+    {
+        static std::mutex lock;
+        return lock;
     }
 }
 
@@ -269,7 +279,7 @@ int Cparam::formatValue (char* out) const noexcept
         case logKind:
             return TextFormat::format (out, displayCapacity, format, { (double) realForIndex (i) });
         case textKind:
-            return TextFormat::format (out, displayCapacity, "%s", { textValue() });
+            return copyText (out, displayCapacity);
         case faderKind:
         case levelKind:
         {
@@ -365,6 +375,37 @@ const char* Cparam::textValue() const noexcept
     if (kind == enumKind)
         return word (getIndex());
     return "";
+}
+
+int Cparam::copyText (char* out, int capacity) const noexcept
+{
+    if (capacity <= 0)
+        return 0;
+
+    if (kind != textKind || textBuffer == nullptr)
+    {
+        const char* text = textValue();
+        int n = 0;
+        for (; n < capacity - 1 && text[n] != 0; ++n)
+            out[n] = text[n];
+        out[n] = 0;
+        return n;
+    }
+
+    std::lock_guard<std::mutex> lock (textValueLock());
+    const char* buffer = textBuffer.get();
+    int n = 0;
+    for (; n < capacity - 1 && buffer[n] != 0; ++n)
+        out[n] = buffer[n];
+    out[n] = 0;
+    return n;
+}
+
+std::string Cparam::textCopy() const
+{
+    std::string text ((size_t) (kind == textKind ? maxIndex : displayCapacity) + 1, '\0');
+    text.resize ((size_t) copyText (text.data(), (int) text.size()));
+    return text;
 }
 
 bool Cparam::parseValue (const char* text, int length) noexcept
@@ -482,14 +523,21 @@ bool Cparam::storeText (const char* newText, int length, bool fromMixer) noexcep
         return false;
 
     const int n = length < maxIndex ? length : maxIndex;
-    char* buffer = textBuffer.get();
 
-    if (isValid() && std::strncmp (buffer, newText, (size_t) n) == 0 && buffer[n] == 0
-        && (int) std::strlen (buffer) == n)
-        return true;
+    {
+        // Only the compare and the copy are guarded; nothing is notified
+        // while the lock is held.
+        std::lock_guard<std::mutex> lock (textValueLock());
+        char* buffer = textBuffer.get();
 
-    std::memcpy (buffer, newText, (size_t) n);
-    buffer[n] = 0;
+        if (isValid() && std::strncmp (buffer, newText, (size_t) n) == 0 && buffer[n] == 0
+            && (int) std::strlen (buffer) == n)
+            return true;
+
+        std::memmove (buffer, newText, (size_t) n);
+        buffer[n] = 0;
+    }
+
     valid.store (true, std::memory_order_relaxed);
     changed();
     announceChange (*this, fromMixer);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace orva
 {
@@ -66,7 +67,16 @@ public:
     /** The index that text would give this parameter, without setting it;
         false when the text does not read. */
     bool indexForText (const char* text, int length, int& result) const noexcept;
+    /** The text of a Text parameter or the word of an Enumeration. For a
+        Text parameter this points into the live buffer: read it so only on
+        the thread that sets the value, or while no other thread can. Readers
+        on other threads use copyText or textCopy. */
     virtual const char* textValue() const noexcept;
+    /** The value of textValue, copied under the text value lock so that it
+        can be read while another thread sets it; always terminated, cut to
+        the capacity. Returns the length copied. */
+    int copyText (char* out, int capacity) const noexcept;
+    std::string textCopy() const;
     virtual bool parseValue (const char* text, int length) noexcept;
     virtual void stepValue (int delta) noexcept;
 

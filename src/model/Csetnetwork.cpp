@@ -50,8 +50,10 @@ namespace
 
     void parseAddress (const Cparam& text, const Cprefs::Address& address) noexcept
     {
+        char dotted[32];
+        text.copyText (dotted, (int) sizeof (dotted));
         int bytes[4] {};
-        if (! readDotted (text.textValue(), bytes))
+        if (! readDotted (dotted, bytes))
             return;
         for (int k = 0; k < 4; ++k)
             address.octets[k]->setIndex (bytes[k]); // clamped to 0..255

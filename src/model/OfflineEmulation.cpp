@@ -43,8 +43,8 @@ namespace
         {
             if (destination.isTextKind() && source.isTextKind())
             {
-                const char* text = source.textValue();
-                destination.setText (text, (int) std::strlen (text));
+                char text[Cparam::displayCapacity];
+                destination.setText (text, source.copyText (text, (int) sizeof (text)));
             }
             return;
         }

@@ -18,7 +18,11 @@ namespace
         if (param.isIntegerKind() || param.isEnumKind())
             stream << (osc::int32) param.getIndex();
         else if (param.isTextKind())
-            stream << param.textValue();
+        {
+            char text[Cparam::displayCapacity];
+            param.copyText (text, (int) sizeof (text));
+            stream << text;
+        }
         else
             stream << param.normalizedValue();
     }

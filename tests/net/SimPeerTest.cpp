@@ -130,7 +130,7 @@ TEST_F (EditorAgainstSim, ChangeBySecondClientArrivesAndSetsTheTree)
     other.sendTo (sim.port, oscMessage ("/ch/02/config/name", "Vox"));
 
     EXPECT_TRUE (waitUntil ([this] { return param ("/ch/02/mix/fader").getIndex() == (int) (0.25f * 1023.5f); }));
-    EXPECT_TRUE (waitUntil ([this] { return std::string (param ("/ch/02/config/name").textValue()) == "Vox"; }));
+    EXPECT_TRUE (waitUntil ([this] { return param ("/ch/02/config/name").textCopy() == "Vox"; }));
 }
 
 TEST_F (EditorAgainstSim, NodeRequestIsAnsweredAsTextAndApplied)
