@@ -34,14 +34,6 @@ mFader::mFader (int faderStyle, int count, const bool* onFlag)
     fader.addListener (this);
     addAndMakeVisible (fader);
 
-    knob.setSliderStyle (juce::Slider::ThreeValueVertical);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    knob.setRange (0.0, 4096.0, 1.0);
-    knob.setMinAndMaxValues (0.0, 4096.0, juce::dontSendNotification);
-    knob.setSliderSnapsToMousePosition (false);
-    knob.addListener (this);
-    addChildComponent (knob);
-
     for (auto& m : meters)
     {
         m.setRange (-80.0f);
@@ -50,6 +42,15 @@ mFader::mFader (int faderStyle, int count, const bool* onFlag)
 
     reductionMeter.setRange (-20.0f);
     addChildComponent (reductionMeter);
+
+    // The knob lies over the gain-reduction bar, so its pointer stays whole.
+    knob.setSliderStyle (juce::Slider::ThreeValueVertical);
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    knob.setRange (0.0, 4096.0, 1.0);
+    knob.setMinAndMaxValues (0.0, 4096.0, juce::dontSendNotification);
+    knob.setSliderSnapsToMousePosition (false);
+    knob.addListener (this);
+    addChildComponent (knob);
 
     levels[0] = levels[1] = -80.0f;
     updateWheel();

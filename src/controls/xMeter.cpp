@@ -8,7 +8,9 @@ namespace orva
 xMeter::xMeter (int type)
     : barType (type)
 {
-    setOpaque (false);
+    // The bar paints its own dark slot, so a moving bar repaints only itself
+    // and never the scale and panel behind it.
+    setOpaque (true);
     setInterceptsMouseClicks (false, false);
     unlitOffset = (float) getHeight();
 }
@@ -81,6 +83,8 @@ void xMeter::paint (juce::Graphics& g)
 {
     const float w = (float) getWidth();
     const float h = (float) getHeight();
+
+    g.fillAll (juce::Colour (Palette::black));
 
     if (unlitOffset >= h)
         return;

@@ -5,8 +5,8 @@
 namespace orva
 {
 
-/** One meter bar. It shows a display value between its range (empty) and
-    0 (full) and repaints only when the lit part moves. */
+/** One meter bar in a black slot. It shows a display value between its
+    range (empty) and 0 (full) and repaints only when the lit part moves. */
 class xMeter : public juce::Component
 {
 public:

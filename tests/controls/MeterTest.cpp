@@ -182,8 +182,9 @@ TEST_F (Meters, LevelBarIsGreenBelowAndRedAtTheTop)
 
     bar.setLevel (-40.0f);
     const auto half = render (bar);
-    EXPECT_EQ (half.getPixelAt (5, 90).getAlpha(), 0);
-    EXPECT_GT (half.getPixelAt (5, 110).getAlpha(), 0);
+    EXPECT_EQ (half.getPixelAt (5, 90), juce::Colours::black) << "the unlit slot";
+    EXPECT_GT (half.getPixelAt (5, 110).getGreen(), 100);
+    EXPECT_TRUE (bar.isOpaque()) << "a moving bar must not repaint what lies behind it";
 }
 
 TEST_F (Meters, LedShowsRedOrDarkRed)
