@@ -52,12 +52,14 @@ void SimSocket::flush()
     const auto now = juce::Time::getMillisecondCounter();
     size_t kept = 0;
 
-    for (auto& d : delayed)
+    for (size_t i = 0; i < delayed.size(); ++i)
     {
+        auto& d = delayed[i];
         if ((int) (now - d.due) >= 0)
             socket.write (d.datagram.host, d.datagram.port, d.datagram.bytes.data(), (int) d.datagram.bytes.size());
-        else
-            delayed[kept++] = std::move (d);
+        else if (kept++ != i)
+            // Moving an entry onto itself would empty it.
+            delayed[kept - 1] = std::move (d);
     }
 
     delayed.resize (kept);
