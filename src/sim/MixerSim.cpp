@@ -37,11 +37,27 @@ MixerSim::MixerSim (const SimOptions& o)
     setIndexAt ("/-stat/usbmounted", 1);
     setTextAt ("/-prefs/name", options.name);
     root->setChangeSink (this);
+
+    if (! options.traceFile.empty())
+        traceOut = std::fopen (options.traceFile.c_str(), "a");
 }
 
 MixerSim::~MixerSim()
 {
     root->setChangeSink (nullptr);
+    if (traceOut != nullptr)
+        std::fclose (traceOut);
+}
+
+void MixerSim::trace (const char* address, const std::vector<std::string>& strings)
+{
+    if (traceOut == nullptr)
+        return;
+
+    // Flushed per line: tests read the trace while the simulator runs.
+    std::fprintf (traceOut, "%u %s %s\n", (unsigned) (juce::Time::getMillisecondCounter() - startTime), address,
+                  strings.empty() ? "-" : strings[0].c_str());
+    std::fflush (traceOut);
 }
 
 bool MixerSim::open (std::string& error)
@@ -148,6 +164,7 @@ void MixerSim::handle (const Datagram& d)
 {
     if (d.bytes == "/xinfo")
     {
+        trace ("/xinfo", { "raw" });
         replyStrings (d, "/xinfo", { ownAddress(), textAt ("/-prefs/name"), options.model, options.firmware });
         return;
     }
@@ -172,6 +189,7 @@ void MixerSim::handle (const Datagram& d)
         }
 
         const char* tags = message.TypeTags() != nullptr ? message.TypeTags() : "";
+        trace (message.AddressPattern(), strings);
         if (! handleCommand (d, message.AddressPattern(), tags, strings, ints))
             handleParameterMessage (d, message.AddressPattern(), message.ArgumentCount() > 0);
     }

@@ -6,6 +6,7 @@
 #include "model/ChangeMessage.h"
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,6 +68,7 @@ private:
     int indexAt (const char* address) const;
     std::string textAt (const char* address) const;
     std::string ownAddress() const;
+    void trace (const char* address, const std::vector<std::string>& strings);
 
     SimOptions options;
     std::unique_ptr<Croot> root;
@@ -82,6 +84,7 @@ private:
 
     std::map<std::string, std::pair<Datagram, juce::uint32>> remoteClients;
     std::map<int, std::string> snapshots;
+    std::FILE* traceOut = nullptr;
 };
 
 } // namespace orva

@@ -43,6 +43,7 @@ const char* SimOptions::usage() noexcept
            "  --delay MS             delay every datagram sent by MS milliseconds\n"
            "  --meters-stop-after S  stop sending meter data S seconds after start\n"
            "  --refuse-firmware      answer every firmware step with a refusal\n"
+           "  --trace FILE           append a line per received message: ms since start, address, first string\n"
            "  --help                 show this text\n";
 }
 
@@ -80,6 +81,7 @@ bool SimOptions::parse (int argc, const char* const* argv, std::string& error)
         else if (option == "--firmware")          ok = (firmware = value).size() <= 16 && ! firmware.empty();
         else if (option == "--usb-dir")           usbDir = value;
         else if (option == "--state")             stateFile = value;
+        else if (option == "--trace")             traceFile = value;
         else if (option == "--loss")              ok = toNumber (value, 0, 100, lossPercent);
         else if (option == "--delay")             ok = toInt (value, 0, 60000, delayMs);
         else if (option == "--meters-stop-after") ok = toNumber (value, 0, 1.0e6, metersStopAfter);

@@ -16,6 +16,7 @@ struct SimOptions
     std::string firmware = "1.10";
     std::string usbDir;               // empty: a small built-in listing
     std::string stateFile;            // empty: nothing kept between runs
+    std::string traceFile;            // empty: no trace of received messages
     double lossPercent = 0;
     int delayMs = 0;
     double metersStopAfter = -1;      // seconds; negative: never
