@@ -158,15 +158,47 @@ void OscCom::issueRequest (const char* address, const char* argument)
 
     pendingAddress = address;
     pendingArgument = argument != nullptr ? argument : "";
+    pendingData = requestBuffer;
+    replyEvent.reset();
     connection.sendBytes (requestBuffer, pendingSize);
     pending = true;
+}
+
+bool OscCom::requestNodeWrite (const Cnode& node)
+{
+    if (! isConnected())
+        return false;
+
+    const juce::ScopedLock lock (requestLock);
+
+    const int size = OscMessages::buildNode (node, nodeRequestBuffer, nodeBufferSize);
+    if (size <= 0 || size >= nodeBufferSize)
+        return false;
+
+    pendingSize = size;
+    pendingAddress = node.path;
+    pendingArgument.clear();
+    pendingData = nodeRequestBuffer;
+    replyEvent.reset();
+    connection.sendBytes (nodeRequestBuffer, pendingSize);
+    pending = true;
+    return true;
+}
+
+bool OscCom::waitForReply (int timeoutMs)
+{
+    if (! isRequestPending())
+        return true;
+
+    replyEvent.wait (timeoutMs);
+    return ! isRequestPending();
 }
 
 void OscCom::resendPending()
 {
     const juce::ScopedLock lock (requestLock);
     if (pending)
-        connection.sendBytes (requestBuffer, pendingSize);
+        connection.sendBytes (pendingData, pendingSize);
 }
 
 bool OscCom::isRequestPending() const
@@ -198,6 +230,7 @@ void OscCom::clearRequest()
     pending = false;
     retryCounter = 0;
     pendingSize = 0;
+    replyEvent.signal();
 }
 
 void OscCom::acknowledge (const char* address, int length)

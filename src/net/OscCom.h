@@ -73,7 +73,17 @@ public:
     void requestValue (const char* address);
     /** Asks "/node" for a path; the text answer starting with it acknowledges it. */
     void requestNode (const char* path);
+    /** Writes node's values as the outstanding request (the transfer towards
+        the mixer): the mixer's answer under the node's address acknowledges
+        it. False when nothing was sent. */
+    bool requestNodeWrite (const Cnode& node);
     void resendPending();
+    /** Blocks until the outstanding request is answered, timeoutMs pass or
+        wakeWaiters is called; true when nothing is pending any more. The
+        acknowledgement wakes it at once, so a fast mixer is not held up by
+        polling. */
+    bool waitForReply (int timeoutMs);
+    void wakeWaiters() noexcept { replyEvent.signal(); }
     bool isRequestPending() const;
     int getRetryCounter() const;
     void setRetryCounter (int count);
@@ -124,6 +134,10 @@ private:
     char nowBuffer[parameterBufferSize];
     char nodeBuffer[nodeBufferSize];
     char requestBuffer[requestBufferSize];
+    // Node writes can be far longer than a value request.
+    char nodeRequestBuffer[nodeBufferSize];
+    const char* pendingData = requestBuffer;
+    juce::WaitableEvent replyEvent;
     char commandBuffer[commandBufferSize];
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)
