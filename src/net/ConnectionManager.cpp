@@ -1,0 +1,421 @@
+#include "ConnectionManager.h"
+
+#include "DiscoveryScan.h"
+#include "FirmwareUpdater.h"
+#include "MeterFeed.h"
+#include "OscCom.h"
+#include "OscSub.h"
+#include "TransferThread.h"
+#include "model/Caction.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Cprefs.h"
+#include "model/Croot.h"
+#include "model/QuestionBox.h"
+
+namespace orva
+{
+
+using Icon = QuestionBox::Icon;
+
+ConnectionManager::ConnectionManager (OscCom& c, OscSub& s, TransferThread& t, MeterFeed& m, FirmwareUpdater& f,
+                                      const NetworkState& st, QuestionBox& q)
+    : com (c), sub (s), transfer (t), meters (m), firmware (f), state (st), questions (q)
+{
+}
+
+ConnectionManager::~ConnectionManager() = default;
+
+void ConnectionManager::changed()
+{
+    if (onChanged)
+        onChanged();
+}
+
+//==============================================================================
+void ConnectionManager::scan()
+{
+    DiscoveryScan::scan (com);
+}
+
+void ConnectionManager::rescan()
+{
+    if (com.isConnected())
+        disconnect();
+
+    deviceList.clear();
+    selected = -1;
+    selectedCopy = {};
+    changed();
+    scan();
+}
+
+void ConnectionManager::addDevice (const juce::String& ip, const juce::String& name, const juce::String& model,
+                                   const juce::String& fw)
+{
+    const bool isNew = deviceList.add (ip, name, model, fw);
+
+    // Compared exactly, unlike the tags: the stored address is what the user
+    // connected to last time.
+    if (! com.isConnected() && isNew && state.statusValue() < NetworkState::connected
+        && ip == juce::String (state.lastMixerAddress()))
+        offerReconnect (ip, name, model);
+
+    changed();
+}
+
+void ConnectionManager::offerReconnect (const juce::String& ip, const juce::String& name, const juce::String& model)
+{
+    questions.ask (Icon::question, ("Connect to " + model).toStdString(),
+                   ("NAME: " + name + ", IP: " + ip).toStdString(), { "Connect", "Cancel" },
+                   [this] (int choice)
+                   {
+                       if (choice == 0)
+                       {
+                           if (com.isConnected())
+                               disconnect();
+                           selectRow (deviceList.size() - 1);
+                           NetworkState::set (state.status, NetworkState::disconnected);
+                           connectPressed();
+                       }
+                       else
+                       {
+                           state.setLastMixerAddress ("");
+                       }
+                   });
+}
+
+void ConnectionManager::selectRow (int row)
+{
+    if (row < 0 || row >= deviceList.size())
+        return;
+
+    selected = row;
+    selectedCopy = deviceList.row (row);
+    com.setRemoteAddress (selectedCopy.ip);
+    changed();
+}
+
+void ConnectionManager::rowClicked (int row)
+{
+    if (com.isConnected() && row != selected)
+    {
+        questions.ask (Icon::question, "Select new device", "Disconnect active device?", { "Disconnect", "Cancel" },
+                       [this, row, previous = selected] (int choice)
+                       {
+                           if (choice == 0)
+                           {
+                               disconnect();
+                               selectRow (row);
+                           }
+                           else
+                           {
+                               selectRow (previous);
+                           }
+                           if (state.status != nullptr)
+                               state.status->announce();
+                       });
+        return;
+    }
+
+    if (! com.isConnected() && row != selected)
+        selectRow (row);
+
+    if (state.status != nullptr)
+        state.status->announce();
+}
+
+void ConnectionManager::rowDoubleClicked (int row)
+{
+    if (com.isConnected())
+        disconnect();
+
+    selectRow (row);
+    connectPressed();
+
+    if (state.status != nullptr)
+        state.status->announce();
+}
+
+void ConnectionManager::connectPressed()
+{
+    if (com.isConnected())
+    {
+        disconnect();
+        return;
+    }
+
+    if (state.statusValue() == NetworkState::disconnected)
+    {
+        NetworkState::setText (state.xname, selectedCopy.name.toRawUTF8());
+        NetworkState::setText (state.version, selectedCopy.firmware.toRawUTF8());
+        NetworkState::setText (state.xmodel, selectedCopy.model.toRawUTF8());
+        NetworkState::set (state.connect, 1);
+    }
+    else
+    {
+        disconnect();
+    }
+
+    com.sendCommand ("/status");
+    changed();
+}
+
+bool ConnectionManager::isCompatibleFirmware (const juce::String& v)
+{
+    auto at = [&v] (int i) { return i < v.length() ? v[i] : (juce::juce_wchar) 0; };
+    return at (0) >= '1' && at (2) >= '0' && (at (2) > '0' || at (3) >= '9');
+}
+
+void ConnectionManager::checkFirmware (const juce::String& ip, const juce::String& name)
+{
+    if (ip != selectedCopy.ip || name != selectedCopy.name)
+        return;
+
+    if (! isCompatibleFirmware (selectedCopy.firmware))
+    {
+        questions.warn (Icon::warning, "Incompatible Mixer Firmware!", "Please update to latest version");
+        return;
+    }
+
+    NetworkState::setText (state.xname, name.toRawUTF8());
+    NetworkState::setText (state.ipaddr, ip.toRawUTF8());
+    acceptConnection();
+}
+
+void ConnectionManager::acceptConnection()
+{
+    const juce::String ip (NetworkState::text (state.ipaddr));
+    com.setRemoteAddress (ip);
+    state.setLastMixerAddress (ip.toRawUTF8());
+
+    if (state.mixer != nullptr)
+        state.mixer->setModelFromName (NetworkState::text (state.xmodel));
+
+    com.setConnected (true);
+    com.setRetryCounter (0);
+    NetworkState::set (state.status, NetworkState::connected);
+    changed();
+    askDirection();
+}
+
+void ConnectionManager::askDirection()
+{
+    questions.ask (Icon::question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+                   { "Mixer -> PC", "PC -> Mixer", "Cancel" }, [this] (int choice) { answerDirection (choice); });
+}
+
+void ConnectionManager::answerDirection (int choice)
+{
+    if (choice == 0)
+    {
+        NetworkState::set (state.syncDir, NetworkState::mixerToEditor);
+        NetworkState::set (state.sync, 0);
+        launchTransfer();
+        return;
+    }
+
+    if (choice != 1)
+    {
+        NetworkState::set (state.syncDir, NetworkState::noTransfer);
+        launchTransfer();
+        return;
+    }
+
+    questions.ask (Icon::warning, "Synchronize from PC", "Mixer parameters will be set to current Edit settings!",
+                   { "Continue", "Cancel" },
+                   [this] (int second)
+                   {
+                       if (second == 0)
+                       {
+                           NetworkState::set (state.syncDir, NetworkState::editorToMixer);
+                           NetworkState::set (state.sync, 0);
+                       }
+                       else
+                       {
+                           NetworkState::set (state.syncDir, NetworkState::noTransfer);
+                       }
+                       launchTransfer();
+                   });
+}
+
+void ConnectionManager::launchTransfer()
+{
+    transfer.launch();
+}
+
+void ConnectionManager::disconnect()
+{
+    sub.unsubscribeAll();
+    com.setConnected (false);
+    sub.clearLostReference();
+    meters.clearMeters();
+    NetworkState::set (state.status, NetworkState::disconnected);
+    NetworkState::set (state.connect, 0);
+    NetworkState::set (state.sync, 0);
+    changed();
+}
+
+//==============================================================================
+void ConnectionManager::manualAddress (const juce::String& text)
+{
+    com.setRemoteAddress (text);
+}
+
+void ConnectionManager::synchronizePressed()
+{
+    if (state.statusValue() != NetworkState::connected)
+        return;
+
+    NetworkState::set (state.sync, 0);
+    launchTransfer();
+}
+
+void ConnectionManager::setSyncDirection (int direction)
+{
+    NetworkState::set (state.syncDir, direction == 0 ? NetworkState::mixerToEditor : NetworkState::editorToMixer);
+}
+
+void ConnectionManager::initializePressed()
+{
+    questions.ask (Icon::question, "Initialize ALL settings? ", "", { "Ok", "Cancel" },
+                   [this] (int choice)
+                   {
+                       if (choice != 0)
+                           return;
+
+                       if (! com.isConnected())
+                       {
+                           if (offlineReset)
+                               offlineReset();
+                           return;
+                       }
+
+                       if (state.mixer != nullptr && state.mixer->action != nullptr)
+                       {
+                           state.mixer->action->initall->setIndex (1);
+                           com.sendParameterNow (*state.mixer->action->initall);
+                       }
+
+                       juce::Thread::sleep (500);
+
+                       if (state.statusValue() == NetworkState::connected)
+                       {
+                           NetworkState::set (state.sync, 0);
+                           launchTransfer();
+                       }
+                   });
+}
+
+void ConnectionManager::renameMixer (const juce::String& newName)
+{
+    if (state.mixer != nullptr && state.mixer->prefs != nullptr)
+        state.mixer->prefs->name->setText (newName.toRawUTF8(), (int) newName.getNumBytesAsUTF8());
+
+    deviceList.rename (state.lastMixerAddress(), newName);
+    changed();
+}
+
+void ConnectionManager::offlineModelChosen (int entry)
+{
+    if (com.isConnected() || state.mixer == nullptr || state.mixer->localPrefs == nullptr)
+        return;
+
+    state.mixer->localPrefs->xmodel->setIndex (entry == 0 ? 1 : 3);
+}
+
+void ConnectionManager::updateFirmware (const juce::String& chosenPath, int port)
+{
+    if (selected < 0)
+        return;
+
+    if (chosenPath.isEmpty())
+    {
+        questions.warn (Icon::warning, "Failed to open update file...", "This wasn't a valid file...");
+        return;
+    }
+
+    const auto file = juce::File (chosenPath).withFileExtension (".update");
+    if (file.existsAsFile())
+        firmware.launch (selectedCopy.ip, file, port);
+}
+
+//==============================================================================
+void ConnectionManager::handleChange (const ChangeMessage& message)
+{
+    if (message.pointer == nullptr)
+        return;
+
+    if (message.pointer == state.status && state.statusValue() == NetworkState::searching)
+    {
+        NetworkState::setText (state.xname, "-");
+        NetworkState::setText (state.xmodel, "-");
+        NetworkState::setText (state.version, "-");
+        rescan();
+    }
+
+    if (message.pointer == state.status || message.pointer == state.sync || message.pointer == state.syncDir)
+        changed();
+}
+
+juce::String ConnectionManager::statusText (int status, const juce::String& ip)
+{
+    switch (status)
+    {
+        case NetworkState::searching:    return "searching devices";
+        case NetworkState::disconnected: return "disconnected";
+        case NetworkState::connected:    return "connected [" + ip + "]";
+        default:                         return "connection error";
+    }
+}
+
+juce::String ConnectionManager::statusText() const
+{
+    return statusText (state.statusValue(), NetworkState::text (state.ipaddr));
+}
+
+ConnectionManager::Controls ConnectionManager::controls() const
+{
+    const int s = state.statusValue();
+    const bool row = selected >= 0;
+
+    Controls c;
+    c.connectEnabled = s > 0 && row;
+    c.connectOn = s == NetworkState::connected;
+    c.updateEnabled = s > 0 && row;
+    c.synchronizeEnabled = c.renameEnabled = s == NetworkState::connected;
+    c.rescanEnabled = c.modelListEnabled = s < NetworkState::connected;
+    c.synchronizeOn = state.get (state.sync) > 0;
+    c.mixerToPcOn = state.get (state.syncDir) == NetworkState::mixerToEditor;
+    c.pcToMixerOn = state.get (state.syncDir) == NetworkState::editorToMixer;
+    c.modelListEntry = state.mixer != nullptr && state.mixer->localPrefs != nullptr
+                               && state.mixer->localPrefs->xmodel->getIndex() == 3 ? 1 : 0;
+    return c;
+}
+
+//==============================================================================
+void ConnectionManager::deviceAnswered (const juce::String& ip, const juce::String& name, const juce::String& model,
+                                        const juce::String& fw)
+{
+    addDevice (ip, name, model, fw);
+    NetworkState::set (state.status, NetworkState::disconnected);
+    sub.stopSearching();
+}
+
+void ConnectionManager::statusAnswered (const juce::String& ip, const juce::String& name)
+{
+    if (state.get (state.connect) > 0)
+        checkFirmware (ip, name);
+}
+
+void ConnectionManager::meterUpdated (int slot)
+{
+    meters.meterReceived (slot);
+}
+
+void ConnectionManager::meterAlive()
+{
+    sub.meterArrived();
+}
+
+} // namespace orva

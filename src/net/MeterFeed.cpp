@@ -1,0 +1,24 @@
+#include "MeterFeed.h"
+
+#include "model/CmessageQueue.h"
+
+namespace orva
+{
+
+MeterFeed::MeterFeed (MeterStore& s, CmessageQueue& q) noexcept : store (s), queue (q) {}
+
+void MeterFeed::meterReceived (int slot)
+{
+    if (receiver != nullptr && slot >= 0 && slot < MeterStore::slotCount)
+        receiver->post ({ 'M', 1, (uint16_t) slot, const_cast<int16_t*> (store.values (slot)) }, false);
+}
+
+void MeterFeed::clearMeters()
+{
+    store.clear();
+
+    for (int slot = 0; slot < MeterStore::slotCount; ++slot)
+        queue.post ({ 'M', 1, (uint16_t) slot, const_cast<int16_t*> (store.values (slot)) }, false);
+}
+
+} // namespace orva

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "MeterStore.h"
+
+namespace orva
+{
+
+class ChangeSink;
+class CmessageQueue;
+
+/** Announces meter values: each accepted datagram goes straight to the GUI
+    as an 'M' record (meters are too frequent for the change queue), while
+    clearing them goes through the queue so that it is ordered after the
+    disconnection that caused it. */
+class MeterFeed
+{
+public:
+    MeterFeed (MeterStore& store, CmessageQueue& queue) noexcept;
+
+    /** Where 'M' records go on arrival: the main component's hand-over. */
+    void setReceiver (ChangeSink* gui) noexcept { receiver = gui; }
+
+    /** The dispatcher stored new values for this slot. */
+    void meterReceived (int slot);
+    /** Zeroes every stream and lets every meter fall to the bottom. */
+    void clearMeters();
+
+    MeterStore& getStore() noexcept { return store; }
+
+private:
+    MeterStore& store;
+    CmessageQueue& queue;
+    ChangeSink* receiver = nullptr;
+};
+
+} // namespace orva

@@ -1,0 +1,75 @@
+#include "NetworkState.h"
+
+#include "model/Cchannode.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Csetupnode.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+
+#include <cstring>
+
+namespace orva
+{
+
+NetworkState NetworkState::of (Croot& mixer, Clocal& local) noexcept
+{
+    NetworkState s;
+    s.status = local.status;
+    s.connect = local.connect;
+    s.sync = local.sync;
+    s.syncDir = local.syncDir;
+    s.xname = local.xname;
+    s.xmodel = local.xmodel;
+    s.version = local.version;
+    s.ipaddr = local.ipaddr;
+    s.nodedata = local.setup != nullptr ? local.setup->nodedata : nullptr;
+    s.selidx = local.chan != nullptr ? local.chan->selidx : nullptr;
+    s.mixer = &mixer;
+    return s;
+}
+
+int NetworkState::get (const Cparam* p) const noexcept
+{
+    return p != nullptr ? p->getIndex() : 0;
+}
+
+void NetworkState::set (Cparam* p, int index) noexcept
+{
+    if (p != nullptr)
+        p->setIndex (index);
+}
+
+void NetworkState::setText (Cparam* p, const char* newText) noexcept
+{
+    if (p != nullptr)
+        p->setText (newText, (int) std::strlen (newText));
+}
+
+const char* NetworkState::text (const Cparam* p) noexcept
+{
+    return p != nullptr ? p->textValue() : "";
+}
+
+int NetworkState::meterRate (bool) const noexcept
+{
+    // The preferences hold a single update-rate switch, so the analyser's
+    // stream uses the same one as every other.
+    if (mixer == nullptr || mixer->localPrefs == nullptr)
+        return 1;
+
+    return 1 + get (mixer->localPrefs->updrate);
+}
+
+const char* NetworkState::lastMixerAddress() const noexcept
+{
+    return mixer != nullptr && mixer->localPrefs != nullptr ? text (mixer->localPrefs->ipaddr) : "";
+}
+
+void NetworkState::setLastMixerAddress (const char* ip) noexcept
+{
+    if (mixer != nullptr && mixer->localPrefs != nullptr)
+        setText (mixer->localPrefs->ipaddr, ip);
+}
+
+} // namespace orva

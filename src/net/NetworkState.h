@@ -1,0 +1,50 @@
+#pragma once
+
+namespace orva
+{
+
+class Clocal;
+class Cparam;
+class Croot;
+
+/** The editor-local parameters through which the connection's state is held
+    and announced (local/setup/network and its neighbours), plus the mixer-tree
+    preferences the connection reads. Every page follows the connection by the
+    change records of these parameters, so the connection code sets them
+    through the ordinary setters and never keeps a private copy. */
+struct NetworkState
+{
+    enum Status { searching = 0, disconnected = 1, connected = 2, connectionError = 3 };
+    enum Direction { mixerToEditor = 0, editorToMixer = 1, noTransfer = 2 };
+
+    Cparam* status = nullptr;
+    Cparam* connect = nullptr;
+    Cparam* sync = nullptr;
+    Cparam* syncDir = nullptr;
+    Cparam* xname = nullptr;
+    Cparam* xmodel = nullptr;
+    Cparam* version = nullptr;
+    Cparam* ipaddr = nullptr;
+    Cparam* nodedata = nullptr;   // optional
+    Cparam* selidx = nullptr;     // the selected channel; optional (channel 0 without)
+
+    Croot* mixer = nullptr;
+
+    /** The state of the editor's own trees. */
+    static NetworkState of (Croot& mixer, Clocal& local) noexcept;
+
+    int get (const Cparam* p) const noexcept;
+    static void set (Cparam* p, int index) noexcept;
+    static void setText (Cparam* p, const char* text) noexcept;
+    static const char* text (const Cparam* p) noexcept;
+
+    int statusValue() const noexcept { return get (status); }
+    int selectedChannel() const noexcept { return get (selidx); }
+    /** 1 + the update-rate preference; the second entry is for the analyser. */
+    int meterRate (bool analyser) const noexcept;
+    /** The address of the last mixer connected (/-localprefs/ipaddr). */
+    const char* lastMixerAddress() const noexcept;
+    void setLastMixerAddress (const char* ip) noexcept;
+};
+
+} // namespace orva

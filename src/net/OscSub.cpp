@@ -1,0 +1,304 @@
+#include "OscSub.h"
+
+#include "OscCom.h"
+#include "SyncLists.h"
+#include "model/CmessageQueue.h"
+#include "model/Cparam.h"
+#include "model/QuestionBox.h"
+
+#include <osc/OscOutboundPacketStream.h>
+
+namespace orva
+{
+
+namespace
+{
+    void aliasOf (int slot, char* out) { std::snprintf (out, 16, "meters/%d", slot); }
+    void pathOf (int slot, char* out)  { std::snprintf (out, 16, "/meters/%d", slot); }
+}
+
+OscSub::OscSub (OscCom& c, CmessageQueue& q, const NetworkState& s, QuestionBox& qb)
+    : juce::Thread ("OSC subs"), com (c), queue (q), state (s), questions (qb)
+{
+}
+
+OscSub::~OscSub()
+{
+    unsubscribeAll();
+    stopThread (2000);
+}
+
+void OscSub::setActions (Actions newActions)
+{
+    actions = std::move (newActions);
+}
+
+bool OscSub::olderThan (juce::uint32 then, juce::uint32 now, juce::uint32 ms) noexcept
+{
+    // The counter wraps after 49 days: compare differences, never values, and
+    // treat a stamp from the future (set by another thread just now) as fresh.
+    const auto age = (juce::int32) (now - then);
+    return age > (juce::int32) ms;
+}
+
+//==============================================================================
+void OscSub::post (const char* address, const char* alias, const char* path, int a, int b, int c, int argumentCount)
+{
+    const juce::ScopedLock lock (bufferLock);
+
+    try
+    {
+        osc::OutboundPacketStream stream (buffer, sizeof (buffer));
+        stream << osc::BeginMessage (address);
+        if (argumentCount > 0)
+            stream << alias;
+        if (argumentCount > 1)
+            stream << path << (osc::int32) a << (osc::int32) b << (osc::int32) c;
+        stream << osc::EndMessage;
+        com.sendMessage (stream.Data(), (int) stream.Size());
+    }
+    catch (const osc::Exception&)
+    {
+    }
+}
+
+void OscSub::subscribe (int slot, const char* path, int a, int b, int c)
+{
+    if (slot < 0 || slot >= slotCount)
+        return;
+
+    slots[(size_t) slot].counter.store (1);
+    slots[(size_t) slot].stamp.store (juce::Time::getMillisecondCounter());
+
+    char alias[16];
+    aliasOf (slot, alias);
+    post ("/batchsubscribe", alias, path, a, b, c, 5);
+}
+
+void OscSub::subscribe (int slot)
+{
+    char path[16];
+    pathOf (slot, path);
+    const int channel = state.selectedChannel();
+    subscribe (slot, path, channel, channel, state.meterRate (slot == 4));
+}
+
+void OscSub::renew (int slot)
+{
+    if (slot < 0 || slot >= slotCount)
+        return;
+
+    slots[(size_t) slot].stamp.store (juce::Time::getMillisecondCounter());
+
+    char alias[16];
+    aliasOf (slot, alias);
+    post ("/renew", alias, nullptr, 0, 0, 0, 1);
+}
+
+void OscSub::unsubscribe (int slot)
+{
+    if (slot < 0 || slot >= slotCount)
+        return;
+
+    slots[(size_t) slot].counter.store (0);
+    slots[(size_t) slot].stamp.store (0);
+
+    char alias[16];
+    aliasOf (slot, alias);
+    post ("/unsubscribe", alias, nullptr, 0, 0, 0, 1);
+}
+
+void OscSub::unsubscribeAll()
+{
+    post ("/unsubscribe", nullptr, nullptr, 0, 0, 0, 0);
+
+    for (auto& s : slots)
+    {
+        s.counter.store (0);
+        s.stamp.store (0);
+    }
+}
+
+void OscSub::resubscribeAll()
+{
+    for (int i = 0; i < slotCount; ++i)
+        if (isSubscribed (i))
+            subscribe (i);
+}
+
+bool OscSub::isSubscribed (int slot) const noexcept
+{
+    return slot >= 0 && slot < slotCount && slots[(size_t) slot].counter.load() != 0;
+}
+
+juce::uint32 OscSub::renewalCounter (int slot) const noexcept
+{
+    return slot >= 0 && slot < slotCount ? slots[(size_t) slot].counter.load() : 0;
+}
+
+void OscSub::meterArrived() noexcept
+{
+    // 0 means "no meters yet", so a datagram at counter value 0 counts as 1.
+    lastMeterTime.store (juce::jmax ((juce::uint32) 1, juce::Time::getMillisecondCounter()));
+}
+
+//==============================================================================
+void OscSub::run()
+{
+    if (wait (1000))
+        return;
+
+    lastKeepAlive.store (juce::Time::getMillisecondCounter());
+
+    while (! threadShouldExit())
+    {
+        const auto now = juce::Time::getMillisecondCounter();
+        if (olderThan (lastTick.load(), now, tickMs))
+            tick (now);
+
+        wait (5);
+    }
+}
+
+void OscSub::tick (juce::uint32 now)
+{
+    // The lost-connection question holds the heartbeat until it is answered,
+    // as a modal box would.
+    if (questionOpen.load())
+        return;
+
+    lastTick.store (now);
+    queue.post ({ 'T', 3, 0, nullptr }, false);
+
+    upkeep (now);
+    keepAlive (now);
+    watchConnection (now);
+    searchTimer (now);
+
+    if (com.isConnected() && state.get (state.sync) == 1)
+        backgroundRefresh();
+}
+
+void OscSub::upkeep (juce::uint32 now)
+{
+    for (int i = 0; i < slotCount; ++i)
+    {
+        auto& slot = slots[(size_t) i];
+        if (slot.counter.load() == 0 || ! olderThan (slot.stamp.load(), now, renewMs))
+            continue;
+
+        const juce::ScopedLock lock (subscriptionLock);
+
+        if (slot.counter.load() > (juce::uint32) renewalsPerSubscription)
+            subscribe (i);
+        else
+            renew (i);
+
+        ++slot.counter;
+    }
+}
+
+void OscSub::keepAlive (juce::uint32 now)
+{
+    if (! olderThan (lastKeepAlive.load(), now, keepAliveMs))
+        return;
+
+    lastKeepAlive.store (now);
+    const juce::ScopedLock lock (subscriptionLock);
+
+    if (com.isConnected())
+    {
+        com.sendCommand ("/xremotenfb");
+        return;
+    }
+
+    com.sendCommand ("/xinfo");
+
+    if (state.statusValue() > NetworkState::searching)
+        searchTime.store (juce::jmax ((juce::uint32) 1, now));
+    else if (state.status != nullptr)
+        state.status->announce();
+}
+
+void OscSub::watchConnection (juce::uint32 now)
+{
+    const auto last = lastMeterTime.load();
+    if (last == 0 || ! olderThan (last, now, lostAfterMs))
+        return;
+
+    if (com.isConnected())
+        connectionLost();
+    else
+        lastMeterTime.store (now);
+}
+
+void OscSub::connectionLost()
+{
+    if (actions.disconnect)
+        actions.disconnect();
+
+    questionOpen.store (true);
+    questions.ask (QuestionBox::Icon::warning, "       Lost connection!", "         Try to reconnect?",
+                   { "Try reconnect", "Cancel" }, [this] (int choice) { answerLost (choice); });
+}
+
+void OscSub::answerLost (int choice)
+{
+    if (choice == 0 && state.statusValue() >= NetworkState::disconnected)
+    {
+        NetworkState::set (state.sync, 0);
+        NetworkState::set (state.status, NetworkState::searching);
+        lastMeterTime.store (juce::Time::getMillisecondCounter());
+    }
+    else
+    {
+        if (actions.stopTransfer && actions.stopTransfer())
+            lastMeterTime.store (juce::Time::getMillisecondCounter());
+
+        NetworkState::set (state.status, NetworkState::searching);
+    }
+
+    questionOpen.store (false);
+}
+
+void OscSub::searchTimer (juce::uint32 now)
+{
+    const auto started = searchTime.load();
+    if (started == 0 || ! olderThan (started, now, searchMs))
+        return;
+
+    if (state.statusValue() < NetworkState::connected && state.status != nullptr)
+        state.status->announce();
+
+    searchTime.store (juce::jmax ((juce::uint32) 1, now));
+}
+
+void OscSub::backgroundRefresh()
+{
+    const juce::ScopedLock subscriptions (subscriptionLock);
+    const juce::ScopedLock request (com.getRequestLock());
+
+    if (com.isRequestPending())
+    {
+        const int counter = com.getRetryCounter();
+        if (counter > backgroundGiveUp)
+        {
+            com.abandonRequest();
+            return;
+        }
+
+        if (counter % backgroundResendEvery == 0)
+            com.resendPending();
+
+        com.setRetryCounter (counter + 1);
+        return;
+    }
+
+    com.setRetryCounter (0);
+    const auto& list = SyncLists::mixing();
+    const int position = (refreshPosition.load() + 1) % (int) list.size();
+    refreshPosition.store (position);
+    com.requestValue (list[(size_t) position].c_str());
+}
+
+} // namespace orva

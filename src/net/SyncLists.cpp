@@ -1,0 +1,129 @@
+#include "SyncLists.h"
+
+#include <cstdio>
+
+namespace orva
+{
+
+namespace
+{
+    std::string numbered (const char* format, int n)
+    {
+        char text[64];
+        std::snprintf (text, sizeof (text), format, n);
+        return text;
+    }
+
+    std::vector<std::string> buildPreferences()
+    {
+        std::vector<std::string> list { "/-prefs/name", "/-prefs/lan", "/-prefs/lan/addr", "/-prefs/lan/mask",
+                                        "/-prefs/lan/gateway", "/-prefs/ap", "/-prefs/is", "/-prefs/is/addr",
+                                        "/-prefs/is/mask", "/-prefs/is/gateway", "/-prefs/rta", "/-prefs" };
+        for (int i = 1; i <= 64; ++i)
+            list.push_back (numbered ("/-snap/%02d", i));
+
+        for (const char* path : { "/-snap", "/-stat/solosw", "/-stat/rta", "/-stat/tape", "/-stat/usb", "/-stat" })
+            list.push_back (path);
+
+        return list;
+    }
+
+    void appendUnder (std::vector<std::string>& list, const std::string& prefix,
+                      std::initializer_list<const char*> children)
+    {
+        for (const char* child : children)
+            list.push_back (*child == 0 ? prefix : prefix + "/" + child);
+    }
+
+    void appendSends (std::vector<std::string>& list, const std::string& prefix)
+    {
+        for (int i = 1; i <= 10; ++i)
+            list.push_back (prefix + numbered ("/mix/%02d", i));
+    }
+
+    void appendBands (std::vector<std::string>& list, const std::string& prefix, int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            list.push_back (prefix + numbered ("/eq/%d", i));
+    }
+
+    std::vector<std::string> buildMixing()
+    {
+        std::vector<std::string> list;
+        appendUnder (list, "/config", { "chlink", "buslink", "linkcfg", "solo", "amixenable", "amixlock", "mute" });
+
+        for (int i = 1; i <= 4; ++i)
+            list.push_back (numbered ("/dca/%d/config", i));
+        for (int i = 1; i <= 4; ++i)
+            list.push_back (numbered ("/dca/%d", i));
+
+        for (int c = 1; c <= 16; ++c)
+        {
+            const auto ch = numbered ("/ch/%02d", c);
+            appendUnder (list, ch, { "config", "preamp", "gate", "gate/filter", "dyn", "dyn/filter", "insert", "eq" });
+            appendBands (list, ch, 4);
+            list.push_back (ch + "/mix");
+            appendSends (list, ch);
+            appendUnder (list, ch, { "grp", "automix" });
+        }
+
+        for (const char* rtn : { "/rtn/aux", "/rtn/1", "/rtn/2", "/rtn/3", "/rtn/4" })
+        {
+            appendUnder (list, rtn, { "config", "preamp", "eq" });
+            appendBands (list, rtn, 4);
+            list.push_back (std::string (rtn) + "/mix");
+            appendSends (list, rtn);
+            list.push_back (std::string (rtn) + "/grp");
+        }
+
+        for (int b = 1; b <= 6; ++b)
+        {
+            const auto bus = numbered ("/bus/%d", b);
+            appendUnder (list, bus, { "config", "dyn", "dyn/filter", "insert", "eq" });
+            appendBands (list, bus, 6);
+            appendUnder (list, bus, { "geq", "mix", "grp" });
+        }
+
+        for (int s = 1; s <= 4; ++s)
+            appendUnder (list, numbered ("/fxsend/%d", s), { "config", "mix", "grp" });
+
+        appendUnder (list, "/lr", { "config", "dyn", "dyn/filter", "insert", "eq" });
+        appendBands (list, "/lr", 6);
+        appendUnder (list, "/lr", { "geq", "mix" });
+
+        for (int i = 1; i <= 2; ++i)  list.push_back (numbered ("/routing/main/%02d", i));
+        for (int i = 1; i <= 6; ++i)  list.push_back (numbered ("/routing/aux/%02d", i));
+        for (int i = 1; i <= 16; ++i) list.push_back (numbered ("/routing/loom/%02d", i));
+        for (int i = 1; i <= 18; ++i) list.push_back (numbered ("/routing/usb/%02d", i));
+        for (int i = 1; i <= 24; ++i) list.push_back (numbered ("/headamp/%02d", i));
+
+        for (int u = 1; u <= 4; ++u)
+            appendUnder (list, numbered ("/fx/%d", u), { "", "par" });
+
+        return list;
+    }
+}
+
+const std::vector<std::string>& SyncLists::preferences()
+{
+    static const auto list = buildPreferences();
+    return list;
+}
+
+int SyncLists::preferenceCountFor (int modelClass) noexcept
+{
+    return hasRecorder (modelClass) ? preferenceCount : preferenceCountWithoutRecorder;
+}
+
+const std::vector<std::string>& SyncLists::mixing()
+{
+    static const auto list = buildMixing();
+    return list;
+}
+
+std::string SyncLists::usbEntry (int number)
+{
+    return numbered ("/-stat/usb/%03d", number);
+}
+
+} // namespace orva

@@ -1,0 +1,329 @@
+#include "ConnectionTestSupport.h"
+
+#include "model/Caction.h"
+#include "model/Cprefs.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    int strings0Count (ScriptedQuestions& q, const std::string& title)
+    {
+        int n = 0;
+        for (const auto& shown : q.history())
+            n += shown.title == title ? 1 : 0;
+        return n;
+    }
+
+    /** Gives the simulator's mixing values random contents through the wire. */
+    bool scrambleMixer (int port, unsigned seed)
+    {
+        auto scratch = buildMixerTree();
+        scramble (*scratch, seed);
+        MixerReader writer (port);
+        for (const auto& path : SyncLists::mixing())
+            if (auto* node = scratch->findAddress (path.c_str()); path.rfind ("/config", 0) != 0 && path.rfind ("/fx/", 0) != 0)
+                if (! writer.write (*node))
+                    return false;
+        return true;
+    }
+
+    std::string textAnswer (MixerReader& reader, const char* path)
+    {
+        const auto d = reader.read (path);
+        if (d.empty())
+            return {};
+        osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
+        return m.ArgumentsBegin()->AsString();
+    }
+}
+
+TEST (FirmwareCheck, AcceptsFrom109On)
+{
+    struct Case { const char* version; bool compatible; };
+    const Case cases[] = { { "1.09", true }, { "1.10", true }, { "2.10", true },
+                           // Only the minor digits count: a 2.0x is refused like a 1.0x.
+                           { "2.05", false }, { "1.1", true },
+                           { "1.08", false }, { "0.99", false }, { "1.0", false }, { "1", false }, { "", false },
+                           { "1.0a", true } };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ConnectionManager::isCompatibleFirmware (c.version), c.compatible) << c.version;
+}
+
+TEST (DeviceListRows, AnswerAgainKeepsRowAndNumberAndTagsIgnoreCase)
+{
+    DeviceList list;
+    EXPECT_TRUE (list.add ("10.0.0.5", "Stage", "Merlin", "1.09"));
+    EXPECT_TRUE (list.add ("10.0.0.7", "Booth", "Kestrel", "1.10"));
+    EXPECT_FALSE (list.add ("10.0.0.5", "Stage B", "Osprey", "1.10"));
+
+    ASSERT_EQ (list.size(), 2);
+    const auto first = list.row (0);
+    EXPECT_EQ (first.number, 1);
+    EXPECT_EQ (first.name, "Stage B");
+    EXPECT_EQ (first.model, "Osprey");
+    EXPECT_EQ (list.row (1).number, 2);
+
+    EXPECT_EQ (list.find ("10.0.0.7"), 1);
+    EXPECT_TRUE (list.rename ("10.0.0.7", "FOH"));
+    EXPECT_EQ (list.row (1).name, "FOH");
+
+    list.clear();
+    EXPECT_TRUE (list.add ("10.0.0.7", "Booth", "Kestrel", "1.10"));
+    EXPECT_EQ (list.row (0).number, 1);
+}
+
+TEST (ClockText, IsFourteenZeroPaddedDigits)
+{
+    EXPECT_EQ (TransferThread::clockText (juce::Time (2026, 0, 5, 7, 3, 9)), "20260105070309");
+    EXPECT_EQ (TransferThread::clockText (juce::Time (2031, 11, 31, 23, 59, 58)), "20311231235958");
+}
+
+TEST (SyncListOrder, CountsAndEnds)
+{
+    EXPECT_EQ ((int) SyncLists::preferences().size(), SyncLists::preferenceCount);
+    EXPECT_EQ ((int) SyncLists::mixing().size(), SyncLists::mixingCount);
+    EXPECT_EQ (SyncLists::mixing().front(), "/config/chlink");
+    EXPECT_EQ (SyncLists::mixing()[15], "/ch/01/config");
+    EXPECT_EQ (SyncLists::mixing().back(), "/fx/4/par");
+    EXPECT_EQ (SyncLists::preferences()[78], "/-stat/rta");
+    EXPECT_EQ (SyncLists::usbEntry (7), "/-stat/usb/007");
+
+    // Every path exists in the tree, or the transfer would skip it silently.
+    auto tree = buildMixerTree();
+    for (const auto* list : { &SyncLists::preferences(), &SyncLists::mixing() })
+        for (const auto& path : *list)
+            EXPECT_NE (tree->findAddress (path.c_str()), nullptr) << path;
+}
+
+//==============================================================================
+TEST (Connection, MixerToPcMakesTheTreesEqualThenClockMetersAndBackgroundRefreshFollow)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--firmware", "1.09", "--model", "Kestrel" });
+    ASSERT_TRUE (sim.started);
+    ASSERT_TRUE (scrambleMixer (sim.port, 7));
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 0 }); // "Mixer -> PC"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+    ASSERT_TRUE (editor.drain());
+
+    EXPECT_EQ (editor.status(), NetworkState::connected);
+    EXPECT_EQ (editor.local->sync->getIndex(), 1);
+    EXPECT_EQ (editor.mixer->modelClass.load(), 3);
+    EXPECT_EQ (std::string (editor.mixer->localPrefs->ipaddr->textValue()), "127.0.0.1");
+
+    MixerReader reader (sim.port);
+    EXPECT_EQ (differences (*editor.mixer, reader, comparedPaths (3, true)), std::vector<std::string>());
+
+    const auto clock = editor.transfer.getClockText().toStdString();
+    EXPECT_TRUE (std::regex_match (clock, std::regex ("[0-9]{14}"))) << clock;
+    EXPECT_EQ (textAnswer (reader, "/-action/setclock"), clock);
+
+    EXPECT_TRUE (editor.sub.isSubscribed (1));
+    EXPECT_TRUE (editor.sub.isSubscribed (6));
+    EXPECT_TRUE (waitUntil ([&] { return editor.meterRecords.counts[1] > 3 && editor.meterRecords.counts[6] > 3; }));
+    EXPECT_EQ (editor.meterRecords.counts[0].load(), 0);
+
+    // The background refresh walks the list from its start, one request per tick.
+    EXPECT_TRUE (waitUntil ([&] { return editor.sub.backgroundPosition() >= 10; }, nullptr, 5000));
+    EXPECT_LT (editor.sub.backgroundPosition(), 60);
+}
+
+TEST (Connection, OldFirmwareIsRefusedWithItsWarning)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--firmware", "1.08" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    EXPECT_FALSE (editor.connectTo ("127.0.0.1"));
+
+    const auto shown = editor.questions.history();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].title, "Incompatible Mixer Firmware!");
+    EXPECT_EQ (shown[0].message, "Please update to latest version");
+    EXPECT_EQ (editor.status(), NetworkState::disconnected);
+    EXPECT_EQ (editor.local->connect->getIndex(), 1);
+    EXPECT_FALSE (editor.transfer.isThreadRunning());
+}
+
+TEST (Connection, PcToMixerMakesTheMixersMixingValuesEqualTheEditors)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    scramble (*editor.mixer, 11);
+    ASSERT_TRUE (editor.drain());
+
+    editor.questions.script ({ 1, 0 }); // "PC -> Mixer", "Continue"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+    ASSERT_TRUE (editor.drain());
+
+    EXPECT_EQ (editor.local->syncDir->getIndex(), NetworkState::editorToMixer);
+    EXPECT_EQ (editor.local->sync->getIndex(), 1);
+    EXPECT_EQ (editor.transfer.getMixingCount(), SyncLists::mixingCount);
+
+    MixerReader reader (sim.port);
+    EXPECT_EQ (differences (*editor.mixer, reader, comparedPaths (0, false)), std::vector<std::string>());
+}
+
+TEST (Connection, CancelledDirectionStillFinishesTheConnectionWithoutTransfer)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.questions.script ({ 1, 1 }); // "PC -> Mixer", then "Cancel"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+
+    EXPECT_EQ (editor.local->syncDir->getIndex(), NetworkState::mixerToEditor);
+    EXPECT_EQ (editor.local->sync->getIndex(), 0);
+    EXPECT_EQ (editor.transfer.getMixingCount(), 0);
+    EXPECT_EQ (editor.transfer.getClockText().length(), 14);
+    EXPECT_TRUE (editor.sub.isSubscribed (1) && editor.sub.isSubscribed (6));
+}
+
+//==============================================================================
+TEST (ConnectionFaults, AtTwentyPercentLossBothDirectionsCompleteAndTheTreesAgree)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--loss", "20" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    scramble (*editor.mixer, 23);
+    ASSERT_TRUE (editor.drain());
+
+    editor.questions.script ({ 1, 0 });
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1", 60));
+    ASSERT_TRUE (editor.waitForTransfer (600000));
+    ASSERT_TRUE (editor.drain());
+    EXPECT_EQ (editor.local->sync->getIndex(), 1);
+
+    MixerReader reader (sim.port);
+    EXPECT_EQ (differences (*editor.mixer, reader, comparedPaths (0, false)), std::vector<std::string>());
+
+    // Back the other way after the mixer changed behind the editor's back.
+    ASSERT_TRUE (scrambleMixer (sim.port, 29));
+    editor.onLoop ([&] { editor.manager.setSyncDirection (0); editor.manager.synchronizePressed(); });
+    ASSERT_TRUE (editor.waitForTransfer (600000));
+    ASSERT_TRUE (editor.drain());
+    EXPECT_EQ (editor.local->sync->getIndex(), 1);
+    EXPECT_EQ (differences (*editor.mixer, reader, comparedPaths (0, true)), std::vector<std::string>());
+}
+
+TEST (ConnectionFaults, SilentMetersRaiseTheLostConnectionQuestionOnceAboutTenSecondsLater)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--meters-stop-after", "4" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 2 }); // no transfer
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+
+    // The last meter datagram sets the reference; the question comes 10 s after it.
+    juce::uint32 lastMeter = 0;
+    int seen = 0;
+    const auto lost = [&] { return strings0Count (editor.questions, "       Lost connection!") > 0; };
+    for (int i = 0; i < 2000 && ! lost(); ++i)
+    {
+        const int now = editor.meterRecords.counts[1].load();
+        if (now != seen)
+        {
+            seen = now;
+            lastMeter = juce::Time::getMillisecondCounter();
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+    const auto askedAt = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (lost());
+    ASSERT_GT (seen, 0);
+    EXPECT_GE ((int) (askedAt - lastMeter), 9800);
+    EXPECT_LE ((int) (askedAt - lastMeter), 11500);
+
+    const auto shown = editor.questions.history().back();
+    EXPECT_EQ (shown.message, "         Try to reconnect?");
+    EXPECT_EQ (shown.buttons, (std::vector<std::string> { "Try reconnect", "Cancel" }));
+
+    // Dismissed: the editor searches again and does not ask a second time.
+    std::this_thread::sleep_for (std::chrono::milliseconds (3000));
+    EXPECT_EQ (strings0Count (editor.questions, "       Lost connection!"), 1);
+    EXPECT_FALSE (editor.com.isConnected());
+    EXPECT_EQ (editor.local->sync->getIndex(), 0);
+}
+
+TEST (ConnectionFaults, CancelDuringTheTransferLeavesSyncAtZeroAndNoBackgroundRefresh)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--delay", "3" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 0 });
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (waitUntil ([&] { return editor.transfer.getMixingCount() > 30; }, nullptr, 20000));
+
+    editor.transfer.cancel();
+    ASSERT_TRUE (editor.waitForTransfer (2000));
+    EXPECT_LT (editor.transfer.getMixingCount(), SyncLists::mixingCount);
+    EXPECT_FALSE (editor.transfer.completed());
+    EXPECT_EQ (editor.local->sync->getIndex(), 0);
+
+    std::this_thread::sleep_for (std::chrono::milliseconds (600));
+    EXPECT_EQ (editor.sub.backgroundPosition(), -1);
+    EXPECT_FALSE (editor.com.isRequestPending());
+}
+
+TEST (ConnectionFaults, RenewalsFollowTheirScheduleAsTheMixerSeesThem)
+{
+    const auto trace = juce::File::createTempFile (".trace");
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--trace", trace.getFullPathName().toStdString() });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 2 });
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+
+    std::this_thread::sleep_for (std::chrono::milliseconds (13000));
+
+    // The times at which meters/1 was subscribed (S) or renewed (R), from the first subscription.
+    std::ifstream in (trace.getFullPathName().toStdString());
+    std::string line;
+    std::vector<std::pair<char, int>> events;
+    int start = -1;
+    while (std::getline (in, line))
+    {
+        std::istringstream fields (line);
+        int ms = 0;
+        std::string address, alias;
+        fields >> ms >> address >> alias;
+        if (alias != "meters/1" || (address != "/batchsubscribe" && address != "/renew"))
+            continue;
+        if (start < 0)
+            start = ms;
+        events.push_back ({ address == "/renew" ? 'R' : 'S', ms - start });
+    }
+    trace.deleteFile();
+
+    ASSERT_GE (events.size(), 7u);
+    const char expectedKinds[] = { 'S', 'R', 'R', 'R', 'R', 'R', 'S' };
+    for (size_t i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ (events[i].first, expectedKinds[i]) << i;
+        EXPECT_NEAR (events[i].second, 2000 * (int) i, 300) << i;
+    }
+}

@@ -1,0 +1,299 @@
+#pragma once
+
+#include "NetTestSupport.h"
+#include "support/ScriptedQuestions.h"
+
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "net/OscMessages.h"
+#include "model/Croot.h"
+#include "model/LocalTree.h"
+#include "model/MixerTree.h"
+#include "net/ConnectionManager.h"
+#include "net/DiscoveryScan.h"
+#include "net/FirmwareUpdater.h"
+#include "net/HeadlessMessageLoop.h"
+#include "net/MeterFeed.h"
+#include "net/NetworkState.h"
+#include "net/OscSub.h"
+#include "net/SyncLists.h"
+#include "net/TransferThread.h"
+
+#include <csignal>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace orva::test
+{
+
+inline int freeUdpPort()
+{
+    juce::DatagramSocket probe (false);
+    probe.bindToPort (0, "127.0.0.1");
+    return probe.getBoundPort();
+}
+
+/** The simulator as a child process, optionally started through a wrapper
+    (such as "unshare --net" for a host of its own). */
+struct SimChild
+{
+    explicit SimChild (std::vector<std::string> extra = {}, std::vector<std::string> wrapper = {},
+                       bool waitForAnswer = true)
+    {
+        std::vector<std::string> args = wrapper;
+        args.insert (args.end(), { ORVA_SIM_PATH, "--port", std::to_string (port), "--firmware-port",
+                                   std::to_string (firmwarePort) });
+        args.insert (args.end(), extra.begin(), extra.end());
+
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back (a.data());
+        argv.push_back (nullptr);
+
+        started = posix_spawnp (&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
+
+        if (started && waitForAnswer)
+            started = answers();
+    }
+
+    bool answers()
+    {
+        // Before the simulator binds, each probe comes back as an error at
+        // once, so the wait is counted in time rather than in attempts.
+        PeerSocket client;
+        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+        while ((juce::int32) (deadline - juce::Time::getMillisecondCounter()) > 0)
+        {
+            client.sendTo (port, "/xinfo");
+            if (! client.receive (50).empty())
+                return true;
+            juce::Thread::sleep (20);
+        }
+        return false;
+    }
+
+    ~SimChild()
+    {
+        if (pid > 0)
+        {
+            kill (pid, SIGKILL);
+            int status = 0;
+            waitpid (pid, &status, 0);
+        }
+    }
+
+    const int port = freeUdpPort();
+    const int firmwarePort = freeUdpPort();
+    pid_t pid = 0;
+    bool started = false;
+};
+
+/** Collects 'M' records as the main component would receive them. */
+struct MeterRecords : ChangeSink
+{
+    void post (const ChangeMessage& m, bool) override
+    {
+        if (m.letter == 'M' && m.id < 10)
+            ++counts[m.id];
+    }
+    std::atomic<int> counts[10] {};
+};
+
+/** The editor's whole connection side, wired as the application wires it,
+    with a headless loop in place of the message thread. */
+struct EditorStack
+{
+    explicit EditorStack (int mixerPort)
+        : com (*mixer, queue, store, mixerPort)
+    {
+        mixer->setChangeSink (&queue);
+        local->setChangeSink (&queue);
+        queue.setLink (&com);
+        meters.setReceiver (&meterRecords);
+        com.setListener (&manager);
+        loop.setDispatcher (&com);
+        loop.setRecordHandler ([this] (const ChangeMessage& m) { manager.handleChange (m); });
+        com.setHandOver (&loop);
+        sub.setActions ({ [this] { manager.disconnect(); }, [this] { return transfer.stop (1000); } });
+        queue.startThread();
+    }
+
+    ~EditorStack()
+    {
+        sub.stopThread (2000);
+        transfer.stop (10000);
+        firmware.cancel();
+        firmware.stopThread (10000);
+        com.setHandOver (nullptr);
+        com.setListener (nullptr);
+        loop.sync();
+        queue.stopThread (2000);
+        queue.setLink (nullptr);
+        mixer->setChangeSink (nullptr);
+        local->setChangeSink (nullptr);
+    }
+
+    void onLoop (std::function<void()> f) { loop.callAndWait (std::move (f)); }
+
+    int status() const { return local->status->getIndex(); }
+
+    /** Lets the queue apply every reply that has arrived. */
+    bool drain (int timeoutMs = 5000)
+    {
+        return waitUntil ([this] { loop.sync(); return ! queue.isBusy(); }, nullptr, timeoutMs);
+    }
+
+    /** Finds the mixer at ip (probing it directly), selects it and presses
+        Connect until the connection is accepted or refused. */
+    bool connectTo (const juce::String& ip, int attempts = 20)
+    {
+        for (int i = 0; i < attempts && manager.devices().find (ip) < 0; ++i)
+        {
+            com.sendProbe (ip);
+            waitUntil ([&] { loop.sync(); return manager.devices().find (ip) >= 0; }, nullptr, 300);
+        }
+
+        const int row = manager.devices().find (ip);
+        if (row < 0)
+            return false;
+
+        onLoop ([&] { manager.selectRow (row); });
+
+        for (int i = 0; i < attempts; ++i)
+        {
+            onLoop ([&] { manager.connectPressed(); });
+            if (waitUntil ([&] { loop.sync(); return com.isConnected() || ! questions.history().empty(); }, nullptr, 500))
+                return com.isConnected();
+        }
+        return false;
+    }
+
+    bool waitForTransfer (int timeoutMs = 60000)
+    {
+        waitUntil ([this] { return transfer.isThreadRunning(); }, nullptr, 2000);
+        return waitUntil ([this] { return ! transfer.isThreadRunning(); }, nullptr, timeoutMs);
+    }
+
+    HeadlessMessageLoop loop;
+    ScriptedQuestions questions;
+    MeterRecords meterRecords;
+    std::unique_ptr<Croot> mixer = buildMixerTree();
+    std::unique_ptr<Clocal> local = buildLocalTree (mixer.get());
+    CmessageQueue queue { loop };
+    MeterStore store;
+    OscCom com;
+    NetworkState state = NetworkState::of (*mixer, *local);
+    MeterFeed meters { store, queue };
+    OscSub sub { com, queue, state, questions };
+    TransferThread transfer { com, &sub, state };
+    FirmwareUpdater firmware { state };
+    ConnectionManager manager { com, sub, transfer, meters, firmware, state, questions };
+};
+
+/** Reads a mixer's values by hand, as a second client, retrying lost requests. */
+struct MixerReader
+{
+    explicit MixerReader (int mixerPort) : port (mixerPort) {}
+
+    /** The mixer's answer to a request for path, or empty. */
+    std::string read (const std::string& path, int attempts = 30)
+    {
+        const auto request = oscMessage (path.c_str());
+        for (int i = 0; i < attempts; ++i)
+        {
+            socket.sendTo (port, request);
+            for (;;)
+            {
+                const auto d = socket.receive (30);
+                if (d.empty())
+                    break;
+                if (std::string (d.c_str()) == path)
+                    return d;
+            }
+        }
+        return {};
+    }
+
+    /** Writes a node's message and waits for the mixer's answer. */
+    bool write (const Cnode& node, int attempts = 30)
+    {
+        char buffer[1500];
+        const int size = OscMessages::buildNode (node, buffer, sizeof (buffer));
+        for (int i = 0; i < attempts; ++i)
+        {
+            socket.sendTo (port, std::string (buffer, (size_t) size));
+            for (;;)
+            {
+                const auto d = socket.receive (30);
+                if (d.empty())
+                    break;
+                if (std::string (d.c_str()) == node.path)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    int port;
+    PeerSocket socket;
+};
+
+/** The paths whose values are compared between editor and mixer. */
+inline std::vector<std::string> comparedPaths (int modelClass, bool withPreferences)
+{
+    std::vector<std::string> paths;
+    if (withPreferences)
+    {
+        const auto& prefs = SyncLists::preferences();
+        for (int i = 0; i < SyncLists::preferenceCountFor (modelClass); ++i)
+            // The recorder's clock moves on its own.
+            if (prefs[(size_t) i] != "/-stat/tape")
+                paths.push_back (prefs[(size_t) i]);
+    }
+    for (const auto& p : SyncLists::mixing())
+        paths.push_back (p);
+    return paths;
+}
+
+/** Paths where the mixer's answer differs from the editor's node message. */
+inline std::vector<std::string> differences (Croot& editor, MixerReader& reader, const std::vector<std::string>& paths)
+{
+    std::vector<std::string> differing;
+    for (const auto& path : paths)
+    {
+        char buffer[1500];
+        auto* node = editor.findAddress (path.c_str());
+        const int size = node != nullptr ? OscMessages::buildNode (*node, buffer, sizeof (buffer)) : 0;
+        if (reader.read (path) != std::string (buffer, (size_t) size))
+            differing.push_back (path);
+    }
+    return differing;
+}
+
+/** Gives every parameter of the mixing nodes that the mixer does not react
+    to on its own (links, mute groups and solo live in /config) a random value. */
+inline void scramble (Croot& tree, unsigned seed)
+{
+    std::mt19937 random (seed);
+    for (const auto& path : SyncLists::mixing())
+    {
+        if (path.rfind ("/config", 0) == 0 || path.rfind ("/fx/", 0) == 0)
+            continue;
+
+        auto* node = tree.findAddress (path.c_str());
+        for (auto* child = node->firstChildOrNull(); child != nullptr && child->isParameter();
+             child = node->childAfter (child))
+        {
+            auto* p = static_cast<Cparam*> (child);
+            if (p->isTextKind())
+                p->setText ("N", 1);
+            else
+                p->setIndex (p->minIndex + (int) (random() % (unsigned) (p->maxIndex - p->minIndex + 1)));
+        }
+    }
+}
+
+} // namespace orva::test

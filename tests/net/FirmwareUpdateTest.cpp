@@ -1,0 +1,182 @@
+#include "ConnectionTestSupport.h"
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    /** The mixer's update port played by hand: records what arrives and
+        answers 'Y' to the steps it is told to accept. */
+    struct UpdatePort : juce::Thread
+    {
+        UpdatePort() : juce::Thread ("update port") { socket.bindToPort (0, "127.0.0.1"); startThread(); }
+        ~UpdatePort() override { stopThread (2000); }
+
+        void run() override
+        {
+            while (! threadShouldExit())
+            {
+                if (socket.waitUntilReady (true, 20) <= 0)
+                    continue;
+
+                char buffer[2048];
+                juce::String host;
+                int port = 0;
+                const int n = socket.read (buffer, sizeof (buffer), false, host, port);
+                if (n <= 0)
+                    continue;
+
+                const std::string head (buffer, 4);
+                {
+                    std::lock_guard<std::mutex> l (lock);
+                    received.push_back ({ head, n });
+                    if (head == "sW**" && n >= 8)
+                        offsets.push_back ((uint8_t) buffer[4] | ((uint8_t) buffer[5] << 8) | ((uint8_t) buffer[6] << 16));
+                }
+
+                const bool accept = (head == "us**" && acceptStart) || (head == "sW**" && acceptPieces)
+                                    || (head == "sUpd" && acceptProgram);
+                if (accept)
+                {
+                    if (head == "sW**")
+                        juce::Thread::sleep (pieceDelayMs);
+                    socket.write (host, port, "Y\0\0\0", 4);
+                }
+            }
+        }
+
+        void reset()
+        {
+            std::lock_guard<std::mutex> l (lock);
+            received.clear();
+            offsets.clear();
+        }
+
+        int count (const std::string& head)
+        {
+            std::lock_guard<std::mutex> l (lock);
+            return (int) std::count_if (received.begin(), received.end(), [&] (auto& r) { return r.first == head; });
+        }
+
+        std::vector<std::pair<std::string, int>> all()
+        {
+            std::lock_guard<std::mutex> l (lock);
+            return received;
+        }
+
+        juce::DatagramSocket socket { false };
+        std::atomic<bool> acceptStart { true }, acceptPieces { true }, acceptProgram { true };
+        std::atomic<int> pieceDelayMs { 0 };
+        std::mutex lock;
+        std::vector<std::pair<std::string, int>> received;
+        std::vector<int> offsets;
+    };
+
+    struct FirmwareUpdate : ::testing::Test
+    {
+        FirmwareUpdate()
+        {
+            updater.setFailureHoldMs (200);
+            local->status->setIndex (1);
+        }
+
+        ~FirmwareUpdate() override
+        {
+            updater.cancel();
+            updater.stopThread (10000);
+            file.deleteFile();
+        }
+
+        void writeFile (int size)
+        {
+            juce::MemoryBlock data ((size_t) size);
+            for (int i = 0; i < size; ++i)
+                data[(size_t) i] = (char) (i * 7 + 1);
+            ASSERT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+        }
+
+        bool finish (int timeoutMs = 20000)
+        {
+            return waitUntil ([this] { return ! updater.isThreadRunning(); }, nullptr, timeoutMs);
+        }
+
+        std::unique_ptr<Croot> mixer = buildMixerTree();
+        std::unique_ptr<Clocal> local = buildLocalTree (mixer.get());
+        NetworkState state = NetworkState::of (*mixer, *local);
+        FirmwareUpdater updater { state };
+        UpdatePort port;
+        juce::File file = juce::File::createTempFile (".update");
+    };
+}
+
+TEST_F (FirmwareUpdate, SilentMixerFailsAfterHalfASecondWithoutData)
+{
+    port.acceptStart = false;
+    writeFile (20000);
+
+    const auto started = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+    ASSERT_TRUE (waitUntil ([this] { return updater.getOutcome() == FirmwareUpdater::Outcome::failed; }));
+    const auto took = juce::Time::getMillisecondCounter() - started;
+
+    EXPECT_GE ((int) took, 450);
+    EXPECT_LT ((int) took, 1500);
+    EXPECT_EQ (port.count ("us**"), 1);
+    EXPECT_EQ (port.count ("sW**"), 0);
+    EXPECT_EQ (updater.getStatusText(), "Update failed, please try again!");
+    EXPECT_EQ (local->status->getIndex(), NetworkState::searching);
+}
+
+TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndTheLastIsFullLength)
+{
+    struct Case { int size; int pieces; bool programmed; };
+    for (const Case c : { Case { 10240, 10, false }, Case { 10241, 11, true }, Case { 30000, 30, true } })
+    {
+        port.reset();
+        writeFile (c.size);
+        ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+        ASSERT_TRUE (finish());
+
+        EXPECT_EQ (port.count ("sW**"), c.pieces) << c.size;
+        EXPECT_EQ (port.count ("sUpd"), c.programmed ? 1 : 0) << c.size;
+        EXPECT_EQ (port.count ("ur**"), c.programmed ? 1 : 0) << c.size;
+        EXPECT_EQ (updater.getOutcome(), c.programmed ? FirmwareUpdater::Outcome::succeeded
+                                                      : FirmwareUpdater::Outcome::failed) << c.size;
+
+        for (const auto& [head, size] : port.all())
+            EXPECT_EQ (size, head == "sW**" ? 1032 : 4) << head;
+
+        std::lock_guard<std::mutex> l (port.lock);
+        for (size_t i = 0; i < port.offsets.size(); ++i)
+            EXPECT_EQ (port.offsets[i], (int) i * 1024);
+    }
+    EXPECT_EQ (updater.getStatusText(), "Device will reboot now!");
+}
+
+TEST_F (FirmwareUpdate, CancelFailsBeforeTheNextPieceAndAtOnceWhileProgramming)
+{
+    writeFile (40 * 1024);
+    port.pieceDelayMs = 100;
+    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+    ASSERT_TRUE (waitUntil ([this] { return port.count ("sW**") >= 3; }));
+    updater.cancel();
+    ASSERT_TRUE (finish (2000));
+    EXPECT_LE (port.count ("sW**"), 4);
+    EXPECT_EQ (port.count ("sUpd"), 0);
+    EXPECT_EQ (updater.getOutcome(), FirmwareUpdater::Outcome::failed);
+
+    // A mixer that takes its time programming: cancel does not wait for it.
+    port.reset();
+    port.pieceDelayMs = 0;
+    port.acceptProgram = false;
+    writeFile (400 * 1024); // the programming wait grows with the image: about 13 s here
+    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+    ASSERT_TRUE (waitUntil ([this] { return port.count ("sUpd") == 1; }, nullptr, 20000));
+    juce::Thread::sleep (700);
+    const auto cancelled = juce::Time::getMillisecondCounter();
+    updater.cancel();
+    ASSERT_TRUE (finish (2000));
+    EXPECT_LT ((int) (juce::Time::getMillisecondCounter() - cancelled), 500);
+    EXPECT_EQ (updater.getOutcome(), FirmwareUpdater::Outcome::failed);
+    EXPECT_EQ (port.count ("ur**"), 0);
+}
