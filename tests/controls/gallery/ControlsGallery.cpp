@@ -1,6 +1,9 @@
 // A gallery of every bound control, meter and scale, drawn the way the editor
 // draws them. It writes snapshots at GUI scale 1.0 and 2.0 for looking at
-// (controls_gallery [output directory]) or shows them in a window (--show).
+// (controls_gallery [output directory]) or shows them in a window at a GUI
+// scale (controls_gallery --show [scale]), e.g. under xvfb-shot.
+
+#include "../BareXServer.h"
 
 #include "controls/Cfaderscale.h"
 #include "controls/ControlContext.h"
@@ -27,6 +30,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -87,6 +91,9 @@ namespace
                 g.drawText (c.text, c.area, juce::Justification::centred, false);
         }
 
+        /** The fader whose value bubble the window shows, as under a mouse. */
+        xFader* hoverTarget = nullptr;
+
     private:
         struct Caption { juce::String text; juce::Rectangle<int> area; };
 
@@ -130,6 +137,7 @@ namespace
 
             auto& v = add (std::make_unique<xFader>(), { 280, 10, 30, 200 }, "xFader");
             v.bind (find (root, "/ch/01/preamp/rtntrim"));
+            hoverTarget = &v;
             auto& h = add (std::make_unique<xFader> (xFader::horizontal), { 320, 10, 140, 24 }, "xFader horiz.");
             h.bind (find (root, "/ch/01/mix/pan"));
 
@@ -272,7 +280,7 @@ namespace
     class GalleryWindow : public juce::DocumentWindow
     {
     public:
-        explicit GalleryWindow (Gallery* content)
+        explicit GalleryWindow (juce::Component* content)
             : DocumentWindow ("ORVA-Edit controls", juce::Colour (0xff111111), closeButton)
         {
             setUsingNativeTitleBar (true);
@@ -282,10 +290,41 @@ namespace
 
         void closeButtonPressed() override { juce::JUCEApplicationBase::quit(); }
     };
+
+    /** The gallery drawn at a GUI scale, the way the editor scales its content. */
+    class ScaledGallery : public juce::Component
+    {
+    public:
+        ScaledGallery (Croot& root, float scale)
+            : gallery (root)
+        {
+            gallery.setTransform (juce::AffineTransform::scale (scale));
+            addAndMakeVisible (gallery);
+            setSize ((int) (gallery.getWidth() * scale), (int) (gallery.getHeight() * scale));
+        }
+
+        void showHoverBubble()
+        {
+            auto& fader = *gallery.hoverTarget;
+            const auto centre = fader.getLocalBounds().getCentre().toFloat();
+            const auto now = juce::Time::getCurrentTime();
+            fader.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), centre, {},
+                                                juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
+                                                &fader, &fader, now, centre, now, 0, false));
+        }
+
+        Gallery gallery;
+    };
 }
 
 int main (int argc, char** argv)
 {
+    const juce::String first = argc > 1 ? juce::String (argv[1]) : juce::String();
+    const bool show = first == "--show";
+
+    if (show)
+        orva::test::internWindowManagerAtoms();
+
     juce::ScopedJuceInitialiser_GUI gui;
     ControlLookAndFeel lookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
@@ -312,12 +351,14 @@ int main (int argc, char** argv)
     find (*root, "/ch/06/mix/on")->setIndex (1);
     root->localPrefs->fdrfine->setIndex (1);
 
-    const juce::String first = argc > 1 ? juce::String (argv[1]) : juce::String();
-
-    if (first == "--show")
+    if (show)
     {
-        GalleryWindow window (new Gallery (*root));
-        window.centreWithSize (1000, 640);
+        // The editor scales its whole content the same way.
+        const float scale = argc > 2 ? juce::jlimit (0.5f, 3.0f, (float) std::atof (argv[2])) : 1.0f;
+        auto* content = new ScaledGallery (*root, scale);
+        GalleryWindow window (content);
+        window.setTopLeftPosition (0, 0);
+        juce::Timer::callAfterDelay (500, [content] { content->showHoverBubble(); });
         juce::MessageManager::getInstance()->runDispatchLoop();
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
         return 0;
