@@ -170,9 +170,14 @@ char FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
         {
             juce::String host;
             int fromPort = 0;
-            if (socket.read (reply, 4, false, host, fromPort) <= 0)
-                reply[0] = 'N';
-            break;
+            const int n = socket.read (reply, 4, false, host, fromPort);
+
+            // Any host could send a 'Y' to this port; only the mixer being
+            // updated may accept a step.
+            if (n > 0 && host == target && fromPort == port)
+                break;
+
+            reply[0] = 'N';
         }
     }
 

@@ -27,6 +27,7 @@ namespace
                     continue;
 
                 const std::string head (buffer, 4);
+                senderPort = port;
                 {
                     std::lock_guard<std::mutex> l (lock);
                     received.push_back ({ head, n });
@@ -67,6 +68,7 @@ namespace
         juce::DatagramSocket socket { false };
         std::atomic<bool> acceptStart { true }, acceptPieces { true }, acceptProgram { true };
         std::atomic<int> pieceDelayMs { 0 };
+        std::atomic<int> senderPort { 0 };
         std::mutex lock;
         std::vector<std::pair<std::string, int>> received;
         std::vector<int> offsets;
@@ -125,6 +127,21 @@ TEST_F (FirmwareUpdate, SilentMixerFailsAfterHalfASecondWithoutData)
     EXPECT_EQ (port.count ("sW**"), 0);
     EXPECT_EQ (updater.getStatusText(), "Update failed, please try again!");
     EXPECT_EQ (local->status->getIndex(), NetworkState::searching);
+}
+
+TEST_F (FirmwareUpdate, AcceptanceFromAnotherHostOrPortDoesNotCount)
+{
+    port.acceptStart = false;
+    writeFile (20000);
+    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+    ASSERT_TRUE (waitUntil ([this] { return port.senderPort.load() != 0; }));
+
+    PeerSocket stranger;
+    stranger.sendTo (port.senderPort, std::string ("Y\0\0\0", 4));
+
+    ASSERT_TRUE (finish());
+    EXPECT_EQ (updater.getOutcome(), FirmwareUpdater::Outcome::failed);
+    EXPECT_EQ (port.count ("sW**"), 0);
 }
 
 TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndTheLastIsFullLength)
