@@ -23,7 +23,9 @@ class Cnode
 public:
     static constexpr int maxPathLength = 64;
     static constexpr int firstParamKind = 192;
-    static constexpr int lineCapacity = 511;
+    /** Longest line a reader takes; longer ones are cut. Lines with escaped
+        texts or exact numbers can pass 511 characters, so there is room. */
+    static constexpr int lineCapacity = 2047;
 
     /** A ready-made change message for messageCode: letter, node kind, id. */
     static constexpr int32_t makeMessageCode (char letter, int kind, int id) noexcept

@@ -168,10 +168,26 @@ TEST (Cnode, ApplyTextReportsFailureButAppliesTheRest)
     EXPECT_EQ (t.on->getIndex(), 1);
     EXPECT_EQ (t.level[1]->getIndex(), Cparam::faderIndex (-20.0f, 160));
 
-    // Lines longer than 511 characters are cut, not overrun.
-    std::string longLine = "/ch/01/config \"" + std::string (600, 'x') + "\" 5";
+    // Overlong lines are cut, not overrun.
+    std::string longLine = "/ch/01/config \"" + std::string (3000, 'x') + "\" 5";
     EXPECT_TRUE (t.root->applyText (longLine));
     EXPECT_STREQ (t.name->textValue(), "xxxxxxxxxxxxxxxx");
+}
+
+TEST (Cnode, AFullTextOfQuotesRoundTrips)
+{
+    Cnode source ("/", 0, 0), target ("/", 0, 0);
+    auto* from = source.appendChild (Cparam::text ("path", 0, 256));
+    auto* to = target.appendChild (Cparam::text ("path", 0, 256));
+    source.buildPaths();
+    target.buildPaths();
+
+    const std::string quotes (256, '"');
+    from->setText (quotes.data(), 256);
+    const std::string text = source.toText (0);
+    EXPECT_GT (text.size(), 512u);   // every quote is escaped
+    EXPECT_TRUE (target.applyText (text));
+    EXPECT_EQ (std::string (to->textValue()), quotes);
 }
 
 TEST (Cnode, TextValuesWithQuotesAndBackslashesRoundTrip)
