@@ -238,6 +238,11 @@ void ControlLookAndFeel::drawSmallCap (juce::Graphics& g, juce::Rectangle<float>
 
 void ControlLookAndFeel::drawPlainFader (juce::Graphics& g, juce::Rectangle<float> track, float sliderPos, juce::Slider& s)
 {
+    // A fader without thumb lies over a picture that its owner draws.
+    const auto thumbColour = s.findColour (juce::Slider::thumbColourId);
+    if (thumbColour.isTransparent())
+        return;
+
     const bool vertical = s.isVertical();
     const auto groove = vertical ? juce::Rectangle<float> (4.0f, track.getHeight()).withCentre (track.getCentre())
                                  : juce::Rectangle<float> (track.getWidth(), 4.0f).withCentre (track.getCentre());
@@ -245,10 +250,6 @@ void ControlLookAndFeel::drawPlainFader (juce::Graphics& g, juce::Rectangle<floa
     g.fillRect (groove);
     g.setColour (s.findColour (juce::Slider::rotarySliderOutlineColourId));
     g.drawRect (groove, 1.0f);
-
-    const auto thumbColour = s.findColour (juce::Slider::thumbColourId);
-    if (thumbColour.isTransparent())
-        return;
 
     const auto thumb = vertical ? juce::Rectangle<float> (track.getWidth() - 2.0f, 12.0f).withCentre ({ track.getCentreX(), sliderPos })
                                 : juce::Rectangle<float> (12.0f, track.getHeight() - 2.0f).withCentre ({ sliderPos, track.getCentreY() });

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 
+#include "controls/FxFader.h"
 #include "controls/gMeter.h"
 #include "controls/mFader.h"
 #include "controls/xButton.h"
@@ -81,4 +82,21 @@ TEST_F (Rendering, MeterScaleTicksAreCrisp)
 
     for (int b = 0; b < 7; ++b)
         EXPECT_TRUE (isCrispRow (image, 14, 5 + 20 * b, 2.0f, juce::Colour (0xff8a8a8a))) << b;
+}
+
+TEST_F (Rendering, EffectFaderPictureIsNotDrawnOver)
+{
+    juce::Image cap (juce::Image::ARGB, 20, 10, true);
+    juce::Graphics (cap).fillAll (juce::Colours::magenta);
+    std::unique_ptr<Cparam> level (Cparam::real ("level", 0, 0.0f, 100.0f, 101, "%.0f"));
+    level->setIndex (50);
+
+    FxFader fader (cap);
+    fader.setBounds (0, 0, 30, 110);
+    fader.bind (level.get());
+    const auto area = fader.capBounds();
+    EXPECT_EQ (area, juce::Rectangle<int> (5, 50, 20, 10));
+
+    const auto image = fader.createComponentSnapshot (fader.getLocalBounds(), true, 2.0f);
+    EXPECT_EQ (image.getPixelAt (2 * area.getCentreX(), 2 * area.getCentreY()), juce::Colours::magenta);
 }
