@@ -11,6 +11,11 @@ namespace
 {
     const char* const muteStyles[] = { "NORM", "INV" };
 
+    // Auto-select holds three switches as bits (follow last solo, channel
+    // fader move, exclusive solo). The first two words keep init files that
+    // knew it as a plain OFF/ON switch readable.
+    const char* const autoSelectFlags[] = { "OFF", "ON", "2", "3", "4", "5", "6", "7" };
+
     const char* const windowNames[Clocalprefs::windowCount] = {
         "main", "setup", "rout", "snap", "rec", "rta", "buses", "dcas",
         "usr1", "usr2", "fx1", "fx2", "fx3", "fx4", "meter", "dcaspill"
@@ -54,7 +59,7 @@ void Clocalprefs::addSwitches()
     reccompact = appendChild (Cparam::enumeration ("reccompact", 6, offOn));
     snapcompact = appendChild (Cparam::enumeration ("snapcompact", 7, offOn));
     winontop = appendChild (Cparam::enumeration ("winontop", 8, offOn));
-    autosel = appendChild (Cparam::enumeration ("autosel", 9, offOn));
+    autosel = appendChild (Cparam::enumeration ("autosel", 9, autoSelectFlags));
     confirm = appendChild (Cparam::enumeration ("confirm", 10, offOn));
     updrate = appendChild (Cparam::enumeration ("updrate", 11, offOn));
     busnames = appendChild (Cparam::enumeration ("busnames", 12, offOn));

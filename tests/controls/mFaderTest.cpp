@@ -104,7 +104,6 @@ TEST_F (ChannelFader, MovingAFaderSelectsItsChannelWhenAutoSelectIsOn)
     ControlContext::setSelectedChannel (selected.get());
     // The preference is a set of flags; this one is the second.
     auto& autosel = *root->localPrefs->autosel;
-    autosel.maxIndex = 7;
 
     mFader bus (0);
     bus.setBounds (0, 0, 60, 300);

@@ -1136,3 +1136,21 @@ TEST (MixerTreeText, WholeTreeRoundTrip)
         EXPECT_NE (toThird[k]->getIndex(), fromThird[k]->getIndex());
     }
 }
+
+TEST (MixerTreeLocalPrefs, AutoSelectHoldsThreeFlagsAndReadsOldSwitches)
+{
+    auto root = orva::buildMixerTree();
+    auto& autosel = *root->localPrefs->autosel;
+    EXPECT_EQ (autosel.positionCount(), 8);
+
+    Cnode* current = root.get();
+    const std::string oldLine = "/-localprefs/autosel ON";
+    EXPECT_TRUE (Cnode::applyLine (oldLine.data(), (int) oldLine.size(), root.get(), current));
+    EXPECT_EQ (autosel.getIndex(), 1);
+
+    autosel.setIndex (2 | 4);
+    const std::string text = root->localPrefs->toText (0);
+    autosel.setIndex (0);
+    EXPECT_TRUE (root->applyText (text));
+    EXPECT_EQ (autosel.getIndex(), 6);
+}
