@@ -1,0 +1,95 @@
+#pragma once
+
+#include "CliOptions.h"
+
+#include "model/CmessageQueue.h"
+#include "net/DatagramReceiver.h"
+#include "net/FirmwareUpdater.h"
+#include "net/HeadlessMessageLoop.h"
+#include "net/MeterStore.h"
+#include "net/NetworkState.h"
+#include "net/OscCom.h"
+#include "net/OscComListener.h"
+#include "net/TransferThread.h"
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace orva
+{
+
+class Clocal;
+class Croot;
+
+/** One run of orva-cli: the editor's connection side without a GUI, driven
+    by one command.
+
+    The trees have no change sink: the tool's own edits are never sent through
+    the change queue, only as the node writes it waits for, while the queue
+    still applies whatever the mixer answers.
+*/
+class CliSession : private OscComListener
+{
+public:
+    enum ExitCode { ok = 0, badUsage = 1, noMixer = 2, unknownAddress = 3, unreadableValue = 4,
+                    fileError = 5, firmwareRefused = 6 };
+
+    CliSession (const CliOptions& options, std::FILE* out, std::FILE* err);
+    ~CliSession() override;
+
+    int run();
+
+    /** Ends a running watch (from a signal handler: only sets a flag). */
+    static void interrupt() noexcept { interrupted.store (true); }
+
+private:
+    struct Device { juce::String ip, name, model, firmware; };
+
+    int discover();
+    int get();
+    int set();
+    int saveScene();
+    int loadScene();
+    int watch();
+    int firmware();
+
+    bool findMixer (Device& found);
+    bool connect();
+    bool request (const char* path);
+    bool writeNode (const Cnode& node);
+    bool waitForAnswer();
+    void drain();
+    Cnode* lookUp (const std::string& address);
+    std::string lineFor (const Cnode& node) const;
+    int fail (int code, const std::string& message);
+
+    void deviceAnswered (const juce::String& ip, const juce::String& name, const juce::String& model,
+                         const juce::String& firmware) override;
+    void statusAnswered (const juce::String&, const juce::String&) override {}
+    void meterUpdated (int) override {}
+    void meterAlive() override {}
+
+    CliOptions options;
+    std::FILE* out;
+    std::FILE* err;
+
+    HeadlessMessageLoop loop;
+    std::unique_ptr<Croot> mixer;
+    std::unique_ptr<Clocal> local;
+    CmessageQueue queue { loop };
+    MeterStore store;
+    std::unique_ptr<OscCom> com;
+    NetworkState state;
+    std::unique_ptr<TransferThread> transfer;
+    std::unique_ptr<FirmwareUpdater> updater;
+
+    std::mutex deviceLock;
+    std::vector<Device> devices;
+
+    static std::atomic<bool> interrupted;
+};
+
+} // namespace orva

@@ -1,0 +1,160 @@
+#include "ConnectionTestSupport.h"
+
+#include <map>
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    struct Result
+    {
+        int code = -1;
+        std::string output;
+    };
+
+    Result cli (juce::StringArray args)
+    {
+        args.insert (0, ORVA_CLI_PATH);
+        juce::ChildProcess process;
+        Result r;
+        if (! process.start (args, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+            return r;
+        r.output = process.readAllProcessOutput().toStdString();
+        process.waitForProcessToFinish (60000);
+        r.code = (int) process.getExitCode();
+        return r;
+    }
+
+    juce::StringArray at (int port, juce::StringArray command)
+    {
+        juce::StringArray args { "--mixer", "127.0.0.1", "--port", juce::String (port), "--timeout", "1" };
+        args.addArray (command);
+        return args;
+    }
+
+    /** The mixer's answer for every mixing path. */
+    std::map<std::string, std::string> mixingValues (int port)
+    {
+        MixerReader reader (port);
+        std::map<std::string, std::string> values;
+        for (const auto& path : SyncLists::mixing())
+            values[path] = reader.read (path);
+        return values;
+    }
+
+    bool scrambleMixer (int port, unsigned seed)
+    {
+        auto scratch = buildMixerTree();
+        scramble (*scratch, seed);
+        MixerReader writer (port);
+        for (const auto& path : SyncLists::mixing())
+            if (path.rfind ("/config", 0) != 0 && path.rfind ("/fx/", 0) != 0)
+                if (! writer.write (*scratch->findAddress (path.c_str())))
+                    return false;
+        return true;
+    }
+
+    struct TempFile
+    {
+        ~TempFile() { file.deleteFile(); }
+        juce::String path() const { return file.getFullPathName(); }
+        juce::File file = juce::File::createTempFile (".scn");
+    };
+}
+
+TEST (Cli, SaveSceneThenLoadSceneRestoresAChangedMixer)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+    ASSERT_TRUE (scrambleMixer (sim.port, 3));
+    const auto saved = mixingValues (sim.port);
+
+    TempFile scene;
+    const auto save = cli (at (sim.port, { "save-scene", scene.path() }));
+    ASSERT_EQ (save.code, 0) << save.output;
+    EXPECT_TRUE (scene.file.loadFileAsString().contains ("/ch/01/mix "));
+
+    ASSERT_TRUE (scrambleMixer (sim.port, 4));
+    ASSERT_NE (mixingValues (sim.port), saved);
+
+    const auto load = cli (at (sim.port, { "load-scene", scene.path() }));
+    ASSERT_EQ (load.code, 0) << load.output;
+
+    const auto restored = mixingValues (sim.port);
+    for (const auto& [path, value] : saved)
+        EXPECT_EQ (restored.at (path), value) << path;
+}
+
+TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    const auto set = cli (at (sim.port, { "set", "/ch/03/mix", "OFF", "-12.5" }));
+    ASSERT_EQ (set.code, 0) << set.output;
+
+    const auto get = cli (at (sim.port, { "get", "/ch/03/mix" }));
+    ASSERT_EQ (get.code, 0) << get.output;
+    EXPECT_EQ (get.output, set.output);
+    EXPECT_EQ (get.output.rfind ("/ch/03/mix OFF -12.5", 0), 0u) << get.output;
+
+    const auto name = cli (at (sim.port, { "set", "/ch/03/config/name", "\"Kick In\"" }));
+    ASSERT_EQ (name.code, 0) << name.output;
+    EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output, "/ch/03/config/name \"Kick In\"\n");
+}
+
+TEST (Cli, EachErrorHasItsMessageAndExitCode)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    TempFile badScene;
+    ASSERT_TRUE (badScene.file.replaceWithText ("/ch/01/mix ON -oo OFF +0\n/ch/01/mix/fader loud\n"));
+    const auto silentPort = freeUdpPort();
+
+    struct Case { juce::StringArray args; int code; const char* message; };
+    const Case cases[] = {
+        { at (silentPort, { "get", "/ch/01/mix" }), 2, "no mixer answering at 127.0.0.1" },
+        { at (sim.port, { "get", "/ch/17/mix" }), 3, "unknown address /ch/17/mix" },
+        { at (sim.port, { "set", "/ch/01/mix/fader", "loud" }), 4, "do not read" },
+        { at (sim.port, { "load-scene", "/nonexistent/x.scn" }), 5, "cannot read /nonexistent/x.scn" },
+        { at (sim.port, { "load-scene", badScene.path() }), 4, ":2: does not read: /ch/01/mix/fader loud" },
+        { at (sim.port, { "firmware", "/nonexistent/x.update" }), 5, "cannot read" },
+        { { "--timeout", "x", "discover" }, 1, "bad value 'x' for --timeout" },
+        { { "frobnicate" }, 1, "unknown command frobnicate" },
+        { { "get" }, 1, "wrong number of arguments for get" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto r = cli (c.args);
+        EXPECT_EQ (r.code, c.code) << c.args.joinIntoString (" ") << "\n" << r.output;
+        EXPECT_NE (r.output.find (c.message), std::string::npos) << c.args.joinIntoString (" ") << "\n" << r.output;
+    }
+
+    // A scene that does not read changes nothing on the mixer.
+    EXPECT_EQ (cli (at (sim.port, { "get", "/ch/01/mix/fader" })).output, "/ch/01/mix/fader   -oo\n");
+
+    const auto help = cli ({ "--help" });
+    EXPECT_EQ (help.code, 0);
+    EXPECT_NE (help.output.find ("usage: orva-cli"), std::string::npos);
+}
+
+TEST (Cli, DiscoverListsTheMixerAndFirmwareGoesThroughTheUpdatePort)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--name", "Studio", "--model", "Osprey" });
+    ASSERT_TRUE (sim.started);
+
+    const auto found = cli (at (sim.port, { "discover" }));
+    ASSERT_EQ (found.code, 0) << found.output;
+    EXPECT_EQ (found.output, "127.0.0.1\tStudio\tOsprey\t1.10\n");
+
+    TempFile image;
+    juce::MemoryBlock data (12000, true);
+    ASSERT_TRUE (image.file.replaceWithData (data.getData(), data.getSize()));
+    const auto update = cli ({ "--mixer", "127.0.0.1", "--port", juce::String (sim.port), "--firmware-port", juce::String (sim.firmwarePort),
+                               "firmware", image.path() });
+    EXPECT_EQ (update.code, 0) << update.output;
+    EXPECT_NE (update.output.find ("Device will reboot now!"), std::string::npos) << update.output;
+}
