@@ -30,7 +30,8 @@ add_library(orva_juce_gui STATIC
     ${JUCE_MODULES_DIR}/juce_graphics/juce_graphics.cpp
     ${JUCE_MODULES_DIR}/juce_gui_basics/juce_gui_basics.cpp
     ${JUCE_MODULES_DIR}/juce_gui_extra/juce_gui_extra.cpp)
-target_link_libraries(orva_juce_gui PUBLIC orva_juce_core PkgConfig::FREETYPE2)
+# Debian's JUCE decodes PNG and JPEG with the system libraries.
+target_link_libraries(orva_juce_gui PUBLIC orva_juce_core PkgConfig::FREETYPE2 png jpeg)
 target_compile_definitions(orva_juce_gui PUBLIC
     JUCE_MODULE_AVAILABLE_juce_graphics=1
     JUCE_MODULE_AVAILABLE_juce_gui_basics=1

@@ -7,7 +7,7 @@ PACKAGES=(
     juce-modules-source liboscpack-dev
     libfreetype-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-liberation
+    xvfb xauth fonts-liberation libxtst-dev procps
     iproute2 util-linux
 )
 

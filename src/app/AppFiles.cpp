@@ -1,0 +1,17 @@
+#include "AppFiles.h"
+
+#include "CommandLine.h"
+
+namespace orva
+{
+
+juce::File AppFiles::directory()
+{
+    const auto& given = CommandLine::current().dataDir;
+    if (given.isNotEmpty())
+        return juce::File::getCurrentWorkingDirectory().getChildFile (given);
+
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
+}
+
+} // namespace orva

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orva
+{
+
+/** Where the editor keeps its own files: the init file and the keys file. */
+struct AppFiles
+{
+    static constexpr const char* folderName = "ORVA-Edit";
+    static constexpr const char* initFileName = "ORVAEdit.init";
+    static constexpr const char* keysFileName = "ORVAEdit.keys";
+
+    /** The folder given on the command line (or by its environment variable),
+        else "ORVA-Edit" in the user's application-data directory. */
+    static juce::File directory();
+    static juce::File initFile() { return directory().getChildFile (initFileName); }
+    static juce::File keysFile() { return directory().getChildFile (keysFileName); }
+};
+
+} // namespace orva

@@ -1,0 +1,30 @@
+#include "DatagramHandOver.h"
+
+#include "net/OscCom.h"
+
+namespace orva
+{
+
+namespace
+{
+    struct Datagram : public juce::Message
+    {
+        Datagram (const char* d, int size, const juce::String& from) : data (d, (size_t) size), sender (from) {}
+
+        juce::MemoryBlock data;
+        juce::String sender;
+    };
+}
+
+void DatagramHandOver::datagramReceived (const char* data, int size, const juce::String& sender)
+{
+    postMessage (new Datagram (data, size, sender));
+}
+
+void DatagramHandOver::handleMessage (const juce::Message& message)
+{
+    if (const auto* d = dynamic_cast<const Datagram*> (&message))
+        com.dispatch (static_cast<const char*> (d->data.getData()), (int) d->data.getSize(), d->sender);
+}
+
+} // namespace orva

@@ -1,0 +1,143 @@
+#include "EditorCommands.h"
+
+#include "CommandTable.h"
+#include "WindowSet.h"
+#include "model/Caction.h"
+#include "model/Cchcomp.h"
+#include "model/Cchgate.h"
+#include "model/Cchmix.h"
+#include "model/Cchpeq.h"
+#include "model/Cchsend.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+
+namespace orva
+{
+
+namespace
+{
+    using namespace CommandTable;
+    using P = Clocalprefs;
+
+    constexpr int lastStrip = Cchannel::mainLR;
+    constexpr int lastSendLayer = 9;
+
+    void toggle (Cparam* p)
+    {
+        if (p != nullptr)
+            p->toggle();
+    }
+}
+
+EditorCommands::EditorCommands (Croot& m, Clocal& l, WindowSet& w)
+    : mixer (m), local (l), windows (w)
+{
+}
+
+bool EditorCommands::perform (juce::CommandID id)
+{
+    if (windowCommand (id) || channelCommand (id))
+        return true;
+
+    switch (id)
+    {
+        case nextSnapshot:
+        case previousSnapshot:
+            local.scenes->number->stepValue (id == nextSnapshot ? 1 : -1);
+            return true;
+        case standardSize:
+            mixer.localPrefs->guiscale->setReal (1.0f);
+            return true;
+        case editName:
+            mixer.action->editname->setIndex (1);
+            return true;
+        default:
+            // Tabs, save and load, the snapshot row, the recorder transport
+            // and the effect windows act on pages that do not exist yet.
+            return false;
+    }
+}
+
+bool EditorCommands::windowCommand (juce::CommandID id)
+{
+    int entry = -1;
+
+    switch (id)
+    {
+        // Their windows open from the main section's buttons as well; a key
+        // that opens them is the shortest way there.
+        case toggleSetup:     entry = P::setupWindow; break;
+        case toggleInOut:     entry = P::routingWindow; break;
+        case toggleSnapshots: entry = P::snapshotWindow; break;
+        case toggleRecorder:  entry = P::recorderWindow; break;
+        case toggleMeter:     entry = P::meterWindow; break;
+        case toggleRta:       entry = P::rtaWindow; break;
+        case toggleBuses:     entry = P::busesWindow; break;
+        case toggleDcas:      entry = P::dcasWindow; break;
+        case toggleUser1:     entry = P::user1Window; break;
+        case toggleUser2:     entry = P::user2Window; break;
+        case toggleDcaSpill:  entry = P::dcaSpillWindow; break;
+        default:              return false;
+    }
+
+    if (windows.isOpen (entry))
+        windows.close (entry);
+    else if (windows.hasContent (entry))
+        windows.open (entry);
+    else
+        return false;
+    return true;
+}
+
+bool EditorCommands::channelCommand (juce::CommandID id)
+{
+    auto* selidx = local.chan->selidx;
+    const int n = juce::jlimit (0, lastStrip, selidx->getIndex());
+    auto* strip = mixer.channels[n];
+
+    switch (id)
+    {
+        case nextChannel:     selidx->setIndex (juce::jmin (lastStrip, n + 1)); return true;
+        case previousChannel: selidx->setIndex (juce::jmax (0, n - 1)); return true;
+        case firstChannel:    selidx->setIndex (0); return true;
+        case lastChannel:     selidx->setIndex (lastStrip); return true;
+        case toggleMute:      toggle (strip->mix != nullptr ? strip->mix->on : nullptr); return true;
+        case toggleSolo:      soloStrip (n); return true;
+        case toggleEq:        toggle (strip->eq != nullptr ? strip->eq->on : nullptr); return true;
+        case toggleGate:      toggle (strip->gate != nullptr ? strip->gate->on : nullptr); return true;
+        case toggleDyn:       toggle (strip->dyn != nullptr ? strip->dyn->on : nullptr); return true;
+        case faderUp:         stepFader (n, 1); return true;
+        case faderDown:       stepFader (n, -1); return true;
+        default:              return false;
+    }
+}
+
+void EditorCommands::soloStrip (int strip)
+{
+    // The strips' solo numbering: inputs and returns first, then buses and
+    // sends after the matrix positions.
+    const int entry = strip <= 20 ? strip + 1 : strip + 19;
+    if (entry - 1 < Cstate::soloSwitchCount)
+        toggle (mixer.stat->soloSwitches[entry - 1]);
+}
+
+void EditorCommands::stepFader (int n, int direction)
+{
+    const bool fine = mixer.localPrefs->fdrfine->getIndex() != 0;
+    const int layer = local.busmaster->getIndex();
+    auto* strip = mixer.channels[n];
+
+    if (n <= 20 && layer <= lastSendLayer && strip->mix != nullptr && strip->mix->sends[layer] != nullptr)
+    {
+        strip->mix->sends[layer]->level->stepValue (direction * (fine ? 1 : 2));
+        return;
+    }
+
+    if (strip->mix != nullptr)
+        strip->mix->fader->stepValue (direction * (fine ? 6 : 12));
+}
+
+} // namespace orva

@@ -1,0 +1,137 @@
+#include "MainWindow.h"
+
+#include "AppFiles.h"
+#include "CommandManager.h"
+#include "KeysFile.h"
+#include "MainContentComponent.h"
+#include "WindowSet.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+
+namespace orva
+{
+
+namespace
+{
+    // A stored state this short cannot hold a position and counts as none.
+    constexpr int shortestState = 10;
+
+    Cparam* mainState (MainContentComponent& content)
+    {
+        return content.getMixer().localPrefs->windowStates[Clocalprefs::mainWindow]->state;
+    }
+}
+
+MainWindow::MainWindow()
+    : juce::DocumentWindow (titlePrefix, juce::Colour (0xff111111), juce::DocumentWindow::allButtons, true)
+{
+    setResizable (true, false);
+    setResizeLimits (400, 400, 10000, 10000);
+    setColour (juce::DocumentWindow::textColourId, juce::Colour (0xff63a9ff));
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+    {
+        const auto area = display->userArea;
+        setBounds ((int) (0.1 * area.getWidth()), (int) (0.1 * area.getHeight()),
+                   juce::jmax ((int) (0.5 * area.getWidth()), 900), juce::jmax ((int) (0.6 * area.getHeight()), 500));
+    }
+
+    setUsingNativeTitleBar (true);
+
+    content = new MainContentComponent (*this);
+    setContentOwned (content, true);
+
+    placeOnDisplay();
+    showConnection();
+
+    setVisible (true);
+    toFront (true);
+    setWantsKeyboardFocus (true);
+    grabKeyboardFocus();
+
+    // Every page draws bus names as the preference says.
+    content->getMixer().localPrefs->busnames->announce();
+
+    if (auto* commands = CommandManager::get())
+        addKeyListener (commands->getKeyMappings());
+
+    triggerAsyncUpdate();
+}
+
+MainWindow::~MainWindow()
+{
+    if (auto* commands = CommandManager::get())
+        removeKeyListener (commands->getKeyMappings());
+    clearContentComponent();
+}
+
+void MainWindow::placeOnDisplay()
+{
+    const juce::String state (mainState (*content)->textValue());
+    if (state.length() > shortestState && restoreWindowStateFromString (state))
+        return;
+
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    if (display == nullptr)
+        return;
+
+    const auto area = display->userArea;
+    if (area.getWidth() < MainContentComponent::designWidth || area.getHeight() < MainContentComponent::designHeight)
+        setFullScreen (true);
+    else
+        centreWithSize (getWidth(), getHeight());
+}
+
+void MainWindow::handleAsyncUpdate()
+{
+    setUpCommands();
+    content->startUp();
+}
+
+void MainWindow::setUpCommands()
+{
+    auto* commands = CommandManager::get();
+    if (commands == nullptr)
+        return;
+
+    commands->registerAllCommandsForTarget (content);
+    commands->registerAllCommandsForTarget (juce::JUCEApplication::getInstance());
+    commands->getKeyMappings()->resetToDefaultMappings();
+    commands->setFirstCommandTarget (content);
+
+    keysDocument = KeysFile::restore (*commands->getKeyMappings(), AppFiles::keysFile());
+}
+
+void MainWindow::closeButtonPressed()
+{
+    if (closing)
+        return;
+    closing = true;
+
+    content->closeWindowsKeepingState();
+
+    if (auto* commands = CommandManager::get())
+    {
+        KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
+        removeKeyListener (commands->getKeyMappings());
+        commands->setFirstCommandTarget (nullptr);
+    }
+
+    juce::JUCEApplication::getInstance()->quit();
+    CommandManager::release();
+}
+
+void MainWindow::saveState()
+{
+    const auto state = getWindowStateAsString().toStdString();
+    mainState (*content)->setText (state.c_str(), (int) state.size());
+    content->writeInitFile();
+}
+
+void MainWindow::showConnection()
+{
+    setName (content->windowTitle());
+}
+
+} // namespace orva

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace orva
+{
+
+class MainContentComponent;
+
+/** The one main window: the mixing surface in a resizable document window
+    with the platform's own title bar. It owns the main content component and
+    the keys-file document read at start. */
+class MainWindow : public juce::DocumentWindow,
+                   private juce::AsyncUpdater
+{
+public:
+    static constexpr const char* titlePrefix = "ORVA Edit ";
+
+    MainWindow();
+    ~MainWindow() override;
+
+    /** The user's way out (close button, Ctrl+Q): closes the utility windows
+        keeping their open flags, writes the keys file and asks the
+        application to quit. */
+    void closeButtonPressed() override;
+
+    /** Stores the window's position in the init file's window state and
+        writes the init file; the application calls it as it shuts down. */
+    void saveState();
+
+    /** Follows the connection (the window title shows the mixer). */
+    void showConnection();
+
+    MainContentComponent& getContent() noexcept { return *content; }
+
+private:
+    void handleAsyncUpdate() override;
+    void placeOnDisplay();
+    void setUpCommands();
+
+    MainContentComponent* content = nullptr; // owned by the window as its content
+    std::unique_ptr<juce::XmlElement> keysDocument;
+    bool closing = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+};
+
+} // namespace orva

@@ -1,0 +1,68 @@
+#include "ProgressWindow.h"
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int pollMs = 20;
+}
+
+ProgressWindow::ProgressWindow (const juce::String& t, Source s)
+    : title (t), source (std::move (s))
+{
+    startTimer (pollMs);
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    stopTimer();
+    hide();
+}
+
+void ProgressWindow::timerCallback()
+{
+    const bool running = source.isRunning != nullptr && source.isRunning();
+
+    if (running && window == nullptr)
+        show();
+    else if (! running && window != nullptr)
+        hide();
+
+    if (window == nullptr)
+        return;
+
+    progress = source.progress != nullptr ? juce::jlimit (0.0, 1.0, source.progress()) : -1.0;
+    if (source.status != nullptr)
+        window->setMessage (source.status());
+}
+
+void ProgressWindow::show()
+{
+    progress = 0;
+    window = std::make_unique<juce::AlertWindow> (title, juce::String(), juce::MessageBoxIconType::NoIcon);
+    window->setColour (juce::AlertWindow::textColourId, juce::Colour (0xffededed));
+    window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xff515050));
+    window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff63a9ff));
+    window->addProgressBarComponent (progress);
+    window->addButton ("Cancel", 1, juce::KeyPress (juce::KeyPress::escapeKey));
+    if (source.status != nullptr)
+        window->setMessage (source.status());
+
+    juce::Component::SafePointer<juce::AlertWindow> safe (window.get());
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([this, safe] (int result) {
+                                 // 1: the Cancel button; 0: closed because the thread ended.
+                                 if (safe != nullptr && result == 1 && source.cancel)
+                                     source.cancel();
+                             }),
+                             false);
+}
+
+void ProgressWindow::hide()
+{
+    if (window != nullptr)
+        window->exitModalState (0);
+    window.reset();
+}
+
+} // namespace orva

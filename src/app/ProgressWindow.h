@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace orva
+{
+
+/** The progress window of a worker thread (the transfer at connection, the
+    firmware update): it appears while the thread runs, shows its progress
+    and status text, and its "Cancel" button asks the thread to stop. The
+    thread knows nothing of it; the window watches the thread. */
+class ProgressWindow : private juce::Timer
+{
+public:
+    struct Source
+    {
+        std::function<bool()> isRunning;
+        std::function<double()> progress;
+        std::function<juce::String()> status; // optional
+        std::function<void()> cancel;
+    };
+
+    ProgressWindow (const juce::String& title, Source source);
+    ~ProgressWindow() override;
+
+    bool isShowing() const noexcept { return window != nullptr; }
+
+private:
+    void timerCallback() override;
+    void show();
+    void hide();
+
+    const juce::String title;
+    Source source;
+    double progress = 0;
+    std::unique_ptr<juce::AlertWindow> window;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgressWindow)
+};
+
+} // namespace orva

@@ -1,0 +1,65 @@
+#include "UtilityWindow.h"
+
+#include "WindowSet.h"
+
+namespace orva
+{
+
+UtilityWindow::UtilityWindow (WindowSet& o, const WindowSpec& s, juce::Component& content)
+    : juce::DocumentWindow (s.title, juce::Colour (s.background), s.buttons, true),
+      owner (o),
+      spec (s)
+{
+    setColour (juce::DocumentWindow::textColourId, juce::Colour (0xff63a9ff));
+    setUsingNativeTitleBar (false);
+    setContentNonOwned (&content, false);
+
+    if (spec.resizable)
+        setResizable (true, true);
+    else
+        setResizable (false, false);
+}
+
+UtilityWindow::~UtilityWindow()
+{
+    owner.storeState (spec.entry, getWindowStateAsString());
+    clearContentComponent();
+}
+
+void UtilityWindow::showPin (bool shouldBePinned)
+{
+    pinned = shouldBePinned;
+    if (auto* b = getMaximiseButton())
+        b->setToggleState (pinned, juce::dontSendNotification);
+}
+
+void UtilityWindow::closeButtonPressed()
+{
+    owner.close (spec.entry);
+}
+
+void UtilityWindow::maximiseButtonPressed()
+{
+    if (spec.pin >= 0)
+        owner.togglePin (spec.entry);
+}
+
+bool UtilityWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (key.getKeyCode() == juce::KeyPress::escapeKey && key.getModifiers().withoutMouseButtons().getRawFlags() == 0)
+    {
+        // Closing deletes this window, so it happens after the key event is done.
+        juce::MessageManager::callAsync ([&o = owner, entry = spec.entry] { o.close (entry); });
+        return true;
+    }
+    return juce::DocumentWindow::keyPressed (key);
+}
+
+void UtilityWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    // The base class shows "full screen" on the maximise button; here it is the pin.
+    showPin (pinned);
+}
+
+} // namespace orva

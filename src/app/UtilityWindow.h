@@ -1,0 +1,37 @@
+#pragma once
+
+#include "WindowSpec.h"
+
+namespace orva
+{
+
+class WindowSet;
+
+/** A top-level window that shows one long-lived page. The window exists only
+    while open; it never owns its content, and it remembers where it was in
+    its state entry when it is deleted. */
+class UtilityWindow : public juce::DocumentWindow
+{
+public:
+    UtilityWindow (WindowSet& owner, const WindowSpec& spec, juce::Component& content);
+    ~UtilityWindow() override;
+
+    const WindowSpec& getSpec() const noexcept { return spec; }
+
+    /** Shows the pin's state on the title bar's pin button. */
+    void showPin (bool pinned);
+
+    void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+
+private:
+    WindowSet& owner;
+    const WindowSpec spec;
+    bool pinned = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UtilityWindow)
+};
+
+} // namespace orva

@@ -1,0 +1,362 @@
+#include "WindowSet.h"
+
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+
+#include <cstring>
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int minimiseAndClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+    constexpr int all = juce::DocumentWindow::allButtons;
+
+    // A stored state this short cannot hold a position and counts as none.
+    constexpr int shortestState = 10;
+
+    WindowSpec spec (int entry, const char* title, int buttons, int pin, int w, int h)
+    {
+        WindowSpec s;
+        s.entry = entry;
+        s.title = title;
+        s.buttons = buttons;
+        s.pin = pin;
+        s.width = w;
+        s.height = h;
+        return s;
+    }
+
+    WindowSpec contentSized (int entry, const char* title, int pin)
+    {
+        auto s = spec (entry, title, all, pin, 0, 0);
+        s.contentSized = true;
+        s.keepsRestoredSize = true;
+        return s;
+    }
+}
+
+WindowSpec WindowSet::specFor (int entry)
+{
+    using P = Clocalprefs;
+
+    switch (entry)
+    {
+        case P::setupWindow:    return spec (entry, "Setup", minimiseAndClose, -1, 600, 406);
+        case P::routingWindow:  return spec (entry, "In/Out", minimiseAndClose, -1, 880, 558);
+        case P::snapshotWindow:
+        {
+            auto s = spec (entry, "Snapshots", all, 1, 720, 564);
+            s.compactWidth = 380;
+            s.compactHeight = 348;
+            return s;
+        }
+        case P::recorderWindow:
+        {
+            auto s = spec (entry, "USB Recorder", all, 2, 880, 460);
+            s.compactWidth = 380;
+            s.compactHeight = 348;
+            return s;
+        }
+        case P::rtaWindow:
+        {
+            auto s = spec (entry, "RTA", all, 3, 780, 424);
+            s.resizable = true;
+            s.keepsRestoredSize = true;
+            return s;
+        }
+        case P::busesWindow:    return contentSized (entry, "Buses", 4);
+        case P::dcasWindow:     return contentSized (entry, "DCAs", 5);
+        case P::user1Window:    return contentSized (entry, "User 1 ", 6);
+        case P::user2Window:    return contentSized (entry, "User 2", 7);
+        case P::dcaSpillWindow: return contentSized (entry, "DCA Spill", 8);
+        case P::meterWindow:
+        {
+            auto s = spec (entry, "Mon", all, 9, 128, 270);
+            s.background = 0xff2f2f2f;
+            return s;
+        }
+        case P::fx1Window: return contentSized (entry, "FX 1", 0);
+        case P::fx2Window: return contentSized (entry, "FX 2", 0);
+        case P::fx3Window: return contentSized (entry, "FX 3", 0);
+        case P::fx4Window: return contentSized (entry, "FX 4", 0);
+        default:           return spec (entry, "", all, -1, 0, 0);
+    }
+}
+
+WindowSet::WindowSet (Clocalprefs& p, juce::ApplicationCommandManager* commands)
+    : prefs (p), commandManager (commands)
+{
+}
+
+WindowSet::~WindowSet()
+{
+    for (auto& slot : slots)
+        slot.window.reset();
+}
+
+void WindowSet::registerContent (int entry, juce::Component& content, Hooks hooks)
+{
+    jassert (entry > 0 && entry < entryCount);
+    slots[(size_t) entry].content = &content;
+    slots[(size_t) entry].hooks = std::move (hooks);
+}
+
+bool WindowSet::hasContent (int entry) const noexcept
+{
+    return entry > 0 && entry < entryCount && slots[(size_t) entry].content != nullptr;
+}
+
+bool WindowSet::isOpen (int entry) const noexcept
+{
+    return window (entry) != nullptr;
+}
+
+UtilityWindow* WindowSet::window (int entry) const noexcept
+{
+    return entry > 0 && entry < entryCount ? slots[(size_t) entry].window.get() : nullptr;
+}
+
+//==============================================================================
+bool WindowSet::open (int entry)
+{
+    if (! hasContent (entry))
+        return false;
+
+    auto& slot = slots[(size_t) entry];
+
+    if (slot.window == nullptr)
+    {
+        const auto s = specFor (entry);
+        slot.window = std::make_unique<UtilityWindow> (*this, s, *slot.content);
+        // The title bar's height depends on the window's: start from any size that holds one.
+        slot.window->setSize (300, 200);
+        slot.window->setBounds (standardSize (s, slot.window.get()));
+
+        if (s.resizable)
+        {
+            const bool compact = prefs.rtacompact != nullptr && prefs.rtacompact->getIndex() != 0;
+            slot.window->setResizeLimits (compact ? 300 : 680, compact ? 100 : 240, 10000, 10000);
+        }
+
+        restoreWindowState (entry, *slot.window);
+    }
+
+    auto& w = *slot.window;
+    w.setVisible (true);
+    w.setWantsKeyboardFocus (true);
+    w.toFront (true);
+    w.grabKeyboardFocus();
+
+    if (commandManager != nullptr)
+    {
+        w.removeKeyListener (commandManager->getKeyMappings());
+        w.addKeyListener (commandManager->getKeyMappings());
+    }
+
+    const auto s = w.getSpec();
+    if (s.pin >= 0)
+    {
+        const bool pinned = isPinned (s.pin);
+        w.setAlwaysOnTop (pinned);
+        w.showPin (pinned);
+    }
+
+    if (slot.hooks.opened)
+        slot.hooks.opened();
+    return true;
+}
+
+void WindowSet::close (int entry)
+{
+    if (entry <= 0 || entry >= entryCount)
+        return;
+
+    auto& slot = slots[(size_t) entry];
+    setOpenFlag (entry, false);
+
+    if (slot.window == nullptr)
+        return;
+
+    slot.window.reset();
+
+    if (slot.hooks.closed)
+        slot.hooks.closed();
+}
+
+void WindowSet::toggle (int entry)
+{
+    if (isOpen (entry))
+        close (entry);
+    else
+        open (entry);
+}
+
+//==============================================================================
+void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
+{
+    const auto* state = prefs.windowStates[entry]->state;
+    const juce::String text (state != nullptr ? state->textValue() : "");
+    const auto s = w.getSpec();
+
+    if (text.length() <= shortestState || ! w.restoreWindowStateFromString (text))
+    {
+        w.centreWithSize (w.getWidth(), w.getHeight());
+    }
+    else if (! s.keepsRestoredSize && ! (s.compactWidth > 0 && isCompact (entry)))
+    {
+        w.setSize (s.width, s.height);
+    }
+
+    setOpenFlag (entry, true);
+}
+
+void WindowSet::setStandardSizes()
+{
+    for (int entry = 1; entry < entryCount; ++entry)
+        if (auto* w = window (entry))
+        {
+            const auto s = w->getSpec();
+            if (s.resizable)
+                continue;
+
+            const auto size = standardSize (s, w);
+            w->setSize (size.getWidth(), size.getHeight());
+        }
+}
+
+void WindowSet::closeAllWindows (bool forget)
+{
+    setStandardSizes();
+
+    for (int entry = 1; entry < entryCount; ++entry)
+        slots[(size_t) entry].window.reset();
+
+    if (! forget)
+        return;
+
+    for (int entry = 0; entry < entryCount; ++entry)
+    {
+        setOpenFlag (entry, false);
+        if (auto* state = prefs.windowStates[entry]->state)
+            state->setText ("", 0);
+    }
+}
+
+void WindowSet::restoreWindowsAtStart()
+{
+    using P = Clocalprefs;
+
+    if (prefs.winrestore == nullptr || prefs.winrestore->getIndex() == 0)
+    {
+        for (int entry = 1; entry < entryCount; ++entry)
+            setOpenFlag (entry, false);
+        return;
+    }
+
+    // The snapshot and recorder pages act on the mixer as they open, so they
+    // come back only when asked for.
+    setOpenFlag (P::snapshotWindow, false);
+    setOpenFlag (P::recorderWindow, false);
+    setOpenFlag (P::dcaSpillWindow, false);
+
+    for (int entry : { (int) P::setupWindow, (int) P::routingWindow, (int) P::busesWindow, (int) P::dcasWindow,
+                       (int) P::user1Window, (int) P::user2Window, (int) P::fx1Window, (int) P::fx2Window,
+                       (int) P::fx3Window, (int) P::fx4Window, (int) P::meterWindow, (int) P::rtaWindow })
+        if (openFlag (entry) > 0)
+            open (entry);
+}
+
+//==============================================================================
+void WindowSet::togglePin (int entry)
+{
+    auto* w = window (entry);
+    if (w == nullptr || w->getSpec().pin < 0)
+        return;
+
+    const int pin = w->getSpec().pin;
+    const bool pinned = ! isPinned (pin);
+
+    if (auto* p = pinParameter (pin))
+        p->setIndex (pinned ? 1 : 0);
+    else
+        sessionPins[(size_t) pin] = pinned;
+
+    w->setAlwaysOnTop (pinned);
+    w->showPin (pinned);
+}
+
+bool WindowSet::isPinned (int pin) const noexcept
+{
+    if (pin < 0 || pin >= pinCount)
+        return false;
+    if (auto* p = pinParameter (pin))
+        return p->getIndex() != 0;
+    return sessionPins[(size_t) pin];
+}
+
+Cparam* WindowSet::pinParameter (int pin) const noexcept
+{
+    // The flags are consecutive parameters that share the name "winontop".
+    Cnode* node = prefs.winontop;
+    for (int i = 0; node != nullptr && i < pin; ++i)
+    {
+        node = prefs.childAfter (node);
+        if (node != nullptr && std::strcmp (node->name, "winontop") != 0)
+            node = nullptr;
+    }
+    return static_cast<Cparam*> (node);
+}
+
+void WindowSet::storeState (int entry, const juce::String& state)
+{
+    if (auto* p = prefs.windowStates[entry]->state)
+    {
+        const auto utf8 = state.toStdString();
+        p->setText (utf8.c_str(), (int) utf8.size());
+    }
+}
+
+//==============================================================================
+juce::Rectangle<int> WindowSet::standardSize (const WindowSpec& s, UtilityWindow* w) const
+{
+    const auto position = w != nullptr ? w->getPosition() : juce::Point<int>();
+
+    if (s.contentSized && w != nullptr && w->getContentComponent() != nullptr)
+    {
+        const auto* content = w->getContentComponent();
+        const auto border = w->getBorderThickness();
+        const int titleBar = juce::jmin (w->getTitleBarHeight(), juce::jmax (0, w->getHeight() - 4));
+        return { position.x, position.y, content->getWidth() + border.getLeftAndRight(),
+                 content->getHeight() + titleBar + border.getTopAndBottom() };
+    }
+
+    if (s.compactWidth > 0 && isCompact (s.entry))
+        return { position.x, position.y, s.compactWidth, s.compactHeight };
+
+    return { position.x, position.y, s.width, s.height };
+}
+
+bool WindowSet::isCompact (int entry) const noexcept
+{
+    const Cparam* p = entry == Clocalprefs::snapshotWindow   ? prefs.snapcompact
+                    : entry == Clocalprefs::recorderWindow ? prefs.reccompact
+                    : entry == Clocalprefs::rtaWindow      ? prefs.rtacompact
+                                                           : nullptr;
+    return p != nullptr && p->getIndex() != 0;
+}
+
+void WindowSet::setOpenFlag (int entry, bool isOpenNow)
+{
+    if (auto* p = prefs.windowStates[entry]->actpage)
+        p->setIndex (isOpenNow ? 1 : 0);
+}
+
+int WindowSet::openFlag (int entry) const noexcept
+{
+    const auto* p = prefs.windowStates[entry]->actpage;
+    return p != nullptr ? p->getIndex() : 0;
+}
+
+} // namespace orva

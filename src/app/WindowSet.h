@@ -1,0 +1,101 @@
+#pragma once
+
+#include "UtilityWindow.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace orva
+{
+
+class Clocalprefs;
+class Cparam;
+
+/** The utility windows of the editor and their saved state.
+
+    Each window's page lives as long as the application; the page's owner
+    registers it here under its state entry, and the window is created when
+    it opens and deleted when it closes. Position, size, the open flag and the
+    always-on-top pin of every window live in /-localprefs, so they survive a
+    restart through the init file.
+*/
+class WindowSet
+{
+public:
+    static constexpr int entryCount = 16;
+    static constexpr int pinCount = 10;
+
+    /** Window-specific steps around opening and closing (meter streams,
+        page refreshes). */
+    struct Hooks
+    {
+        std::function<void()> opened;
+        std::function<void()> closed;
+    };
+
+    WindowSet (Clocalprefs& prefs, juce::ApplicationCommandManager* commands);
+    ~WindowSet();
+
+    /** The standard look and size of each window. */
+    static WindowSpec specFor (int entry);
+
+    /** Makes a page available as the content of the window of entry. Windows
+        without content do not open. */
+    void registerContent (int entry, juce::Component& content, Hooks hooks = {});
+    bool hasContent (int entry) const noexcept;
+
+    void setCommandManager (juce::ApplicationCommandManager* commands) noexcept { commandManager = commands; }
+
+    //==============================================================================
+    /** Opens (or brings to the front) the window of entry; false without content. */
+    bool open (int entry);
+    /** The close button: marks the entry closed and deletes the window. */
+    void close (int entry);
+    /** Closes an open window, opens a closed one. */
+    void toggle (int entry);
+    bool isOpen (int entry) const noexcept;
+    UtilityWindow* window (int entry) const noexcept;
+
+    //==============================================================================
+    /** Places a window from the stored state of entry, or centres it without one. */
+    void restoreWindowState (int entry, UtilityWindow& w);
+    /** Every open window back to its standard size, keeping its position. */
+    void setStandardSizes();
+    /** Deletes every utility window without clearing the open flags; forget
+        also clears every entry's flag and position. */
+    void closeAllWindows (bool forget);
+    /** Reopens what was open at the last exit when the preference says so. */
+    void restoreWindowsAtStart();
+
+    //==============================================================================
+    /** The pin button of a window: flips its always-on-top flag. */
+    void togglePin (int entry);
+    bool isPinned (int pin) const noexcept;
+
+    /** Called by a window as it is deleted. */
+    void storeState (int entry, const juce::String& state);
+
+private:
+    struct Slot
+    {
+        juce::Component* content = nullptr;
+        Hooks hooks;
+        std::unique_ptr<UtilityWindow> window;
+    };
+
+    juce::Rectangle<int> standardSize (const WindowSpec& spec, UtilityWindow* w) const;
+    bool isCompact (int entry) const noexcept;
+    Cparam* pinParameter (int pin) const noexcept;
+    void setOpenFlag (int entry, bool open);
+    int openFlag (int entry) const noexcept;
+
+    Clocalprefs& prefs;
+    juce::ApplicationCommandManager* commandManager = nullptr;
+    std::array<Slot, entryCount> slots;
+    std::array<bool, pinCount> sessionPins {};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WindowSet)
+};
+
+} // namespace orva

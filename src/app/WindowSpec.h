@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orva
+{
+
+/** What distinguishes one utility window from another: its state entry, its
+    title, looks and standard size. */
+struct WindowSpec
+{
+    /** Entry in /-localprefs/windows (Clocalprefs::WindowIndex). */
+    int entry = 0;
+    const char* title = "";
+    juce::uint32 background = 0xff3e3e3e;
+    int buttons = juce::DocumentWindow::allButtons;
+    /** Index of the window's always-on-top flag in winontop; -1 for none. */
+    int pin = -1;
+    /** The window takes its content's size instead of a fixed one. */
+    bool contentSized = false;
+    /** Only the analyser resizes, with a corner resizer. */
+    bool resizable = false;
+    /** The standard size, also forced when a stored state is restored. */
+    int width = 0, height = 0;
+    /** The standard size when the window's compact preference is on
+        (0: the window has no compact form). */
+    int compactWidth = 0, compactHeight = 0;
+    /** Restoring a state keeps the stored size instead of the standard one. */
+    bool keepsRestoredSize = false;
+};
+
+} // namespace orva

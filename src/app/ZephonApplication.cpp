@@ -1,0 +1,37 @@
+#include "ZephonApplication.h"
+
+#include "MainWindow.h"
+
+namespace orva
+{
+
+ZephonApplication::ZephonApplication() = default;
+ZephonApplication::~ZephonApplication() = default;
+
+void ZephonApplication::initialise (const juce::String&)
+{
+    mainWindow = std::make_unique<MainWindow>();
+}
+
+void ZephonApplication::shutdown()
+{
+    if (mainWindow != nullptr)
+        mainWindow->saveState();
+    mainWindow.reset();
+}
+
+void ZephonApplication::systemRequestedQuit()
+{
+    // Ctrl+Q and the desktop's quit take the same way out as the close
+    // button, so that open windows and changed shortcuts are kept as well.
+    // Later, not now: Ctrl+Q arrives through the command manager, which that
+    // way out deletes.
+    juce::MessageManager::callAsync ([this] {
+        if (mainWindow != nullptr)
+            mainWindow->closeButtonPressed();
+        else
+            quit();
+    });
+}
+
+} // namespace orva

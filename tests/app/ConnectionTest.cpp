@@ -1,0 +1,117 @@
+#include "EditorFixture.h"
+#include "LoopbackSniffer.h"
+
+#include "app/ConnectPage.h"
+
+namespace orva::test
+{
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using Layout = ConnectPage::Layout;
+
+    constexpr int mixerPort = 10024;
+
+    // Where the connection page sits in the Setup window: one pixel of window
+    // border and the title bar, two pixels around the tabs, then the tab bar.
+    constexpr int pageX = 1 + 2, pageY = 1 + 26 + 2 + 40;
+
+    constexpr unsigned textColour = 0xededed;
+    constexpr unsigned selectedRow = 0x3e3e3e;
+
+    bool subscribed (const LoopbackSniffer& sniffer, const std::string& alias)
+    {
+        for (const auto& d : sniffer.sentTo (mixerPort))
+            if (d.payload.rfind ("/batchsubscribe", 0) == 0 && d.payload.find (alias) != std::string::npos)
+                return true;
+        return false;
+    }
+}
+
+using ConnectionTest = EditorFixture;
+
+TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
+{
+    LoopbackSniffer sniffer;
+    ASSERT_TRUE (sniffer.isOpen()) << "a raw socket needs the test namespace's CAP_NET_RAW";
+
+    ASSERT_TRUE (startEditor ({ "--demo" }));
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+
+    const std::string connected = "ORVA Edit [ORVA-Demo, IP: 127.0.0.1]";
+    EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 30s))
+        << x.title (*mainWindow) << "\n" << editorOutput();
+
+    // Nothing was asked on the way.
+    for (const auto& t : x.titles())
+        EXPECT_TRUE (t.rfind ("ORVA Edit ", 0) == 0 || t == "Transferring parameters...") << t;
+
+    EXPECT_TRUE (XSession::waitUntil ([&] { return subscribed (sniffer, "meters/1") && subscribed (sniffer, "meters/6"); },
+                                      20s));
+
+    EXPECT_EQ (quitEditor(), 0) << describe();
+    // The simulator ends with the editor.
+    EXPECT_TRUE (XSession::waitUntil ([&] {
+        return std::system ("pgrep -f '[o]rva-mixer-sim --bind 127.0.0.1 --name ORVA-Demo' >/dev/null") != 0;
+    }, 5s));
+}
+
+TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
+{
+    Process mixer;
+    // A few milliseconds per datagram keep the transfer long enough to see.
+    ASSERT_TRUE (mixer.start (ORVA_SIM_PATH, { "--bind", "127.0.0.1", "--name", "Stage Left", "--delay", "3" }, {},
+                              (home / "sim.log").string()));
+
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+
+    auto setup = openSetupWindow();
+    ASSERT_TRUE (setup) << "F9 did not open the Setup window";
+    const auto s = x.geometry (*setup);
+    EXPECT_EQ (s.width, 600);
+    EXPECT_EQ (s.height, 406);
+
+    auto at = [&] (juce::Rectangle<int> r) {
+        return std::pair { s.x + pageX + r.getCentreX(), s.y + pageY + r.getCentreY() };
+    };
+
+    // The mixer is not on a broadcast address here: type its address.
+    auto [ax, ay] = at (Layout::address());
+    x.click (ax, ay);
+    x.typeText ("127.0.0.1");
+    auto [mx, my] = at (Layout::manualIp());
+    x.click (mx, my);
+
+    const auto table = Layout::table();
+    const XSession::Rect firstRow { s.x + pageX + table.getX() + 2, s.y + pageY + table.getY() + Layout::headerHeight + 1,
+                                    300, Layout::rowHeight - 2 };
+    // The row's text is drawn in the text colour.
+    ASSERT_TRUE (XSession::waitUntil ([&] { return x.countEqual (firstRow, textColour) > 20; }, 15s))
+        << "the mixer did not appear in the table";
+
+    x.click (firstRow.x + 150, firstRow.y + firstRow.height / 2);
+    EXPECT_TRUE (XSession::waitUntil ([&] { return x.pixel (firstRow.x + 298, firstRow.y + 4) == selectedRow; }, 3s));
+
+    auto [cx, cy] = at (Layout::connect());
+    x.click (cx, cy);
+
+    auto question = x.waitForWindow ("Synchronize (recommended)", 10s);
+    ASSERT_TRUE (question) << "no direction question";
+    // "Mixer -> PC" is the first button, which Return presses.
+    x.focus (*question);
+    x.key ("Return");
+
+    EXPECT_TRUE (x.waitForWindow ("Transferring parameters...", 10s)) << "no progress window";
+
+    const std::string connected = "ORVA Edit [Stage Left, IP: 127.0.0.1]";
+    EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 10s))
+        << x.title (*mainWindow);
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Transferring parameters..."); }, 30s));
+
+    x.savePng ((home / "connected.png").string());
+    EXPECT_EQ (quitEditor(), 0) << describe();
+}
+
+} // namespace orva::test

@@ -1,0 +1,131 @@
+#include "EditorFixture.h"
+
+#include <sstream>
+
+namespace orva::test
+{
+
+namespace
+{
+    using namespace std::chrono_literals;
+
+    std::vector<std::string> splitLines (const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::stringstream in (text);
+        for (std::string line; std::getline (in, line);)
+            lines.push_back (line);
+        return lines;
+    }
+}
+
+void EditorFixture::SetUp()
+{
+    ASSERT_TRUE (x.isOpen()) << "no X server (Xvfb) could be started";
+
+    char pattern[] = "/tmp/orva-edit-home-XXXXXX";
+    ASSERT_NE (mkdtemp (pattern), nullptr);
+    home = pattern;
+}
+
+void EditorFixture::TearDown()
+{
+    editor.stop();
+    std::error_code ignored;
+    std::filesystem::remove_all (home, ignored);
+}
+
+bool EditorFixture::startEditor (const std::vector<std::string>& arguments)
+{
+    mainWindow.reset();
+    return editor.start (ORVA_EDIT_PATH, arguments,
+                         { { "HOME", home.string() }, { "DISPLAY", x.displayName() }, { "XDG_CONFIG_HOME", "" },
+                           { "ORVA_EDIT_DATA_DIR", "" } },
+                         (home / "editor.log").string());
+}
+
+std::optional<XWindowId> EditorFixture::waitForMainWindow (std::chrono::milliseconds timeout)
+{
+    XSession::waitUntil ([&] { return (mainWindow = x.findWindowStartingWith ("ORVA Edit [")).has_value(); },
+                         timeout);
+    if (mainWindow)
+        x.focus (*mainWindow);
+    return mainWindow;
+}
+
+std::optional<XWindowId> EditorFixture::openSetupWindow()
+{
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        if (mainWindow)
+            x.focus (*mainWindow);
+        x.key ("F9");
+        if (auto setup = x.waitForWindow ("Setup", 1s))
+            return setup;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> EditorFixture::quitEditor()
+{
+    if (auto w = x.findWindowStartingWith ("ORVA Edit "))
+    {
+        const auto g = x.geometry (*w);
+        x.moveTo (g.x + g.width / 2, g.y + g.height / 2);
+        x.focus (*w);
+    }
+    x.key ("q", { "Control_L" });
+    return editor.waitForExit (15s);
+}
+
+std::string EditorFixture::describe()
+{
+    std::string text = std::string ("display ") + x.displayName() + (editor.isRunning() ? ", editor running" : ", editor ended")
+                     + "; windows:";
+    for (const auto& t : x.titles())
+        text += " [" + t + "]";
+    return text + "\n" + editorOutput();
+}
+
+std::string EditorFixture::initLine (const std::string& path) const
+{
+    for (const auto& line : splitLines (readFile (initFile().string())))
+        if (line.rfind (path + " ", 0) == 0)
+            return line.substr (path.size() + 1);
+    return {};
+}
+
+bool EditorFixture::setInitLine (const std::string& path, const std::string& values)
+{
+    auto lines = splitLines (readFile (initFile().string()));
+    bool found = false;
+    std::string text;
+    for (auto& line : lines)
+    {
+        if (line.rfind (path + " ", 0) == 0)
+        {
+            line = path + " " + values;
+            found = true;
+        }
+        text += line + "\n";
+    }
+    return found && writeFile (initFile().string(), text);
+}
+
+bool EditorFixture::setInitValue (const std::string& path, int index, const std::string& value)
+{
+    std::stringstream in (initLine (path));
+    std::vector<std::string> values;
+    for (std::string v; in >> v;)
+        values.push_back (v);
+    if (index >= (int) values.size())
+        return false;
+
+    values[(size_t) index] = value;
+    std::string joined;
+    for (const auto& v : values)
+        joined += (joined.empty() ? "" : " ") + v;
+    return setInitLine (path, joined);
+}
+
+} // namespace orva::test

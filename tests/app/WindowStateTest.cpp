@@ -1,0 +1,85 @@
+#include "EditorFixture.h"
+
+namespace orva::test
+{
+
+namespace
+{
+    using namespace std::chrono_literals;
+
+    // Values of the /-localprefs line: xmodel, guiscale, sendslink, fdrfine, winrestore, ...
+    constexpr int winrestoreValue = 4;
+}
+
+using WindowStateTest = EditorFixture;
+
+TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
+{
+    // First run: open Setup and drag it by its title bar.
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    auto setup = openSetupWindow();
+    ASSERT_TRUE (setup);
+    const auto before = x.geometry (*setup);
+    x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
+    ASSERT_TRUE (XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s));
+    const auto moved = x.geometry (*setup);
+    ASSERT_EQ (quitEditor(), 0);
+
+    const auto stored = initLine ("-localprefs/windows/setup");
+    ASSERT_EQ (stored.rfind ("ON ", 0), 0u) << "closing the program keeps the window's open flag: " << stored;
+
+    // Restore on; a stored size other than the standard one; the snapshot and
+    // recorder windows marked open.
+    ASSERT_TRUE (setInitValue ("-localprefs", winrestoreValue, "ON"));
+    ASSERT_TRUE (setInitLine ("-localprefs/windows/setup",
+                              "ON \"" + std::to_string (moved.x) + " " + std::to_string (moved.y) + " 700 500\""));
+    ASSERT_TRUE (setInitValue ("-localprefs/windows/snap", 0, "ON"));
+    ASSERT_TRUE (setInitValue ("-localprefs/windows/rec", 0, "ON"));
+
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    setup = x.waitForWindow ("Setup", 10s);
+    ASSERT_TRUE (setup) << "the Setup window did not come back";
+    const auto restored = x.geometry (*setup);
+    EXPECT_EQ (restored.x, moved.x);
+    EXPECT_EQ (restored.y, moved.y);
+    EXPECT_EQ (restored.width, 600);
+    EXPECT_EQ (restored.height, 406);
+    EXPECT_EQ (quitEditor(), 0) << describe();
+
+    EXPECT_EQ (initLine ("-localprefs/windows/snap").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/snap");
+    EXPECT_EQ (initLine ("-localprefs/windows/rec").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/rec");
+    EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("ON", 0), 0u);
+
+    // Restore off: nothing opens, and the flags are cleared.
+    ASSERT_TRUE (setInitValue ("-localprefs", winrestoreValue, "OFF"));
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    EXPECT_FALSE (x.waitForWindow ("Setup", 2s));
+    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u);
+}
+
+TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
+{
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+
+    auto setup = openSetupWindow();
+    ASSERT_TRUE (setup);
+    x.focus (*setup);
+    x.key ("Escape");
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 5s));
+
+    setup = openSetupWindow();
+    ASSERT_TRUE (setup);
+    x.focus (*setup);
+    x.key ("F9");
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 5s));
+
+    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/setup");
+}
+
+} // namespace orva::test

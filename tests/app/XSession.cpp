@@ -1,0 +1,325 @@
+#include "XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orva::test
+{
+
+namespace
+{
+    using namespace std::chrono_literals;
+
+    void pause (std::chrono::milliseconds ms) { std::this_thread::sleep_for (ms); }
+
+    // Windows come and go while the tests look at them; a stale id is no failure.
+    int ignoreErrors (Display*, XErrorEvent*) { return 0; }
+}
+
+XSession::XSession (int width, int height)
+    : screenWidth (width), screenHeight (height)
+{
+    int fds[2];
+    if (pipe (fds) != 0)
+        return;
+
+    const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
+    serverPid = fork();
+    if (serverPid == 0)
+    {
+        close (fds[0]);
+        const int null = open ("/dev/null", O_WRONLY);
+        dup2 (null, 2);
+        const std::string fd = std::to_string (fds[1]);
+        execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                "-noreset", (char*) nullptr);
+        _exit (127);
+    }
+    close (fds[1]);
+
+    // Xvfb writes the display number it chose once it is ready.
+    char buffer[32] = {};
+    size_t used = 0;
+    while (used < sizeof (buffer) - 1)
+    {
+        const auto n = read (fds[0], buffer + used, sizeof (buffer) - 1 - used);
+        if (n <= 0)
+            break;
+        used += (size_t) n;
+        if (std::memchr (buffer, '\n', used) != nullptr)
+            break;
+    }
+    close (fds[0]);
+
+    if (used == 0)
+        return;
+
+    name = ":" + std::to_string (std::atoi (buffer));
+    display = XOpenDisplay (name.c_str());
+    XSetErrorHandler (ignoreErrors);
+}
+
+XSession::~XSession()
+{
+    if (display != nullptr)
+        XCloseDisplay (display);
+    if (serverPid > 0)
+    {
+        kill (serverPid, SIGTERM);
+        waitpid (serverPid, nullptr, 0);
+    }
+}
+
+//==============================================================================
+std::vector<XWindowId> XSession::windows (const std::function<bool (const std::string&)>& accept)
+{
+    std::vector<XWindowId> found;
+    if (display == nullptr)
+        return found;
+
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+        return found;
+
+    for (unsigned i = 0; i < count; ++i)
+        if (isViewable (children[i]) && accept (title (children[i])))
+            found.push_back (children[i]);
+
+    if (children != nullptr)
+        XFree (children);
+    return found;
+}
+
+std::vector<std::string> XSession::titles()
+{
+    std::vector<std::string> list;
+    windows ([&] (const std::string& t) {
+        if (! t.empty())
+            list.push_back (t);
+        return false;
+    });
+    return list;
+}
+
+std::optional<XWindowId> XSession::findWindow (const std::string& wanted)
+{
+    auto list = windows ([&] (const std::string& t) { return t == wanted; });
+    if (list.empty())
+        return std::nullopt;
+    return list.front();
+}
+
+std::optional<XWindowId> XSession::findWindowStartingWith (const std::string& prefix)
+{
+    auto list = windows ([&] (const std::string& t) { return t.rfind (prefix, 0) == 0; });
+    if (list.empty())
+        return std::nullopt;
+    return list.front();
+}
+
+std::optional<XWindowId> XSession::waitForWindow (const std::string& wanted, std::chrono::milliseconds timeout)
+{
+    std::optional<XWindowId> found;
+    waitUntil ([&] { return (found = findWindow (wanted)).has_value(); }, timeout);
+    return found;
+}
+
+std::string XSession::title (XWindowId w)
+{
+    std::string result;
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+
+    const Atom netName = XInternAtom (display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom (display, "UTF8_STRING", False);
+    if (XGetWindowProperty (display, w, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data) == Success
+        && data != nullptr)
+    {
+        result.assign (reinterpret_cast<char*> (data), items);
+        XFree (data);
+        if (! result.empty())
+            return result;
+    }
+
+    XTextProperty property {};
+    if (XGetWMName (display, w, &property) != 0 && property.value != nullptr)
+    {
+        char** list = nullptr;
+        int count = 0;
+        if (Xutf8TextPropertyToTextList (display, &property, &list, &count) >= Success && count > 0 && list != nullptr)
+            result = list[0];
+        if (list != nullptr)
+            XFreeStringList (list);
+        XFree (property.value);
+    }
+    return result;
+}
+
+XSession::Rect XSession::geometry (XWindowId w)
+{
+    XWindowAttributes a {};
+    XGetWindowAttributes (display, w, &a);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates (display, w, DefaultRootWindow (display), 0, 0, &x, &y, &child);
+    return { x, y, a.width, a.height };
+}
+
+bool XSession::isViewable (XWindowId w)
+{
+    XWindowAttributes a {};
+    return XGetWindowAttributes (display, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+unsigned XSession::pixel (int x, int y)
+{
+    XImage* image = XGetImage (display, DefaultRootWindow (display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 0;
+    const unsigned value = (unsigned) XGetPixel (image, 0, 0) & 0xffffffu;
+    XDestroyImage (image);
+    return value;
+}
+
+int XSession::countDifferent (const Rect& r, unsigned colour)
+{
+    XImage* image = XGetImage (display, DefaultRootWindow (display), r.x, r.y, (unsigned) r.width,
+                               (unsigned) r.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return -1;
+
+    int count = 0;
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            if (((unsigned) XGetPixel (image, x, y) & 0xffffffu) != colour)
+                ++count;
+    XDestroyImage (image);
+    return count;
+}
+
+int XSession::countEqual (const Rect& r, unsigned colour)
+{
+    const int different = countDifferent (r, colour);
+    return different < 0 ? -1 : r.width * r.height - different;
+}
+
+bool XSession::savePng (const std::string& path)
+{
+    const std::string command = "DISPLAY=" + name + " import -window root '" + path + "' 2>/dev/null";
+    return std::system (command.c_str()) == 0;
+}
+
+//==============================================================================
+void XSession::sync()
+{
+    XSync (display, False);
+    pause (30ms);
+}
+
+void XSession::moveTo (int x, int y)
+{
+    XTestFakeMotionEvent (display, -1, x, y, CurrentTime);
+    sync();
+}
+
+void XSession::click (int x, int y, int button)
+{
+    moveTo (x, y);
+    XTestFakeButtonEvent (display, (unsigned) button, True, CurrentTime);
+    sync();
+    XTestFakeButtonEvent (display, (unsigned) button, False, CurrentTime);
+    sync();
+}
+
+void XSession::doubleClick (int x, int y)
+{
+    moveTo (x, y);
+    for (int i = 0; i < 2; ++i)
+    {
+        XTestFakeButtonEvent (display, 1, True, CurrentTime);
+        XSync (display, False);
+        XTestFakeButtonEvent (display, 1, False, CurrentTime);
+        XSync (display, False);
+        pause (60ms);
+    }
+    sync();
+}
+
+void XSession::drag (int fromX, int fromY, int toX, int toY)
+{
+    moveTo (fromX, fromY);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        moveTo (fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
+void XSession::keyCode (unsigned code, bool down)
+{
+    XTestFakeKeyEvent (display, code, down ? True : False, CurrentTime);
+    XSync (display, False);
+}
+
+void XSession::key (const std::string& keysym, const std::vector<std::string>& modifiers)
+{
+    std::vector<unsigned> held;
+    for (const auto& m : modifiers)
+        held.push_back (XKeysymToKeycode (display, XStringToKeysym (m.c_str())));
+
+    const unsigned code = XKeysymToKeycode (display, XStringToKeysym (keysym.c_str()));
+    for (auto c : held)
+        keyCode (c, true);
+    keyCode (code, true);
+    keyCode (code, false);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        keyCode (*it, false);
+    sync();
+}
+
+void XSession::typeText (const std::string& text)
+{
+    for (char c : text)
+    {
+        const std::string sym = c == '.' ? "period" : std::string (1, c);
+        key (sym);
+    }
+}
+
+void XSession::focus (XWindowId w)
+{
+    XRaiseWindow (display, w);
+    XSetInputFocus (display, w, RevertToParent, CurrentTime);
+    sync();
+}
+
+bool XSession::waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+                          std::chrono::milliseconds step)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (condition())
+            return true;
+        pause (step);
+    }
+    return condition();
+}
+
+} // namespace orva::test

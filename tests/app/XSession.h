@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+typedef unsigned long XWindowId;
+
+namespace orva::test
+{
+
+/** A private X server (Xvfb) and a client connection to it, with real input
+    events through the XTest extension: what a user's mouse and keyboard do. */
+class XSession
+{
+public:
+    struct Rect
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    explicit XSession (int width = 1600, int height = 1000);
+    ~XSession();
+
+    bool isOpen() const noexcept { return display != nullptr; }
+    /** ":N" for the children's DISPLAY. */
+    std::string displayName() const { return name; }
+
+    /** The top-level windows whose title the predicate accepts. */
+    std::vector<XWindowId> windows (const std::function<bool (const std::string&)>& accept);
+    std::optional<XWindowId> findWindow (const std::string& title);
+    std::optional<XWindowId> findWindowStartingWith (const std::string& prefix);
+    std::optional<XWindowId> waitForWindow (const std::string& title, std::chrono::milliseconds timeout);
+    std::vector<std::string> titles();
+
+    std::string title (XWindowId w);
+    /** Position on the screen and size. */
+    Rect geometry (XWindowId w);
+    bool isViewable (XWindowId w);
+
+    /** The colour (0xRRGGBB) of a screen pixel. */
+    unsigned pixel (int x, int y);
+    /** Pixels in a screen rectangle that differ from colour. */
+    int countDifferent (const Rect& r, unsigned colour);
+    /** Pixels in a screen rectangle of exactly that colour. */
+    int countEqual (const Rect& r, unsigned colour);
+    bool savePng (const std::string& path);
+
+    //==============================================================================
+    void moveTo (int x, int y);
+    void click (int x, int y, int button = 1);
+    void doubleClick (int x, int y);
+    void drag (int fromX, int fromY, int toX, int toY);
+    /** keysym names as in X ("F9", "Return", "q"); modifiers "Control_L", "Shift_L". */
+    void key (const std::string& keysym, const std::vector<std::string>& modifiers = {});
+    void typeText (const std::string& text);
+    void focus (XWindowId w);
+
+    /** Polls until the predicate holds or the time is up. */
+    static bool waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+                           std::chrono::milliseconds step = std::chrono::milliseconds (50));
+
+private:
+    void sync();
+    void keyCode (unsigned code, bool down);
+
+    int serverPid = -1;
+    std::string name;
+    Display* display = nullptr;
+    int screenWidth, screenHeight;
+};
+
+} // namespace orva::test
