@@ -5,6 +5,7 @@
 
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
+#include "model/Cprefs.h"
 #include "net/OscMessages.h"
 #include "model/Croot.h"
 #include "model/LocalTree.h"
