@@ -31,6 +31,9 @@ bool FirmwareUpdater::launch (const juce::String& ip, const juce::File& updateFi
     outcome.store (Outcome::running);
     setStatus ({});
     startThread();
+
+    if (onStarted)
+        onStarted();
     return true;
 }
 

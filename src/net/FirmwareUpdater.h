@@ -47,6 +47,8 @@ public:
     /** How long a failure stays on show unless cancelled (tests shorten it). */
     void setFailureHoldMs (int ms) noexcept { failureHoldMs = ms; }
 
+    /** Called on the launching thread as the update starts: the progress window opens here. */
+    std::function<void()> onStarted;
     /** Called on the update thread when it ends. */
     std::function<void()> onFinished;
 

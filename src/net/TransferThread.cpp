@@ -29,6 +29,9 @@ bool TransferThread::launch()
 
     finished.store (false);
     startThread();
+
+    if (onStarted)
+        onStarted();
     return true;
 }
 

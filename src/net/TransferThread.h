@@ -59,6 +59,9 @@ public:
     /** The clock text for a time. */
     static juce::String clockText (const juce::Time& time);
 
+    /** Called on the launching thread as the transfer starts: the progress
+        window opens here. */
+    std::function<void()> onStarted;
     /** Called on the transfer thread as it ends (the progress window closes). */
     std::function<void()> onFinished;
 

@@ -158,3 +158,22 @@ TEST (Cli, DiscoverListsTheMixerAndFirmwareGoesThroughTheUpdatePort)
     EXPECT_EQ (update.code, 0) << update.output;
     EXPECT_NE (update.output.find ("Device will reboot now!"), std::string::npos) << update.output;
 }
+
+TEST (Cli, WatchPrintsChangesMadeByOtherClients)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    // Interrupted as a user would, so that it ends on its own terms.
+    juce::StringArray args { "timeout", "-s", "INT", "2", ORVA_CLI_PATH };
+    args.addArray (at (sim.port, { "watch" }));
+    juce::ChildProcess watcher;
+    ASSERT_TRUE (watcher.start (args, juce::ChildProcess::wantStdOut));
+    juce::Thread::sleep (600);
+
+    ASSERT_EQ (cli (at (sim.port, { "set", "/ch/02/mix/fader", "-20" })).code, 0);
+
+    const auto printed = watcher.readAllProcessOutput().toStdString();
+    EXPECT_TRUE (watcher.waitForProcessToFinish (5000));
+    EXPECT_NE (printed.find ("/ch/02/mix/fader -20.0\n"), std::string::npos) << printed;
+}
