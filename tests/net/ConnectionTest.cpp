@@ -327,3 +327,22 @@ TEST (ConnectionFaults, RenewalsFollowTheirScheduleAsTheMixerSeesThem)
         EXPECT_NEAR (events[i].second, 2000 * (int) i, 300) << i;
     }
 }
+
+TEST (ConnectionFaults, TryReconnectAfterALostConnectionOffersTheMixerAgainWhenItAnswers)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--meters-stop-after", "2" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 2, 0, 0, 2 }); // no transfer, "Try reconnect", "Connect", no transfer
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (waitUntil ([&] { return strings0Count (editor.questions, "       Lost connection!") == 1; },
+                            nullptr, 20000));
+
+    // Searching again, the keep-alive poll finds the last mixer, which is offered.
+    ASSERT_TRUE (waitUntil ([&] { return strings0Count (editor.questions, "Connect to Kestrel") == 1; }, nullptr, 8000));
+    ASSERT_TRUE (waitUntil ([&] { return editor.com.isConnected(); }, nullptr, 3000));
+    EXPECT_EQ (editor.status(), NetworkState::connected);
+    EXPECT_EQ (editor.local->sync->getIndex(), 0);
+}
