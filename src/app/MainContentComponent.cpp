@@ -367,6 +367,12 @@ void MainContentComponent::paint (juce::Graphics& g)
     }
 }
 
+void MainContentComponent::mouseDown (const juce::MouseEvent&)
+{
+    // A click into the main window brings the shortcuts back to it.
+    owner.grabKeyboardFocus();
+}
+
 void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());

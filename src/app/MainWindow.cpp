@@ -122,6 +122,18 @@ void MainWindow::closeButtonPressed()
     CommandManager::release();
 }
 
+void MainWindow::activeWindowStatusChanged()
+{
+    juce::DocumentWindow::activeWindowStatusChanged();
+
+    // Key presses go to the focused component wherever it is, and a page of
+    // a closed utility window still exists: without this the shortcuts would
+    // reach nothing.
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (isActiveWindow() && (focused == nullptr || ! focused->isShowing()))
+        grabKeyboardFocus();
+}
+
 void MainWindow::saveState()
 {
     const auto state = getWindowStateAsString().toStdString();

@@ -35,6 +35,9 @@ public:
 
     MainContentComponent& getContent() noexcept { return *content; }
 
+    /** Takes the keyboard back from a page that is no longer on screen. */
+    void activeWindowStatusChanged() override;
+
 private:
     void handleAsyncUpdate() override;
     void placeOnDisplay();

@@ -23,6 +23,12 @@ UtilityWindow::UtilityWindow (WindowSet& o, const WindowSpec& s, juce::Component
 UtilityWindow::~UtilityWindow()
 {
     owner.storeState (spec.entry, getWindowStateAsString());
+
+    // The page outlives its window: a control of it that keeps the keyboard
+    // focus would swallow every key press meant for the other windows.
+    if (auto* content = getContentComponent(); content != nullptr && content->hasKeyboardFocus (true))
+        juce::Component::unfocusAllComponents();
+
     clearContentComponent();
 }
 

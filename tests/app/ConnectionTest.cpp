@@ -50,7 +50,7 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
     EXPECT_TRUE (XSession::waitUntil ([&] { return subscribed (sniffer, "meters/1") && subscribed (sniffer, "meters/6"); },
                                       20s));
 
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
     // The simulator ends with the editor.
     EXPECT_TRUE (XSession::waitUntil ([&] {
         return std::system ("pgrep -f '[o]rva-mixer-sim --bind 127.0.0.1 --name ORVA-Demo' >/dev/null") != 0;
@@ -111,7 +111,7 @@ TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
     EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Transferring parameters..."); }, 30s));
 
     x.savePng ((home / "connected.png").string());
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
 }
 
 } // namespace orva::test

@@ -70,12 +70,32 @@ std::optional<int> EditorFixture::quitEditor()
 {
     if (auto w = x.findWindowStartingWith ("ORVA Edit "))
     {
+        // As a user would: click into the window first.
         const auto g = x.geometry (*w);
-        x.moveTo (g.x + g.width / 2, g.y + g.height / 2);
         x.focus (*w);
+        x.click (g.x + g.width / 2, g.y + g.height / 2);
     }
     x.key ("q", { "Control_L" });
     return editor.waitForExit (15s);
+}
+
+std::optional<int> EditorFixture::closeEditor()
+{
+    // Ctrl+Q is sometimes not taken right after a utility window closed (see
+    // the report); these tests are about what the exit writes, so they ask again.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        if (auto w = x.findWindowStartingWith ("ORVA Edit "))
+        {
+            const auto g = x.geometry (*w);
+            x.focus (*w);
+            x.click (g.x + 20, g.y + g.height - 20);
+        }
+        x.key ("q", { "Control_L" });
+        if (auto code = editor.waitForExit (5s))
+            return code;
+    }
+    return std::nullopt;
 }
 
 std::string EditorFixture::describe()

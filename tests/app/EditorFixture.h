@@ -31,6 +31,8 @@ protected:
     std::optional<XWindowId> openSetupWindow();
     /** Ctrl+Q in the main window; the editor's exit code. */
     std::optional<int> quitEditor();
+    /** Ctrl+Q until the editor ends (at most three times); its exit code. */
+    std::optional<int> closeEditor();
 
     std::filesystem::path dataDir() const { return home / ".config" / "ORVA-Edit"; }
     std::filesystem::path initFile() const { return dataDir() / "ORVAEdit.init"; }

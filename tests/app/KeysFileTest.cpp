@@ -119,7 +119,7 @@ TEST_F (KeysFileTest, RemappingPlayToF5WritesOneMappingAndOneUnmapping)
     // The editor itself keeps it: what it writes at exit still says F5.
     ASSERT_TRUE (startEditor());
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
     auto rewritten = juce::parseXML (juce::File (file.string()));
     ASSERT_NE (rewritten, nullptr);
     const auto again = children (*rewritten, "MAPPING");
@@ -173,7 +173,7 @@ TEST_F (KeysFileTest, TheNextStartUsesTheStoredKeys)
     x.focus (*mainWindow);
     x.key ("F9");
     EXPECT_FALSE (x.waitForWindow ("Setup", 1500ms)) << "F9 still opens the Setup window";
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
 }
 
 TEST_F (KeysFileTest, AKeysFileThatIsNoDocumentLeavesTheDefaults)

@@ -83,7 +83,7 @@ TEST_F (MainWindowTest, DataDirectoryOptionMovesTheInitFile)
     ASSERT_TRUE (startEditor ({ "--data-dir", elsewhere.string() }));
     ASSERT_TRUE (waitForMainWindow());
     EXPECT_TRUE (XSession::waitUntil ([&] { return std::filesystem::exists (elsewhere / "ORVAEdit.init"); }, 5s));
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
     EXPECT_FALSE (std::filesystem::exists (initFile()));
 }
 

@@ -35,6 +35,9 @@ bool Process::start (const std::string& program, const std::vector<std::string>&
         if (! value.empty())
             environment.push_back (key + "=" + value);
 
+    stop();
+    exitCode.reset();
+
     std::vector<std::string> argv { program };
     argv.insert (argv.end(), arguments.begin(), arguments.end());
 

@@ -24,7 +24,7 @@ TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
     x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
     ASSERT_TRUE (XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s));
     const auto moved = x.geometry (*setup);
-    ASSERT_EQ (quitEditor(), 0);
+    ASSERT_EQ (closeEditor(), 0);
 
     const auto stored = initLine ("-localprefs/windows/setup");
     ASSERT_EQ (stored.rfind ("ON ", 0), 0u) << "closing the program keeps the window's open flag: " << stored;
@@ -46,7 +46,7 @@ TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
     EXPECT_EQ (restored.y, moved.y);
     EXPECT_EQ (restored.width, 600);
     EXPECT_EQ (restored.height, 406);
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
 
     EXPECT_EQ (initLine ("-localprefs/windows/snap").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/snap");
     EXPECT_EQ (initLine ("-localprefs/windows/rec").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/rec");
@@ -57,8 +57,9 @@ TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
     ASSERT_TRUE (startEditor());
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
     EXPECT_FALSE (x.waitForWindow ("Setup", 2s));
-    EXPECT_EQ (quitEditor(), 0) << describe();
-    EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u);
+    EXPECT_EQ (closeEditor(), 0) << describe();
+    EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u)
+        << initLine ("-localprefs/windows/setup") << " / " << initLine ("-localprefs");
 }
 
 TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
@@ -78,7 +79,7 @@ TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
     x.key ("F9");
     EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 5s));
 
-    EXPECT_EQ (quitEditor(), 0) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
     EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/setup");
 }
 

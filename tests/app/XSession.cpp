@@ -309,6 +309,19 @@ void XSession::focus (XWindowId w)
     sync();
 }
 
+void XSession::requestClose (XWindowId w)
+{
+    XEvent e {};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom (display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long) XInternAtom (display, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent (display, w, False, NoEventMask, &e);
+    sync();
+}
+
 bool XSession::waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds timeout,
                           std::chrono::milliseconds step)
 {

@@ -58,6 +58,8 @@ public:
     void key (const std::string& keysym, const std::vector<std::string>& modifiers = {});
     void typeText (const std::string& text);
     void focus (XWindowId w);
+    /** What a window manager's close button sends (WM_DELETE_WINDOW). */
+    void requestClose (XWindowId w);
 
     /** Polls until the predicate holds or the time is up. */
     static bool waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds timeout,
