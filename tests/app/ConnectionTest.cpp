@@ -99,6 +99,8 @@ TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 
     auto question = x.waitForWindow ("Synchronize (recommended)", 10s);
     ASSERT_TRUE (question) << "no direction question";
+    if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+        x.savePng (std::string (shots) + "/question.png");
     // "Mixer -> PC" is the first button, which Return presses.
     x.focus (*question);
     x.key ("Return");
@@ -110,7 +112,9 @@ TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
         << x.title (*mainWindow);
     EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Transferring parameters..."); }, 30s));
 
-    x.savePng ((home / "connected.png").string());
+    // For a look by eye: ORVA_TEST_SHOTS=DIR keeps a picture of the result.
+    if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+        x.savePng (std::string (shots) + "/connected.png");
     EXPECT_EQ (closeEditor(), 0) << describe();
 }
 
