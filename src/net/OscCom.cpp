@@ -305,6 +305,9 @@ void OscCom::dispatchMeters (const char* data, int size)
 {
     const int slot = meterSlot (data, size);
 
+    if (! OscMessages::isWellFormed (data, size))
+        return;
+
     try
     {
         const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
@@ -335,6 +338,9 @@ void OscCom::dispatchMeters (const char* data, int size)
 
 void OscCom::dispatchNodeText (const char* data, int size)
 {
+    if (! OscMessages::isWellFormed (data, size))
+        return;
+
     try
     {
         const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
@@ -352,6 +358,9 @@ void OscCom::dispatchNodeText (const char* data, int size)
 
 void OscCom::dispatchInfo (const char* data, int size)
 {
+    if (! OscMessages::isWellFormed (data, size))
+        return;
+
     try
     {
         const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
@@ -372,6 +381,9 @@ void OscCom::dispatchInfo (const char* data, int size)
 
 void OscCom::dispatchStatus (const char* data, int size)
 {
+    if (! OscMessages::isWellFormed (data, size))
+        return;
+
     try
     {
         const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));

@@ -53,6 +53,54 @@ namespace
         }
     }
 
+    /** Where oscpack takes the string at position to end, or -1 when that
+        is not inside size. It looks for the terminator only in the last byte
+        of each 4-byte word, so that is where this looks too. */
+    int stringEnd (const char* data, int position, int size) noexcept
+    {
+        if (position >= size)
+            return -1;
+        if (data[position] == 0)
+            return position + 4 <= size ? position + 4 : -1;
+
+        int last = position + 3;
+        while (last < size && data[last] != 0)
+            last += 4;
+
+        return last < size ? last + 1 : -1;
+    }
+
+    /** The position after the argument with tag at position, or -1. */
+    int argumentEnd (const char* data, char tag, int position, int size) noexcept
+    {
+        const auto fits = [&] (int bytes) { return bytes <= size - position ? position + bytes : -1; };
+
+        switch (tag)
+        {
+            case 'i': case 'f': case 'c': case 'r': case 'm':
+                return fits (4);
+            case 'h': case 't': case 'd':
+                return fits (8);
+            case 's': case 'S':
+                return stringEnd (data, position, size);
+            case 'b':
+            {
+                if (fits (4) < 0)
+                    return -1;
+                const auto* p = reinterpret_cast<const unsigned char*> (data + position);
+                const auto length = (int32_t) (((uint32_t) p[0] << 24) | ((uint32_t) p[1] << 16)
+                                               | ((uint32_t) p[2] << 8) | (uint32_t) p[3]);
+                if (length < 0 || length > size - position - 4)
+                    return -1;
+                return fits (4 + ((length + 3) & ~3));
+            }
+            case 'T': case 'F': case 'N': case 'I': case '[': case ']':
+                return position;
+            default:
+                return -1;
+        }
+    }
+
     bool isValueTag (char tag) noexcept
     {
         return tag == osc::INT32_TYPE_TAG || tag == osc::FLOAT_TYPE_TAG || tag == osc::STRING_TYPE_TAG;
@@ -146,6 +194,31 @@ int OscMessages::buildStrings (const char* address, const char* const* strings, 
 }
 
 //==============================================================================
+bool OscMessages::isWellFormed (const char* data, int size) noexcept
+{
+    if (size <= 0 || size % 4 != 0 || data[0] == '#')
+        return false;
+
+    const int tags = stringEnd (data, 0, size);
+    if (tags < 0)
+        return false;
+
+    // An address alone, or empty type tags: oscpack reads no arguments.
+    if (tags == size)
+        return true;
+    if (data[tags] != ',')
+        return false;
+    if (data[tags + 1] == 0)
+        return true;
+
+    int position = stringEnd (data, tags, size);
+    for (int t = tags + 1; position >= 0 && data[t] != 0; ++t)
+        position = argumentEnd (data, data[t], position, size);
+
+    return position >= 0;
+}
+
+//==============================================================================
 int OscMessages::addressLength (const char* data, int size) noexcept
 {
     int n = 0;
@@ -173,6 +246,9 @@ Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origi
 
     Cnode* target = root.find (address + skip, length - skip);
     if (target == nullptr)
+        return nullptr;
+
+    if (! isWellFormed (data, size))
         return nullptr;
 
     try

@@ -30,6 +30,12 @@ public:
         the datagram is not a message to apply. Never throws. */
     static Cnode* apply (Cnode& root, const char* data, int size, Origin origin) noexcept;
 
+    /** True when every argument of the message lies inside the datagram.
+        oscpack notices a blob that claims more bytes than there are, but
+        does not refuse it, and then reads past the end: every received
+        datagram passes this before oscpack parses it. Bundles are refused. */
+    static bool isWellFormed (const char* data, int size) noexcept;
+
     /** The normalised value 0..1 as an index of param, clamped. */
     static int indexForNormalized (const Cparam& param, float normalized) noexcept;
 

@@ -169,7 +169,7 @@ void MixerSim::handle (const Datagram& d)
         return;
     }
 
-    if (d.bytes.size() % 4 != 0)
+    if (d.bytes.size() % 4 != 0 || ! OscMessages::isWellFormed (d.bytes.data(), (int) d.bytes.size()))
         return;
 
     try

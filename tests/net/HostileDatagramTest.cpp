@@ -41,6 +41,20 @@ namespace
             { "blob size beyond the datagram", meters + padded (",b") + word (0x7ffffff0) + word (40) },
             { "negative blob size", meters + padded (",b") + word (0xfffffffc) + word (40) },
             { "blob count beyond the blob", meters + padded (",b") + word (8) + std::string ("\xff\xff\xff\x7f", 4) + word (0) },
+            // The count fits the size the blob claims, but the datagram ends first.
+            { "blob size beyond the datagram, count to match", meters + padded (",b") + word (84) + std::string ("\x28\0\0\0", 4)
+                                                                + std::string (64, '\x7f') },
+            { "blob of stream 10 without its bytes", padded ("meters/10") + padded (",b") + word (0x00fa00f9) },
+            // oscpack steps over a blob that claims too much and reads the next one's size far away.
+            { "meter blob after a blob claiming megabytes", meters + padded (",bb") + word (0x00fd0002) + word (0x0008fff9) },
+            { "node blob after a blob claiming megabytes", padded ("node") + padded (",bb") + word (0x00fd0002) + word (8) },
+            { "value blob after a blob claiming megabytes", mix + padded (",bb") + word (0x00fd0002) + word (8) },
+            { "xinfo blob after a blob claiming megabytes", padded ("/xinfo") + padded (",bb") + word (0x00fd0002) + word (8) },
+            // oscpack looks for the end of a string only in the last byte of each word.
+            { "address padding that is not zero, then blobs", std::string ("/ch/01/mix\0\xbc\xff\xff\xff\0", 16)
+                                                                + padded (",bb") + word (0x00fd0002) + word (8) },
+            { "meter address padding that is not zero, then blobs",
+              std::string ("meters/6\x01\0\0\x09\0\0\0\0,bbme6\0\x1cI\0\0\0\x05\x05\x05\0\0\xff\xff" "b", 36) },
             { "huge argument count", mix + padded ("," + std::string (1200, 'i')) },
             { "argument count far beyond the data", mix + padded (",iiiiiiiiiiiiiiii") + word (1) },
             { "node text unterminated", padded ("node") + padded (",s") + "/ch/01/mix ON" },
@@ -117,6 +131,34 @@ TEST_F (HostileFixture, NothingChangesWhileNotConnected)
 
     mixer.sendTo (com.getConnection().getLocalPort(), oscMessage ("/xinfo", "a", "b", "c", "d"));
     EXPECT_TRUE (waitUntil ([this] { return listener.deviceList().size() == 1; }));
+}
+
+TEST (HostileApply, WellFormedMeansEveryArgumentInsideTheDatagram)
+{
+    const std::string fader = padded ("/ch/01/mix/fader");
+    struct Case { const char* what; std::string bytes; bool wellFormed; };
+    const Case cases[] = {
+        { "float", fader + padded (",f") + word (0x3f000000), true },
+        { "no type tags", fader, true },
+        { "string", padded ("/ch/01/config/name") + padded (",s") + padded ("Kick"), true },
+        { "blob filling the datagram", padded ("meters/1") + padded (",b") + word (8) + word (1) + word (2), true },
+        { "empty blob then an int", padded ("meters/1") + padded (",bi") + word (0) + word (5), true },
+        { "flags without data", fader + padded (",TFN"), true },
+        { "blob one byte too long", padded ("meters/1") + padded (",b") + word (9) + word (1) + word (2), false },
+        { "negative blob", padded ("meters/1") + padded (",b") + word (0x80000000), false },
+        { "int cut short", fader + padded (",i") + std::string (2, '\0'), false },
+        { "string without its end", padded ("/ch/01/config/name") + padded (",s") + "Kick", false },
+        { "type tags without their end", fader + ",ffff", false },
+        { "unknown tag", fader + padded (",X") + word (1), false },
+        { "bundle", padded ("#bundle") + word (0) + word (1), false },
+        { "padding that is not zero", std::string ("/ch/01/mix\0\xbc\xff\xff\xff\0", 16) + padded (",bb")
+                                          + word (0x00fd0002) + word (8), false },
+        { "size not a multiple of four", fader + padded (",i") + word (1) + "x", false },
+        { "address without its end", std::string ("/ch/01/mix/fader"), false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (OscMessages::isWellFormed (c.bytes.data(), (int) c.bytes.size()), c.wellFormed) << c.what;
 }
 
 TEST (HostileApply, NoDatagramWritesIntoTheTree)
