@@ -12,7 +12,7 @@ using namespace orva::test;
 
 namespace
 {
-    int strings0Count (ScriptedQuestions& q, const std::string& title)
+    int shownCount (ScriptedQuestions& q, const std::string& title)
     {
         int n = 0;
         for (const auto& shown : q.history())
@@ -236,7 +236,7 @@ TEST (ConnectionFaults, SilentMetersRaiseTheLostConnectionQuestionOnceAboutTenSe
     // The last meter datagram sets the reference; the question comes 10 s after it.
     juce::uint32 lastMeter = 0;
     int seen = 0;
-    const auto lost = [&] { return strings0Count (editor.questions, "       Lost connection!") > 0; };
+    const auto lost = [&] { return shownCount (editor.questions, "       Lost connection!") > 0; };
     for (int i = 0; i < 2000 && ! lost(); ++i)
     {
         const int now = editor.meterRecords.counts[1].load();
@@ -259,7 +259,7 @@ TEST (ConnectionFaults, SilentMetersRaiseTheLostConnectionQuestionOnceAboutTenSe
 
     // Dismissed: the editor searches again and does not ask a second time.
     std::this_thread::sleep_for (std::chrono::milliseconds (3000));
-    EXPECT_EQ (strings0Count (editor.questions, "       Lost connection!"), 1);
+    EXPECT_EQ (shownCount (editor.questions, "       Lost connection!"), 1);
     EXPECT_FALSE (editor.com.isConnected());
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
 }
@@ -337,11 +337,11 @@ TEST (ConnectionFaults, TryReconnectAfterALostConnectionOffersTheMixerAgainWhenI
     editor.sub.startThread();
     editor.questions.script ({ 2, 0, 0, 2 }); // no transfer, "Try reconnect", "Connect", no transfer
     ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
-    ASSERT_TRUE (waitUntil ([&] { return strings0Count (editor.questions, "       Lost connection!") == 1; },
+    ASSERT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "       Lost connection!") == 1; },
                             nullptr, 20000));
 
     // Searching again, the keep-alive poll finds the last mixer, which is offered.
-    ASSERT_TRUE (waitUntil ([&] { return strings0Count (editor.questions, "Connect to Kestrel") == 1; }, nullptr, 8000));
+    ASSERT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "Connect to Kestrel") == 1; }, nullptr, 8000));
     ASSERT_TRUE (waitUntil ([&] { return editor.com.isConnected(); }, nullptr, 3000));
     EXPECT_EQ (editor.status(), NetworkState::connected);
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
