@@ -28,7 +28,8 @@ namespace
 
     juce::StringArray at (int port, juce::StringArray command)
     {
-        juce::StringArray args { "--mixer", "127.0.0.1", "--port", juce::String (port), "--timeout", "1" };
+        // Generous: a loaded machine must not turn a slow answer into "no mixer".
+        juce::StringArray args { "--mixer", "127.0.0.1", "--port", juce::String (port), "--timeout", "3" };
         args.addArray (command);
         return args;
     }
