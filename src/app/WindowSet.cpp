@@ -278,10 +278,11 @@ void WindowSet::togglePin (int entry)
     const int pin = w->getSpec().pin;
     const bool pinned = ! isPinned (pin);
 
-    if (auto* p = pinParameter (pin))
-        p->setIndex (pinned ? 1 : 0);
-    else
-        sessionPins[(size_t) pin] = pinned;
+    if (auto* p = prefs.winontop)
+    {
+        const int bit = 1 << pin;
+        p->setIndex (pinned ? (p->getIndex() | bit) : (p->getIndex() & ~bit));
+    }
 
     w->setAlwaysOnTop (pinned);
     w->showPin (pinned);
@@ -291,22 +292,7 @@ bool WindowSet::isPinned (int pin) const noexcept
 {
     if (pin < 0 || pin >= pinCount)
         return false;
-    if (auto* p = pinParameter (pin))
-        return p->getIndex() != 0;
-    return sessionPins[(size_t) pin];
-}
-
-Cparam* WindowSet::pinParameter (int pin) const noexcept
-{
-    // The flags are consecutive parameters that share the name "winontop".
-    Cnode* node = prefs.winontop;
-    for (int i = 0; node != nullptr && i < pin; ++i)
-    {
-        node = prefs.childAfter (node);
-        if (node != nullptr && std::strcmp (node->name, "winontop") != 0)
-            node = nullptr;
-    }
-    return static_cast<Cparam*> (node);
+    return prefs.winontop != nullptr && ((prefs.winontop->getIndex() >> pin) & 1) != 0;
 }
 
 void WindowSet::storeState (int entry, const juce::String& state)

@@ -86,14 +86,12 @@ private:
 
     juce::Rectangle<int> standardSize (const WindowSpec& spec, UtilityWindow* w) const;
     bool isCompact (int entry) const noexcept;
-    Cparam* pinParameter (int pin) const noexcept;
     void setOpenFlag (int entry, bool open);
     int openFlag (int entry) const noexcept;
 
     Clocalprefs& prefs;
     juce::ApplicationCommandManager* commandManager = nullptr;
     std::array<Slot, entryCount> slots;
-    std::array<bool, pinCount> sessionPins {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WindowSet)
 };

@@ -58,7 +58,9 @@ void Clocalprefs::addSwitches()
     rtacompact = appendChild (Cparam::enumeration ("rtacompact", 5, offOn));
     reccompact = appendChild (Cparam::enumeration ("reccompact", 6, offOn));
     snapcompact = appendChild (Cparam::enumeration ("snapcompact", 7, offOn));
-    winontop = appendChild (Cparam::enumeration ("winontop", 8, offOn));
+    // The always-on-top pins of ten windows, one bit each (FX windows, Snapshot,
+    // Recorder, RTA, Buses, DCAs, User 1, User 2, DCA Spill, Main Meter).
+    winontop = appendChild (Cparam::integer ("winontop", 8, 0, 1023, "%%%010b"));
     autosel = appendChild (Cparam::enumeration ("autosel", 9, autoSelectFlags));
     confirm = appendChild (Cparam::enumeration ("confirm", 10, offOn));
     updrate = appendChild (Cparam::enumeration ("updrate", 11, offOn));

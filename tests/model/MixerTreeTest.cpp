@@ -1154,3 +1154,19 @@ TEST (MixerTreeLocalPrefs, AutoSelectHoldsThreeFlagsAndReadsOldSwitches)
     EXPECT_TRUE (root->applyText (text));
     EXPECT_EQ (autosel.getIndex(), 6);
 }
+
+TEST (MixerTreeLocalPrefs, AlwaysOnTopKeepsTenPinsAsBits)
+{
+    auto root = orva::buildMixerTree();
+    auto& pins = *root->localPrefs->winontop;
+    pins.setIndex ((1 << 9) | (1 << 2) | 1);
+
+    char text[Cparam::displayCapacity];
+    pins.formatValue (text);
+    EXPECT_STREQ (text, "%1000000101");
+
+    const std::string saved = root->localPrefs->toText (0);
+    pins.setIndex (0);
+    EXPECT_TRUE (root->applyText (saved));
+    EXPECT_EQ (pins.getIndex(), (1 << 9) | (1 << 2) | 1);
+}
