@@ -106,8 +106,9 @@ namespace
         SmallTree tree;
         MeterStore meters;
         PeerSocket mixer;
-        OscCom com { tree.mixer, queue, meters, mixer.port() };
+        // Declared before com: its receive thread may call it until com is gone.
         RecordingListener listener;
+        OscCom com { tree.mixer, queue, meters, mixer.port() };
     };
 }
 

@@ -57,10 +57,11 @@ namespace
         SmallTree tree;
         MeterStore meters;
         PeerSocket mixer;
-        OscCom com { tree.mixer, queue, meters, mixer.port() };
+        // Declared before com: its receive thread may call them until com is gone.
         RecordingListener listener;
         OscCom* comPointer = nullptr;
         RecordingHandOver handOver { comPointer };
+        OscCom com { tree.mixer, queue, meters, mixer.port() };
     };
 
     std::string padded (std::string s)

@@ -1,5 +1,7 @@
 #include "NetTestSupport.h"
 
+#include "net/HeadlessMessageLoop.h"
+
 #include "model/MixerTree.h"
 #include "net/OscMessages.h"
 
@@ -78,8 +80,10 @@ namespace
         CmessageQueue queue { gui };
         std::unique_ptr<Croot> tree = buildMixerTree();
         MeterStore meters;
-        OscCom com { *tree, queue, meters, sim.port };
+        // Declared before com: its receive thread may call them until com is gone.
         RecordingListener listener;
+        HeadlessMessageLoop loop;
+        OscCom com { *tree, queue, meters, sim.port };
     };
 
     std::string firstAddress (const std::string& datagram) { return datagram.c_str(); }
@@ -148,19 +152,29 @@ TEST_F (EditorAgainstSim, NodeRequestIsAnsweredAsTextAndApplied)
 TEST_F (EditorAgainstSim, MeterBlobsAreReadIntoTheMeterLayout)
 {
     ASSERT_TRUE (sim.started);
+    // The meters are written and read on one thread, as on the application's message thread.
+    loop.setDispatcher (&com);
+    com.setHandOver (&loop);
+    const auto meter = [this] (int index)
+    {
+        int16_t v = 0;
+        loop.callAndWait ([&] { v = meters.value (1, index); });
+        return v;
+    };
+
     const auto subscribe = oscMessage ("/batchsubscribe", "meters/1", "/meters/1", (osc::int32) 0,
                                        (osc::int32) 0, (osc::int32) 1);
     com.sendMessage (subscribe.data(), (int) subscribe.size());
 
     ASSERT_TRUE (waitUntil ([this] { return ! listener.updatedList().empty(); }));
     EXPECT_EQ (listener.updatedList()[0], 1);
-    EXPECT_LT (meters.value (1, 0), 0);
+    EXPECT_LT (meter (0), 0);
 
     // A muted channel falls to the bottom, the others keep moving.
     param ("/ch/01/mix/on").setIndex (0);
     param ("/ch/02/mix/on").setIndex (1);
     param ("/ch/02/mix/fader").setIndex (767);
-    EXPECT_TRUE (waitUntil ([this] { return meters.value (1, 0) == -32768 && meters.value (1, 1) > -32768; }));
+    EXPECT_TRUE (waitUntil ([&] { return meter (0) == -32768 && meter (1) > -32768; }));
 }
 
 //==============================================================================
