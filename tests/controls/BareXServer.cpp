@@ -21,9 +21,11 @@ void internWindowManagerAtoms()
     auto intern = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
 
     // The connection stays open until the process ends: when its last client
-    // leaves, Xvfb resets and forgets every atom again.
-    if (open != nullptr && intern != nullptr)
-        if (void* display = open (nullptr))
+    // leaves, Xvfb resets and forgets every atom again. A static keeps it
+    // reachable, so LeakSanitizer does not count it as lost.
+    static void* display = nullptr;
+    if (open != nullptr && intern != nullptr && display == nullptr)
+        if ((display = open (nullptr)) != nullptr)
             for (auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING",
                                 "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
                                 "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_NORMAL" })
