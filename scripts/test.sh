@@ -2,14 +2,29 @@
 # Installs what is missing, builds, and runs the whole test suite inside a
 # private network namespace that has only loopback, so that no test can send
 # a datagram off this machine.
+#
+# Four stages, each in a build directory of its own:
+#   plain   the suite as released                        build/
+#   asan    the suite under Address+UndefinedBehaviorSanitizer   build-asan/
+#   tsan    the tests that start threads under ThreadSanitizer  build-tsan/
+#   fuzz    every fuzz target for ORVA_FUZZ_SECONDS each (clang) build-fuzz/
+# The sanitizer builds use -O1 and leave the benchmarks out to stay within
+# CI's time. Any failing test, sanitizer report or fuzz finding fails the run;
+# every stage still runs, and the summaries of all come last.
+#
+# ORVA_BUILD_PREFIX renames the build directories (build-h8 -> build-h8-asan,
+# ...); ORVA_FUZZ_SECONDS sets the length of each fuzz run (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/packages.sh
-scripts/build.sh build
+PREFIX="${ORVA_BUILD_PREFIX:-build}"
+FUZZ_SECONDS="${ORVA_FUZZ_SECONDS:-60}"
+FUZZERS=(fuzz_datagram fuzz_meters fuzz_text fuzz_files fuzz_firmware)
 
 NETNS=(unshare --net)
 if [ "$(id -u)" -ne 0 ]; then NETNS=(unshare --net --map-root-user); fi
+
+scripts/packages.sh
 
 if ! "${NETNS[@]}" true 2>/dev/null; then
     echo "error: cannot create a private network namespace (unshare --net failed)." >&2
@@ -18,4 +33,107 @@ if ! "${NETNS[@]}" true 2>/dev/null; then
     exit 1
 fi
 
-exec "${NETNS[@]}" bash -c 'ip link set lo up && cd build && exec ctest --output-on-failure -j"$(nproc)"'
+isolated()
+{
+    "${NETNS[@]}" bash -c 'ip link set lo up && exec "$@"' isolated "$@"
+}
+
+LOGS="$(mktemp -d)"
+trap 'rm -rf "$LOGS"' EXIT
+SUMMARY=()
+FAILED=0
+
+# Sanitizers must fail the test that provoked them, children included.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:${TSAN_OPTIONS:-}"
+
+configure()
+{
+    local dir="$1"; shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+}
+
+run_ctest()
+{
+    local name="$1" dir="$2"; shift 2
+    local start=$SECONDS status=0
+    echo "=== $name: ctest in $dir"
+    isolated ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$LOGS/$name" || status=$?
+    local result
+    result="$(grep -E 'tests passed|tests failed' "$LOGS/$name" | tail -1 || true)"
+    [ "$status" -eq 0 ] || FAILED=1
+    SUMMARY+=("$name ($((SECONDS - start)) s): ${result:-ctest failed with status $status}")
+}
+
+run_fuzzer()
+{
+    local fuzzer="$1" dir="$2"
+    local corpus="$LOGS/corpus-$fuzzer" start=$SECONDS status=0
+    # The committed seeds stay as they are; the run grows a copy.
+    mkdir -p "$corpus"
+    cp fuzz/corpus/"$fuzzer"/* "$corpus"/
+    echo "=== $fuzzer: $FUZZ_SECONDS s"
+    (cd "$LOGS" && isolated "$OLDPWD/$dir/fuzz/$fuzzer" -max_total_time="$FUZZ_SECONDS" \
+         -print_final_stats=1 "$corpus") > "$LOGS/$fuzzer" 2>&1 || status=$?
+    local runs
+    runs="$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$LOGS/$fuzzer" | grep -Eo '[0-9]+$' || true)"
+    if [ "$status" -ne 0 ]; then
+        tail -60 "$LOGS/$fuzzer"
+        FAILED=1
+        SUMMARY+=("$fuzzer ($((SECONDS - start)) s): FINDING (exit $status), input saved in $LOGS")
+        trap - EXIT
+    else
+        SUMMARY+=("$fuzzer ($((SECONDS - start)) s): ${runs:-?} inputs, no finding")
+    fi
+}
+
+stage_start=$SECONDS
+scripts/build.sh "$PREFIX"
+run_ctest plain "$PREFIX"
+SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
+
+stage_start=$SECONDS
+SANITIZER_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_BUILD_BENCHMARKS=OFF
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g")
+configure "$PREFIX-asan" -DORVA_SANITIZE=ON "${SANITIZER_FLAGS[@]}"
+cmake --build "$PREFIX-asan" -j"$(nproc)"
+run_ctest asan "$PREFIX-asan"
+SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
+
+stage_start=$SECONDS
+configure "$PREFIX-tsan" -DORVA_TSAN=ON "${SANITIZER_FLAGS[@]}"
+cmake --build "$PREFIX-tsan" -j"$(nproc)" --target model_tests net_tests connection_tests
+run_ctest tsan "$PREFIX-tsan" -L threads
+SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
+
+stage_start=$SECONDS
+configure "$PREFIX-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORVA_FUZZ=ON \
+    -DORVA_BUILD_TESTS=OFF "${SANITIZER_FLAGS[@]}"
+cmake --build "$PREFIX-fuzz" -j"$(nproc)" --target orva_fuzzers
+for f in "${FUZZERS[@]}"; do
+    run_fuzzer "$f" "$PREFIX-fuzz"
+done
+SUMMARY+=("fuzz stage with build: $((SECONDS - stage_start)) s")
+
+# The last lines are the runners' own summaries, then one line over all.
+echo
+echo "=== Summary"
+printf '%s\n' "${SUMMARY[@]}"
+total=0
+failures=0
+for name in plain asan tsan; do
+    line="$(grep -E 'tests failed out of' "$LOGS/$name" | tail -1 || true)"
+    if [ -n "$line" ]; then
+        total=$((total + $(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")))
+        failures=$((failures + $(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")))
+    fi
+done
+for f in "${FUZZERS[@]}"; do
+    total=$((total + 1))
+    grep -q 'Done [0-9]* runs' "$LOGS/$f" 2>/dev/null || failures=$((failures + 1))
+done
+if [ "$FAILED" -ne 0 ] && [ "$failures" -eq 0 ]; then failures=1; fi
+echo "$(( total > 0 ? (total - failures) * 100 / total : 0 ))% tests passed, $failures tests failed out of $total" \
+     "(ctest plain, asan, tsan and ${#FUZZERS[@]} fuzz targets)"
+[ "$FAILED" -eq 0 ]
