@@ -98,7 +98,11 @@ void CmessageQueue::post (const ChangeMessage& message, bool dedupe)
 bool CmessageQueue::take (ChangeMessage& out) noexcept
 {
     std::lock_guard<std::mutex> lock (ringLock);
+    return takeLocked (out);
+}
 
+bool CmessageQueue::takeLocked (ChangeMessage& out) noexcept
+{
     if (readPosition == writePosition)
     {
         if (overflow.empty())
@@ -117,7 +121,7 @@ bool CmessageQueue::take (ChangeMessage& out) noexcept
 bool CmessageQueue::isBusy() const noexcept
 {
     std::lock_guard<std::mutex> lock (ringLock);
-    return readPosition != writePosition || ! overflow.empty() || jobsInFlight.load() > 0;
+    return readPosition != writePosition || ! overflow.empty() || jobsInFlight.load() > 0 || handling;
 }
 
 void CmessageQueue::postPacket (const char* data, int size)
@@ -160,11 +164,20 @@ void CmessageQueue::run()
 bool CmessageQueue::processOne()
 {
     ChangeMessage message;
-    const bool got = take (message);
+    bool got, isRecord;
+    {
+        // Taken and marked in one step, so that nobody sees the queue idle
+        // while a record is still being applied.
+        std::lock_guard<std::mutex> lock (ringLock);
+        got = takeLocked (message);
+        handling = isRecord = got && message.letter != 'X';
+    }
 
-    if (got && message.letter != 'X')
+    if (isRecord)
     {
         handle (message);
+        std::lock_guard<std::mutex> lock (ringLock);
+        handling = false;
         return true;
     }
 

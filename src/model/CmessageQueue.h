@@ -69,6 +69,7 @@ private:
     void applyJobLine (TextJob* job);
     void discard (const ChangeMessage& message) noexcept;
     bool tryPut (const ChangeMessage& message, bool dedupe, bool& dropped) noexcept;
+    bool takeLocked (ChangeMessage& out) noexcept;
 
     ChangeSink& forward;
     std::atomic<MixerLink*> mixerLink { nullptr };
@@ -77,6 +78,7 @@ private:
     mutable std::mutex ringLock;
     std::vector<ChangeMessage> ring;
     int writePosition = 0, readPosition = 0;
+    bool handling = false; // a taken record is being applied (guarded by ringLock)
     // Records the queue thread posts to itself while the ring is full: it
     // cannot wait for room that only it can make.
     std::vector<ChangeMessage> overflow;

@@ -238,3 +238,30 @@ TEST_F (QueueFixture, AFullRingBlocksThePosterAndLosesNothing)
     for (int n = 0; n < total; ++n)
         ASSERT_EQ (forwarded[(size_t) n].pointer, &payload[(size_t) n]) << n;
 }
+
+TEST_F (QueueFixture, TheQueueIsBusyUntilATakenRecordIsApplied)
+{
+    // The link blocks while the packet is applied, as a slow tree update would.
+    struct SlowLink : FakeLink
+    {
+        void applyPacket (const char* data, int size) noexcept override
+        {
+            entered = true;
+            while (! release)
+                std::this_thread::yield();
+            FakeLink::applyPacket (data, size);
+        }
+        std::atomic<bool> entered { false }, release { false };
+    } slow;
+
+    queue.setLink (&slow);
+    queue.postPacket ("/x\0\0,\0\0\0", 8);
+    std::thread loop ([this] { queue.processOne(); });
+
+    ASSERT_TRUE (waitFor ([&] { return slow.entered.load(); }));
+    EXPECT_TRUE (queue.isBusy());   // the ring is empty, but the record is not applied yet
+    slow.release = true;
+    loop.join();
+    EXPECT_FALSE (queue.isBusy());
+    queue.setLink (&link);
+}
