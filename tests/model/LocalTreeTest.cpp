@@ -8,6 +8,8 @@
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 
+#include "support/TreeWalk.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,23 +43,8 @@ namespace
         std::vector<const Cparam*> sent;
     };
 
-    void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
-    {
-        visit (node);
-        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
-            forEachNode (*c, visit);
-    }
-
-    std::vector<Cparam*> parametersBelow (Cnode& node)
-    {
-        std::vector<Cparam*> params;
-        forEachNode (node, [&] (Cnode& n)
-        {
-            if (n.isParameter())
-                params.push_back (static_cast<Cparam*> (&n));
-        });
-        return params;
-    }
+    using test::forEachNode;
+    using test::parametersBelow;
 
     bool isBelow (const Cnode& node, const Cnode& ancestor)
     {

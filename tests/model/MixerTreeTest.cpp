@@ -27,6 +27,8 @@
 #include "model/NodeKind.h"
 #include "model/TextFormat.h"
 
+#include "support/TreeWalk.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -47,23 +49,8 @@ namespace
         std::vector<ChangeMessage> posted;
     };
 
-    void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
-    {
-        visit (node);
-        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
-            forEachNode (*c, visit);
-    }
-
-    std::vector<Cparam*> parametersBelow (Cnode& node)
-    {
-        std::vector<Cparam*> params;
-        forEachNode (node, [&] (Cnode& n)
-        {
-            if (n.isParameter())
-                params.push_back (static_cast<Cparam*> (&n));
-        });
-        return params;
-    }
+    using test::forEachNode;
+    using test::parametersBelow;
 
     Cnode* node (const Croot& root, const std::string& path)
     {

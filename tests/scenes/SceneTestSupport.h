@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TreeWalk.h"
 #include "model/CmessageQueue.h"
 #include "model/Cparam.h"
 #include "model/MixerTree.h"
@@ -86,23 +87,6 @@ struct QueuedTree
 };
 
 //==============================================================================
-inline void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
-{
-    visit (node);
-    for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
-        forEachNode (*c, visit);
-}
-
-inline std::vector<Cparam*> parametersBelow (Cnode& node)
-{
-    std::vector<Cparam*> params;
-    forEachNode (node, [&] (Cnode& n)
-    {
-        if (n.isParameter())
-            params.push_back (static_cast<Cparam*> (&n));
-    });
-    return params;
-}
 
 inline bool isUnder (const Cnode* n, const Cnode* ancestor)
 {
