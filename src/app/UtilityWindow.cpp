@@ -5,7 +5,7 @@
 namespace orva
 {
 
-UtilityWindow::UtilityWindow (WindowSet& o, const WindowSpec& s, juce::Component& content)
+UtilityWindow::UtilityWindow (WindowSet& o, const WindowDescription& s, juce::Component& content)
     : juce::DocumentWindow (s.title, juce::Colour (s.background), s.buttons, true),
       owner (o),
       spec (s)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSpec.h"
+#include "WindowDescription.h"
 
 namespace orva
 {
@@ -13,10 +13,10 @@ class WindowSet;
 class UtilityWindow : public juce::DocumentWindow
 {
 public:
-    UtilityWindow (WindowSet& owner, const WindowSpec& spec, juce::Component& content);
+    UtilityWindow (WindowSet& owner, const WindowDescription& spec, juce::Component& content);
     ~UtilityWindow() override;
 
-    const WindowSpec& getSpec() const noexcept { return spec; }
+    const WindowDescription& getDescription() const noexcept { return spec; }
 
     /** Shows the pin's state on the title bar's pin button. */
     void showPin (bool pinned);
@@ -28,7 +28,7 @@ public:
 
 private:
     WindowSet& owner;
-    const WindowSpec spec;
+    const WindowDescription spec;
     bool pinned = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UtilityWindow)

@@ -16,9 +16,9 @@ namespace
     // A stored state this short cannot hold a position and counts as none.
     constexpr int shortestState = 10;
 
-    WindowSpec spec (int entry, const char* title, int buttons, int pin, int w, int h)
+    WindowDescription spec (int entry, const char* title, int buttons, int pin, int w, int h)
     {
-        WindowSpec s;
+        WindowDescription s;
         s.entry = entry;
         s.title = title;
         s.buttons = buttons;
@@ -28,7 +28,7 @@ namespace
         return s;
     }
 
-    WindowSpec contentSized (int entry, const char* title, int pin)
+    WindowDescription contentSized (int entry, const char* title, int pin)
     {
         auto s = spec (entry, title, all, pin, 0, 0);
         s.contentSized = true;
@@ -37,7 +37,7 @@ namespace
     }
 }
 
-WindowSpec WindowSet::specFor (int entry)
+WindowDescription WindowSet::descriptionFor (int entry)
 {
     using P = Clocalprefs;
 
@@ -128,7 +128,7 @@ bool WindowSet::open (int entry)
 
     if (slot.window == nullptr)
     {
-        const auto s = specFor (entry);
+        const auto s = descriptionFor (entry);
         slot.window = std::make_unique<UtilityWindow> (*this, s, *slot.content);
         // The title bar's height depends on the window's: start from any size that holds one.
         slot.window->setSize (300, 200);
@@ -155,7 +155,7 @@ bool WindowSet::open (int entry)
         w.addKeyListener (commandManager->getKeyMappings());
     }
 
-    const auto s = w.getSpec();
+    const auto s = w.getDescription();
     if (s.pin >= 0)
     {
         const bool pinned = isPinned (s.pin);
@@ -198,7 +198,7 @@ void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
 {
     const auto* state = prefs.windowStates[entry]->state;
     const juce::String text (state != nullptr ? state->textValue() : "");
-    const auto s = w.getSpec();
+    const auto s = w.getDescription();
 
     if (text.length() <= shortestState || ! w.restoreWindowStateFromString (text))
     {
@@ -217,7 +217,7 @@ void WindowSet::setStandardSizes()
     for (int entry = 1; entry < entryCount; ++entry)
         if (auto* w = window (entry))
         {
-            const auto s = w->getSpec();
+            const auto s = w->getDescription();
             if (s.resizable)
                 continue;
 
@@ -272,10 +272,10 @@ void WindowSet::restoreWindowsAtStart()
 void WindowSet::togglePin (int entry)
 {
     auto* w = window (entry);
-    if (w == nullptr || w->getSpec().pin < 0)
+    if (w == nullptr || w->getDescription().pin < 0)
         return;
 
-    const int pin = w->getSpec().pin;
+    const int pin = w->getDescription().pin;
     const bool pinned = ! isPinned (pin);
 
     if (auto* p = prefs.winontop)
@@ -305,7 +305,7 @@ void WindowSet::storeState (int entry, const juce::String& state)
 }
 
 //==============================================================================
-juce::Rectangle<int> WindowSet::standardSize (const WindowSpec& s, UtilityWindow* w) const
+juce::Rectangle<int> WindowSet::standardSize (const WindowDescription& s, UtilityWindow* w) const
 {
     const auto position = w != nullptr ? w->getPosition() : juce::Point<int>();
 

@@ -38,7 +38,7 @@ public:
     ~WindowSet();
 
     /** The standard look and size of each window. */
-    static WindowSpec specFor (int entry);
+    static WindowDescription descriptionFor (int entry);
 
     /** Makes a page available as the content of the window of entry. Windows
         without content do not open. */
@@ -84,7 +84,7 @@ private:
         std::unique_ptr<UtilityWindow> window;
     };
 
-    juce::Rectangle<int> standardSize (const WindowSpec& spec, UtilityWindow* w) const;
+    juce::Rectangle<int> standardSize (const WindowDescription& spec, UtilityWindow* w) const;
     bool isCompact (int entry) const noexcept;
     void setOpenFlag (int entry, bool open);
     int openFlag (int entry) const noexcept;

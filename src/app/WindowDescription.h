@@ -7,7 +7,7 @@ namespace orva
 
 /** What distinguishes one utility window from another: its state entry, its
     title, looks and standard size. */
-struct WindowSpec
+struct WindowDescription
 {
     /** Entry in /-localprefs/windows (Clocalprefs::WindowIndex). */
     int entry = 0;
