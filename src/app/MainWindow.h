@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XEventWake.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -46,6 +48,7 @@ private:
     MainContentComponent* content = nullptr; // owned by the window as its content
     std::unique_ptr<juce::XmlElement> keysDocument;
     bool closing = false;
+    XEventWake eventWake { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

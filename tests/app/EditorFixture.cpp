@@ -55,6 +55,8 @@ std::optional<XWindowId> EditorFixture::waitForMainWindow (std::chrono::millisec
 
 std::optional<XWindowId> EditorFixture::openSetupWindow()
 {
+    // The shortcuts exist a moment after the window shows; a key pressed
+    // before that does nothing, so it is pressed again.
     for (int attempt = 0; attempt < 10; ++attempt)
     {
         if (mainWindow)
@@ -66,7 +68,7 @@ std::optional<XWindowId> EditorFixture::openSetupWindow()
     return std::nullopt;
 }
 
-std::optional<int> EditorFixture::quitEditor()
+std::optional<int> EditorFixture::closeEditor()
 {
     if (auto w = x.findWindowStartingWith ("ORVA Edit "))
     {
@@ -77,25 +79,6 @@ std::optional<int> EditorFixture::quitEditor()
     }
     x.key ("q", { "Control_L" });
     return editor.waitForExit (15s);
-}
-
-std::optional<int> EditorFixture::closeEditor()
-{
-    // Ctrl+Q is sometimes not taken right after a utility window closed (see
-    // the report); these tests are about what the exit writes, so they ask again.
-    for (int attempt = 0; attempt < 3; ++attempt)
-    {
-        if (auto w = x.findWindowStartingWith ("ORVA Edit "))
-        {
-            const auto g = x.geometry (*w);
-            x.focus (*w);
-            x.click (g.x + 20, g.y + g.height - 20);
-        }
-        x.key ("q", { "Control_L" });
-        if (auto code = editor.waitForExit (5s))
-            return code;
-    }
-    return std::nullopt;
 }
 
 std::string EditorFixture::describe()

@@ -29,9 +29,8 @@ protected:
     /** F9 in the main window until the Setup window is there (the keys work
         once the editor has finished starting). */
     std::optional<XWindowId> openSetupWindow();
-    /** Ctrl+Q in the main window; the editor's exit code. */
-    std::optional<int> quitEditor();
-    /** Ctrl+Q until the editor ends (at most three times); its exit code. */
+    /** A click into the main window and Ctrl+Q, as a user quits; the
+        editor's exit code. */
     std::optional<int> closeEditor();
 
     std::filesystem::path dataDir() const { return home / ".config" / "ORVA-Edit"; }

@@ -32,7 +32,7 @@ TEST_F (MainWindowTest, FirstStartCreatesTheInitFileAndCtrlQWritesItOnTheWayOut)
     EXPECT_EQ (x.titles().size(), 1u);
 
     std::filesystem::remove (initFile());
-    const auto code = quitEditor();
+    const auto code = closeEditor();
     ASSERT_TRUE (code) << "the editor did not end after Ctrl+Q";
     EXPECT_EQ (*code, 0) << editorOutput();
 

@@ -73,18 +73,11 @@ TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
     x.key ("Escape");
     EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 5s));
 
-    // Without a window manager the focus change can reach the editor after
-    // the key; like closeEditor, the key is pressed again when it was lost.
     setup = openSetupWindow();
     ASSERT_TRUE (setup);
-    bool closed = false;
-    for (int attempt = 0; attempt < 3 && ! closed; ++attempt)
-    {
-        x.focus (*setup);
-        x.key ("F9");
-        closed = XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 3s);
-    }
-    EXPECT_TRUE (closed);
+    x.focus (*setup);
+    x.key ("F9");
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Setup"); }, 5s));
 
     EXPECT_EQ (closeEditor(), 0) << describe();
     EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/setup");
