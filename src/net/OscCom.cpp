@@ -8,7 +8,9 @@
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace orva
 {
@@ -24,6 +26,32 @@ namespace
     int32_t readLittleEndian32 (const uint8_t* p) noexcept
     {
         return (int32_t) ((uint32_t) p[0] | ((uint32_t) p[1] << 8) | ((uint32_t) p[2] << 16) | ((uint32_t) p[3] << 24));
+    }
+
+    /** The arguments of a received message of exactly N strings, pointing
+        into the datagram; nothing for any other or a malformed message. */
+    template <size_t N>
+    std::optional<std::array<const char*, N>> stringArguments (const char* data, int size)
+    {
+        if (! OscMessages::isWellFormed (data, size))
+            return std::nullopt;
+
+        try
+        {
+            const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
+            if (message.ArgumentCount() != N)
+                return std::nullopt;
+
+            std::array<const char*, N> strings {};
+            auto arg = message.ArgumentsBegin();
+            for (auto& s : strings)
+                s = (arg++)->AsString();
+            return strings;
+        }
+        catch (const osc::Exception&)
+        {
+            return std::nullopt;
+        }
     }
 
     /** The slot named by a "meters/N" or "meters/NN" alias. */
@@ -338,68 +366,26 @@ void OscCom::dispatchMeters (const char* data, int size)
 
 void OscCom::dispatchNodeText (const char* data, int size)
 {
-    if (! OscMessages::isWellFormed (data, size))
-        return;
-
-    try
+    if (const auto args = stringArguments<1> (data, size))
     {
-        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
-        if (message.ArgumentCount() != 1)
-            return;
-
-        const char* text = message.ArgumentsBegin()->AsString();
-        queue.startJob (root, text);
-        acknowledgeText (text);
-    }
-    catch (const osc::Exception&)
-    {
+        queue.startJob (root, (*args)[0]);
+        acknowledgeText ((*args)[0]);
     }
 }
 
 void OscCom::dispatchInfo (const char* data, int size)
 {
-    if (! OscMessages::isWellFormed (data, size))
-        return;
-
-    try
-    {
-        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
-        if (message.ArgumentCount() != 4)
-            return;
-
-        auto args = message.ArgumentStream();
-        const char *ip, *name, *model, *firmware;
-        args >> ip >> name >> model >> firmware;
-
+    if (const auto args = stringArguments<4> (data, size))
         if (auto* l = listener.load())
-            l->deviceAnswered (ip, name, model, firmware);
-    }
-    catch (const osc::Exception&)
-    {
-    }
+            l->deviceAnswered ((*args)[0], (*args)[1], (*args)[2], (*args)[3]);
 }
 
 void OscCom::dispatchStatus (const char* data, int size)
 {
-    if (! OscMessages::isWellFormed (data, size))
-        return;
-
-    try
-    {
-        const osc::ReceivedMessage message (osc::ReceivedPacket (data, size));
-        if (message.ArgumentCount() != 3)
-            return;
-
-        auto args = message.ArgumentStream();
-        const char *state, *ip, *name;
-        args >> state >> ip >> name;
-
+    // state, address, name
+    if (const auto args = stringArguments<3> (data, size))
         if (auto* l = listener.load())
-            l->statusAnswered (ip, name);
-    }
-    catch (const osc::Exception&)
-    {
-    }
+            l->statusAnswered ((*args)[1], (*args)[2]);
 }
 
 //==============================================================================
