@@ -1,5 +1,3 @@
-// Run inside a private network namespace: both benchmarks start the simulator
-// and read it over loopback.
 #include "model/Clocal.h"
 #include "model/CmessageQueue.h"
 #include "model/Cparam.h"
@@ -10,45 +8,18 @@
 #include "net/SyncLists.h"
 #include "net/TransferThread.h"
 
+#include "BenchSimulator.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace orva;
-
-namespace
-{
-    struct NullSink : ChangeSink
-    {
-        void post (const ChangeMessage&, bool) override {}
-    };
-
-    int freePort()
-    {
-        juce::DatagramSocket probe (false);
-        probe.bindToPort (0, "127.0.0.1");
-        return probe.getBoundPort();
-    }
-
-    struct Sim
-    {
-        Sim()
-        {
-            started = process.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (port), "--bind",
-                                                         "127.0.0.1", "--firmware-port", juce::String (freePort()) }, 0);
-            juce::Thread::sleep (300);
-        }
-        ~Sim() { process.kill(); }
-
-        const int port = freePort();
-        juce::ChildProcess process;
-        bool started = false;
-    };
-}
+using namespace orva::bench;
 
 /** The whole "Mixer -> PC" transfer: 82 preference and 693 mixing requests,
     one at a time, every answer applied to the tree. */
 static void mixerToPcTransfer (benchmark::State& state)
 {
-    Sim sim;
+    BenchSimulator sim;
     if (! sim.started)
     {
         state.SkipWithError ("simulator did not start");
@@ -96,7 +67,7 @@ BENCHMARK (mixerToPcTransfer)->Unit (benchmark::kMillisecond)->UseRealTime()->It
     read and the scene file, as one process. */
 static void cliSaveScene (benchmark::State& state)
 {
-    Sim sim;
+    BenchSimulator sim;
     if (! sim.started)
     {
         state.SkipWithError ("simulator did not start");

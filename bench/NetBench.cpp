@@ -1,9 +1,9 @@
-// Run inside a private network namespace: the round trip starts the simulator
-// and talks to it over loopback.
 #include "model/CmessageQueue.h"
 #include "model/MixerTree.h"
 #include "net/OscCom.h"
 #include "net/OscMessages.h"
+
+#include "BenchSimulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,39 +13,22 @@
 #include <vector>
 
 using namespace orva;
-
-namespace
-{
-    struct NullSink : ChangeSink
-    {
-        void post (const ChangeMessage&, bool) override {}
-    };
-
-    int freePort()
-    {
-        juce::DatagramSocket probe (false);
-        probe.bindToPort (0, "127.0.0.1");
-        return probe.getBoundPort();
-    }
-}
+using namespace orva::bench;
 
 static void requestRoundTrip (benchmark::State& state)
 {
-    const int port = freePort();
-    juce::ChildProcess sim;
-    if (! sim.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (port),
-                                         "--firmware-port", juce::String (freePort()) }, 0))
+    BenchSimulator sim;
+    if (! sim.started)
     {
         state.SkipWithError ("simulator did not start");
         return;
     }
-    juce::Thread::sleep (300);
 
     NullSink gui;
     CmessageQueue queue (gui);
     auto tree = buildMixerTree();
     MeterStore meters;
-    OscCom com (*tree, queue, meters, port);
+    OscCom com (*tree, queue, meters, sim.port);
     com.setRemoteAddress ("127.0.0.1");
     com.setConnected (true);
 
@@ -70,7 +53,6 @@ static void requestRoundTrip (benchmark::State& state)
     }
 
     com.setConnected (false);
-    sim.kill();
 }
 BENCHMARK (requestRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime();
 
