@@ -1,25 +1,17 @@
 #include "gButton.h"
 
 #include "Palette.h"
-#include "model/Cparam.h"
 
 namespace orva
 {
 
 gButton::gButton (const juce::String& name)
-    : juce::Button (name)
+    : BoundSwitch (name)
 {
     setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::gButtonOff));
     setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
     setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::panelDarkest));
     setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
-    setTriggeredOnMouseDown (true);
-    addListener (this);
-}
-
-gButton::~gButton()
-{
-    removeListener (this);
 }
 
 void gButton::setFilled (bool shouldBeFilled)
@@ -29,29 +21,6 @@ void gButton::setFilled (bool shouldBeFilled)
         filled = shouldBeFilled;
         repaint();
     }
-}
-
-void gButton::bind (Cparam* param)
-{
-    parameter = param;
-
-    if (parameter != nullptr)
-    {
-        refresh();
-        setVisible (true);
-    }
-}
-
-void gButton::refresh()
-{
-    if (parameter != nullptr)
-        setToggleState (parameter->getIndex() != 0, juce::dontSendNotification);
-}
-
-void gButton::buttonClicked (juce::Button*)
-{
-    if (parameter != nullptr)
-        parameter->toggle();
 }
 
 void gButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)

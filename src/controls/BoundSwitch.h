@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Cparam.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <utility>
+
+namespace orva
+{
+
+/** What every on/off button of the surface shares, whatever it looks like:
+    it is bound to a parameter, lights when the parameter is on, and a click
+    toggles the parameter. The lit state follows the parameter only through
+    refresh (the owner calls it on a change record), never from the click
+    itself, so the button always shows what the model holds. */
+template <class ButtonType>
+class BoundSwitch : public ButtonType,
+                    public juce::Button::Listener
+{
+public:
+    template <class... Args>
+    explicit BoundSwitch (Args&&... args)
+        : ButtonType (std::forward<Args> (args)...)
+    {
+        // Switches act on the press, as a desk's buttons do.
+        this->setTriggeredOnMouseDown (true);
+        this->addListener (this);
+    }
+
+    ~BoundSwitch() override { this->removeListener (this); }
+
+    void bind (Cparam* param)
+    {
+        parameter = param;
+
+        if (parameter != nullptr)
+        {
+            refresh();
+            this->setVisible (true);
+        }
+    }
+
+    void refresh()
+    {
+        if (parameter != nullptr)
+            this->setToggleState (isOn (*parameter), juce::dontSendNotification);
+    }
+
+    Cparam* getParameter() const noexcept { return parameter; }
+
+    void buttonClicked (juce::Button*) override
+    {
+        if (parameter != nullptr && mayToggle (*parameter))
+            parameter->toggle();
+    }
+
+protected:
+    virtual bool isOn (const Cparam& p) const { return p.getIndex() == 1; }
+    virtual bool mayToggle (const Cparam&) const { return true; }
+
+private:
+    Cparam* parameter = nullptr;
+};
+
+} // namespace orva
