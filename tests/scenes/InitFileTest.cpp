@@ -44,6 +44,17 @@ namespace
         void post (const ChangeMessage& m, bool) override { posted.push_back (m); }
         std::vector<ChangeMessage> posted;
     };
+
+    /** A file round trip from one tree into another whose values all differ. */
+    class InitFileRoundTrip : public ::testing::Test
+    {
+    protected:
+        TempDirectory dir;
+        std::unique_ptr<Croot> source = buildMixerTree();
+        std::unique_ptr<Croot> target = buildMixerTree();
+        std::vector<Cparam*> from = parametersBelow (*source);
+        std::vector<Cparam*> to = parametersBelow (*target);
+    };
 }
 
 TEST (InitFileTest, LivesInTheApplicationDataDirectoryUnlessToldOtherwise)
@@ -58,13 +69,8 @@ TEST (InitFileTest, LivesInTheApplicationDataDirectoryUnlessToldOtherwise)
     EXPECT_EQ (InitFile (*root, dir.get()).getFile(), dir["ORVAEdit.init"]);
 }
 
-TEST (InitFileTest, WrittenAndReadBackWithoutLeadingSlashes)
+TEST_F (InitFileRoundTrip, WrittenAndReadBackWithoutLeadingSlashes)
 {
-    TempDirectory dir;
-    auto source = buildMixerTree();
-    auto target = buildMixerTree();
-    auto from = parametersBelow (*source);
-    auto to = parametersBelow (*target);
     setSpreadValues (from);
     setOtherValues (to, from);
 
@@ -83,11 +89,8 @@ TEST (InitFileTest, WrittenAndReadBackWithoutLeadingSlashes)
     expectSameKeptValues (*source, from, to);
 }
 
-TEST (InitFileTest, TheSecondUserSetSurvivesARestart)
+TEST_F (InitFileRoundTrip, TheSecondUserSetSurvivesARestart)
 {
-    TempDirectory dir;
-    auto source = buildMixerTree();
-    auto target = buildMixerTree();
     auto& sets = source->localPrefs->users;
     for (int s = 0; s < Clocalprefs::userSetCount; ++s)
         for (auto* p : parametersBelow (*sets[s]))
@@ -105,13 +108,8 @@ TEST (InitFileTest, TheSecondUserSetSurvivesARestart)
     }
 }
 
-TEST (InitFileTest, AnUnknownAddressSkipsOnlyItsOwnLine)
+TEST_F (InitFileRoundTrip, AnUnknownAddressSkipsOnlyItsOwnLine)
 {
-    TempDirectory dir;
-    auto source = buildMixerTree();
-    auto target = buildMixerTree();
-    auto from = parametersBelow (*source);
-    auto to = parametersBelow (*target);
     setSpreadValues (from);
     setOtherValues (to, from);
 
@@ -133,13 +131,8 @@ TEST (InitFileTest, AnUnknownAddressSkipsOnlyItsOwnLine)
     expectSameKeptValues (*source, from, to);
 }
 
-TEST (InitFileTest, TheLongestInitFileIsWrittenAndReadWhole)
+TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)
 {
-    TempDirectory dir;
-    auto source = buildMixerTree();
-    auto target = buildMixerTree();
-    auto from = parametersBelow (*source);
-    auto to = parametersBelow (*target);
     setSpreadValues (from);
 
     // Quotes and backslashes are written escaped, so texts made of them
