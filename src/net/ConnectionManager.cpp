@@ -2,6 +2,7 @@
 
 #include "DiscoveryScan.h"
 #include "FirmwareUpdater.h"
+#include "Ipv4Address.h"
 #include "MeterFeed.h"
 #include "OscCom.h"
 #include "OscSub.h"
@@ -259,7 +260,15 @@ void ConnectionManager::disconnect()
 //==============================================================================
 void ConnectionManager::manualAddress (const juce::String& text)
 {
-    com.setRemoteAddress (text);
+    const auto ip = Ipv4Address::canonical (text);
+    if (ip.isEmpty())
+    {
+        questions.warn (Icon::warning, "Invalid IP address",
+                        ("\"" + text + "\" is no address such as 192.168.1.20").toStdString());
+        return;
+    }
+
+    com.setRemoteAddress (ip);
 }
 
 void ConnectionManager::synchronizePressed()

@@ -59,7 +59,8 @@ public:
     void askDirection();
     void disconnect();
 
-    /** "Manual IP" or Return in the address editor. */
+    /** "Manual IP" or Return in the address editor: text that is no IPv4
+        address is refused with a warning and the address stays. */
     void manualAddress (const juce::String& text);
     void synchronizePressed();
     void setSyncDirection (int direction);

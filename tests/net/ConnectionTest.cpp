@@ -346,3 +346,39 @@ TEST (ConnectionFaults, TryReconnectAfterALostConnectionOffersTheMixerAgainWhenI
     EXPECT_EQ (editor.status(), NetworkState::connected);
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
 }
+
+//==============================================================================
+TEST (ManualAddress, ATypedAddressIsTheMixerItNamesReadAsDecimal)
+{
+    // Addresses are often written with zero-padded parts; the resolver would
+    // read "010" as octal and probe another host.
+    SimChild sim ({ "--bind", "127.0.0.10", "--name", "Padded" }, {}, false);
+    ASSERT_TRUE (sim.started);
+
+    for (const char* typed : { "127.000.000.010", "127.0.0.10" })
+    {
+        EditorStack editor (sim.port);
+        editor.sub.startThread();
+        editor.onLoop ([&] { editor.manager.manualAddress (typed); });
+
+        EXPECT_TRUE (waitUntil ([&] { editor.loop.sync(); return editor.manager.devices().find ("127.0.0.10") >= 0; },
+                                nullptr, 10000))
+            << typed;
+        EXPECT_TRUE (editor.questions.history().empty()) << typed << ": " << editor.questions.lastText();
+    }
+}
+
+TEST (ManualAddress, TextThatIsNoAddressIsRefusedWithAWarningAndChangesNothing)
+{
+    EditorStack editor (freeUdpPort());
+    const auto before = editor.com.getRemoteAddress();
+
+    size_t warnings = 0;
+    for (const char* typed : { "127.0.0.300", "127.0.10", "1.2.3.4.5", "", "...", "12a.0.0.1", "1.2.3.-4" })
+    {
+        editor.onLoop ([&] { editor.manager.manualAddress (typed); });
+        EXPECT_EQ (editor.com.getRemoteAddress(), before) << typed;
+        ASSERT_EQ (editor.questions.history().size(), ++warnings) << typed;
+        EXPECT_EQ (editor.questions.history().back().title, "Invalid IP address") << typed;
+    }
+}
