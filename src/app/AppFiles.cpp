@@ -14,4 +14,10 @@ juce::File AppFiles::directory()
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
 }
 
+bool AppFiles::isWritable()
+{
+    const auto dir = directory();
+    return dir.createDirectory().wasOk() && dir.isDirectory() && dir.hasWriteAccess();
+}
+
 } // namespace orva

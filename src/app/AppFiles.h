@@ -17,6 +17,10 @@ struct AppFiles
     static juce::File directory();
     static juce::File initFile() { return directory().getChildFile (initFileName); }
     static juce::File keysFile() { return directory().getChildFile (keysFileName); }
+
+    /** Whether the files can be written there: the directory exists (or could
+        be made) and takes new files. */
+    static bool isWritable();
 };
 
 } // namespace orva

@@ -253,6 +253,7 @@ void MainContentComponent::startUp()
 {
     windows->setCommandManager (CommandManager::get());
     windows->restoreWindowsAtStart();
+    warnIfSettingsCannotBeSaved();
 
     const auto& options = CommandLine::current();
     if (options.demo)
@@ -261,6 +262,16 @@ void MainContentComponent::startUp()
         connection->manualAddress (options.mixerAddress);
 
     connection->scan();
+}
+
+void MainContentComponent::warnIfSettingsCannotBeSaved()
+{
+    // Every write fails quietly there; without a word the user would find a
+    // session's settings and shortcuts gone at the next start.
+    if (! AppFiles::isWritable())
+        questions->warn (QuestionBox::Icon::warning, "Settings cannot be saved",
+                         (AppFiles::directory().getFullPathName() + " is not a folder this program can write to: "
+                          "settings and shortcuts changed now will be lost at exit.").toStdString());
 }
 
 void MainContentComponent::closeWindowsKeepingState()

@@ -85,6 +85,7 @@ private:
     void createPages();
     void fanOut (const ChangeMessage& m);
     void copyNetworkSettings();
+    void warnIfSettingsCannotBeSaved();
     void startDemo();
     void connectToDemo();
 

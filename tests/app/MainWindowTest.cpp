@@ -87,4 +87,27 @@ TEST_F (MainWindowTest, DataDirectoryOptionMovesTheInitFile)
     EXPECT_FALSE (std::filesystem::exists (initFile()));
 }
 
+TEST_F (MainWindowTest, ADataDirectoryThatCannotHoldTheSettingsIsReportedAtStart)
+{
+    const std::string content = "a file of the user's, not a folder\n";
+    const auto file = home / "taken";
+    ASSERT_TRUE (writeFile (file.string(), content));
+
+    for (const auto& dir : { file, file / "below" })
+    {
+        ASSERT_TRUE (startEditor ({ "--data-dir", dir.string() }));
+        ASSERT_TRUE (waitForMainWindow()) << describe();
+
+        // Told at once, not after a session's changes were lost at exit.
+        auto warning = x.waitForWindow ("Settings cannot be saved", 10s);
+        ASSERT_TRUE (warning) << dir << "\n" << describe();
+        x.focus (*warning);
+        x.key ("Return");
+        EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Settings cannot be saved"); }, 5s));
+
+        EXPECT_EQ (closeEditor(), 0) << describe();
+        EXPECT_EQ (readFile (file.string()), content);
+    }
+}
+
 } // namespace orva::test
