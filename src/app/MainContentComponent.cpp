@@ -203,7 +203,14 @@ void MainContentComponent::createConnection()
     connection = std::make_unique<ConnectionManager> (*com, *sub, *transfer, *meterFeed, *firmware, network, *questions);
     com->setListener (connection.get());
 
-    sub->setActions ({ [this] { connection->disconnect(); }, [this] { return transfer->stop (1000); } });
+    // The heartbeat thread notices a lost mixer, but the connection page the
+    // disconnect redraws belongs to the message thread.
+    juce::Component::SafePointer<MainContentComponent> self (this);
+    sub->setActions ({ [self] { juce::MessageManager::callAsync ([self] {
+                                    if (self != nullptr)
+                                        self->connection->disconnect();
+                                }); },
+                       [this] { return transfer->stop (1000); } });
     connection->setOfflineReset ([this] { initFile->resetToDefaults(); });
 
     mixer->setChangeSink (queue.get());
