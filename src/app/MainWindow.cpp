@@ -136,6 +136,10 @@ void MainWindow::activeWindowStatusChanged()
 
 void MainWindow::saveState()
 {
+    // Ctrl+C in a terminal quits without the close button: the utility
+    // windows store their places only as they are deleted.
+    content->closeWindowsKeepingState();
+
     const auto state = getWindowStateAsString().toStdString();
     mainState (*content)->setText (state.c_str(), (int) state.size());
     content->writeInitFile();

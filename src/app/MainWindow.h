@@ -28,8 +28,9 @@ public:
         application to quit. */
     void closeButtonPressed() override;
 
-    /** Stores the window's position in the init file's window state and
-        writes the init file; the application calls it as it shuts down. */
+    /** Stores the places of this and the open utility windows in the init
+        file's window states and writes the init file; the application calls
+        it as it shuts down. */
     void saveState();
 
     /** Follows the connection (the window title shows the mixer). */

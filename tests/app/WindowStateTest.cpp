@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include <csignal>
+
 namespace orva::test
 {
 
@@ -81,6 +83,27 @@ TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
 
     EXPECT_EQ (closeEditor(), 0) << describe();
     EXPECT_EQ (initLine ("-localprefs/windows/setup").rfind ("OFF", 0), 0u) << initLine ("-localprefs/windows/setup");
+}
+
+TEST_F (WindowStateTest, CtrlCInTheTerminalKeepsWhereTheWindowsWere)
+{
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    auto setup = openSetupWindow();
+    ASSERT_TRUE (setup);
+    const auto before = x.geometry (*setup);
+    x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
+    ASSERT_TRUE (XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s));
+    const auto moved = x.geometry (*setup);
+
+    // What Ctrl+C in the terminal the editor was started from sends.
+    ASSERT_EQ (kill (editor.pid(), SIGINT), 0);
+    EXPECT_EQ (editor.waitForExit (15s), 0) << describe();
+
+    const auto stored = initLine ("-localprefs/windows/setup");
+    EXPECT_EQ (stored.rfind ("ON ", 0), 0u) << stored;
+    EXPECT_NE (stored.find ("\"" + std::to_string (moved.x) + " " + std::to_string (moved.y) + " "), std::string::npos)
+        << stored;
 }
 
 } // namespace orva::test
