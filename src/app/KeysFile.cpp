@@ -3,12 +3,30 @@
 namespace orva
 {
 
+namespace
+{
+    // JUCE's parser never returns from a processing instruction followed by
+    // text inside an element, and the editor would hang at start. It writes
+    // none but the XML declaration, so a file with another is not its own.
+    bool hasProcessingInstruction (const juce::String& text)
+    {
+        auto body = text.trimStart();
+        if (body.startsWith ("<?xml"))
+            body = body.fromFirstOccurrenceOf ("?>", false, false);
+        return body.contains ("<?");
+    }
+}
+
 std::unique_ptr<juce::XmlElement> KeysFile::restore (juce::KeyPressMappingSet& mappings, const juce::File& file)
 {
     if (! file.existsAsFile())
         return nullptr;
 
-    auto document = juce::parseXML (file);
+    const auto text = file.loadFileAsString();
+    if (hasProcessingInstruction (text))
+        return nullptr;
+
+    auto document = juce::parseXML (text);
     if (document == nullptr || ! document->hasTagName ("KEYMAPPINGS"))
         return nullptr;
 

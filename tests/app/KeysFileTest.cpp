@@ -179,7 +179,9 @@ TEST_F (KeysFileTest, TheNextStartUsesTheStoredKeys)
 TEST_F (KeysFileTest, AKeysFileThatIsNoDocumentLeavesTheDefaults)
 {
     std::filesystem::create_directories (dataDir());
-    for (const std::string junk : { "", "not xml at all", "<SOMETHING/>" })
+    // The last one made JUCE's parser loop for ever (found by fuzz_keys).
+    for (const std::string junk : { "", "not xml at all", "<SOMETHING/>",
+                                    "<KEYMAPPINGS basedOnDefaults=\"1\"><?pi?>text</KEYMAPPINGS>" })
     {
         writeFile (keysFile().string(), junk);
         Commands commands;
