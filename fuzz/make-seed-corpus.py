@@ -92,3 +92,25 @@ firmware = {
 }
 for name, data in firmware.items():
     write("fuzz_firmware", name, data)
+
+# Keys files as KeysFile::save writes them (differences from the default
+# shortcuts), and one cut off in the middle of an element.
+def keys_file(*lines):
+    body = "".join("  %s\r\n" % line for line in lines)
+    head = '<?xml version="1.0" encoding="UTF-8"?>\r\n\r\n'
+    if not lines:
+        return head + '<KEYMAPPINGS basedOnDefaults="1"/>\r\n'
+    return head + '<KEYMAPPINGS basedOnDefaults="1">\r\n' + body + "</KEYMAPPINGS>\r\n"
+
+
+play_to_f5 = keys_file('<MAPPING commandId="2044" description="Select \'PLAY\'" key="F5"/>',
+                       '<UNMAPPING commandId="2044" description="Select \'PLAY\'" key="shift + spacebar"/>')
+keys = {
+    "defaults": keys_file(),
+    "mapping": keys_file('<MAPPING commandId="2010" description="Toggle SETUP window" key="F5"/>'),
+    "unmapping": keys_file('<UNMAPPING commandId="1001" description="Quits the application" key="ctrl + Q"/>'),
+    "mapping-and-unmapping": play_to_f5,
+    "cut-off": play_to_f5[:play_to_f5.index("F5")],
+}
+for name, text in keys.items():
+    write("fuzz_keys", name, text)

@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 PREFIX="${ORVA_BUILD_PREFIX:-build}"
 FUZZ_SECONDS="${ORVA_FUZZ_SECONDS:-60}"
-FUZZERS=(fuzz_datagram fuzz_meters fuzz_text fuzz_files fuzz_firmware)
+FUZZERS=(fuzz_datagram fuzz_meters fuzz_text fuzz_files fuzz_firmware fuzz_keys)
 
 NETNS=(unshare --net)
 if [ "$(id -u)" -ne 0 ]; then NETNS=(unshare --net --map-root-user); fi
