@@ -67,8 +67,14 @@ void OscSub::subscribe (int slot, const char* path, int a, int b, int c)
     if (slot < 0 || slot >= slotCount)
         return;
 
+    const auto now = juce::Time::getMillisecondCounter();
     slots[(size_t) slot].counter.store (1);
-    slots[(size_t) slot].stamp.store (juce::Time::getMillisecondCounter());
+    slots[(size_t) slot].stamp.store (now);
+
+    // Meters are due from now on: a mixer that went away before it sent the
+    // first one must be noticed as lost as well.
+    juce::uint32 unarmed = 0;
+    lastMeterTime.compare_exchange_strong (unarmed, juce::jmax ((juce::uint32) 1, now));
 
     char alias[16];
     aliasOf (slot, alias);

@@ -53,6 +53,7 @@ public:
     void setActions (Actions newActions);
 
     //==============================================================================
+    /** Also arms the lost-connection watch when it is not armed yet. */
     void subscribe (int slot, const char* path, int a, int b, int c);
     /** With the current selected channel and update rate. */
     void subscribe (int slot);

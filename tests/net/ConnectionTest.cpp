@@ -347,6 +347,30 @@ TEST (ConnectionFaults, TryReconnectAfterALostConnectionOffersTheMixerAgainWhenI
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
 }
 
+TEST (ConnectionFaults, AMixerThatGoesAwayBeforeItsFirstMetersIsStillNoticedAsLost)
+{
+    // Switched off during the transfer: the user cancels the stalled transfer,
+    // and the connection must not stay "connected" to nothing.
+    SimChild sim ({ "--bind", "127.0.0.1", "--delay", "3" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 0 }); // "Mixer -> PC"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (waitUntil ([&] { return editor.transfer.getMixingCount() > 20; }, nullptr, 20000));
+
+    kill (sim.pid, SIGKILL);
+    waitpid (sim.pid, nullptr, 0);
+    sim.pid = 0;
+    editor.transfer.cancel();
+    ASSERT_TRUE (editor.waitForTransfer());
+
+    EXPECT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "       Lost connection!") == 1; }, nullptr,
+                            (int) OscSub::lostAfterMs + 5000));
+    EXPECT_FALSE (editor.com.isConnected());
+}
+
 //==============================================================================
 TEST (ManualAddress, ATypedAddressIsTheMixerItNamesReadAsDecimal)
 {
