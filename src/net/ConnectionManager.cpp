@@ -69,13 +69,14 @@ void ConnectionManager::offerReconnect (const juce::String& ip, const juce::Stri
 {
     questions.ask (Icon::question, ("Connect to " + model).toStdString(),
                    ("NAME: " + name + ", IP: " + ip).toStdString(), { "Connect", "Cancel" },
-                   [this] (int choice)
+                   [this, ip] (int choice)
                    {
                        if (choice == 0)
                        {
                            if (com.isConnected())
                                disconnect();
-                           selectRow (deviceList.size() - 1);
+                           // Other mixers may have answered while the offer was read.
+                           selectRow (deviceList.find (ip));
                            NetworkState::set (state.status, NetworkState::disconnected);
                            connectPressed();
                        }

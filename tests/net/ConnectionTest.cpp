@@ -33,6 +33,21 @@ namespace
         return true;
     }
 
+    /** Keeps each question open until the test answers it, as a person takes a while to. */
+    struct PendingQuestions : QuestionBox
+    {
+        void warn (Icon, const std::string&, const std::string&) override {}
+        void ask (Icon, const std::string& title, const std::string&, const std::vector<std::string>&,
+                  std::function<void (int)> answer) override
+        {
+            titles.push_back (title);
+            answers.push_back (std::move (answer));
+        }
+
+        std::vector<std::string> titles;
+        std::vector<std::function<void (int)>> answers;
+    };
+
     std::string textAnswer (MixerReader& reader, const char* path)
     {
         const auto d = reader.read (path);
@@ -369,6 +384,26 @@ TEST (ConnectionFaults, AMixerThatGoesAwayBeforeItsFirstMetersIsStillNoticedAsLo
     EXPECT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "       Lost connection!") == 1; }, nullptr,
                             (int) OscSub::lostAfterMs + 5000));
     EXPECT_FALSE (editor.com.isConnected());
+}
+
+TEST (Connection, TheReconnectOfferConnectsTheMixerItNamesWhenOthersAnsweredMeanwhile)
+{
+    EditorStack editor (freeUdpPort());
+    PendingQuestions person;
+    ConnectionManager manager { editor.com, editor.sub, editor.transfer, editor.meters, editor.firmware, editor.state,
+                                person };
+    editor.state.setLastMixerAddress ("127.0.0.2");
+
+    editor.onLoop ([&] { manager.addDevice ("127.0.0.2", "FOH", "Kestrel", "1.10"); });
+    ASSERT_EQ (person.titles, std::vector<std::string> { "Connect to Kestrel" });
+
+    // The monitor mixer answers the same discovery while the offer is read.
+    editor.onLoop ([&] { manager.addDevice ("127.0.0.3", "Monitors", "Kestrel", "1.10"); });
+    editor.onLoop ([&] { person.answers[0] (0); }); // "Connect"
+
+    EXPECT_EQ (manager.selectedDevice().ip, "127.0.0.2");
+    EXPECT_EQ (editor.com.getRemoteAddress(), "127.0.0.2");
+    EXPECT_EQ (std::string (editor.local->xname->textValue()), "FOH");
 }
 
 //==============================================================================
