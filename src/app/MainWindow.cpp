@@ -101,6 +101,9 @@ void MainWindow::setUpCommands()
     commands->setFirstCommandTarget (content);
 
     keysDocument = KeysFile::restore (*commands->getKeyMappings(), AppFiles::keysFile());
+    // The user's own edit that went wrong: theirs to mend, not to be replaced
+    // by the defaults at exit.
+    keysFileUnreadable = keysDocument == nullptr && AppFiles::keysFile().exists();
 }
 
 void MainWindow::closeButtonPressed()
@@ -113,7 +116,8 @@ void MainWindow::closeButtonPressed()
 
     if (auto* commands = CommandManager::get())
     {
-        KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
+        if (! keysFileUnreadable)
+            KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
         removeKeyListener (commands->getKeyMappings());
         commands->setFirstCommandTarget (nullptr);
     }

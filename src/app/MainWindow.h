@@ -24,8 +24,8 @@ public:
     ~MainWindow() override;
 
     /** The user's way out (close button, Ctrl+Q): closes the utility windows
-        keeping their open flags, writes the keys file and asks the
-        application to quit. */
+        keeping their open flags, writes the keys file (unless it was there
+        but could not be read) and asks the application to quit. */
     void closeButtonPressed() override;
 
     /** Stores the places of this and the open utility windows in the init
@@ -48,6 +48,7 @@ private:
 
     MainContentComponent* content = nullptr; // owned by the window as its content
     std::unique_ptr<juce::XmlElement> keysDocument;
+    bool keysFileUnreadable = false;
     bool closing = false;
     XEventWake eventWake { *this };
 

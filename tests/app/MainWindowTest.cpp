@@ -110,4 +110,22 @@ TEST_F (MainWindowTest, ADataDirectoryThatCannotHoldTheSettingsIsReportedAtStart
     }
 }
 
+TEST_F (MainWindowTest, AKeysFileItCouldNotReadIsLeftAsItWas)
+{
+    // Shortcuts are changed by editing the keys file; one slip and the editor
+    // starts with the defaults, but the user's work is still in the file.
+    const std::string edited = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<KEYMAPPINGS basedOnDefaults=\"1\">\n"
+                               "  <MAPPING commandId=\"2010\" description=\"Setup\" key=\"F5\"/>\n"
+                               "  <UNMAPPING commandId=\"2010\" description=\"Setup\" key=\"F9\">\n"
+                               "</KEYMAPPINGS>\n";
+    std::filesystem::create_directories (dataDir());
+    ASSERT_TRUE (writeFile (keysFile().string(), edited));
+
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << describe();
+    EXPECT_EQ (closeEditor(), 0) << describe();
+    EXPECT_EQ (readFile (keysFile().string()), edited);
+}
+
 } // namespace orva::test
