@@ -131,16 +131,15 @@ MainContentComponent::~MainContentComponent()
     windows.reset();
 
     if (com != nullptr)
-    {
         com->setListener (nullptr);
-        com->setHandOver (nullptr);
-    }
     connection.reset();
     transfer.reset();
     firmware.reset();
     sub.reset();
-    handOver.reset();
+    // The receive thread hands each datagram over until the communication
+    // object has stopped it, so the hand-over must outlive it.
     com.reset();
+    handOver.reset();
     meterFeed.reset();
 
     if (mixer != nullptr)
