@@ -49,4 +49,10 @@ bool KeysFile::save (const juce::KeyPressMappingSet& mappings, const juce::File&
     return document->writeTo (file, format);
 }
 
+bool KeysFile::differsFromDefaults (const juce::KeyPressMappingSet& mappings)
+{
+    const auto document = mappings.createXml (true);
+    return document != nullptr && document->getNumChildElements() > 0;
+}
+
 } // namespace orva

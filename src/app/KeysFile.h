@@ -19,6 +19,9 @@ struct KeysFile
     /** Writes the differences from the defaults in UTF-8, replacing the file;
         false when nothing could be written. */
     static bool save (const juce::KeyPressMappingSet& mappings, const juce::File& file);
+
+    /** Whether any command has other keys than its defaults. */
+    static bool differsFromDefaults (const juce::KeyPressMappingSet& mappings);
 };
 
 } // namespace orva

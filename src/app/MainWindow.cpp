@@ -102,7 +102,7 @@ void MainWindow::setUpCommands()
 
     keysDocument = KeysFile::restore (*commands->getKeyMappings(), AppFiles::keysFile());
     // The user's own edit that went wrong: theirs to mend, not to be replaced
-    // by the defaults at exit.
+    // by the defaults at exit (keys changed in this session are still kept).
     keysFileUnreadable = keysDocument == nullptr && AppFiles::keysFile().exists();
 }
 
@@ -116,7 +116,7 @@ void MainWindow::closeButtonPressed()
 
     if (auto* commands = CommandManager::get())
     {
-        if (! keysFileUnreadable)
+        if (! keysFileUnreadable || KeysFile::differsFromDefaults (*commands->getKeyMappings()))
             KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
         removeKeyListener (commands->getKeyMappings());
         commands->setFirstCommandTarget (nullptr);

@@ -128,6 +128,17 @@ TEST_F (KeysFileTest, RemappingPlayToF5WritesOneMappingAndOneUnmapping)
     EXPECT_EQ (children (*rewritten, "UNMAPPING").size(), 1u);
 }
 
+// An unreadable keys file is kept at exit unless keys were changed since.
+TEST_F (KeysFileTest, OnlyChangedKeysDifferFromTheDefaults)
+{
+    Commands commands;
+    EXPECT_FALSE (KeysFile::differsFromDefaults (commands.mappings()));
+    commands.mappings().addKeyPress (play, juce::KeyPress (juce::KeyPress::F5Key));
+    EXPECT_TRUE (KeysFile::differsFromDefaults (commands.mappings()));
+    commands.mappings().resetToDefaultMappings();
+    EXPECT_FALSE (KeysFile::differsFromDefaults (commands.mappings()));
+}
+
 TEST_F (KeysFileTest, TheTabCommandsCannotBeRemappedInTheEditor)
 {
     Commands commands;
