@@ -1,22 +1,9 @@
 #include "CommandLine.h"
 
+#include "net/Ipv4Address.h"
+
 namespace orva
 {
-
-namespace
-{
-    bool isDottedQuad (const juce::String& text)
-    {
-        const auto parts = juce::StringArray::fromTokens (text, ".", "");
-        if (parts.size() != 4)
-            return false;
-
-        for (const auto& part : parts)
-            if (part.isEmpty() || part.length() > 3 || ! part.containsOnly ("0123456789") || part.getIntValue() > 255)
-                return false;
-        return true;
-    }
-}
 
 bool CommandLine::parse (const juce::StringArray& arguments, juce::String& error)
 {
@@ -45,11 +32,13 @@ bool CommandLine::parse (const juce::StringArray& arguments, juce::String& error
         {
             if (! value (mixerAddress))
                 return false;
-            if (! isDottedQuad (mixerAddress))
+            const auto address = Ipv4Address::canonical (mixerAddress);
+            if (address.isEmpty())
             {
                 error = "--mixer needs an IPv4 address such as 192.168.1.20, not \"" + mixerAddress + "\"";
                 return false;
             }
+            mixerAddress = address;
         }
         else if (arg == "--data-dir")
         {
@@ -74,7 +63,8 @@ juce::String CommandLine::usage()
            "\n"
            "  --mixer IP        use IP as the manual mixer address at start\n"
            "  --demo            start the bundled mixer simulator on 127.0.0.1, connect to it\n"
-           "                    and read its settings (ends with the editor)\n"
+           "                    and read its settings (ends with the editor); the demo keeps\n"
+           "                    its settings apart from yours, in the subfolder Demo\n"
            "  --data-dir DIR    keep the init and keys files in DIR (also: environment\n"
            "                    variable " + juce::String (dataDirVariable) + "); default: ORVA-Edit in the\n"
            "                    user's application-data directory\n"
