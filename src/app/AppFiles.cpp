@@ -7,11 +7,16 @@ namespace orva
 
 juce::File AppFiles::directory()
 {
-    const auto& given = CommandLine::current().dataDir;
-    if (given.isNotEmpty())
-        return juce::File::getCurrentWorkingDirectory().getChildFile (given);
+    const auto& options = CommandLine::current();
+    if (options.dataDir.isNotEmpty())
+        return juce::File::getCurrentWorkingDirectory().getChildFile (options.dataDir);
 
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
+    const auto own = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
+
+    // The demo reads the simulator's mixer into the editor and remembers it
+    // at exit: in the user's own files that would replace a show prepared
+    // offline and the address of the real mixer.
+    return options.demo ? own.getChildFile (demoFolderName) : own;
 }
 
 bool AppFiles::isWritable()

@@ -11,9 +11,12 @@ struct AppFiles
     static constexpr const char* folderName = "ORVA-Edit";
     static constexpr const char* initFileName = "ORVAEdit.init";
     static constexpr const char* keysFileName = "ORVAEdit.keys";
+    static constexpr const char* demoFolderName = "Demo";
 
     /** The folder given on the command line (or by its environment variable),
-        else "ORVA-Edit" in the user's application-data directory. */
+        else "ORVA-Edit" in the user's application-data directory; with
+        --demo its subfolder "Demo", so that the demo leaves the user's own
+        settings alone. */
     static juce::File directory();
     static juce::File initFile() { return directory().getChildFile (initFileName); }
     static juce::File keysFile() { return directory().getChildFile (keysFileName); }

@@ -36,6 +36,11 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
     LoopbackSniffer sniffer;
     ASSERT_TRUE (sniffer.isOpen()) << "a raw socket needs the test namespace's CAP_NET_RAW";
 
+    // The user's own settings, prepared offline for a show.
+    std::filesystem::create_directories (dataDir());
+    const std::string show = "ch/01/config \"Kick\" 1 RD 1\n";
+    ASSERT_TRUE (writeFile (initFile().string(), show));
+
     ASSERT_TRUE (startEditor ({ "--demo" }));
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
 
@@ -51,6 +56,9 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
                                       20s));
 
     EXPECT_EQ (closeEditor(), 0) << describe();
+    // The demo kept its settings in a folder of its own.
+    EXPECT_EQ (readFile (initFile().string()), show);
+    EXPECT_TRUE (std::filesystem::exists (dataDir() / "Demo" / "ORVAEdit.init"));
     // The simulator ends with the editor.
     EXPECT_TRUE (XSession::waitUntil ([&] {
         return std::system ("pgrep -f '[o]rva-mixer-sim --bind 127.0.0.1 --name ORVA-Demo' >/dev/null") != 0;
