@@ -407,7 +407,14 @@ ConnectionManager::Controls ConnectionManager::controls() const
 void ConnectionManager::deviceAnswered (const juce::String& ip, const juce::String& name, const juce::String& model,
                                         const juce::String& fw)
 {
-    addDevice (ip, name, model, fw);
+    // The editor sends to the address a mixer reports for itself; anything
+    // but a plain address would go to the resolver on every send, which can
+    // stall for seconds.
+    const auto address = Ipv4Address::canonical (ip);
+    if (address.isEmpty())
+        return;
+
+    addDevice (address, name, model, fw);
     NetworkState::set (state.status, NetworkState::disconnected);
     sub.stopSearching();
 }

@@ -406,6 +406,19 @@ TEST (Connection, TheReconnectOfferConnectsTheMixerItNamesWhenOthersAnsweredMean
     EXPECT_EQ (std::string (editor.local->xname->textValue()), "FOH");
 }
 
+TEST (Discovery, AReplyIsListedOnlyWithAPlainAddress)
+{
+    EditorStack editor (freeUdpPort());
+    for (const char* reported : { "mixer.example", "", "10.0.0", "10.0.0.1 ", "10.0.0.999" })
+    {
+        editor.onLoop ([&] { editor.manager.deviceAnswered (reported, "Odd", "Kestrel", "1.10"); });
+        EXPECT_EQ (editor.manager.devices().size(), 0) << reported;
+    }
+
+    editor.onLoop ([&] { editor.manager.deviceAnswered ("10.000.000.001", "FOH", "Kestrel", "1.10"); });
+    EXPECT_EQ (editor.manager.devices().find ("10.0.0.1"), 0);
+}
+
 //==============================================================================
 TEST (ManualAddress, ATypedAddressIsTheMixerItNamesReadAsDecimal)
 {
