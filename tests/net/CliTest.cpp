@@ -165,8 +165,9 @@ TEST (Cli, WatchPrintsChangesMadeByOtherClients)
     SimChild sim ({ "--bind", "127.0.0.1" });
     ASSERT_TRUE (sim.started);
 
-    // Interrupted as a user would, so that it ends on its own terms.
-    juce::StringArray args { "timeout", "-s", "INT", "2", ORVA_CLI_PATH };
+    // Interrupted as a user would, so that it ends on its own terms; late
+    // enough that a slow "set" on a loaded machine still happens meanwhile.
+    juce::StringArray args { "timeout", "-s", "INT", "5", ORVA_CLI_PATH };
     args.addArray (at (sim.port, { "watch" }));
     juce::ChildProcess watcher;
     ASSERT_TRUE (watcher.start (args, juce::ChildProcess::wantStdOut));
