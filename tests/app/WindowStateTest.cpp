@@ -13,19 +13,32 @@ namespace
     constexpr int winrestoreValue = 4;
 }
 
-using WindowStateTest = EditorFixture;
+class WindowStateTest : public EditorFixture
+{
+protected:
+    /** Starts the editor, opens Setup and drags it by its title bar; where it
+        went, or nothing. */
+    std::optional<XSession::Rect> startAndMoveTheSetupWindow()
+    {
+        if (! startEditor() || ! waitForMainWindow())
+            return std::nullopt;
+        const auto setup = openSetupWindow();
+        if (! setup)
+            return std::nullopt;
+        const auto before = x.geometry (*setup);
+        x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
+        if (! XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s))
+            return std::nullopt;
+        return x.geometry (*setup);
+    }
+};
 
 TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
 {
     // First run: open Setup and drag it by its title bar.
-    ASSERT_TRUE (startEditor());
-    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
-    auto setup = openSetupWindow();
-    ASSERT_TRUE (setup);
-    const auto before = x.geometry (*setup);
-    x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
-    ASSERT_TRUE (XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s));
-    const auto moved = x.geometry (*setup);
+    const auto movedTo = startAndMoveTheSetupWindow();
+    ASSERT_TRUE (movedTo) << describe();
+    const auto moved = *movedTo;
     ASSERT_EQ (closeEditor(), 0);
 
     const auto stored = initLine ("-localprefs/windows/setup");
@@ -41,7 +54,7 @@ TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
 
     ASSERT_TRUE (startEditor());
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
-    setup = x.waitForWindow ("Setup", 10s);
+    auto setup = x.waitForWindow ("Setup", 10s);
     ASSERT_TRUE (setup) << "the Setup window did not come back";
     const auto restored = x.geometry (*setup);
     EXPECT_EQ (restored.x, moved.x);
@@ -87,14 +100,9 @@ TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
 
 TEST_F (WindowStateTest, CtrlCInTheTerminalKeepsWhereTheWindowsWere)
 {
-    ASSERT_TRUE (startEditor());
-    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
-    auto setup = openSetupWindow();
-    ASSERT_TRUE (setup);
-    const auto before = x.geometry (*setup);
-    x.drag (before.x + 150, before.y + 12, before.x + 150 - 180, before.y + 12 - 120);
-    ASSERT_TRUE (XSession::waitUntil ([&] { return x.geometry (*setup).x == before.x - 180; }, 3s));
-    const auto moved = x.geometry (*setup);
+    const auto movedTo = startAndMoveTheSetupWindow();
+    ASSERT_TRUE (movedTo) << describe();
+    const auto moved = *movedTo;
 
     // What Ctrl+C in the terminal the editor was started from sends.
     ASSERT_EQ (kill (editor.pid(), SIGINT), 0);
