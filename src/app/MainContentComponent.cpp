@@ -16,6 +16,7 @@
 #include "ProgressWindow.h"
 #include "SetupModule.h"
 #include "WindowSet.h"
+#include "controls/ControlContext.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/CmessageQueue.h"
@@ -32,6 +33,7 @@
 #include "net/OscSub.h"
 #include "net/TransferThread.h"
 #include "scenes/InitFile.h"
+#include "surface/FaderSection.h"
 
 #include <cstdio>
 #include <cstring>
@@ -90,6 +92,7 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (0xff111111));
 
     createConnection();
+    createSurface();
 
     sub->startThread();
     queue->startThread();
@@ -103,12 +106,16 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     createPages();
 
     mixer->localPrefs->activedca->announce();
+    faderSection->buttonClicked (nullptr);
 }
 
 MainContentComponent::~MainContentComponent()
 {
     auto& context = AppContext::get();
     context = AppContext();
+    ControlContext::setPreferences (nullptr);
+    ControlContext::setSelectedChannel (nullptr);
+    ControlContext::setMetersRunningSource (nullptr);
 
     demo.reset();
     transferProgress.reset();
@@ -126,6 +133,8 @@ MainContentComponent::~MainContentComponent()
         firmware->stopThread (queueStopMs);
 
     commands.reset();
+    viewport.setViewedComponent (nullptr, false);
+    faderSection.reset();
     setupModule.reset();
     connectPage.reset();
     windows.reset();
@@ -254,6 +263,21 @@ void MainContentComponent::createPages()
     context.windows = windows.get();
 }
 
+void MainContentComponent::createSurface()
+{
+    ControlContext::setPreferences (mixer->localPrefs);
+    ControlContext::setSelectedChannel (local->chan->selidx);
+    ControlContext::setMetersRunningSource ([this] { return com != nullptr && com->isConnected(); });
+
+    faderSection = std::make_unique<FaderSection> (*mixer, *local, FaderSection::Links {
+        [this] { return com->isConnected(); },
+        [this] (int slot) { sub->subscribe (slot); },
+        [this] (int slot) { sub->unsubscribe (slot); } });
+    faderSection->setSize (designWidth, designHeight);
+    faderSection->setOpaque (true);
+    viewport.setViewedComponent (faderSection.get(), false);
+}
+
 //==============================================================================
 void MainContentComponent::startUp()
 {
@@ -360,6 +384,7 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
     // the fader section and the main section first, then the setup pages,
     // the snapshot control, the recorder, the analyser and the meters, then
     // the sections of open utility windows.
+    faderSection->handleMessage (m);
     connectPage->handleChange (m);
 
     if (m.pointer == local->status || m.pointer == local->xname || m.pointer == local->ipaddr)

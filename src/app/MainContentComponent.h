@@ -23,6 +23,7 @@ class DatagramHandOver;
 class DefaultLookAndFeel;
 class DemoMixer;
 class EditorCommands;
+class FaderSection;
 class FirmwareUpdater;
 class GuiQuestionBox;
 class InitFile;
@@ -88,6 +89,7 @@ private:
     void warnIfSettingsCannotBeSaved();
     void startDemo();
     void connectToDemo();
+    void createSurface();
 
     MainWindow& owner;
     juce::OwnedArray<juce::LookAndFeel> lookAndFeels;
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<ConnectionManager> connection;
     std::unique_ptr<InitFile> initFile;
 
+    std::unique_ptr<FaderSection> faderSection;
     std::unique_ptr<WindowSet> windows;
     std::unique_ptr<ConnectPage> connectPage;
     std::unique_ptr<SetupModule> setupModule;
