@@ -105,6 +105,17 @@ void mFader::setKnobShown (bool shouldShow)
     repaint();
 }
 
+void mFader::setMeterCount (int count)
+{
+    const int n = juce::jlimit (1, 2, count);
+    if (n == meterCount)
+        return;
+
+    meterCount = n;
+    resized();
+    repaint();
+}
+
 void mFader::sliderValueChanged (juce::Slider* s)
 {
     if (s == &knob && knobShown && knobParam != nullptr)

@@ -38,6 +38,10 @@ public:
     Cparam* getKnobParameter() const noexcept { return knobParam; }
 
     void setKnobShown (bool shouldShow);
+    /** One level meter for mono strips, two for stereo ones: a strip that is
+        rebound to another index may change. */
+    void setMeterCount (int count);
+    int getMeterCount() const noexcept { return meterCount; }
     bool isKnobShown() const noexcept { return knobShown; }
 
     //==============================================================================
@@ -79,7 +83,7 @@ private:
     const int style;
     Cparam* faderParam = nullptr;
     Cparam* knobParam = nullptr;
-    const int meterCount;
+    int meterCount;
     const bool* stripOn;
     bool knobShown = false;
     juce::Slider fader, knob;

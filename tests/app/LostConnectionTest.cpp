@@ -1,8 +1,8 @@
 #include "XSession.h"
 
-#include "app/AppContext.h"
 #include "app/CommandLine.h"
 #include "app/CommandManager.h"
+#include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "net/ConnectionManager.h"
 #include "net/OscCom.h"
@@ -78,13 +78,15 @@ TEST (LostConnection, TheConnectionPageFollowsOnTheMessageThread)
 {
     EditorInProcess editor;
     ASSERT_TRUE (editor.display.isOpen()) << "no X server (Xvfb) could be started";
-    auto& app = AppContext::get();
-    ASSERT_NE (app.connection, nullptr);
+    ASSERT_NE (editor.window, nullptr);
+    auto& session = editor.window->getContent().getSession();
+    auto& connection = session.getConnection();
+    auto& com = session.getCom();
 
     // The page redraws itself from this; its controls belong to the message thread.
     std::atomic<int> onMessageThread { 0 }, elsewhere { 0 };
-    auto redraw = app.connection->onChanged;
-    app.connection->onChanged = [&, redraw] {
+    auto redraw = connection.onChanged;
+    connection.onChanged = [&, redraw] {
         if (! juce::MessageManager::getInstance()->isThisTheMessageThread())
         {
             ++elsewhere;
@@ -96,13 +98,13 @@ TEST (LostConnection, TheConnectionPageFollowsOnTheMessageThread)
     };
 
     // A mixer that sent meters once and then went away.
-    app.com->setConnected (true);
-    app.sub->meterArrived();
+    com.setConnected (true);
+    session.getSub().meterArrived();
 
-    EXPECT_TRUE (editor.runUntil ([&] { return ! app.com->isConnected() && onMessageThread > 0; },
+    EXPECT_TRUE (editor.runUntil ([&] { return ! com.isConnected() && onMessageThread > 0; },
                                   (int) OscSub::lostAfterMs + 5000));
     EXPECT_EQ (elsewhere.load(), 0);
-    EXPECT_FALSE (app.com->isConnected());
+    EXPECT_FALSE (com.isConnected());
 }
 
 } // namespace orva::test
