@@ -98,6 +98,12 @@ void mFader::refreshKnob()
         knob.setValue ((double) knobParam->getIndex(), juce::dontSendNotification);
 }
 
+void mFader::refresh()
+{
+    refreshFader();
+    refreshKnob();
+}
+
 void mFader::setKnobShown (bool shouldShow)
 {
     knobShown = shouldShow;
