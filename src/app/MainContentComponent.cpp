@@ -12,6 +12,8 @@
 #include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
+#include "setup/GuiScaleSelect.h"
+#include "surface/UtilitySelect.h"
 
 #include <cstdio>
 
@@ -90,6 +92,45 @@ void MainContentComponent::createSurface()
     faderSection->setSize (designWidth, designHeight);
     faderSection->setOpaque (true);
     viewport.setViewedComponent (faderSection.get(), false);
+    createMainSection();
+}
+
+void MainContentComponent::createMainSection()
+{
+    auto& mixer = session.getMixer();
+    pageFiles = std::make_unique<PageFiles> (mixer, session.getLocal(), session.getQueue(), session.getQuestions());
+
+    auto callOut = [this] (std::unique_ptr<juce::Component> content, juce::Component& at) {
+        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
+    };
+
+    MainSection::Links links;
+    links.isConnected = [this] { return session.getCom().isConnected(); };
+    links.subscribe = [this] (int slot) { session.getSub().subscribe (slot); };
+    links.unsubscribe = [this] (int slot) { session.getSub().unsubscribe (slot); };
+    links.isWindowOpen = [this] (int entry) { return windows.isOpen (entry); };
+    links.showWindow = [this] (int entry, bool open) { open ? (void) windows.open (entry) : windows.close (entry); };
+    links.closeAllWindows = [this] (bool forget) { windows.closeAllWindows (forget); };
+    links.setStandardSizes = [this] { windows.setStandardSizes(); };
+    links.selectTab = [this] (int tab) { faderSection->selectTab (tab); };
+    links.visibleTab = [this] { return faderSection->currentTab(); };
+    links.saveOrLoad = [this] (int mode, int tab) { pageFiles->saveOrLoad (mode, tab); };
+    links.showUtilitySelector = [this, callOut] (juce::Component& at) {
+        callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
+                     [this] (int entry) { windows.isOpen (entry) ? windows.close (entry) : (void) windows.open (entry); },
+                     [this] { return session.getCom().isConnected(); },
+                     &session.getQuestions() }),
+                 at);
+    };
+    links.showScaleSelector = [this, &mixer, callOut] (juce::Component& at) {
+        callOut (std::make_unique<GuiScaleSelect> (*mixer.localPrefs->guiscale, *this), at);
+    };
+    links.questions = &session.getQuestions();
+
+    mainSection = std::make_unique<MainSection> (mixer, session.getLocal(), std::move (links));
+    mainSection->setAlwaysOnTop (true);
+    faderSection->addAndMakeVisible (*mainSection);
+    resized();
 }
 
 void MainContentComponent::createPages()
@@ -145,6 +186,7 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
     // the snapshot control, the recorder, the analyser and the meters, then
     // the sections of open utility windows.
     faderSection->handleMessage (m);
+    mainSection->handleMessage (m);
     connectPage->handleChange (m);
 
     const auto& local = session.getLocal();
@@ -179,6 +221,15 @@ void MainContentComponent::mouseDown (const juce::MouseEvent&)
 void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
+
+    // The main section stays at the right edge of what is in view, never
+    // beyond the fader section's end.
+    if (mainSection != nullptr)
+    {
+        const int w = mainSection->getWidth();
+        const int x = juce::jmin (faderSection->getWidth() - w, viewport.getViewPositionX() + getWidth() - w);
+        mainSection->setTopLeftPosition (x, 0);
+    }
 }
 
 //==============================================================================

@@ -10,6 +10,8 @@
 #include "SetupModule.h"
 #include "WindowSet.h"
 #include "surface/FaderSection.h"
+#include "surface/MainSection.h"
+#include "surface/PageFiles.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -63,6 +65,7 @@ public:
 private:
     void createPages();
     void createSurface();
+    void createMainSection();
     void fanOut (const ChangeMessage& m);
     ProgressWindow::Source transferSource();
     ProgressWindow::Source firmwareSource();
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<ConnectPage> connectPage;
     std::unique_ptr<SetupModule> setupModule;
     std::unique_ptr<FaderSection> faderSection;
+    std::unique_ptr<MainSection> mainSection;
+    std::unique_ptr<PageFiles> pageFiles;
     // Declared after the pages: the windows close before their pages go.
     WindowSet windows;
     EditorCommands commands;

@@ -162,13 +162,14 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
         addChildComponent (*b);
     }
     pan.setName ("lcr");
+    pan.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::accent));
     addChildComponent (pan);
 
     for (int i = 0; i < layerCount; ++i)
     {
         auto& b = layerButtons[(size_t) i];
         b.setButtonText (layerTexts[i]);
-        setColours (b, Palette::panelDarkest, Palette::accent, Palette::text, Palette::accent);
+        setColours (b, Palette::panelDarkest, Palette::accent, Palette::text, Palette::text);
         b.addListener (this);
         addAndMakeVisible (b);
     }
@@ -205,6 +206,15 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
         b.addListener (this);
         addAndMakeVisible (b);
     }
+
+    master = std::make_unique<ChannelStrip> (*this, Cchannel::mainLR);
+    addAndMakeVisible (*master);
+
+    controls.add (eqButton, compButton, pan);
+    for (auto& b : muteGroupButtons)
+        controls.add (b);
+    for (int k = 0; k < 2; ++k)
+        controls.add (automixButtons[(size_t) k], automixIndicators[(size_t) k]);
 
     setOpaque (true);
     setSize (width, height);
@@ -296,6 +306,9 @@ void MainSection::bindColumn()
                                                                           &reductionMeter })
         c->setVisible (hasColumn);
 
+    master->setChannel (targetIndex());
+    master->resetMeters();
+
     eqThumbnail.showStrip (targetIndex());
     geqThumbnail.showStrip (targetIndex());
     dynThumbnail.showStrip (targetIndex());
@@ -312,8 +325,6 @@ void MainSection::refreshThumbnails()
     eqThumbnail.setVisible (hasColumn && eqOn);
     geqThumbnail.setVisible (hasColumn && ! eqOn);
     geqThumbnail.setCurveColour (juce::Colour (eqOn ? Palette::accent : Palette::inactive));
-    eqButton.refresh();
-    compButton.refresh();
 }
 
 void MainSection::refreshLayerButtons()
@@ -645,6 +656,8 @@ void MainSection::handleMessage (const ChangeMessage& m)
 
     auto* p = static_cast<Cparam*> (m.pointer);
     const int c = targetIndex();
+    controls.refresh (*p);
+    master->handleMessage (m);
 
     switch (m.kind)
     {
@@ -665,26 +678,7 @@ void MainSection::handleMessage (const ChangeMessage& m)
             break;
         case NodeKind::dynamics:
             if (m.id == c)
-            {
                 dynThumbnail.refreshFor (m);
-                compButton.refresh();
-            }
-            break;
-        case NodeKind::mix:
-            if (m.id == c && p == pan.getParameter())
-                pan.refresh();
-            break;
-        case NodeKind::muteGroups:
-            for (auto& b : muteGroupButtons)
-                if (p == b.getParameter())
-                    b.refresh();
-            break;
-        case NodeKind::automixConfig:
-            for (int k = 0; k < 2; ++k)
-            {
-                automixButtons[(size_t) k].refresh();
-                automixIndicators[(size_t) k].refresh();
-            }
             break;
         case NodeKind::soloSwitches:
             refreshClearSolo();
@@ -725,6 +719,8 @@ void MainSection::handleLocal (const ChangeMessage& m)
         if (isConnected() && local.status->getIndex() == connectedStatus
             && mixer.localPrefs->xmodel->getIndex() != mixer.modelClass.load())
             mixer.localPrefs->xmodel->setIndex (mixer.modelClass.load());
+        if (! isConnected())
+            master->resetMeters();
         refreshRows();
     }
     else if (p == local.scenes->number)
@@ -837,16 +833,25 @@ void MainSection::applyGuiScale()
 //==============================================================================
 void MainSection::handleMeters (const ChangeMessage& m)
 {
+    // The store is zeroed (0 dB) as the connection ends: nothing to show then.
     const auto* values = static_cast<const int16_t*> (m.pointer);
-    if (values == nullptr)
+    if (values == nullptr || ! isConnected())
         return;
 
     switch (m.id)
     {
         case meterLevels:
-            // The master strip's level: buses 26..31, effect sends 32..35, LR 36 and 37.
+            if (layer <= mainLayer)
+            {
+                // Buses 26..31, effect sends 32..35, LR 36 and 37.
+                master->updateLevel (0, values[26 + layer]);
+                if (layer == mainLayer)
+                    master->updateLevel (1, values[37]);
+            }
             break;
         case meterDcas:
+            if (layer >= firstDcaLayer)
+                master->updateLevel (0, values[layer - firstDcaLayer]);
             break;
         case meterReductions:
             if (layer < busLayers)
@@ -940,6 +945,7 @@ void MainSection::resized()
     dynThumbnail.setBounds (w - 45, 287, 39, 32);
     reductionMeter.setBounds (w - 6, 287, 4, 32);
     pan.setBounds (w - 45, 323, 43, 19);
+    master->setBounds (w - ChannelStrip::width, 342, ChannelStrip::width, ChannelStrip::height);
 }
 
 } // namespace orva

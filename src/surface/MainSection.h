@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ChannelStrip.h"
 #include "GeqThumbnail.h"
+#include "StripOwner.h"
+#include "controls/BoundControlList.h"
 #include "controls/gMeter.h"
 #include "controls/iButton.h"
 #include "controls/xButton.h"
@@ -35,7 +38,8 @@ class QuestionBox;
     "Main LR" the channels' own faders, a DCA the DCA's fader on the master.
 */
 class MainSection : public juce::Component,
-                    public juce::Button::Listener
+                    public juce::Button::Listener,
+                    public StripOwner
 {
 public:
     static constexpr int width = 166, height = 712;
@@ -95,8 +99,12 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    Croot& getMixer() noexcept override { return mixer; }
+    Clocal& getLocal() noexcept override { return local; }
+
     //==============================================================================
     // For tests and the timed tool: the section's parts by their roles.
+    ChannelStrip& getMasterStrip() noexcept { return *master; }
     xButton& getLayerButton (int layer) noexcept { return layerButtons[(size_t) layer]; }
     xButton& getMuteGroupButton (int k) noexcept { return muteGroupButtons[(size_t) k]; }
     xButton& getAutomixButton (int k) noexcept { return automixButtons[(size_t) k]; }
@@ -160,6 +168,8 @@ private:
     Croot& mixer;
     Clocal& local;
     Links links;
+    // The controls bound to a parameter: a record of it refreshes them.
+    BoundControlList controls;
 
     // Window and page buttons, in the order of their row.
     std::array<iButton, 4> windowButtons;
@@ -187,6 +197,7 @@ private:
     std::array<xButton, 2> automixButtons, automixIndicators;
     xButton clearSolo;
     std::array<xButton, fxCount> fxWindowButtons;
+    std::unique_ptr<ChannelStrip> master;
 
     int layer = mainLayer;
     int copiedChannel = -1;
