@@ -47,8 +47,6 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
     addAndMakeVisible (nameField);
 
     solo.setButtonText ("Solo");
-    // Dark text on the lit yellow: the on colour alone would hide the word.
-    solo.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::black));
     addAndMakeVisible (solo);
 
     for (auto* b : { &dca, &automix })
