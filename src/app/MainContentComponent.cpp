@@ -5,6 +5,7 @@
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
+#include "PageTable.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
@@ -13,6 +14,7 @@
 #include "model/MyMessage.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace orva
 {
@@ -21,7 +23,7 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     : owner (o),
       session (*this, userQuestions, AppFiles::directory()),
       windows (*session.getMixer().localPrefs, nullptr),
-      commands (session.getMixer(), session.getLocal(), windows),
+      commands (session.getMixer(), session.getLocal(), windows, [this] (juce::CommandID id) { return offerToPages (id); }),
       transferProgress (TransferThread::title, transferSource()),
       firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {
@@ -70,13 +72,26 @@ ProgressWindow::Source MainContentComponent::firmwareSource()
 
 void MainContentComponent::createPages()
 {
-    connectPage = std::make_unique<ConnectPage> (session.getConnection(), session.getLocal().version,
-                                                 session.getMixer().prefs->name);
+    const PageContext context { session, [this] (const char* name) { return findPage (name); } };
 
-    setupModule = std::make_unique<SetupModule>();
-    setupModule->addPage ("Connection", *connectPage);
-    setupModule->onTabChanged = [this] { session.copyNetworkSettings(); };
-    windows.registerContent (Clocalprefs::setupWindow, *setupModule);
+    for (const auto& row : PageTable::rows())
+    {
+        auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
+
+        if (row.hasWindow())
+            windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
+                                                        [&page] { page.windowClosed(); } });
+        if (row.mainView)
+            viewport.setViewedComponent (&page, false);
+    }
+}
+
+Page* MainContentComponent::findPage (const char* name) const noexcept
+{
+    for (const auto& p : pages)
+        if (std::strcmp (p.row->name, name) == 0)
+            return p.page.get();
+    return nullptr;
 }
 
 //==============================================================================
@@ -116,15 +131,28 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::fanOut (const ChangeMessage& m)
 {
-    // Each receiver checks kind, id and parameter itself. The order is fixed:
-    // the fader section and the main section first, then the setup pages,
-    // the snapshot control, the recorder, the analyser and the meters, then
-    // the sections of open utility windows.
-    connectPage->handleChange (m);
+    // Table order: each page refreshes what shows the record's parameter and
+    // checks kind and id itself.
+    for (const auto& p : pages)
+        if (reaches (p))
+            p.page->handleChange (m);
 
     const auto& local = session.getLocal();
     if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
+{
+    return p.row->fanout == PageRow::Fanout::always || windows.isOpen (p.row->window.entry);
+}
+
+bool MainContentComponent::offerToPages (juce::CommandID id)
+{
+    for (const auto& p : pages)
+        if (p.page->performCommand (id))
+            return true;
+    return false;
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
@@ -154,6 +182,9 @@ void MainContentComponent::mouseDown (const juce::MouseEvent&)
 void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
+
+    if (auto* view = dynamic_cast<Page*> (viewport.getViewedComponent()))
+        view->visibleAreaChanged (viewport.getViewArea());
 }
 
 //==============================================================================
