@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
+#include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
@@ -22,6 +23,8 @@ namespace orva
 MainContentComponent::MainContentComponent (MainWindow& o)
     : owner (o),
       session (*this, userQuestions, AppFiles::directory()),
+      controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
+                      [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
       commands (session.getMixer(), session.getLocal(), windows, [this] (juce::CommandID id) { return offerToPages (id); }),
       transferProgress (TransferThread::title, transferSource()),

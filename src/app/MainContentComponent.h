@@ -8,6 +8,7 @@
 #include "PageRow.h"
 #include "ProgressWindow.h"
 #include "WindowSet.h"
+#include "controls/ControlContext.h"
 #include "controls/Page.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -79,6 +80,7 @@ private:
     DefaultLookAndFeel lookAndFeel;
     GuiQuestionBox userQuestions;
     EditorSession session;
+    ControlContext::Scope controlContext;
 
     std::vector<PageOfRow> pages;
     // Declared after the pages: the windows close before their pages go.
