@@ -5,17 +5,17 @@
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
-#include "controls/ControlContext.h"
+#include "PageTable.h"
+#include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
-#include "setup/GuiScaleSelect.h"
-#include "surface/UtilitySelect.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace orva
 {
@@ -23,8 +23,10 @@ namespace orva
 MainContentComponent::MainContentComponent (MainWindow& o)
     : owner (o),
       session (*this, userQuestions, AppFiles::directory()),
+      controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
+                      [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
-      commands (session.getMixer(), session.getLocal(), windows),
+      commands (session.getMixer(), session.getLocal(), windows, [this] (juce::CommandID id) { return offerToPages (id); }),
       transferProgress (TransferThread::title, transferSource()),
       firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {
@@ -40,11 +42,9 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     session.getQueue().addChangeListener (this);
 
     setSize (designWidth, designHeight);
-    createSurface();
     createPages();
 
     session.getMixer().localPrefs->activedca->announce();
-    faderSection->buttonClicked (nullptr);
 }
 
 MainContentComponent::~MainContentComponent()
@@ -52,10 +52,6 @@ MainContentComponent::~MainContentComponent()
     // The workers stop before the pages their records are for go.
     session.stopThreads();
     session.getQueue().removeChangeListener (this);
-    viewport.setViewedComponent (nullptr, false);
-    ControlContext::setPreferences (nullptr);
-    ControlContext::setSelectedChannel (nullptr);
-    ControlContext::setMetersRunningSource (nullptr);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
@@ -77,71 +73,28 @@ ProgressWindow::Source MainContentComponent::firmwareSource()
              [&firmware] { firmware.cancel(); } };
 }
 
-void MainContentComponent::createSurface()
-{
-    auto& mixer = session.getMixer();
-    auto& local = session.getLocal();
-    ControlContext::setPreferences (mixer.localPrefs);
-    ControlContext::setSelectedChannel (local.chan->selidx);
-    ControlContext::setMetersRunningSource ([this] { return session.areMetersRunning(); });
-
-    faderSection = std::make_unique<FaderSection> (mixer, local, FaderSection::Links {
-        [this] { return session.getCom().isConnected(); },
-        [this] (int slot) { session.getSub().subscribe (slot); },
-        [this] (int slot) { session.getSub().unsubscribe (slot); } });
-    faderSection->setSize (designWidth, designHeight);
-    faderSection->setOpaque (true);
-    viewport.setViewedComponent (faderSection.get(), false);
-    createMainSection();
-}
-
-void MainContentComponent::createMainSection()
-{
-    auto& mixer = session.getMixer();
-    pageFiles = std::make_unique<PageFiles> (mixer, session.getLocal(), session.getQueue(), session.getQuestions());
-
-    auto callOut = [this] (std::unique_ptr<juce::Component> content, juce::Component& at) {
-        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
-    };
-
-    MainSection::Links links;
-    links.isConnected = [this] { return session.getCom().isConnected(); };
-    links.subscribe = [this] (int slot) { session.getSub().subscribe (slot); };
-    links.unsubscribe = [this] (int slot) { session.getSub().unsubscribe (slot); };
-    links.isWindowOpen = [this] (int entry) { return windows.isOpen (entry); };
-    links.showWindow = [this] (int entry, bool open) { open ? (void) windows.open (entry) : windows.close (entry); };
-    links.closeAllWindows = [this] (bool forget) { windows.closeAllWindows (forget); };
-    links.setStandardSizes = [this] { windows.setStandardSizes(); };
-    links.selectTab = [this] (int tab) { faderSection->selectTab (tab); };
-    links.visibleTab = [this] { return faderSection->currentTab(); };
-    links.saveOrLoad = [this] (int mode, int tab) { pageFiles->saveOrLoad (mode, tab); };
-    links.showUtilitySelector = [this, callOut] (juce::Component& at) {
-        callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
-                     [this] (int entry) { windows.isOpen (entry) ? windows.close (entry) : (void) windows.open (entry); },
-                     [this] { return session.getCom().isConnected(); },
-                     &session.getQuestions() }),
-                 at);
-    };
-    links.showScaleSelector = [this, &mixer, callOut] (juce::Component& at) {
-        callOut (std::make_unique<GuiScaleSelect> (*mixer.localPrefs->guiscale, *this), at);
-    };
-    links.questions = &session.getQuestions();
-
-    mainSection = std::make_unique<MainSection> (mixer, session.getLocal(), std::move (links));
-    mainSection->setAlwaysOnTop (true);
-    faderSection->addAndMakeVisible (*mainSection);
-    resized();
-}
-
 void MainContentComponent::createPages()
 {
-    connectPage = std::make_unique<ConnectPage> (session.getConnection(), session.getLocal().version,
-                                                 session.getMixer().prefs->name);
+    const PageContext context { session, windows, [this] (const char* name) { return findPage (name); } };
 
-    setupModule = std::make_unique<SetupModule>();
-    setupModule->addPage ("Connection", *connectPage);
-    setupModule->onTabChanged = [this] { session.copyNetworkSettings(); };
-    windows.registerContent (Clocalprefs::setupWindow, *setupModule);
+    for (const auto& row : PageTable::rows())
+    {
+        auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
+
+        if (row.hasWindow())
+            windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
+                                                        [&page] { page.windowClosed(); } });
+        if (row.mainView)
+            viewport.setViewedComponent (&page, false);
+    }
+}
+
+Page* MainContentComponent::findPage (const char* name) const noexcept
+{
+    for (const auto& p : pages)
+        if (std::strcmp (p.row->name, name) == 0)
+            return p.page.get();
+    return nullptr;
 }
 
 //==============================================================================
@@ -181,17 +134,28 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::fanOut (const ChangeMessage& m)
 {
-    // Each receiver checks kind, id and parameter itself. The order is fixed:
-    // the fader section and the main section first, then the setup pages,
-    // the snapshot control, the recorder, the analyser and the meters, then
-    // the sections of open utility windows.
-    faderSection->handleMessage (m);
-    mainSection->handleMessage (m);
-    connectPage->handleChange (m);
+    // Table order: each page refreshes what shows the record's parameter and
+    // checks kind and id itself.
+    for (const auto& p : pages)
+        if (reaches (p))
+            p.page->handleChange (m);
 
     const auto& local = session.getLocal();
     if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
+{
+    return p.row->fanout == PageRow::Fanout::always || windows.isOpen (p.row->window.entry);
+}
+
+bool MainContentComponent::offerToPages (juce::CommandID id)
+{
+    for (const auto& p : pages)
+        if (p.page->performCommand (id))
+            return true;
+    return false;
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
@@ -222,14 +186,8 @@ void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
 
-    // The main section stays at the right edge of what is in view, never
-    // beyond the fader section's end.
-    if (mainSection != nullptr)
-    {
-        const int w = mainSection->getWidth();
-        const int x = juce::jmin (faderSection->getWidth() - w, viewport.getViewPositionX() + getWidth() - w);
-        mainSection->setTopLeftPosition (x, 0);
-    }
+    if (auto* view = dynamic_cast<Page*> (viewport.getViewedComponent()))
+        view->visibleAreaChanged (viewport.getViewArea());
 }
 
 //==============================================================================

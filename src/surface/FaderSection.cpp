@@ -30,7 +30,7 @@ namespace
 }
 
 FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
-    : juce::Component ("FaderSection"),
+    : Page ("FaderSection"),
       mixer (m),
       local (l),
       links (std::move (newLinks)),
@@ -393,6 +393,21 @@ void FaderSection::resized()
     for (int i = 0; i < stripCount; ++i)
         strips[(size_t) i]->setBounds (1 + ChannelStrip::width * i, stripsTop, ChannelStrip::width,
                                        ChannelStrip::height);
+}
+
+void FaderSection::setRightSection (juce::Component& section)
+{
+    rightSection = &section;
+    section.setAlwaysOnTop (true);
+    addAndMakeVisible (section);
+}
+
+void FaderSection::visibleAreaChanged (juce::Rectangle<int> area)
+{
+    if (rightSection == nullptr)
+        return;
+    const int w = rightSection->getWidth();
+    rightSection->setTopLeftPosition (juce::jmin (getWidth() - w, area.getRight() - w), 0);
 }
 
 } // namespace orva

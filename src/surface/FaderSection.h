@@ -2,6 +2,7 @@
 
 #include "ChannelPage.h"
 #include "ChannelStrip.h"
+#include "controls/Page.h"
 #include "controls/iButton.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace orva
     selected channel, and asks the mixer for the meter streams that the
     visible page shows.
 */
-class FaderSection : public juce::Component,
+class FaderSection : public Page,
                      public juce::ChangeListener,
                      public juce::Button::Listener,
                      public StripOwner
@@ -66,6 +67,16 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** The section that stays at the right edge of the part in view (the
+        main section): a child kept in front of the strips. */
+    void setRightSection (juce::Component& section);
+    /** Keeps the right section at the right edge of the part in view, never
+        beyond the section's own end. */
+    void visibleAreaChanged (juce::Rectangle<int> area) override;
+
+protected:
+    void recordArrived (const ChangeMessage& m) override { handleMessage (m); }
+
 private:
     void tabChanged (int tab);
     void requestMeters (int tab);
@@ -88,6 +99,7 @@ private:
     std::array<iButton*, tabCount> tabButtons {}; // owned by their tab buttons
     std::array<std::unique_ptr<ChannelStrip>, stripCount> strips;
     int shownTab = -1;
+    juce::Component* rightSection = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FaderSection)
 };

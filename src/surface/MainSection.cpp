@@ -93,7 +93,7 @@ namespace
 }
 
 MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
-    : juce::Component ("MainSection"),
+    : Page ("MainSection"),
       mixer (m),
       local (l),
       links (std::move (newLinks)),
@@ -647,7 +647,7 @@ void MainSection::pasteClicked()
 }
 
 //==============================================================================
-void MainSection::handleMessage (const ChangeMessage& m)
+void MainSection::recordArrived (const ChangeMessage& m)
 {
     if (m.letter == 'M')
         return handleMeters (m);
@@ -656,7 +656,6 @@ void MainSection::handleMessage (const ChangeMessage& m)
 
     auto* p = static_cast<Cparam*> (m.pointer);
     const int c = targetIndex();
-    controls.refresh (*p);
     master->handleMessage (m);
 
     switch (m.kind)

@@ -3,7 +3,7 @@
 #include "ChannelStrip.h"
 #include "GeqThumbnail.h"
 #include "StripOwner.h"
-#include "controls/BoundControlList.h"
+#include "controls/Page.h"
 #include "controls/gMeter.h"
 #include "controls/iButton.h"
 #include "controls/xButton.h"
@@ -37,7 +37,7 @@ class QuestionBox;
     channel faders: a bus or effect send puts the sends to it on the faders,
     "Main LR" the channels' own faders, a DCA the DCA's fader on the master.
 */
-class MainSection : public juce::Component,
+class MainSection : public Page,
                     public juce::Button::Listener,
                     public StripOwner
 {
@@ -76,9 +76,6 @@ public:
 
     MainSection (Croot& mixer, Clocal& local, Links links);
     ~MainSection() override;
-
-    /** One change or meter record of the fan-out. */
-    void handleMessage (const ChangeMessage& message);
 
     /** Layer 0..14: buses 1..6, effect sends 1..4, main LR, DCAs 1..4. */
     void selectLayer (int layer);
@@ -130,6 +127,11 @@ public:
     /** A Ctrl-click or a right-click: the second meaning of a button. */
     static bool isAlternateClick();
 
+protected:
+    /** Every record after the bound controls were refreshed: the layer, the
+        thumbnails, the rows, the windows, the GUI scale and the meters. */
+    void recordArrived (const ChangeMessage& message) override;
+
 private:
     /** The column's EQ and compressor switches: a plain click toggles, an
         alternate click opens the editor page instead. */
@@ -168,8 +170,6 @@ private:
     Croot& mixer;
     Clocal& local;
     Links links;
-    // The controls bound to a parameter: a record of it refreshes them.
-    BoundControlList controls;
 
     // Window and page buttons, in the order of their row.
     std::array<iButton, 4> windowButtons;
