@@ -157,6 +157,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     addChildComponent (reductionMeter);
     for (auto* b : { &eqButton, &compButton })
     {
+        b->setButtonText ({});
         makeOverlay (*b);
         b->addListener (this);
         addChildComponent (*b);
