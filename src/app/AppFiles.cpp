@@ -19,9 +19,8 @@ juce::File AppFiles::directory()
     return options.demo ? own.getChildFile (demoFolderName) : own;
 }
 
-bool AppFiles::isWritable()
+bool AppFiles::isWritable (const juce::File& dir)
 {
-    const auto dir = directory();
     return dir.createDirectory().wasOk() && dir.isDirectory() && dir.hasWriteAccess();
 }
 

@@ -21,9 +21,9 @@ struct AppFiles
     static juce::File initFile() { return directory().getChildFile (initFileName); }
     static juce::File keysFile() { return directory().getChildFile (keysFileName); }
 
-    /** Whether the files can be written there: the directory exists (or could
-        be made) and takes new files. */
-    static bool isWritable();
+    /** Whether the files can be written to dir: it exists (or could be made)
+        and takes new files. */
+    static bool isWritable (const juce::File& dir = directory());
 };
 
 } // namespace orva

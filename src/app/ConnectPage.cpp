@@ -2,6 +2,7 @@
 
 #include "DefaultLookAndFeel.h"
 #include "model/Cparam.h"
+#include "model/NodeKind.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
 
@@ -46,8 +47,8 @@ ConnectPage::ConnectPage (ConnectionManager& c, const Cparam* v, Cparam* name)
     setUpButtons();
     setUpLabels();
 
-    connection.onChanged = [this] { refresh(); };
-    refresh();
+    connection.onChanged = [this] { refreshAll(); };
+    refreshAll();
 }
 
 ConnectPage::~ConnectPage()
@@ -186,7 +187,7 @@ void ConnectPage::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-void ConnectPage::refresh()
+void ConnectPage::refreshAll()
 {
     const auto c = connection.controls();
 
@@ -217,15 +218,17 @@ void ConnectPage::refresh()
     repaint();
 }
 
-void ConnectPage::handleChange (const ChangeMessage& message)
+void ConnectPage::recordArrived (const ChangeMessage& message)
 {
     connection.handleChange (message);
 
     if (mixerName != nullptr && message.pointer == mixerName && ! nameEditor.hasKeyboardFocus (true))
         nameEditor.setText (juce::String::fromUTF8 (mixerName->textValue()), false);
 
-    if (message.kind == 36 || message.kind == 37)
-        refresh();
+    // The connection's state lives in the local tree and the editor's
+    // preferences.
+    if (message.kind == NodeKind::localGroup || message.kind == NodeKind::localPrefs)
+        refreshAll();
 }
 
 //==============================================================================
@@ -279,13 +282,13 @@ juce::String ConnectPage::cellText (int row, int column) const
 void ConnectPage::cellClicked (int row, int, const juce::MouseEvent&)
 {
     connection.rowClicked (row);
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent&)
 {
     connection.rowDoubleClicked (row);
-    refresh();
+    refreshAll();
 }
 
 //==============================================================================
@@ -310,7 +313,7 @@ void ConnectPage::buttonClicked (juce::Button* b)
     else if (b == &updateButton)
         chooseFirmwareFile();
 
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
@@ -319,7 +322,7 @@ void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
         connection.manualAddress (addressEditor.getText());
     else if (&editor == &nameEditor)
         connection.renameMixer (nameEditor.getText());
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::textEditorFocusLost (juce::TextEditor& editor)

@@ -23,8 +23,8 @@ void DatagramHandOver::datagramReceived (const char* data, int size, const juce:
 
 void DatagramHandOver::handleMessage (const juce::Message& message)
 {
-    if (const auto* d = dynamic_cast<const Datagram*> (&message))
-        com.dispatch (static_cast<const char*> (d->data.getData()), (int) d->data.getSize(), d->sender);
+    if (const auto* d = dynamic_cast<const Datagram*> (&message); d != nullptr && dispatcher != nullptr)
+        dispatcher->dispatch (static_cast<const char*> (d->data.getData()), (int) d->data.getSize(), d->sender);
 }
 
 } // namespace orva

@@ -16,14 +16,17 @@ class DatagramHandOver : public DatagramReceiver,
                          private juce::MessageListener
 {
 public:
-    explicit DatagramHandOver (OscCom& com) noexcept : com (com) {}
+    DatagramHandOver() = default;
+
+    /** Datagrams handed over are dispatched by com on the message thread. */
+    void setDispatcher (OscCom* com) noexcept { dispatcher = com; }
 
     void datagramReceived (const char* data, int size, const juce::String& sender) override;
 
 private:
     void handleMessage (const juce::Message&) override;
 
-    OscCom& com;
+    OscCom* dispatcher = nullptr;
 };
 
 } // namespace orva

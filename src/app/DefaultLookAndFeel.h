@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/ControlLookAndFeel.h"
 
 namespace orva
 {
@@ -9,9 +9,10 @@ namespace orva
 
     Installed as the desktop's default before any component exists, so every
     window and control of the program draws through it. Components override
-    single colours for themselves; what is not answered here is JUCE's V3.
+    single colours for themselves; the bound controls' faders, caps, combo
+    boxes and bubbles come from ControlLookAndFeel, the rest from JUCE's V3.
 */
-class DefaultLookAndFeel : public juce::LookAndFeel_V3
+class DefaultLookAndFeel : public ControlLookAndFeel
 {
 public:
     //==============================================================================
@@ -55,9 +56,6 @@ public:
 
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
-    void drawLinearSliderThumb (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
-                                float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle,
-                                juce::Slider&) override;
 
     juce::Button* createDocumentWindowButton (int buttonType) override;
 
@@ -69,9 +67,6 @@ private:
     void setPalette();
     static bool drawSpecialButton (juce::Graphics&, juce::Button&, juce::Colour fill, float w, float h);
     static void drawStripCornerButton (juce::Graphics&, juce::Button&, float w, float h);
-    static void drawPointerThumb (juce::Graphics&, float centreX, float centreY, float width, juce::Colour);
-    static void drawVerticalCap (juce::Graphics&, float centreX, float centreY, juce::Colour marks);
-    static void drawHorizontalCap (juce::Graphics&, float centreX, float centreY);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DefaultLookAndFeel)
 };

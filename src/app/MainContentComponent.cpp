@@ -1,37 +1,18 @@
 #include "MainContentComponent.h"
 
-#include "AnsweringQuestions.h"
-#include "AppContext.h"
 #include "AppFiles.h"
 #include "CommandLine.h"
 #include "CommandManager.h"
 #include "CommandTable.h"
-#include "ConnectPage.h"
-#include "DatagramHandOver.h"
-#include "DefaultLookAndFeel.h"
-#include "DemoMixer.h"
-#include "EditorCommands.h"
-#include "GuiQuestionBox.h"
 #include "MainWindow.h"
-#include "ProgressWindow.h"
-#include "SetupModule.h"
-#include "WindowSet.h"
+#include "PageTable.h"
+#include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
-#include "model/CmessageQueue.h"
 #include "model/Cparam.h"
 #include "model/Cprefs.h"
-#include "model/LocalTree.h"
-#include "model/MixerTree.h"
+#include "model/Croot.h"
 #include "model/MyMessage.h"
-#include "model/OfflineEmulation.h"
-#include "net/ConnectionManager.h"
-#include "net/FirmwareUpdater.h"
-#include "net/MeterFeed.h"
-#include "net/OscCom.h"
-#include "net/OscSub.h"
-#include "net/TransferThread.h"
-#include "scenes/InitFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,48 +20,18 @@
 namespace orva
 {
 
-namespace
-{
-    constexpr int subStopMs = 500;
-    constexpr int queueStopMs = 2000;
-    constexpr int demoProbeMs = 300;
-    constexpr int demoAttempts = 60;
-    const char* const directionTitle = "Synchronize (recommended)";
-
-    /** Copies every value of one node into a node of the same shape. */
-    void copyValues (const Cnode& from, Cnode& to)
-    {
-        auto* a = from.firstChildOrNull();
-        auto* b = to.firstChildOrNull();
-
-        for (; a != nullptr && b != nullptr; a = from.childAfter (a), b = to.childAfter (b))
-        {
-            if (! a->isParameter() || ! b->isParameter())
-            {
-                copyValues (*a, *b);
-                continue;
-            }
-
-            auto& source = static_cast<const Cparam&> (*a);
-            auto& target = static_cast<Cparam&> (*b);
-            if (source.isTextKind())
-                target.setText (source.textValue(), (int) std::strlen (source.textValue()));
-            else
-                target.setIndex (source.getIndex());
-        }
-    }
-}
-
 MainContentComponent::MainContentComponent (MainWindow& o)
-    : owner (o)
+    : owner (o),
+      session (*this, userQuestions, AppFiles::directory()),
+      controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
+                      [&s = session] { return s.areMetersRunning(); }),
+      windows (*session.getMixer().localPrefs, nullptr),
+      commands (session.getMixer(), session.getLocal(), windows, [this] (juce::CommandID id) { return offerToPages (id); }),
+      transferProgress (TransferThread::title, transferSource()),
+      firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {
     setOpaque (true);
-
-    auto* lookAndFeel = lookAndFeels.add (new DefaultLookAndFeel());
-    juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel);
-
-    buildTrees();
-    copyNetworkSettings();
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
 
     addAndMakeVisible (viewport);
     viewport.setScrollBarsShown (true, false);
@@ -88,263 +39,90 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff00b5f6));
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0xff111111));
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (0xff111111));
-
-    createConnection();
-
-    sub->startThread();
-    queue->startThread();
+    session.getQueue().addChangeListener (this);
 
     setSize (designWidth, designHeight);
-
-    initFile = std::make_unique<InitFile> (*mixer, AppFiles::directory());
-    initFile->loadAtStart();
-    mixer->modelClass.store (mixer->localPrefs->xmodel->getIndex());
-
     createPages();
 
-    mixer->localPrefs->activedca->announce();
+    session.getMixer().localPrefs->activedca->announce();
 }
 
 MainContentComponent::~MainContentComponent()
 {
-    auto& context = AppContext::get();
-    context = AppContext();
-
-    demo.reset();
-    transferProgress.reset();
-    firmwareProgress.reset();
-    if (windows != nullptr)
-        windows->closeAllWindows (false);
-
-    if (sub != nullptr)
-        sub->stopThread (subStopMs);
-    if (queue != nullptr)
-        queue->stopThread (queueStopMs);
-    if (transfer != nullptr)
-        transfer->stop (queueStopMs);
-    if (firmware != nullptr)
-        firmware->stopThread (queueStopMs);
-
-    commands.reset();
-    setupModule.reset();
-    connectPage.reset();
-    windows.reset();
-
-    if (com != nullptr)
-        com->setListener (nullptr);
-    connection.reset();
-    transfer.reset();
-    firmware.reset();
-    sub.reset();
-    // The receive thread hands each datagram over until the communication
-    // object has stopped it, so the hand-over must outlive it.
-    com.reset();
-    handOver.reset();
-    meterFeed.reset();
-
-    if (mixer != nullptr)
-        mixer->setChangeSink (nullptr);
-    if (local != nullptr)
-        local->setChangeSink (nullptr);
-    queue.reset();
-    offline.reset();
-    initFile.reset();
-
+    // The workers stop before the pages their records are for go.
+    session.stopThreads();
+    session.getQueue().removeChangeListener (this);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
-//==============================================================================
-void MainContentComponent::buildTrees()
+ProgressWindow::Source MainContentComponent::transferSource()
 {
-    mixer = buildMixerTree();
-    local = buildLocalTree (mixer.get());
-
-    network.status = local->status;
-    network.connect = local->connect;
-    network.sync = local->sync;
-    network.syncDir = local->syncDir;
-    network.xname = local->xname;
-    network.xmodel = local->xmodel;
-    network.version = local->version;
-    network.ipaddr = local->ipaddr;
-    network.nodedata = local->setup->nodedata;
-    network.selidx = local->chan->selidx;
-    network.mixer = mixer.get();
+    auto& transfer = session.getTransfer();
+    return { [&transfer] { return transfer.isThreadRunning(); },
+             [&transfer] { return transfer.getProgress(); },
+             nullptr,
+             [&transfer] { transfer.cancel(); } };
 }
 
-void MainContentComponent::copyNetworkSettings()
+ProgressWindow::Source MainContentComponent::firmwareSource()
 {
-    copyValues (*mixer->prefs, *local->prefsCopy);
-    local->network->formatAddresses();
-}
-
-void MainContentComponent::createConnection()
-{
-    queue = std::make_unique<CmessageQueue> (forwarder);
-    queue->addChangeListener (this);
-    offline = std::make_unique<OfflineEmulation> (*mixer);
-    queue->setOfflineReaction ([this] (const ChangeMessage& m) { offline->react (m); });
-
-    meterFeed = std::make_unique<MeterFeed> (meterStore, *queue);
-    meterFeed->setReceiver (&forwarder);
-
-    userQuestions = std::make_unique<GuiQuestionBox>();
-    questions = std::make_unique<AnsweringQuestions> (*userQuestions);
-
-    com = std::make_unique<OscCom> (*mixer, *queue, meterStore);
-    handOver = std::make_unique<DatagramHandOver> (*com);
-    com->setHandOver (handOver.get());
-    queue->setLink (com.get());
-
-    sub = std::make_unique<OscSub> (*com, *queue, network, *questions);
-    transfer = std::make_unique<TransferThread> (*com, sub.get(), network);
-    firmware = std::make_unique<FirmwareUpdater> (network);
-    connection = std::make_unique<ConnectionManager> (*com, *sub, *transfer, *meterFeed, *firmware, network, *questions);
-    com->setListener (connection.get());
-
-    // The heartbeat thread notices a lost mixer, but the connection page the
-    // disconnect redraws belongs to the message thread.
-    juce::Component::SafePointer<MainContentComponent> self (this);
-    sub->setActions ({ [self] { juce::MessageManager::callAsync ([self] {
-                                    if (self != nullptr)
-                                        self->connection->disconnect();
-                                }); },
-                       [this] { return transfer->stop (1000); } });
-    connection->setOfflineReset ([this] { initFile->resetToDefaults(); });
-
-    mixer->setChangeSink (queue.get());
-    local->setChangeSink (queue.get());
-
-    auto& context = AppContext::get();
-    context.mixer = mixer.get();
-    context.local = local.get();
-    context.queue = queue.get();
-    context.com = com.get();
-    context.sub = sub.get();
-    context.connection = connection.get();
-    context.questions = questions.get();
+    auto& firmware = session.getFirmware();
+    return { [&firmware] { return firmware.isThreadRunning(); },
+             [&firmware] { return firmware.getProgress(); },
+             [&firmware] { return firmware.getStatusText(); },
+             [&firmware] { firmware.cancel(); } };
 }
 
 void MainContentComponent::createPages()
 {
-    windows = std::make_unique<WindowSet> (*mixer->localPrefs, nullptr);
-    connectPage = std::make_unique<ConnectPage> (*connection, local->version, mixer->prefs->name);
+    const PageContext context { session, windows, [this] (const char* name) { return findPage (name); } };
 
-    setupModule = std::make_unique<SetupModule>();
-    setupModule->addPage ("Connection", *connectPage);
-    setupModule->onTabChanged = [this] { copyNetworkSettings(); };
-    windows->registerContent (Clocalprefs::setupWindow, *setupModule);
+    for (const auto& row : PageTable::rows())
+    {
+        auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
 
-    commands = std::make_unique<EditorCommands> (*mixer, *local, *windows);
+        if (row.hasWindow())
+            windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
+                                                        [&page] { page.windowClosed(); } });
+        if (row.mainView)
+            viewport.setViewedComponent (&page, false);
+    }
+}
 
-    transferProgress = std::make_unique<ProgressWindow> (TransferThread::title, ProgressWindow::Source {
-        [this] { return transfer->isThreadRunning(); },
-        [this] { return transfer->getProgress(); },
-        nullptr,
-        [this] { transfer->cancel(); } });
-
-    firmwareProgress = std::make_unique<ProgressWindow> (FirmwareUpdater::title, ProgressWindow::Source {
-        [this] { return firmware->isThreadRunning(); },
-        [this] { return firmware->getProgress(); },
-        [this] { return firmware->getStatusText(); },
-        [this] { firmware->cancel(); } });
-
-    auto& context = AppContext::get();
-    context.connectPage = connectPage.get();
-    context.windows = windows.get();
+Page* MainContentComponent::findPage (const char* name) const noexcept
+{
+    for (const auto& p : pages)
+        if (std::strcmp (p.row->name, name) == 0)
+            return p.page.get();
+    return nullptr;
 }
 
 //==============================================================================
 void MainContentComponent::startUp()
 {
-    windows->setCommandManager (CommandManager::get());
-    windows->restoreWindowsAtStart();
-    warnIfSettingsCannotBeSaved();
-
-    const auto& options = CommandLine::current();
-    if (options.demo)
-        startDemo();
-    else if (options.mixerAddress.isNotEmpty())
-        connection->manualAddress (options.mixerAddress);
-
-    connection->scan();
-}
-
-void MainContentComponent::warnIfSettingsCannotBeSaved()
-{
-    // Every write fails quietly there; without a word the user would find a
-    // session's settings and shortcuts gone at the next start.
-    if (! AppFiles::isWritable())
-        questions->warn (QuestionBox::Icon::warning, "Settings cannot be saved",
-                         (AppFiles::directory().getFullPathName() + " is not a folder this program can write to: "
-                          "settings and shortcuts changed now will be lost at exit.").toStdString());
+    windows.setCommandManager (CommandManager::get());
+    windows.restoreWindowsAtStart();
+    session.startUp (CommandLine::current());
 }
 
 void MainContentComponent::closeWindowsKeepingState()
 {
-    windows->closeAllWindows (false);
+    windows.closeAllWindows (false);
 }
 
 void MainContentComponent::writeInitFile()
 {
-    initFile->writeInitFile();
+    session.getInitFile().writeInitFile();
 }
 
-juce::String MainContentComponent::windowTitle() const
+juce::String MainContentComponent::windowTitle()
 {
+    const auto& local = session.getLocal();
     juce::String title (MainWindow::titlePrefix);
-    if (com != nullptr && com->isConnected())
-        return title + "[" + juce::String::fromUTF8 (local->xname->textValue()) + ", IP: "
-               + juce::String::fromUTF8 (local->ipaddr->textValue()) + "]";
+    if (session.getCom().isConnected())
+        return title + "[" + juce::String::fromUTF8 (local.xname->textValue()) + ", IP: "
+               + juce::String::fromUTF8 (local.ipaddr->textValue()) + "]";
     return title + "[Device: (Not Connected)]";
-}
-
-//==============================================================================
-void MainContentComponent::startDemo()
-{
-    demo = std::make_unique<DemoMixer>();
-    juce::String error;
-    if (! demo->start (error))
-    {
-        questions->warn (QuestionBox::Icon::warning, "Demo mixer not started!", error.toStdString());
-        return;
-    }
-
-    // The demo asks nothing: no offer to reconnect to an earlier mixer.
-    mixer->localPrefs->ipaddr->setText ("", 0);
-    connection->manualAddress (DemoMixer::address);
-    demoConnecting = true;
-
-    juce::Component::SafePointer<MainContentComponent> self (this);
-    auto attempts = std::make_shared<int> (0);
-    auto probe = std::make_shared<std::function<void()>>();
-    *probe = [self, attempts, probe] {
-        if (self == nullptr || ! self->demoConnecting || ++*attempts > demoAttempts)
-            return;
-        self->com->sendProbe (DemoMixer::address);
-        self->connectToDemo();
-        if (self->demoConnecting)
-            juce::Timer::callAfterDelay (demoProbeMs, [probe] { (*probe)(); });
-        else
-            *probe = nullptr;
-    };
-    juce::Timer::callAfterDelay (demoProbeMs, [probe] { (*probe)(); });
-}
-
-void MainContentComponent::connectToDemo()
-{
-    if (! demoConnecting)
-        return;
-
-    const int row = connection->devices().find (DemoMixer::address);
-    if (row < 0 || network.statusValue() != NetworkState::disconnected)
-        return;
-
-    demoConnecting = false;
-    connection->selectRow (row);
-    questions->answerNext (directionTitle, NetworkState::mixerToEditor);
-    connection->connectPressed();
-    connectPage->refresh();
 }
 
 //==============================================================================
@@ -356,14 +134,28 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::fanOut (const ChangeMessage& m)
 {
-    // Each receiver checks kind, id and parameter itself. The order is fixed:
-    // the fader section and the main section first, then the setup pages,
-    // the snapshot control, the recorder, the analyser and the meters, then
-    // the sections of open utility windows.
-    connectPage->handleChange (m);
+    // Table order: each page refreshes what shows the record's parameter and
+    // checks kind and id itself.
+    for (const auto& p : pages)
+        if (reaches (p))
+            p.page->handleChange (m);
 
-    if (m.pointer == local->status || m.pointer == local->xname || m.pointer == local->ipaddr)
+    const auto& local = session.getLocal();
+    if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
+{
+    return p.row->fanout == PageRow::Fanout::always || windows.isOpen (p.row->window.entry);
+}
+
+bool MainContentComponent::offerToPages (juce::CommandID id)
+{
+    for (const auto& p : pages)
+        if (p.page->performCommand (id))
+            return true;
+    return false;
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
@@ -393,6 +185,9 @@ void MainContentComponent::mouseDown (const juce::MouseEvent&)
 void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
+
+    if (auto* view = dynamic_cast<Page*> (viewport.getViewedComponent()))
+        view->visibleAreaChanged (viewport.getViewArea());
 }
 
 //==============================================================================
@@ -414,7 +209,7 @@ void MainContentComponent::getCommandInfo (juce::CommandID id, juce::Application
 
 bool MainContentComponent::perform (const InvocationInfo& info)
 {
-    return commands != nullptr && commands->perform (info.commandID);
+    return commands.perform (info.commandID);
 }
 
 } // namespace orva

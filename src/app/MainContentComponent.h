@@ -1,44 +1,26 @@
 #pragma once
 
+#include "DefaultLookAndFeel.h"
+#include "EditorCommands.h"
+#include "EditorSession.h"
+#include "GuiQuestionBox.h"
 #include "MainContentViewport.h"
-#include "model/ChangeMessage.h"
-#include "model/MessageForwarder.h"
-#include "net/MeterStore.h"
-#include "net/NetworkState.h"
+#include "PageRow.h"
+#include "ProgressWindow.h"
+#include "WindowSet.h"
+#include "controls/ControlContext.h"
+#include "controls/Page.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <memory>
 
 namespace orva
 {
 
-class AnsweringQuestions;
-class Clocal;
-class CmessageQueue;
-class ConnectionManager;
-class ConnectPage;
-class Croot;
-class DatagramHandOver;
-class DefaultLookAndFeel;
-class DemoMixer;
-class EditorCommands;
-class FirmwareUpdater;
-class GuiQuestionBox;
-class InitFile;
 class MainWindow;
-class MeterFeed;
-class OfflineEmulation;
-class OscCom;
-class OscSub;
-class ProgressWindow;
-class SetupModule;
-class TransferThread;
-class WindowSet;
 
-/** Owns every long-lived object of the program, routes every change record
-    to the pages in a fixed order, and is the first target of the keyboard
-    commands. It keeps no logic of its own beyond that routing. */
+/** The main window's content: the editor session and the pages of the page
+    table. It builds the pages in table order and hands every change record
+    to them in that order; it is the first target of the keyboard commands. */
 class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
@@ -60,12 +42,13 @@ public:
     /** Writes the init file (the main window's state is already in it). */
     void writeInitFile();
 
-    Croot& getMixer() noexcept { return *mixer; }
-    Clocal& getLocal() noexcept { return *local; }
-    WindowSet& getWindows() noexcept { return *windows; }
+    EditorSession& getSession() noexcept { return session; }
+    WindowSet& getWindows() noexcept { return windows; }
+    /** The page of the table row with this name; null for none. */
+    Page* findPage (const char* name) const noexcept;
 
     /** "ORVA Edit [...]" for the current connection. */
-    juce::String windowTitle() const;
+    juce::String windowTitle();
 
     //==============================================================================
     void handleMessage (const juce::Message&) override;
@@ -80,48 +63,34 @@ public:
     bool perform (const InvocationInfo&) override;
 
 private:
-    void buildTrees();
-    void createConnection();
+    struct PageOfRow
+    {
+        const PageRow* row;
+        std::unique_ptr<Page> page;
+    };
+
     void createPages();
     void fanOut (const ChangeMessage& m);
-    void copyNetworkSettings();
-    void warnIfSettingsCannotBeSaved();
-    void startDemo();
-    void connectToDemo();
+    bool reaches (const PageOfRow& p) const noexcept;
+    bool offerToPages (juce::CommandID id);
+    ProgressWindow::Source transferSource();
+    ProgressWindow::Source firmwareSource();
 
     MainWindow& owner;
-    juce::OwnedArray<juce::LookAndFeel> lookAndFeels;
+    DefaultLookAndFeel lookAndFeel;
+    GuiQuestionBox userQuestions;
+    EditorSession session;
+    ControlContext::Scope controlContext;
 
-    std::unique_ptr<Croot> mixer;
-    std::unique_ptr<Clocal> local;
-    NetworkState network;
-
-    MessageForwarder forwarder { *this };
-    std::unique_ptr<CmessageQueue> queue;
-    std::unique_ptr<OfflineEmulation> offline;
-    MeterStore meterStore;
-    std::unique_ptr<MeterFeed> meterFeed;
-    std::unique_ptr<GuiQuestionBox> userQuestions;
-    std::unique_ptr<AnsweringQuestions> questions;
-    std::unique_ptr<OscCom> com;
-    std::unique_ptr<DatagramHandOver> handOver;
-    std::unique_ptr<OscSub> sub;
-    std::unique_ptr<TransferThread> transfer;
-    std::unique_ptr<FirmwareUpdater> firmware;
-    std::unique_ptr<ConnectionManager> connection;
-    std::unique_ptr<InitFile> initFile;
-
-    std::unique_ptr<WindowSet> windows;
-    std::unique_ptr<ConnectPage> connectPage;
-    std::unique_ptr<SetupModule> setupModule;
-    std::unique_ptr<EditorCommands> commands;
-    std::unique_ptr<ProgressWindow> transferProgress, firmwareProgress;
-    std::unique_ptr<DemoMixer> demo;
-    bool demoConnecting = false;
-    bool painted = false;
+    std::vector<PageOfRow> pages;
+    // Declared after the pages: the windows close before their pages go.
+    WindowSet windows;
+    EditorCommands commands;
+    ProgressWindow transferProgress, firmwareProgress;
 
     MainContentViewport viewport { *this };
     juce::TooltipWindow tooltipWindow;
+    bool painted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

@@ -19,7 +19,7 @@ namespace
 
     Cparam* mainState (MainContentComponent& content)
     {
-        return content.getMixer().localPrefs->windowStates[Clocalprefs::mainWindow]->state;
+        return content.getSession().getMixer().localPrefs->windowStates[Clocalprefs::mainWindow]->state;
     }
 }
 
@@ -51,7 +51,7 @@ MainWindow::MainWindow()
     grabKeyboardFocus();
 
     // Every page draws bus names as the preference says.
-    content->getMixer().localPrefs->busnames->announce();
+    content->getSession().getMixer().localPrefs->busnames->announce();
 
     if (auto* commands = CommandManager::get())
         addKeyListener (commands->getKeyMappings());

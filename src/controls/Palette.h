@@ -50,6 +50,33 @@ namespace Palette
     constexpr juce::uint32 meterBlue = 0xff2070ff;
     constexpr juce::uint32 meterShade = 0x50000000;
     constexpr juce::uint32 ledOff = 0xff4d0000;
+
+    // Strip colours: the eight base colours a strip or DCA can be given
+    // (its colour index 0..7; 8..15 draw the same colours inverted).
+    constexpr juce::uint32 stripColours[8] = {
+        0xff000000, // black
+        0xfffb3333, // red
+        0xff63ff67, // green
+        0xffe6fb33, // yellow
+        0xff0060ff, // blue
+        0xfffb33f4, // magenta
+        0xff80e0ff, // cyan
+        0xffffffff  // white
+    };
+
+    // Channel strips
+    constexpr juce::uint32 stripMuteBody = 0xff515050; // an unmuted channel, an inverted mute's off state
+    constexpr juce::uint32 stripDcaLabel = 0xfffffaf8;
+    constexpr juce::uint32 stripSoloOn = stripSoloText;
+    constexpr juce::uint32 tabPage = panelMid;
+
+    // Name and colour selector
+    constexpr juce::uint32 selectorNameText = 0x99ffffff;
+    constexpr juce::uint32 selectorNameBack = 0xff1a2629;
+    constexpr juce::uint32 selectorNameOutline = 0x66ffffff;
+    constexpr juce::uint32 selectorHighlight = 0x88ff8000;
+    constexpr juce::uint32 selectorCaret = 0xffff8000;
+    constexpr juce::uint32 selectorListBack = sliderThumb;
 }
 
 } // namespace orva

@@ -98,9 +98,26 @@ void mFader::refreshKnob()
         knob.setValue ((double) knobParam->getIndex(), juce::dontSendNotification);
 }
 
+void mFader::refresh()
+{
+    refreshFader();
+    refreshKnob();
+}
+
 void mFader::setKnobShown (bool shouldShow)
 {
     knobShown = shouldShow;
+    resized();
+    repaint();
+}
+
+void mFader::setMeterCount (int count)
+{
+    const int n = juce::jlimit (1, 2, count);
+    if (n == meterCount)
+        return;
+
+    meterCount = n;
     resized();
     repaint();
 }
@@ -204,7 +221,16 @@ void mFader::resetLevels()
 //==============================================================================
 int mFader::travelTop() const noexcept
 {
-    return (getHeight() - travelLength) / 2 + (knobShown ? -6 : 41);
+    // Without the knob the travel moves down into the room the knob leaves,
+    // but never so far that the cap at -oo hangs out of the fader: a strip's
+    // 200-pixel fader has no such room and keeps its travel centred.
+    constexpr int capHalfHeight = 20;
+    const int centred = (getHeight() - travelLength) / 2;
+
+    if (knobShown)
+        return centred - 6;
+
+    return juce::jmin (centred + 41, juce::jmax (centred, getHeight() - travelLength - capHalfHeight));
 }
 
 void mFader::resized()

@@ -1,20 +1,30 @@
 #include "SimMeters.h"
 
+#include "model/Cchannel.h"
+#include "model/Cchcomp.h"
+#include "model/Cchgate.h"
+#include "model/Cchmix.h"
+#include "model/Cchsend.h"
+#include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cgrpmap.h"
 #include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+#include "model/Ctape.h"
 #include "net/MeterStore.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace orva
 {
 
 namespace
 {
-    constexpr double floorDb = -128.0;
-
     std::string keyOf (const SimMeters::Client& client, const std::string& alias)
     {
         return (client.host + ":" + juce::String (client.port) + " ").toStdString() + alias;
@@ -109,128 +119,226 @@ void SimMeters::tick (juce::uint32 now, const Sender& send)
 }
 
 //==============================================================================
-double SimMeters::realAt (const char* address, double fallback) const
+namespace
 {
-    auto* node = root.findAddress (address);
-    return node != nullptr && node->isParameter() ? static_cast<Cparam*> (node)->realValue() : fallback;
+    constexpr int inputs = Cchannel::inputCount;
+    constexpr int returnsEnd = Cchannel::firstBus;      // aux and effect returns before it
+    constexpr int fxSendsEnd = Cchannel::mainLR;
+    constexpr int meterSlots = 10;
+
+    double faderDb (const Cparam* p)
+    {
+        return p != nullptr ? Cparam::faderDb (p->getIndex(), p->maxIndex) : SimMeters::floorDb;
+    }
+
+    bool isOn (const Cparam* p) { return p == nullptr || p->getIndex() != 0; }
+
+    /** Power sum of two levels. */
+    double plusDb (double a, double b)
+    {
+        if (a <= SimMeters::floorDb) return b;
+        if (b <= SimMeters::floorDb) return a;
+        return 10.0 * std::log10 (std::pow (10.0, a / 10.0) + std::pow (10.0, b / 10.0));
+    }
+
+    /** A source that swells slowly and breathes a little faster on top; no
+        two sources move alike, none goes above -5 dB. */
+    double sourceDb (int source, double seconds)
+    {
+        const double phase = source * 1.7;
+        return -16.0 - (source % 5) * 1.5 + 7.0 * std::sin (seconds * 0.45 + phase)
+               + 3.5 * std::sin (seconds * 2.3 + phase * 2.0);
+    }
+
+    int soloEntry (int strip) { return strip <= 20 ? strip : strip + 18; }
 }
 
-double SimMeters::faderDb (const char* address) const
+SimMeters::SimMeters (Croot& mixer) : root (mixer)
 {
-    auto* node = root.findAddress (address);
-    if (node == nullptr || ! node->isParameter())
-        return 0;
-    auto* p = static_cast<Cparam*> (node);
-    return Cparam::faderDb (p->getIndex(), p->maxIndex);
 }
 
-bool SimMeters::isOn (const char* address) const
+double SimMeters::gainDb (int strip) const
 {
-    auto* node = root.findAddress (address);
-    return node == nullptr || ! node->isParameter() || static_cast<Cparam*> (node)->getIndex() != 0;
-}
-
-double SimMeters::signalDb (int source, double seconds) const
-{
-    // Each source gets its own slow swell so that meters visibly move apart.
-    return -20.0 + 12.0 * std::sin (seconds * 2.1 + source * 0.7) - (source % 5) * 2.0;
-}
-
-double SimMeters::channelDb (int channel, double seconds) const
-{
-    char base[32];
-    std::snprintf (base, sizeof (base), "/ch/%02d/mix/on", channel + 1);
-    if (! isOn (base))
+    const auto* ch = root.channels[strip];
+    if (ch->mix == nullptr || ! isOn (ch->mix->on))
         return floorDb;
-    std::snprintf (base, sizeof (base), "/ch/%02d/mix/fader", channel + 1);
-    return std::max (floorDb, signalDb (channel, seconds) + faderDb (base));
+
+    double gain = faderDb (ch->mix->fader);
+    if (ch->grp == nullptr || ch->grp->dca == nullptr)
+        return gain;
+
+    const int dcas = ch->grp->dca->getIndex(), muteGroups = ch->grp->mute->getIndex();
+    for (int k = 0; k < Cdca::count; ++k)
+    {
+        if ((dcas >> k & 1) == 0)
+            continue;
+        if (! isOn (root.dcas[k]->on))
+            return floorDb;
+        gain += faderDb (root.dcas[k]->fader);
+    }
+
+    for (int k = 0; k < Cconfig::muteGroupCount; ++k)
+        if ((muteGroups >> k & 1) != 0 && root.config->muteGroups[k]->getIndex() != 0)
+            return floorDb;
+
+    return gain;
 }
 
-double SimMeters::gateReduction (int channel, double seconds) const
+double SimMeters::sendDb (int strip, int send) const
 {
-    char address[32];
-    std::snprintf (address, sizeof (address), "/ch/%02d/gate/on", channel + 1);
-    if (! isOn (address))
+    const auto* mix = root.channels[strip]->mix;
+    const auto* s = mix != nullptr ? mix->sends[send] : nullptr;
+    return s != nullptr ? faderDb (s->level) : floorDb;
+}
+
+const SimMeters::Mix& SimMeters::mixAt (double seconds)
+{
+    // Several streams go out at one tick: the mix is worked out once for it.
+    if (seconds != mix.seconds)
+        computeMix (seconds);
+    return mix;
+}
+
+void SimMeters::computeMix (double seconds)
+{
+    mix.seconds = seconds;
+    auto& in = mix.input;
+    auto& out = mix.output;
+
+    auto apply = [&] (int strip) { out[strip] = std::max (floorDb, in[strip] + gainDb (strip)); };
+
+    for (int s = 0; s <= Cchannel::auxReturn; ++s)
+    {
+        in[s] = sourceDb (s, seconds);
+        apply (s);
+    }
+
+    // Buses and effect sends take what the inputs and returns send them; the
+    // effect sends come back, a little lower, on the effect returns.
+    for (int send = 0; send < Cchsend::count; ++send)
+    {
+        const int target = Cchannel::firstBus + send;
+        in[target] = floorDb;
+        for (int s = 0; s < returnsEnd; ++s)
+            if (s <= Cchannel::auxReturn || send < Cchsend::busSends)
+                in[target] = plusDb (in[target], std::max (floorDb, out[s] + sendDb (s, send)));
+        apply (target);
+    }
+
+    for (int r = 0; r < returnsEnd - Cchannel::firstFxReturn; ++r)
+    {
+        const int strip = Cchannel::firstFxReturn + r;
+        in[strip] = std::max (floorDb, out[Cchannel::firstFxSend + r] - 3.0);
+        apply (strip);
+    }
+
+    in[Cchannel::mainLR] = floorDb;
+    for (int s = 0; s < fxSendsEnd; ++s)
+    {
+        const auto* lr = root.channels[s]->mix->lr;
+        if (lr != nullptr && isOn (lr))
+            in[Cchannel::mainLR] = plusDb (in[Cchannel::mainLR], out[s]);
+    }
+    apply (Cchannel::mainLR);
+
+    for (int k = 0; k < dcaCount; ++k)
+    {
+        mix.dca[k] = floorDb;
+        for (int s = 0; s < Cchannel::mainLR; ++s)
+            if ((root.channels[s]->grp->dca->getIndex() >> k & 1) != 0)
+                mix.dca[k] = plusDb (mix.dca[k], out[s]);
+    }
+
+    // The monitor plays what is soloed, before the fader, or else the main.
+    mix.soloed = false;
+    mix.monitor = floorDb;
+    for (int s = 0; s < strips; ++s)
+        if (root.stat->soloSwitches[soloEntry (s)]->getIndex() != 0)
+        {
+            mix.soloed = true;
+            mix.monitor = plusDb (mix.monitor, in[s]);
+        }
+    if (! mix.soloed)
+        mix.monitor = out[Cchannel::mainLR];
+}
+
+double SimMeters::gateReduction (int strip) const
+{
+    const auto* gate = root.channels[strip]->gate;
+    if (gate == nullptr || ! isOn (gate->on))
         return 0;
-    std::snprintf (address, sizeof (address), "/ch/%02d/gate/thr", channel + 1);
-    const double threshold = realAt (address, -80.0);
-    const double level = signalDb (channel, seconds);
+    const double level = mix.input[strip];
+    const double threshold = gate->thr->realValue();
     return level < threshold ? std::max (-60.0, level - threshold) : 0;
 }
 
-double SimMeters::dynReduction (const char* prefix, double inputDb) const
+double SimMeters::dynReduction (int strip) const
 {
-    char address[48];
-    std::snprintf (address, sizeof (address), "%s/dyn/on", prefix);
-    if (! isOn (address))
+    const auto* dyn = root.channels[strip]->dyn;
+    if (dyn == nullptr || ! isOn (dyn->on))
         return 0;
-    std::snprintf (address, sizeof (address), "%s/dyn/thr", prefix);
-    const double threshold = realAt (address, 0.0);
-    // A fixed 4:1 ratio is close enough for a meter.
-    return inputDb > threshold ? -(inputDb - threshold) * 0.75 : 0;
+    const double over = mix.input[strip] - dyn->thr->realValue();
+    const double ratio = std::max (1.0, std::atof (dyn->ratio->word (dyn->ratio->getIndex())));
+    return over > 0 ? -over * (1.0 - 1.0 / ratio) : 0;
 }
 
-int SimMeters::fill (int slot, int selected, double seconds, int16_t* out) const
+int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
 {
-    const int count = MeterStore::expectedCount (slot);
-    char prefix[32];
+    if (slot < 0 || slot >= meterSlots)
+        return 0;
 
-    auto channelPrefix = [&prefix] (int ch) { std::snprintf (prefix, sizeof (prefix), "/ch/%02d", ch + 1); return prefix; };
-    auto busDb = [&] (int bus) {
-        char a[32];
-        std::snprintf (a, sizeof (a), "/bus/%d/mix/fader", bus + 1);
-        return signalDb (40 + bus, seconds) + faderDb (a);
-    };
-    const double mainDb = signalDb (60, seconds) + faderDb ("/main/st/mix/fader")
-                          + (isOn ("/main/st/mix/on") ? 0 : floorDb);
+    const int count = MeterStore::expectedCount (slot);
+    const auto& m = mixAt (seconds);
+    const int sel = std::clamp (selected, 0, Cchannel::mainLR);
 
     for (int i = 0; i < count; ++i)
     {
-        double db = signalDb (i, seconds);
+        double db = floorDb;
 
         switch (slot)
         {
             case 0:
             {
-                const int ch = std::clamp (selected, 0, 15);
-                const double in = signalDb (ch, seconds);
-                const double values[8] = { in, in - 1, gateReduction (ch, seconds),
-                                           dynReduction (channelPrefix (ch), in), channelDb (ch, seconds),
-                                           channelDb (ch, seconds) - 1, in - 6, in - 3 };
+                const double values[8] = { m.input[sel], m.input[sel] - 1, gateReduction (sel), dynReduction (sel),
+                                           m.output[sel], m.output[sel] - 1, m.input[sel] - 6, m.input[sel] - 3 };
                 db = values[i];
                 break;
             }
             case 1:
-                if (i < 16)       db = channelDb (i, seconds);
-                else if (i < 26)  db = signalDb (i, seconds) - 6;
-                else if (i < 32)  db = busDb (i - 26);
-                else if (i < 36)  db = signalDb (i, seconds) - 10;
-                else if (i < 38)  db = mainDb - (i - 36);
-                else              db = floorDb;
+                if (i < inputs)       db = m.output[i];
+                else if (i < 26)      db = m.output[Cchannel::auxReturn + (i - inputs) / 2] - (i % 2);
+                else if (i < 36)      db = m.output[Cchannel::firstBus + i - 26];
+                else if (i < 38)      db = m.output[Cchannel::mainLR] - (i - 36);
+                else                  db = m.monitor - (i - 38);
+                break;
+            case 2:
+                db = sourceDb (i, seconds) - 4;
+                break;
+            case 3: // each effect slot shows what its send gives it
+                db = m.output[Cchannel::firstFxSend + i / 14] - (i % 14);
                 break;
             case 4: // a falling spectrum with a little movement
                 db = -20.0 - 0.3 * i + 4.0 * std::sin (seconds * 3.0 + i * 0.4);
                 break;
-            case 6:
-                if (i < 16)       db = gateReduction (i, seconds);
-                else if (i < 32)  db = dynReduction (channelPrefix (i - 16), signalDb (i - 16, seconds));
-                else              db = 0;
+            case 5:
+                db = i >= 8 && i < 24 ? m.output[i - 8] : floorDb;
                 break;
-            case 7:
-                db = -20.0 - std::clamp (channelDb (i, seconds), -20.0, 0.0);
+            case 6:
+                if (i < inputs)           db = gateReduction (i);
+                else if (i < 2 * inputs)  db = dynReduction (i - inputs);
+                else if (i < 38)          db = dynReduction (Cchannel::firstBus + i - 2 * inputs);
+                else                      db = dynReduction (Cchannel::mainLR);
+                break;
+            case 7: // the strips show -20 dB less the value, as gain reduction
+                db = -20.0 - std::clamp (dynReduction (i), -20.0, 0.0);
                 break;
             case 8:
-            {
-                char a[32];
-                std::snprintf (a, sizeof (a), "/dca/%d/fader", i + 1);
-                db = signalDb (50 + i, seconds) + faderDb (a);
+                db = m.dca[i];
                 break;
-            }
             case 9:
             {
-                auto* state = root.findAddress ("/-stat/tape/state");
-                const int s = state != nullptr && state->isParameter() ? static_cast<Cparam*> (state)->getIndex() : 0;
-                db = (s == 2 || s == 4) ? signalDb (70 + i, seconds) : floorDb;
+                const int s = root.stat->tape->state->getIndex();
+                db = (s == 2 || s == 4) ? sourceDb (70 + i, seconds) : floorDb;
                 break;
             }
             default:

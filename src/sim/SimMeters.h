@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,17 +11,29 @@
 namespace orva
 {
 
-class Cnode;
+class Cchannel;
+class Cparam;
+class Croot;
 
 /** The simulator's meter streams: subscriptions by client and alias, and
-    values that follow a test signal through the simulated mixer state. */
+    values that follow a test signal through the simulated mixer state.
+
+    Every source strip carries a signal of its own that swells slowly; the
+    simulated mixer then does what a mixer does to it: the fader, the DCAs
+    and the mute (its own, a DCA's or a mute group's) act on every strip,
+    sends feed the buses and effect sends, the effect sends feed their
+    returns, and the strips routed to LR sum into the main. The mix is worked
+    out once per instant, from parameter pointers taken at construction, so
+    that the streams only copy from it.
+*/
 class SimMeters
 {
 public:
     static constexpr juce::uint32 lifetimeMs = 10000;
     static constexpr juce::uint32 baseIntervalMs = 50;
+    static constexpr double floorDb = -128.0;
 
-    explicit SimMeters (Cnode& mixerRoot) : root (mixerRoot) {}
+    explicit SimMeters (Croot& mixer);
 
     struct Client { juce::String host; int port = 0; };
     using Sender = std::function<void (const Client&, const char* data, int size)>;
@@ -36,10 +49,14 @@ public:
 
     int activeStreams() const noexcept { return (int) streams.size(); }
 
-    /** Fills the values of one stream; returns their count, 0 for an unknown path. */
-    int fill (int slot, int selected, double seconds, int16_t* out) const;
+    /** Fills the values of one stream at an instant; returns their count, 0
+        for an unknown path. selected is the strip index the stream was
+        subscribed for. */
+    int fill (int slot, int selected, double seconds, int16_t* out);
 
 private:
+    static constexpr int strips = 32, dcaCount = 4;
+
     struct Stream
     {
         Client client;
@@ -48,15 +65,26 @@ private:
         juce::uint32 renewed = 0, lastSent = 0;
     };
 
-    double signalDb (int source, double seconds) const;
-    double channelDb (int channel, double seconds) const;
-    double faderDb (const char* address) const;
-    bool isOn (const char* address) const;
-    double gateReduction (int channel, double seconds) const;
-    double dynReduction (const char* prefix, double inputDb) const;
-    double realAt (const char* address, double fallback) const;
+    /** The levels of every strip at one instant, in dB. */
+    struct Mix
+    {
+        double seconds = -1.0;
+        std::array<double, strips> input {};  // what reaches the strip, before its fader
+        std::array<double, strips> output {}; // after fader, DCAs and mutes
+        std::array<double, dcaCount> dca {};
+        double monitor = floorDb;
+        bool soloed = false;
+    };
 
-    Cnode& root;
+    const Mix& mixAt (double seconds);
+    void computeMix (double seconds);
+    double gainDb (int strip) const;
+    double sendDb (int strip, int send) const;
+    double gateReduction (int strip) const;
+    double dynReduction (int strip) const;
+
+    Croot& root;
+    Mix mix;
     std::map<std::string, Stream> streams; // by client and alias
 };
 

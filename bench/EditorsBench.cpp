@@ -1,0 +1,115 @@
+// The cost of an EQ curve: the response of every column of the editor's
+// large curve and of a strip thumbnail (computed at every paint, nothing is
+// cached), a whole thumbnail paint, and a transfer curve. A change of one
+// band repaints the thumbnail of its strip, and a scene load can touch all
+// 21 strips at once.
+
+#include "editors/CeqCurve.h"
+#include "editors/EqResponse.h"
+#include "editors/EqSection.h"
+#include "editors/TransferCurve.h"
+#include "model/Cchannel.h"
+#include "model/Cchpeq.h"
+#include "model/Cparam.h"
+#include "model/Cpeqband.h"
+#include "model/MixerTree.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+using namespace orva;
+
+namespace
+{
+    /** Six bands of a bus, all shaping: the most sections a pass multiplies. */
+    EqResponse busResponse()
+    {
+        EqResponse r;
+        const int types[] = { EqSection::lowShelf, EqSection::peak, EqSection::peak,
+                              EqSection::varQPeak, EqSection::peak, EqSection::highShelf };
+        for (int b = 0; b < 6; ++b)
+            r.setBand (21, b, types[b], 60.0f * (float) (1 << (2 * b)), b % 2 == 0 ? 6.0f : -4.5f, 2.0f);
+        r.mode = 1;
+        return r;
+    }
+
+    juce::ScopedJuceInitialiser_GUI& gui()
+    {
+        static juce::ScopedJuceInitialiser_GUI g;
+        return g;
+    }
+}
+
+static void BM_EqResponseColumns (benchmark::State& state)
+{
+    const auto r = busResponse();
+    const int width = (int) state.range (0);
+    std::vector<float> ys ((size_t) width);
+
+    for (auto _ : state)
+    {
+        r.curveColumns (EqResponse::eqPass, width, 180.0f, ys.data());
+        benchmark::DoNotOptimize (ys.data());
+    }
+
+    state.SetItemsProcessed (state.iterations() * width);
+}
+BENCHMARK (BM_EqResponseColumns)->Arg (43)->Arg (100)->Arg (700);
+
+static void BM_EqBandDesign (benchmark::State& state)
+{
+    float g = 0.0f;
+    for (auto _ : state)
+    {
+        g = g > 14.0f ? -15.0f : g + 0.25f;
+        benchmark::DoNotOptimize (EqSection::forBand (EqSection::peak, 1000.0, g, 2.0));
+    }
+}
+BENCHMARK (BM_EqBandDesign);
+
+/** Painting one curve into an image of its size, as the window's repaint
+    does: 43 × 32 (strip thumbnail) and 700 × 180 (the editor's curve). */
+static void BM_EqCurvePaint (benchmark::State& state)
+{
+    gui();
+    auto root = buildMixerTree();
+    for (int b = 0; b < 6; ++b)
+    {
+        auto& band = *root->channels[21]->eq->bands[b];
+        band.type->setIndex (EqSection::peak);
+        band.f->setIndex (20 + 30 * b);
+        band.g->setIndex (b % 2 == 0 ? 90 : 40);
+    }
+    root->channels[21]->eq->on->setIndex (1);
+
+    const int width = (int) state.range (0), height = (int) state.range (1);
+    CeqCurve curve (*root);
+    curve.setBounds (0, 0, width, height);
+    if (width <= 43)
+        curve.setFillMode (CeqCurve::fillOnly);
+    curve.showStrip (21);
+
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+
+    for (auto _ : state)
+        curve.paintEntireComponent (g, false);
+}
+BENCHMARK (BM_EqCurvePaint)->Args ({ 43, 32 })->Args ({ 700, 180 })->Unit (benchmark::kMicrosecond);
+
+static void BM_CompressorCurve (benchmark::State& state)
+{
+    std::vector<float> ys (110);
+    float thr = -60.0f;
+    for (auto _ : state)
+    {
+        thr = thr >= 0.0f ? -60.0f : thr + 0.5f;
+        TransferCurve::compressorColumns (TransferCurve::compressor, thr, 4.0f, 3.0f, 110, 76, ys.data());
+        benchmark::DoNotOptimize (ys.data());
+    }
+}
+BENCHMARK (BM_CompressorCurve);
+
+BENCHMARK_MAIN();

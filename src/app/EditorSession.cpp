@@ -1,0 +1,189 @@
+#include "EditorSession.h"
+
+#include "AppFiles.h"
+#include "CommandLine.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Cprefs.h"
+#include "model/LocalTree.h"
+#include "model/MixerTree.h"
+
+#include <cstring>
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int demoProbeMs = 300;
+    constexpr int demoAttempts = 60;
+    const char* const directionTitle = "Synchronize (recommended)";
+
+    /** Copies every value of one node into a node of the same shape. */
+    void copyValues (const Cnode& from, Cnode& to)
+    {
+        auto* a = from.firstChildOrNull();
+        auto* b = to.firstChildOrNull();
+
+        for (; a != nullptr && b != nullptr; a = from.childAfter (a), b = to.childAfter (b))
+        {
+            if (! a->isParameter() || ! b->isParameter())
+            {
+                copyValues (*a, *b);
+                continue;
+            }
+
+            auto& source = static_cast<const Cparam&> (*a);
+            auto& target = static_cast<Cparam&> (*b);
+            if (source.isTextKind())
+                target.setText (source.textValue(), (int) std::strlen (source.textValue()));
+            else
+                target.setIndex (source.getIndex());
+        }
+    }
+}
+
+EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, juce::File directory)
+    : dataDirectory (std::move (directory)),
+      mixer (buildMixerTree()),
+      local (buildLocalTree (mixer.get())),
+      network (NetworkState::of (*mixer, *local)),
+      offline (*mixer),
+      forwarder (recordReceiver),
+      queue (forwarder),
+      treesPostIntoQueue ([this] {
+          mixer->setChangeSink (nullptr);
+          local->setChangeSink (nullptr);
+      }),
+      meterFeed (meters, queue),
+      questions (userQuestions),
+      com (*mixer, queue, meters),
+      queueSendsThroughCom ([this] { queue.setLink (nullptr); }),
+      sub (com, queue, network, questions),
+      transfer (com, &sub, network),
+      firmware (network),
+      initFile (*mixer, dataDirectory),
+      connection (com, sub, transfer, meterFeed, firmware, network, questions),
+      comReportsToConnection ([this] { com.setListener (nullptr); })
+{
+    // Before the trees post anything: building them announced nothing either.
+    copyNetworkSettings();
+    mixer->setChangeSink (&queue);
+    local->setChangeSink (&queue);
+
+    queue.setOfflineReaction ([this] (const ChangeMessage& m) { offline.react (m); });
+    queue.setLink (&com);
+    meterFeed.setReceiver (&forwarder);
+
+    handOver.setDispatcher (&com);
+    com.setHandOver (&handOver);
+    com.setListener (&connection);
+
+    // The heartbeat thread notices a lost mixer, but what the disconnect
+    // redraws belongs to the message thread.
+    juce::WeakReference<EditorSession> self (this);
+    sub.setActions ({ [self] { juce::MessageManager::callAsync ([self] {
+                                   if (self != nullptr)
+                                       self->connection.disconnect();
+                               }); },
+                      [this] { return transfer.stop (1000); } });
+    connection.setOfflineReset ([this] { initFile.resetToDefaults(); });
+
+    sub.startThread();
+    queue.startThread();
+
+    initFile.loadAtStart();
+    mixer->modelClass.store (mixer->localPrefs->xmodel->getIndex());
+}
+
+EditorSession::~EditorSession()
+{
+    stopThreads();
+}
+
+void EditorSession::stopThreads()
+{
+    sub.stopThread (subStopMs);
+    queue.stopThread (queueStopMs);
+    transfer.stop (queueStopMs);
+    firmware.stopThread (queueStopMs);
+}
+
+void EditorSession::copyNetworkSettings()
+{
+    copyValues (*mixer->prefs, *local->prefsCopy);
+    local->network->formatAddresses();
+}
+
+//==============================================================================
+void EditorSession::startUp (const CommandLine& options)
+{
+    warnIfSettingsCannotBeSaved();
+
+    if (options.demo)
+        startDemo();
+    else if (options.mixerAddress.isNotEmpty())
+        connection.manualAddress (options.mixerAddress);
+
+    connection.scan();
+}
+
+void EditorSession::warnIfSettingsCannotBeSaved()
+{
+    // Every write fails quietly there; without a word the user would find a
+    // session's settings and shortcuts gone at the next start.
+    if (! AppFiles::isWritable (dataDirectory))
+        questions.warn (QuestionBox::Icon::warning, "Settings cannot be saved",
+                        (dataDirectory.getFullPathName() + " is not a folder this program can write to: "
+                         "settings and shortcuts changed now will be lost at exit.").toStdString());
+}
+
+//==============================================================================
+void EditorSession::startDemo()
+{
+    demo = std::make_unique<DemoMixer>();
+    juce::String error;
+    if (! demo->start (error))
+    {
+        questions.warn (QuestionBox::Icon::warning, "Demo mixer not started!", error.toStdString());
+        return;
+    }
+
+    // The demo asks nothing: no offer to reconnect to an earlier mixer.
+    mixer->localPrefs->ipaddr->setText ("", 0);
+    connection.manualAddress (DemoMixer::address);
+    demoConnecting = true;
+    probeDemo (1);
+}
+
+void EditorSession::probeDemo (int attempt)
+{
+    juce::WeakReference<EditorSession> self (this);
+    juce::Timer::callAfterDelay (demoProbeMs, [self, attempt] {
+        if (self == nullptr || ! self->demoConnecting || attempt > demoAttempts)
+            return;
+        self->com.sendProbe (DemoMixer::address);
+        self->connectToDemo();
+        if (self->demoConnecting)
+            self->probeDemo (attempt + 1);
+    });
+}
+
+void EditorSession::connectToDemo()
+{
+    const int row = connection.devices().find (DemoMixer::address);
+    if (row < 0 || network.statusValue() != NetworkState::disconnected)
+        return;
+
+    demoConnecting = false;
+    connection.selectRow (row);
+    questions.answerNext (directionTitle, NetworkState::mixerToEditor);
+    connection.connectPressed();
+
+    // Whatever shows the connection draws it afresh.
+    if (connection.onChanged)
+        connection.onChanged();
+}
+
+} // namespace orva

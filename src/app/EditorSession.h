@@ -1,0 +1,127 @@
+#pragma once
+
+#include "AnsweringQuestions.h"
+#include "DatagramHandOver.h"
+#include "DemoMixer.h"
+#include "Unhook.h"
+#include "model/CmessageQueue.h"
+#include "model/MessageForwarder.h"
+#include "model/OfflineEmulation.h"
+#include "net/ConnectionManager.h"
+#include "net/FirmwareUpdater.h"
+#include "net/MeterFeed.h"
+#include "net/MeterStore.h"
+#include "net/NetworkState.h"
+#include "net/OscCom.h"
+#include "net/OscSub.h"
+#include "net/TransferThread.h"
+#include "scenes/InitFile.h"
+
+#include <memory>
+
+namespace orva
+{
+
+class Clocal;
+class Croot;
+struct CommandLine;
+
+/** Everything of one run of the editor that is not drawn: the parameter
+    trees, the change queue and the offline emulation, the meter store, the
+    communication with the mixer and its threads, the connection logic and
+    the init file.
+
+    The members are declared in the order in which they depend on each other,
+    so they are built in that order and taken down in the reverse one. The
+    links between members are undone by Unhook members placed after both
+    ends, so each link goes before what it points to. No member draws:
+    change records go to the receiver given at construction on the message
+    thread, and questions to the question box given there.
+*/
+class EditorSession
+{
+public:
+    static constexpr int subStopMs = 500;
+    static constexpr int queueStopMs = 2000;
+
+    /** Builds the trees, the communication objects and the queue, starts the
+        heartbeat and queue threads and reads the init file from dataDirectory
+        (writing one with the defaults when there is none). Records reach
+        recordReceiver as MyMessage posts. */
+    EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, juce::File dataDirectory);
+    /** Stops the threads; the members then go in reverse order. */
+    ~EditorSession();
+
+    /** Stops the worker threads (again harmless): the owner calls this before
+        the pages that the records go to are deleted. */
+    void stopThreads();
+
+    /** The deferred part of start-up: a warning when the settings cannot be
+        saved, the command line's demo or mixer address, and the search for
+        mixers. */
+    void startUp (const CommandLine& options);
+
+    /** The mixer's network settings into the editor's own copy, with the
+        addresses as dotted text (at start and whenever the setup pages show
+        them afresh). */
+    void copyNetworkSettings();
+
+    /** Whether meter values arrive (a mixer is connected). */
+    bool areMetersRunning() const noexcept { return com.isConnected(); }
+
+    //==============================================================================
+    Croot& getMixer() noexcept { return *mixer; }
+    Clocal& getLocal() noexcept { return *local; }
+    const NetworkState& getNetwork() const noexcept { return network; }
+    CmessageQueue& getQueue() noexcept { return queue; }
+    MeterStore& getMeters() noexcept { return meters; }
+    AnsweringQuestions& getQuestions() noexcept { return questions; }
+    OscCom& getCom() noexcept { return com; }
+    OscSub& getSub() noexcept { return sub; }
+    TransferThread& getTransfer() noexcept { return transfer; }
+    FirmwareUpdater& getFirmware() noexcept { return firmware; }
+    InitFile& getInitFile() noexcept { return initFile; }
+    ConnectionManager& getConnection() noexcept { return connection; }
+
+private:
+    void startDemo();
+    void probeDemo (int attempt);
+    void connectToDemo();
+    void warnIfSettingsCannotBeSaved();
+
+    const juce::File dataDirectory;
+
+    std::unique_ptr<Croot> mixer;
+    std::unique_ptr<Clocal> local;
+    const NetworkState network;
+    OfflineEmulation offline;
+
+    MessageForwarder forwarder;
+    CmessageQueue queue;
+    Unhook treesPostIntoQueue;
+
+    MeterStore meters;
+    MeterFeed meterFeed;
+    AnsweringQuestions questions;
+
+    // The receive thread hands each datagram over until the communication
+    // object has stopped it, so the hand-over is declared before it.
+    DatagramHandOver handOver;
+    OscCom com;
+    Unhook queueSendsThroughCom;
+
+    OscSub sub;
+    TransferThread transfer;
+    FirmwareUpdater firmware;
+    InitFile initFile;
+    ConnectionManager connection;
+    Unhook comReportsToConnection;
+
+    std::unique_ptr<DemoMixer> demo;
+    bool demoConnecting = false;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (EditorSession)
+    JUCE_DECLARE_NON_COPYABLE (EditorSession)
+};
+
+} // namespace orva

@@ -1,0 +1,143 @@
+#include "PageTable.h"
+
+#include "CommandTable.h"
+#include "ConnectPage.h"
+#include "EditorSession.h"
+#include "MainContentComponent.h"
+#include "SetupModule.h"
+#include "WindowSet.h"
+#include "setup/GuiScaleSelect.h"
+#include "surface/FaderSection.h"
+#include "surface/MainSection.h"
+#include "surface/PageFiles.h"
+#include "surface/UtilitySelect.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cprefs.h"
+#include "model/Croot.h"
+
+namespace orva
+{
+
+namespace
+{
+    using P = Clocalprefs;
+
+    constexpr int minimiseAndClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+
+    void callOut (std::unique_ptr<juce::Component> content, juce::Component& at)
+    {
+        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
+    }
+
+    FaderSection::Links faderLinks (EditorSession& s)
+    {
+        return { [&s] { return s.getCom().isConnected(); },
+                 [&s] (int slot) { s.getSub().subscribe (slot); },
+                 [&s] (int slot) { s.getSub().unsubscribe (slot); } };
+    }
+
+    MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files)
+    {
+        auto& s = c.session;
+        auto& w = c.windows;
+        MainSection::Links l;
+        l.isConnected = [&s] { return s.getCom().isConnected(); };
+        l.subscribe = [&s] (int slot) { s.getSub().subscribe (slot); };
+        l.unsubscribe = [&s] (int slot) { s.getSub().unsubscribe (slot); };
+        l.isWindowOpen = [&w] (int entry) { return w.isOpen (entry); };
+        l.showWindow = [&w] (int entry, bool open) { open ? (void) w.open (entry) : w.close (entry); };
+        l.closeAllWindows = [&w] (bool forget) { w.closeAllWindows (forget); };
+        l.setStandardSizes = [&w] { w.setStandardSizes(); };
+        l.selectTab = [&fader] (int tab) { fader.selectTab (tab); };
+        l.visibleTab = [&fader] { return fader.currentTab(); };
+        l.saveOrLoad = [&files] (int mode, int tab) { files.saveOrLoad (mode, tab); };
+        l.showUtilitySelector = [&s, &w] (juce::Component& at) {
+            callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
+                         [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); },
+                         [&s] { return s.getCom().isConnected(); },
+                         &s.getQuestions() }),
+                     at);
+        };
+        l.showScaleSelector = [&s] (juce::Component& at) {
+            // The fit buttons measure the main window's content.
+            auto* window = dynamic_cast<juce::ResizableWindow*> (at.getTopLevelComponent());
+            if (auto* content = window != nullptr ? window->getContentComponent() : nullptr)
+                callOut (std::make_unique<GuiScaleSelect> (*s.getMixer().localPrefs->guiscale, *content), at);
+        };
+        l.questions = &s.getQuestions();
+        return l;
+    }
+
+    /** The main section with what its save and load buttons need. */
+    class MainSectionPage : public MainSection
+    {
+    public:
+        // The links only keep a reference to files, used once it exists.
+        MainSectionPage (const PageContext& c, FaderSection& fader)
+            : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files)),
+              files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions())
+        {
+        }
+
+    private:
+        PageFiles files;
+    };
+
+    std::vector<PageRow> build()
+    {
+        return {
+            { .name = "fader",
+              .mainView = true,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto fader = std::make_unique<FaderSection> (s.getMixer(), s.getLocal(), faderLinks (s));
+                  fader->setSize (MainContentComponent::designWidth, MainContentComponent::designHeight);
+                  fader->setOpaque (true);
+                  return fader;
+              } },
+
+            { .name = "main",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& fader = c.page<FaderSection> ("fader");
+                  auto main = std::make_unique<MainSectionPage> (c, fader);
+                  fader.setRightSection (*main);
+                  return main;
+              } },
+
+            { .name = "connect",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<ConnectPage> (s.getConnection(), s.getLocal().version,
+                                                        s.getMixer().prefs->name);
+              } },
+
+            { .name = "setup",
+              .window = { .entry = P::setupWindow, .title = "Setup", .buttons = minimiseAndClose,
+                          .width = 600, .height = 406 },
+              .command = CommandTable::toggleSetup,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto module = std::make_unique<SetupModule>();
+                  module->addPage ("Connection", c.page<ConnectPage> ("connect"));
+                  module->onTabChanged = [&s = c.session] { s.copyNetworkSettings(); };
+                  return module;
+              } },
+        };
+    }
+}
+
+const std::vector<PageRow>& PageTable::rows()
+{
+    static const auto table = build();
+    return table;
+}
+
+const PageRow* PageTable::forCommand (juce::CommandID command)
+{
+    for (const auto& row : rows())
+        if (command != 0 && row.command == command)
+            return &row;
+    return nullptr;
+}
+
+} // namespace orva

@@ -1,0 +1,157 @@
+#include "Cdyngraph.h"
+
+#include "CurveColours.h"
+#include "TransferCurve.h"
+
+#include "model/Cchcomp.h"
+#include "model/Cchgate.h"
+#include "model/Croot.h"
+
+#include <algorithm>
+
+namespace orva
+{
+
+Cdyngraph::Cdyngraph (Croot& mixer, int graphKind, int count)
+    : root (mixer), kind (graphKind),
+      onLook { juce::Colour (CurveColours::active), 1.8f },
+      offLook { juce::Colour (CurveColours::inactive), 1.8f },
+      backgroundColour (CurveColours::background),
+      curveColour (CurveColours::active)
+{
+    columns.resize ((size_t) std::max (count, 1));
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i] = (float) (columns.size() - i);
+
+    setOpaque (true);
+}
+
+//==============================================================================
+void Cdyngraph::showStrip (int strip)
+{
+    section = DynamicsSection::of (root, strip, kind);
+    stripIndex = strip;
+    applyLook();
+    compute();
+}
+
+bool Cdyngraph::refreshFor (const ChangeMessage& m)
+{
+    if (! section.isRecordOf (m))
+        return false;
+
+    bool shapes = m.pointer == section.on;
+    if (section.gate != nullptr)
+    {
+        const auto& n = *section.gate;
+        shapes = shapes || m.pointer == n.mode || m.pointer == n.thr || m.pointer == n.range;
+    }
+    else if (section.dyn != nullptr)
+    {
+        const auto& n = *section.dyn;
+        shapes = shapes || m.pointer == n.mode || m.pointer == n.thr || m.pointer == n.ratio || m.pointer == n.knee;
+    }
+
+    if (! shapes)
+        return false;
+
+    if (m.pointer == section.on)
+        applyLook();
+    compute();
+    return true;
+}
+
+void Cdyngraph::computeGateCurve (int strip)
+{
+    const auto s = DynamicsSection::of (root, strip, DynamicsSection::gateKind);
+    if (s.gate != nullptr)
+        TransferCurve::gateColumns (*s.gate, std::min (getWidth(), (int) columns.size()), getHeight(), columns.data());
+    repaint();
+}
+
+void Cdyngraph::computeCompressorCurve (int strip)
+{
+    const auto s = DynamicsSection::of (root, strip, DynamicsSection::compressorKind);
+    if (s.dyn != nullptr)
+        TransferCurve::compressorColumns (*s.dyn, std::min (getWidth(), (int) columns.size()), getHeight(), columns.data());
+    repaint();
+}
+
+void Cdyngraph::compute()
+{
+    if (kind == DynamicsSection::gateKind)
+        computeGateCurve (stripIndex);
+    else
+        computeCompressorCurve (stripIndex);
+}
+
+//==============================================================================
+void Cdyngraph::setLooks (Look whenOn, Look whenOff)
+{
+    onLook = whenOn;
+    offLook = whenOff;
+    applyLook();
+}
+
+void Cdyngraph::applyLook()
+{
+    if (! section.exists())
+        return;
+
+    const auto& look = section.isOn() ? onLook : offLook;
+    curveColour = look.colour;
+    thickness = look.thickness;
+    repaint();
+}
+
+void Cdyngraph::setCurveColour (juce::Colour colour)
+{
+    curveColour = colour;
+    repaint();
+}
+
+void Cdyngraph::setThickness (float newThickness)
+{
+    thickness = newThickness;
+    repaint();
+}
+
+void Cdyngraph::setBackgroundColour (juce::Colour colour)
+{
+    backgroundColour = colour;
+    setOpaque (colour.isOpaque());
+    repaint();
+}
+
+//==============================================================================
+void Cdyngraph::resized()
+{
+    // A picture wider than the store would leave columns without a curve.
+    if ((size_t) getWidth() > columns.size())
+        columns.resize ((size_t) getWidth(), 0.0f);
+
+    if (section.exists())
+        compute();
+}
+
+void Cdyngraph::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+
+    const int width = std::min (getWidth(), (int) columns.size());
+    if (width < 2)
+        return;
+
+    // Points above the top edge are held at y = 1, and a point that follows
+    // one at the top is left out, so the curve ends where it leaves the picture.
+    juce::Path curve;
+    curve.startNewSubPath (1.0f, columns[0]);
+    for (int x = 1; x < width - 1; ++x)
+        if (columns[(size_t) x - 1] > 1.0f)
+            curve.lineTo ((float) x, std::max (columns[(size_t) x], 1.0f));
+
+    g.setColour (curveColour);
+    g.strokePath (curve, juce::PathStrokeType (thickness));
+}
+
+} // namespace orva

@@ -1,0 +1,76 @@
+#include "CtimeCurve.h"
+
+#include "CurveColours.h"
+#include "GainEnvelope.h"
+
+namespace orva
+{
+
+CtimeCurve::CtimeCurve (Croot& mixer, int curveKind)
+    : root (mixer), kind (curveKind),
+      backgroundColour (CurveColours::background),
+      strokeColour (CurveColours::active),
+      fillColour (CurveColours::fillOf (CurveColours::active))
+{
+    setOpaque (true);
+}
+
+void CtimeCurve::setStrip (int strip)
+{
+    stripIndex = strip;
+    section = DynamicsSection::of (root, strip, kind);
+    repaint();
+}
+
+bool CtimeCurve::refreshFor (const ChangeMessage& m)
+{
+    if (! section.isRecordOf (m)
+        || (m.pointer != section.attack && m.pointer != section.hold && m.pointer != section.release))
+        return false;
+
+    repaint();
+    return true;
+}
+
+void CtimeCurve::setStrokeColour (juce::Colour colour) { strokeColour = colour; repaint(); }
+void CtimeCurve::setFillColour (juce::Colour colour)   { fillColour = colour; repaint(); }
+void CtimeCurve::setFillMode (FillMode mode)           { fillMode = mode; repaint(); }
+
+void CtimeCurve::setBackgroundColour (juce::Colour colour)
+{
+    backgroundColour = colour;
+    setOpaque (colour.isOpaque());
+    repaint();
+}
+
+void CtimeCurve::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+    if (! section.exists())
+        return;
+
+    const int height = getHeight();
+    const auto e = GainEnvelope::compute (*section.attack, *section.hold, *section.release, getWidth(), height);
+
+    juce::Path envelope;
+    envelope.startNewSubPath ((float) e.attackStart, (float) e.bottom);
+    envelope.lineTo ((float) e.holdStart, (float) e.top);
+    envelope.lineTo ((float) e.holdEnd, (float) e.top);
+    envelope.lineTo ((float) e.releaseEnd, (float) e.bottom);
+
+    if (fillMode != strokeOnly)
+    {
+        g.setColour (fillColour);
+        g.fillPath (envelope);
+    }
+
+    g.setColour (strokeColour);
+    if (fillMode != fillOnly)
+        g.strokePath (envelope, juce::PathStrokeType (thickness));
+
+    // The hold's edges run over the whole height.
+    g.fillRect (e.holdStart, 0, 1, height);
+    g.fillRect (e.holdEnd - 1, 0, 1, height);
+}
+
+} // namespace orva

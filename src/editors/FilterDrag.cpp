@@ -1,0 +1,70 @@
+#include "FilterDrag.h"
+
+#include "CeqCurve.h"
+
+#include <cstdlib>
+
+namespace orva
+{
+
+FilterDrag::FilterDrag (CeqCurve& owner, int bandIndex)
+    : curve (owner), band (bandIndex)
+{
+    setSize (CeqCurve::handleSize, CeqCurve::handleSize);
+    setRepaintsOnMouseActivity (false);
+}
+
+void FilterDrag::paint (juce::Graphics& g)
+{
+    g.setColour (curve.getHandleColour (band));
+    g.drawEllipse (1.0f, 1.0f, (float) getWidth() - 2.0f, (float) getHeight() - 2.0f, 2.0f);
+}
+
+juce::Point<int> FilterDrag::onCurve (const juce::MouseEvent& e) const
+{
+    return e.getEventRelativeTo (&curve).getPosition();
+}
+
+void FilterDrag::mouseDown (const juce::MouseEvent& e)
+{
+    last = onCurve (e);
+    dragging = true;
+    curve.touchBand (band);
+}
+
+void FilterDrag::mouseDrag (const juce::MouseEvent& e)
+{
+    if (! dragging)
+        return;
+
+    const auto p = onCurve (e);
+
+    const int dx = p.x - last.x;
+    if (dx != 0)
+    {
+        curve.adjustBand (band, CeqCurve::adjustFrequency, (float) dx);
+        last.x = p.x;
+    }
+
+    // Two pixels make one 0.5 dB (or one Q) step; a single pixel of jitter
+    // changes nothing, and what is left over after a step is dropped.
+    const int dy = p.y - last.y;
+    if (std::abs (dy) > 1)
+    {
+        const bool forQ = e.mods.isCtrlDown() || e.mods.isRightButtonDown();
+        curve.adjustBand (band, forQ ? CeqCurve::adjustQ : CeqCurve::adjustGain, (float) (dy / 2));
+        last.y = p.y;
+    }
+}
+
+void FilterDrag::mouseUp (const juce::MouseEvent&)
+{
+    dragging = false;
+}
+
+void FilterDrag::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    curve.wheelBand (band, wheel.deltaY);
+}
+
+} // namespace orva

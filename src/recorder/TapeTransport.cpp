@@ -1,0 +1,118 @@
+#include "TapeTransport.h"
+
+#include "model/Cdirentry.h"
+#include "model/Cparam.h"
+#include "model/Cstate.h"
+#include "model/Ctape.h"
+
+#include <algorithm>
+
+namespace orva
+{
+
+namespace
+{
+    constexpr std::size_t pathCapacity = 255;
+    constexpr int fileType = 0;
+
+    int asked (int button, int s) noexcept
+    {
+        const bool rolling = s == TapeTransport::playing || s == TapeTransport::playPaused;
+
+        switch (button)
+        {
+            case TapeTransport::stopButton:        return TapeTransport::stopped;
+            case TapeTransport::playButton:        return s == TapeTransport::playing ? TapeTransport::playPaused
+                                                                                      : TapeTransport::playing;
+            case TapeTransport::rewindButton:      return rolling ? TapeTransport::rewinding : s;
+            case TapeTransport::fastForwardButton: return rolling ? TapeTransport::fastForward : s;
+            case TapeTransport::recordButton:
+                if (s == TapeTransport::stopped || s == TapeTransport::recordPaused)
+                    return TapeTransport::recording;
+                return s == TapeTransport::recording ? TapeTransport::recordPaused : s;
+            default:                               return s;
+        }
+    }
+
+    bool isFile (const Cstate& stat, int row)
+    {
+        return stat.usbEntries[row]->type->getIndex() == fileType;
+    }
+
+    int entryCount (const Cstate& stat)
+    {
+        return std::clamp (stat.usbCount->getIndex(), 0, Cdirentry::count);
+    }
+}
+
+TapeTransport::Press TapeTransport::press (int button, int state) noexcept
+{
+    const bool rolling = state == playing || state == playPaused;
+    if (! rolling && ! isRecordingState (state) && (button == rewindButton || button == fastForwardButton))
+        return { state, button == rewindButton ? -1 : 1 };
+
+    const int next = asked (button, state);
+
+    // A take is never lost to a slip of the hand: while it records, only
+    // stop and the record button itself get through.
+    if (isRecordingState (state) && next != stopped && ! isRecordingState (next))
+        return { state };
+
+    return { next };
+}
+
+bool TapeTransport::isRecordingState (int state) noexcept
+{
+    return state == recordPaused || state == recording;
+}
+
+//==============================================================================
+std::string TapeTransport::joinPath (const std::string& folder, const std::string& name)
+{
+    auto path = folder;
+    if (! path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    return path.substr (0, pathCapacity);
+}
+
+int TapeTransport::currentEntry (const Cstate& stat)
+{
+    const auto file = stat.tape->file->textCopy();
+    const auto folder = stat.usbPath->textCopy();
+    if (file.compare (0, folder.size(), folder) != 0)
+        return -1;
+
+    // The name follows the folder and its '/', or directly a root of one character.
+    auto rest = file.substr (folder.size());
+    if (folder.size() > 1 && ! rest.empty() && rest.front() == '/')
+        rest.erase (0, 1);
+
+    for (int row = 0; row < entryCount (stat); ++row)
+        if (isFile (stat, row) && stat.usbEntries[row]->name->textCopy() == rest)
+            return row;
+    return -1;
+}
+
+std::string TapeTransport::steppedFile (const Cstate& stat, int step)
+{
+    const int count = entryCount (stat);
+    const int current = currentEntry (stat);
+    int row = current >= 0 ? current + step : (step > 0 ? 0 : count - 1);
+
+    for (; row >= 0 && row < count; row += step > 0 ? 1 : -1)
+        if (isFile (stat, row))
+            return joinPath (stat.usbPath->textCopy(), stat.usbEntries[row]->name->textCopy());
+    return {};
+}
+
+std::string TapeTransport::titleOf (const std::string& path)
+{
+    const auto slash = path.find_last_of ('/');
+    auto name = slash == std::string::npos ? path : path.substr (slash + 1);
+    if (name.size() >= 4 && name[name.size() - 4] == '.')
+        name.resize (name.size() - 4);
+    return name;
+}
+
+} // namespace orva

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+namespace orva
+{
+
+class Cstate;
+
+/** What the transport buttons of the USB recorder ask of it, and the file
+    names it shows, without a display: the main section's recorder row and
+    the keyboard's transport commands share it.
+
+    The recorder's state lives in /-stat/tape/state; a button press works out
+    the state to ask for from the one the mixer last reported, and a
+    recording is protected: once recording (or paused while recording) only
+    stop and the record button itself are taken.
+*/
+namespace TapeTransport
+{
+    enum State
+    {
+        stopped = 0,
+        playPaused = 1,
+        playing = 2,
+        recordPaused = 3,
+        recording = 4,
+        fastForward = 5,
+        rewinding = 6
+    };
+
+    enum Button
+    {
+        stopButton = 0,
+        playButton = 1,
+        rewindButton = 2,
+        fastForwardButton = 3,
+        recordButton = 4
+    };
+
+    /** A press: the state to ask for, and, for rewind and fast forward
+        while nothing plays, the step to the previous (-1) or next (+1) file
+        instead (the state then stays). */
+    struct Press
+    {
+        int state;
+        int fileStep = 0;
+    };
+
+    Press press (int button, int state) noexcept;
+
+    bool isRecordingState (int state) noexcept;
+
+    //==============================================================================
+    /** The row of the USB listing that holds the recorder's file; -1 when the
+        file is not in the folder listed. */
+    int currentEntry (const Cstate& stat);
+
+    /** The full path of the file `step` files away from the current one in
+        the listing, folders skipped; without a current file, +1 is the first
+        file and -1 the last. Empty when there is none that way. */
+    std::string steppedFile (const Cstate& stat, int step);
+
+    /** A folder and a name joined by one '/', at most 255 characters. */
+    std::string joinPath (const std::string& folder, const std::string& name);
+
+    /** What the recorder's file box shows: the name after the last '/',
+        without a final four-character extension such as ".wav". */
+    std::string titleOf (const std::string& path);
+}
+
+} // namespace orva

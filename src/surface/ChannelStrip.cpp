@@ -1,0 +1,506 @@
+#include "ChannelStrip.h"
+
+#include "StripColours.h"
+#include "model/Cchannel.h"
+#include "model/Cchautomix.h"
+#include "model/Cchconfig.h"
+#include "model/Cchmix.h"
+#include "model/Cchsend.h"
+#include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Cprefs.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+#include "model/NodeKind.h"
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int followLastSolo = 1, exclusiveSolo = 4;
+    constexpr int automixX = 1, automixY = 2;
+    constexpr int firstDcaLayer = 11;
+
+    bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getIndex() != 0; }
+
+    /** Stereo strips (returns and main) show two level meters. */
+    int meterCountOf (int index) noexcept
+    {
+        return (index >= Cchannel::auxReturn && index < Cchannel::firstBus) || index == Cchannel::mainLR ? 2 : 1;
+    }
+}
+
+ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
+    : owner (o),
+      mixer (o.getMixer()),
+      local (o.getLocal()),
+      nameField (mixer, local),
+      solo ("Solo", juce::Colour (Palette::stripSoloOn)),
+      fader (0, meterCountOf (stripIndex), &selected),
+      index (stripIndex)
+{
+    addAndMakeVisible (nameField);
+
+    solo.setButtonText ("Solo");
+    addAndMakeVisible (solo);
+
+    for (auto* b : { &dca, &automix })
+    {
+        b->setTriggeredOnMouseDown (true);
+        addChildComponent (b);
+    }
+
+    valueBox.setFont (juce::Font (14.0f));
+    valueBox.setJustification (juce::Justification::centred);
+    addAndMakeVisible (valueBox);
+
+    addAndMakeVisible (fader);
+
+    for (auto& b : muteGroups)
+    {
+        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::stripMuteText));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::stripMuteText));
+        addChildComponent (b);
+    }
+
+    addAndMakeVisible (mute);
+
+    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
+                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
+                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
+        b->addListener (this);
+
+    setSize (width, height);
+    setChannel (index);
+}
+
+ChannelStrip::~ChannelStrip()
+{
+    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
+                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
+                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
+        b->removeListener (this);
+}
+
+//==============================================================================
+Cchannel* ChannelStrip::channel() const noexcept
+{
+    return isChannelLike() ? mixer.channels[index] : nullptr;
+}
+
+Cdca* ChannelStrip::dcaNode() const noexcept
+{
+    const int k = index - Cdca::firstStrip;
+    return k >= 0 && k < Cdca::count ? mixer.dcas[k] : nullptr;
+}
+
+Cparam* ChannelStrip::soloParameter() const noexcept
+{
+    // Entries 01..21 are the channels and returns, 40..50 the buses, effect
+    // sends and LR, 51..54 the DCAs.
+    const int entry = index <= Cchannel::firstFxReturn + 3 ? index : index + 18;
+    return entry >= 0 && entry < Cstate::soloSwitchCount ? mixer.stat->soloSwitches[entry] : nullptr;
+}
+
+int ChannelStrip::sendTarget() const noexcept
+{
+    auto* c = channel();
+    if (c == nullptr || layer >= mainLayer || c->mix->sends[layer] == nullptr)
+        return -1;
+    return Cchannel::firstBus + layer;
+}
+
+//==============================================================================
+void ChannelStrip::setChannel (int newIndex)
+{
+    index = newIndex;
+    layer = local.busmaster->getIndex();
+    fader.setMeterCount (meterCountOf (index));
+
+    nameField.setStrip (index);
+    refreshSelected();
+    refreshSolo();
+
+    for (auto& b : muteGroups)
+        b.setToggleState (false, juce::dontSendNotification);
+
+    bindFaderAndMute();
+
+    const bool belowMain = index < Cchannel::mainLR;
+    dca.setVisible (belowMain);
+    automix.setVisible (index < Cchannel::inputCount);
+    for (auto& b : muteGroups)
+        b.setVisible (belowMain);
+
+    refreshMuteGroups();
+    refreshColour();
+    refreshDcaButton();
+    refreshAutomix();
+    refreshMute();
+    fader.resetLevels();
+    repaint();
+}
+
+void ChannelStrip::bindFaderAndMute()
+{
+    Cparam* level = nullptr;
+    Cparam* on = nullptr;
+
+    if (auto* c = channel())
+    {
+        level = c->mix->fader;
+        // Buses, effect sends and LR have no sends: on a send layer they
+        // keep their own fader (the master strip shows the layer's bus).
+        if (layer < mainLayer && c->mix->sends[layer] != nullptr)
+            level = c->mix->sends[layer]->level;
+        on = c->mix->on;
+    }
+    else if (auto* d = dcaNode())
+    {
+        level = d->fader;
+        on = d->on;
+    }
+
+    fader.bindFader (level);
+    valueBox.bind (level);
+    mute.bind (on);
+    refreshKnob();
+}
+
+//==============================================================================
+void ChannelStrip::refreshSelected()
+{
+    selected = index == local.chan->selidx->getIndex();
+    valueBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? Palette::accent : Palette::text));
+    valueBox.applyColourToAllText (valueBox.findColour (juce::TextEditor::textColourId));
+    fader.repaint();
+    repaint();
+}
+
+void ChannelStrip::refreshSolo()
+{
+    auto* p = soloParameter();
+    solo.setToggleState (p != nullptr && p->getIndex() == 1, juce::dontSendNotification);
+}
+
+void ChannelStrip::refreshMuteGroups()
+{
+    auto* c = channel();
+    const int mask = c != nullptr && c->grp != nullptr && c->grp->mute != nullptr ? c->grp->mute->getIndex() : 0;
+
+    for (int k = 0; k < muteGroupCount; ++k)
+        muteGroups[k].setToggleState ((mask >> k) & 1, juce::dontSendNotification);
+}
+
+void ChannelStrip::refreshMute()
+{
+    mutedByGroup = false;
+    auto* c = channel();
+
+    if (c != nullptr && c->grp != nullptr)
+    {
+        if (isOn (mixer.prefs->hardmute) && c->grp->mute != nullptr)
+            for (int k = 0; k < muteGroupCount; ++k)
+                if (((c->grp->mute->getIndex() >> k) & 1) != 0 && isOn (mixer.config->muteGroups[k]))
+                    mutedByGroup = true;
+
+        if (isOn (mixer.prefs->dcamute) && index < Cchannel::mainLR && c->grp->dca != nullptr)
+            for (int k = 0; k < Cdca::count; ++k)
+                if (((c->grp->dca->getIndex() >> k) & 1) != 0 && ! isOn (mixer.dcas[k]->on))
+                    mutedByGroup = true;
+    }
+
+    using B = juce::TextButton;
+    const auto colour = [] (juce::uint32 argb) { return juce::Colour (argb); };
+
+    if (isOn (mixer.localPrefs->invertmutes))
+    {
+        mute.setButtonText ("On");
+        mute.setColour (B::buttonColourId, colour (Palette::stripMuteBody));
+        mute.setColour (B::buttonOnColourId, colour (mutedByGroup ? Palette::stripMuteBody : Palette::stripGreenText));
+        mute.setColour (B::textColourOnId, colour (Palette::stripGreenText));
+        mute.setColour (B::textColourOffId, colour (Palette::sectionFrame));
+    }
+    else
+    {
+        mute.setButtonText ("Mute");
+        mute.setColour (B::buttonColourId, colour (Palette::stripMuteText));
+        mute.setColour (B::buttonOnColourId, colour (Palette::stripMuteBody));
+        mute.setColour (B::textColourOnId, colour (mutedByGroup ? Palette::stripMuteText : Palette::sectionFrame));
+        mute.setColour (B::textColourOffId, colour (Palette::stripMuteText));
+    }
+
+    mute.refresh();
+    mute.repaint();
+}
+
+void ChannelStrip::refreshDcaButton()
+{
+    auto* c = channel();
+    if (c == nullptr || c->grp == nullptr || c->grp->dca == nullptr)
+        return;
+
+    const int mask = c->grp->dca->getIndex();
+    int lowest = -1;
+    for (int k = 0; k < Cdca::count && lowest < 0; ++k)
+        if (((mask >> k) & 1) != 0)
+            lowest = k;
+
+    dca.setToggleState (mask != 0, juce::dontSendNotification);
+    dca.setButtonText (lowest < 0 ? " " : juce::String (lowest + 1));
+
+    if (lowest >= 0)
+    {
+        const int colourIndex = mixer.dcas[lowest]->config->color->getIndex();
+        dca.setColour (juce::TextButton::buttonOnColourId, StripColours::background (colourIndex));
+        dca.setColour (juce::TextButton::textColourOnId, StripColours::text (colourIndex));
+    }
+
+    dca.repaint();
+}
+
+void ChannelStrip::refreshAutomix()
+{
+    auto* c = channel();
+    if (c == nullptr || c->automix == nullptr)
+        return;
+
+    const int group = c->automix->group->getIndex();
+    automix.setToggleState (group > 0, juce::dontSendNotification);
+    automix.setButtonText (group == automixX ? "X" : group == automixY ? "Y" : " ");
+    automix.repaint();
+}
+
+void ChannelStrip::refreshKnob()
+{
+    auto* c = channel();
+    bool shown = false;
+
+    if (c != nullptr && c->automix != nullptr && layer >= mainLayer)
+    {
+        const int group = c->automix->group->getIndex();
+        shown = (group == automixX && isOn (mixer.config->amixEnableX))
+             || (group == automixY && isOn (mixer.config->amixEnableY));
+    }
+
+    fader.bindKnob (shown ? c->automix->weight : nullptr);
+    if (shown != fader.isKnobShown())
+        fader.setKnobShown (shown);
+}
+
+void ChannelStrip::refreshColour()
+{
+    if (auto* config = NameField::configOf (mixer, index))
+        fader.getFaderSlider().setColour (juce::Slider::thumbColourId, StripColours::base (config->color->getIndex()));
+}
+
+void ChannelStrip::refreshFaderValue()
+{
+    fader.refreshFader();
+    valueBox.refresh();
+}
+
+void ChannelStrip::showNameFromConfig()
+{
+    if (auto* config = NameField::configOf (mixer, index))
+        nameField.showName (juce::String::fromUTF8 (config->name->textCopy().c_str()));
+}
+
+//==============================================================================
+void ChannelStrip::handleMessage (const ChangeMessage& m)
+{
+    if (m.letter != 'N')
+        return;
+
+    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* c = channel();
+    auto* prefs = mixer.localPrefs;
+    const bool own = m.id == index;
+
+    if (m.kind == NodeKind::dca || m.kind == NodeKind::muteGroups || m.kind == NodeKind::prefs
+        || p == prefs->invertmutes || (c != nullptr && c->grp != nullptr && p == c->grp->mute))
+    {
+        refreshMute();
+        if (c != nullptr && c->grp != nullptr && p == c->grp->mute)
+            refreshMuteGroups();
+    }
+
+    if (p == nullptr)
+        return;
+
+    if (p == soloParameter())
+        refreshSolo();
+
+    if (p == prefs->fdrfine)
+        fader.resized();
+
+    if (p == fader.getFaderParameter())
+        refreshFaderValue();
+    if (p == mute.getParameter())
+        mute.refresh();
+
+    if (m.kind == NodeKind::channelConfig)
+    {
+        auto* config = NameField::configOf (mixer, index);
+        if (own && config != nullptr && p == config->name)
+            showNameFromConfig();
+        else if (own && config != nullptr && p == config->color)
+        {
+            nameField.showColour (p->getIndex());
+            refreshColour();
+        }
+        // A DCA's colour shows on its members' DCA buttons, a bus's colour
+        // frames the strips while its sends are on the faders.
+        if (m.id >= Cdca::firstStrip)
+            refreshDcaButton();
+        if (m.id == sendTarget())
+            repaint();
+    }
+
+    if (c != nullptr && c->grp != nullptr && p == c->grp->dca)
+        refreshDcaButton();
+
+    if (c != nullptr && c->automix != nullptr)
+    {
+        if (p == c->automix->group)
+        {
+            refreshAutomix();
+            refreshKnob();
+        }
+        else if (p == c->automix->weight)
+            fader.refreshKnob();
+    }
+
+    if (m.kind == NodeKind::automixConfig)
+        refreshKnob();
+
+    if (p == local.chan->selidx)
+        refreshSelected();
+
+    if (p == prefs->newdcacolor)
+        refreshDcaButton();
+}
+
+//==============================================================================
+void ChannelStrip::buttonClicked (juce::Button* b)
+{
+    if (b == &solo)
+        soloClicked();
+    else if (b == &dca)
+        dcaClicked();
+    else if (b == &automix)
+        automixClicked();
+
+    for (int k = 0; k < muteGroupCount; ++k)
+        if (b == &muteGroups[k])
+            muteGroupClicked (k);
+}
+
+void ChannelStrip::soloClicked()
+{
+    auto* p = soloParameter();
+    if (p == nullptr)
+        return;
+
+    const int flags = mixer.localPrefs->autosel->getIndex();
+
+    if ((flags & exclusiveSolo) != 0)
+    {
+        const int v = p->getIndex();
+        for (auto* s : mixer.stat->soloSwitches)
+            s->setIndex (0);
+        p->setIndex (v == 0 ? 1 : 0);
+    }
+    else
+    {
+        p->toggle();
+    }
+
+    if ((flags & followLastSolo) != 0 && isChannelLike())
+        local.chan->selidx->setIndex (index);
+}
+
+void ChannelStrip::dcaClicked()
+{
+    auto* c = channel();
+    if (c == nullptr || c->grp == nullptr || c->grp->dca == nullptr)
+        return;
+
+    const int layerNow = local.busmaster->getIndex();
+    if (c->grp->dca->getIndex() != 0)
+        c->grp->dca->setIndex (0);
+    else if (layerNow >= firstDcaLayer && layerNow < firstDcaLayer + Cdca::count)
+        c->grp->dca->setIndex (1 << (layerNow - firstDcaLayer));
+}
+
+void ChannelStrip::automixClicked()
+{
+    auto* c = channel();
+    if (c == nullptr || c->automix == nullptr)
+        return;
+
+    auto* group = c->automix->group;
+    if (isOn (mixer.config->amixEnableX))
+        group->setIndex (group->getIndex() == 0 ? automixX : 0);
+    else if (isOn (mixer.config->amixEnableY))
+        group->setIndex (group->getIndex() == 0 ? automixY : 0);
+    else
+        group->setIndex (0);
+}
+
+void ChannelStrip::muteGroupClicked (int k)
+{
+    auto* c = channel();
+    if (c == nullptr || c->grp == nullptr || c->grp->mute == nullptr)
+        return;
+
+    c->grp->mute->setIndex (c->grp->mute->getIndex() ^ (1 << k));
+}
+
+//==============================================================================
+void ChannelStrip::paint (juce::Graphics& g)
+{
+    const auto area = getLocalBounds();
+    g.setColour (juce::Colour (selected ? Palette::panelMid : Palette::panelDark));
+    g.fillRect (area.reduced (1));
+
+    const int target = sendTarget();
+    if (target >= 0)
+    {
+        g.setColour (StripColours::base (mixer.channels[target]->config->color->getIndex()));
+        g.drawRect (1, 66, 45, 248, 1);
+    }
+
+    const auto labelColour = selected ? Palette::accent : dcaNode() != nullptr ? Palette::stripDcaLabel : Palette::text;
+    g.setColour (juce::Colour (labelColour));
+    g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+    g.drawText (NameField::defaultLabel (index), area.withTop (getHeight() - 18), juce::Justification::centred, false);
+
+    if (selected)
+    {
+        g.setColour (juce::Colour (Palette::accent));
+        g.drawRect (area, 1);
+    }
+}
+
+void ChannelStrip::resized()
+{
+    nameField.setBounds (1, 4, 45, 30);
+    solo.setBounds (2, 39, 43, 24);
+    valueBox.setBounds (2, 67, 43, 19);
+    dca.setBounds (6, 88, 16, 16);
+    automix.setBounds (25, 88, 16, 16);
+    fader.setBounds (4, 107, 40, 200);
+
+    for (int k = 0; k < muteGroupCount; ++k)
+        muteGroups[k].setBounds (3 + 11 * k, 315, 9, 9);
+
+    mute.setBounds (3, getHeight() - 44, 42, 24);
+}
+
+} // namespace orva

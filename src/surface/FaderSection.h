@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ChannelPage.h"
+#include "ChannelStrip.h"
+#include "controls/Page.h"
+#include "controls/iButton.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace orva
+{
+
+/** The body of the main window: the tabbed channel pages above and the 21
+    channel strips (16 inputs, aux return, four effect returns) below.
+
+    It is the first to receive every change and meter record: it keeps its
+    strips and the visible page up to date, follows the fader layer and the
+    selected channel, and asks the mixer for the meter streams that the
+    visible page shows.
+*/
+class FaderSection : public Page,
+                     public juce::ChangeListener,
+                     public juce::Button::Listener,
+                     public StripOwner
+{
+public:
+    static constexpr int tabCount = 10;
+    static constexpr int stripCount = 21;
+    static constexpr int tabBarDepth = 36;
+    enum Tab { mixerTab, channelTab, inputTab, gateTab, eqTab, compTab, sendsTab, mainTab, fxTab, meterTab };
+
+    /** What the section asks of the connection. */
+    struct Links
+    {
+        std::function<bool()> isConnected;
+        /** Requests a meter stream for the selected channel. */
+        std::function<void (int slot)> subscribe;
+        std::function<void (int slot)> unsubscribe;
+    };
+
+    FaderSection (Croot& mixer, Clocal& local, Links links);
+    ~FaderSection() override;
+
+    /** One change or meter record of the fan-out. */
+    void handleMessage (const ChangeMessage& message);
+    /** Follows busmaster: every strip rebinds to its own index on the new layer. */
+    void setLayer();
+    /** The tab handler: with no button it brings everything in line with
+        the current tab again (pages, icons, meter streams). */
+    void buttonClicked (juce::Button*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    bool keyPressed (const juce::KeyPress&) override;
+
+    static const char* tabName (int tab) noexcept;
+    int currentTab() const;
+    void selectTab (int tab);
+    ChannelStrip& getStrip (int i) noexcept { return *strips[(size_t) i]; }
+    ChannelPage& getPage (int tab) noexcept { return *pages[(size_t) tab]; }
+    juce::TabbedComponent& getTabs() noexcept { return tabs; }
+    iButton& getTabButton (int tab) noexcept { return *tabButtons[(size_t) tab]; }
+
+    Croot& getMixer() noexcept override { return mixer; }
+    Clocal& getLocal() noexcept override { return local; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** The section that stays at the right edge of the part in view (the
+        main section): a child kept in front of the strips. */
+    void setRightSection (juce::Component& section);
+    /** Keeps the right section at the right edge of the part in view, never
+        beyond the section's own end. */
+    void visibleAreaChanged (juce::Rectangle<int> area) override;
+
+protected:
+    void recordArrived (const ChangeMessage& m) override { handleMessage (m); }
+
+private:
+    void tabChanged (int tab);
+    void requestMeters (int tab);
+    void selectedChannelChanged();
+    void connectionChanged();
+    void openNameSelector();
+    void handleMeters (const ChangeMessage& message);
+    void toStrip (int index, const ChangeMessage& message);
+    void toAllStrips (const ChangeMessage& message);
+    void toPages (std::initializer_list<int> tabs, const ChangeMessage& message);
+    int selectedChannel() const noexcept;
+    bool isConnected() const;
+
+    Croot& mixer;
+    Clocal& local;
+    Links links;
+    int layerAtStart;
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    std::array<std::unique_ptr<ChannelPage>, tabCount> pages;
+    std::array<iButton*, tabCount> tabButtons {}; // owned by their tab buttons
+    std::array<std::unique_ptr<ChannelStrip>, stripCount> strips;
+    int shownTab = -1;
+    juce::Component* rightSection = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FaderSection)
+};
+
+} // namespace orva

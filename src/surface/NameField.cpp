@@ -1,0 +1,132 @@
+#include "NameField.h"
+
+#include "StripColours.h"
+#include "model/Cchannel.h"
+#include "model/Cchconfig.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "setup/NameColourSelector.h"
+
+namespace orva
+{
+
+NameField::NameField (Croot& m, Clocal& l)
+    : mixer (m), local (l)
+{
+    // The plate paints itself; the button only takes the clicks, on press as
+    // every switch of the surface does.
+    button.setTriggeredOnMouseDown (true);
+    button.addListener (this);
+    addAndMakeVisible (button);
+}
+
+NameField::~NameField()
+{
+    button.removeListener (this);
+}
+
+juce::String NameField::defaultLabel (int index)
+{
+    if (index < 0)
+        return {};
+    if (index < Cchannel::auxReturn)
+        return juce::String (index + 1).paddedLeft ('0', 2);
+    if (index == Cchannel::auxReturn)
+        return "Aux";
+    if (index < Cchannel::firstBus)
+        return "FX " + juce::String (index - Cchannel::firstFxReturn + 1);
+    if (index < Cchannel::firstFxSend)
+        return "Bus " + juce::String (index - Cchannel::firstBus + 1);
+    if (index < Cchannel::mainLR)
+        return "FX " + juce::String (index - Cchannel::firstFxSend + 1);
+    if (index == Cchannel::mainLR)
+        return "LR";
+    if (index < Cdca::firstStrip + Cdca::count)
+        return "DCA " + juce::String (index - Cdca::firstStrip + 1);
+    return {};
+}
+
+Cchconfig* NameField::configOf (const Croot& root, int index) noexcept
+{
+    if (index >= 0 && index < Cchannel::count)
+        return root.channels[index] != nullptr ? root.channels[index]->config : nullptr;
+    if (index >= Cdca::firstStrip && index < Cdca::firstStrip + Cdca::count)
+        return root.dcas[index - Cdca::firstStrip] != nullptr ? root.dcas[index - Cdca::firstStrip]->config : nullptr;
+    return nullptr;
+}
+
+void NameField::showName (const juce::String& text)
+{
+    button.setButtonText (text.isEmpty() ? defaultLabel (strip) : text);
+    repaint();
+}
+
+void NameField::showColour (int colourIndex)
+{
+    colour = StripColours::clampIndex (colourIndex);
+    repaint();
+}
+
+void NameField::setStrip (int index)
+{
+    strip = index;
+
+    if (auto* config = configOf (mixer, strip))
+    {
+        showColour (config->color->getIndex());
+        showName (juce::String::fromUTF8 (config->name->textCopy().c_str()));
+    }
+    else
+    {
+        showColour (0);
+        showName ({});
+    }
+}
+
+void NameField::openSelector()
+{
+    if (auto* config = configOf (mixer, strip))
+        NameColourSelector::showFor (*config, *this);
+}
+
+void NameField::buttonClicked (juce::Button*)
+{
+    const auto mods = juce::ModifierKeys::getCurrentModifiers();
+
+    if (clickOpensSelector || mods.isCtrlDown() || mods.isPopupMenu())
+    {
+        openSelector();
+        return;
+    }
+
+    if (strip < Cdca::firstStrip)
+        local.chan->selidx->setIndex (strip);
+    else if (auto* prefs = mixer.localPrefs)
+        prefs->activedca->setIndex (strip - Cdca::firstStrip);
+}
+
+void NameField::paint (juce::Graphics& g)
+{
+    const auto area = getLocalBounds();
+    g.setColour (StripColours::background (colour));
+    g.fillRect (area.reduced (1));
+
+    if (StripColours::isInverted (colour))
+    {
+        g.setColour (StripColours::base (colour));
+        g.drawRect (area, 1);
+    }
+
+    g.setColour (StripColours::text (colour));
+    g.setFont (juce::Font ("Arial", juce::jmin (0.9f * (float) getHeight(), 14.0f), juce::Font::bold));
+    g.drawFittedText (button.getButtonText(), area.reduced (2, 1), juce::Justification::centred, 2, 0.7f);
+}
+
+void NameField::resized()
+{
+    button.setBounds (getLocalBounds());
+}
+
+} // namespace orva

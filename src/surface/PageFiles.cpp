@@ -1,0 +1,85 @@
+#include "PageFiles.h"
+
+#include "model/Cchannel.h"
+#include "model/Cchannode.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "scenes/ChannelPresets.h"
+#include "scenes/FileDialogTexts.h"
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int firstSectionTab = 1, lastSectionTab = 7;
+}
+
+PageFiles::PageFiles (Croot& m, Clocal& l, CmessageQueue& queue, QuestionBox& questions)
+    : mixer (m), local (l), files (m, queue), actions (files, questions),
+      folder (juce::File::getSpecialLocation (juce::File::userHomeDirectory))
+{
+}
+
+PageFiles::~PageFiles() = default;
+
+int PageFiles::sectionOfTab (int tab) noexcept
+{
+    // The channel pages "Channel" to "Main" save the complete channel, input,
+    // gate, EQ, compressor, sends and output presets in that order.
+    return tab >= firstSectionTab && tab <= lastSectionTab ? tab : 0;
+}
+
+void PageFiles::choose (bool save, const juce::String& title, const juce::String& wildcard, const juce::File& initial,
+                        std::function<void (const juce::File&)> done)
+{
+    chooser = std::make_unique<juce::FileChooser> (title, initial, wildcard);
+    const int flags = (save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting
+                            : juce::FileBrowserComponent::openMode)
+                      | juce::FileBrowserComponent::canSelectFiles;
+
+    chooser->launchAsync (flags, [this, done = std::move (done)] (const juce::FileChooser& fc) {
+        // Cancelling the dialog is no choice to be warned about.
+        const auto chosen = fc.getResult();
+        if (chosen == juce::File())
+            return;
+        folder = chosen.getParentDirectory();
+        done (chosen);
+    });
+}
+
+void PageFiles::saveOrLoad (int mode, int tab)
+{
+    const int section = sectionOfTab (tab);
+    const bool save = mode == saveMode;
+
+    if (section == 0)
+    {
+        const auto& texts = FileDialogTexts::of (FileKind::scene);
+        choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder,
+                [this, save] (const juce::File& f) { save ? actions.saveScene (f) : actions.loadScene (f); });
+        return;
+    }
+
+    const int strip = juce::jlimit (0, Cchannel::count - 1, local.chan->selidx->getIndex());
+    auto& channel = *mixer.channels[strip];
+    const auto& texts = FileDialogTexts::of (FileKind::channelPreset);
+
+    if (! save)
+    {
+        choose (false, texts.loadTitle, texts.wildcard, folder,
+                [this, &channel] (const juce::File& f) { actions.loadChannelPreset (f, channel); });
+        return;
+    }
+
+    // A section the channel does not have is told before any dialog opens.
+    if (! actions.channelPresetHasData (channel, section))
+        return;
+
+    choose (true, FileDialogTexts::saveTitle (FileKind::channelPreset, section), texts.wildcard,
+            ChannelPresets::defaultFile (channel, section, folder),
+            [this, &channel, section] (const juce::File& f) { actions.saveChannelPreset (f, channel, section); });
+}
+
+} // namespace orva

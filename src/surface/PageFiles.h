@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scenes/FileDialogActions.h"
+#include "scenes/SceneFiles.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace orva
+{
+
+class Clocal;
+class CmessageQueue;
+class Croot;
+class QuestionBox;
+
+/** Save and load for the channel page in view, behind the main section's
+    "Save" and "Load" buttons and their keys: on a channel editor page the
+    preset of that page's section of the selected channel, elsewhere the
+    whole scene. The file dialogs are the GUI's; what happens with the file
+    they return is FileDialogActions'. */
+class PageFiles
+{
+public:
+    enum Mode { saveMode = 0, loadMode = 1 };
+
+    PageFiles (Croot& mixer, Clocal& local, CmessageQueue& queue, QuestionBox& questions);
+    ~PageFiles();
+
+    /** The channel preset section a channel page tab saves (1..7); 0 for
+        the tabs that save the scene. */
+    static int sectionOfTab (int tab) noexcept;
+
+    /** Opens the save (0) or load (1) dialog that fits the tab. */
+    void saveOrLoad (int mode, int tab);
+
+    /** Where the dialogs start: the user's home, then the last folder used. */
+    juce::File getFolder() const { return folder; }
+
+private:
+    void choose (bool save, const juce::String& title, const juce::String& wildcard, const juce::File& initial,
+                 std::function<void (const juce::File&)> done);
+
+    Croot& mixer;
+    Clocal& local;
+    SceneFiles files;
+    FileDialogActions actions;
+    std::unique_ptr<juce::FileChooser> chooser;
+    juce::File folder;
+};
+
+} // namespace orva

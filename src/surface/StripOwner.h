@@ -1,0 +1,21 @@
+#pragma once
+
+namespace orva
+{
+
+class Clocal;
+class Croot;
+
+/** The section that holds channel strips (the fader section, the main
+    section, the bus, DCA and user sections): it gives them the trees they
+    bind to. */
+class StripOwner
+{
+public:
+    virtual ~StripOwner() = default;
+
+    virtual Croot& getMixer() noexcept = 0;
+    virtual Clocal& getLocal() noexcept = 0;
+};
+
+} // namespace orva

@@ -1,0 +1,120 @@
+#include "app/EditorSession.h"
+#include "model/Cchannel.h"
+#include "model/Cchmix.h"
+#include "model/Cconfig.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MyMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace juce
+{
+    // JUCE's own step of its message loop; modal loops, which would offer
+    // one publicly, are not compiled in.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace orva::test
+{
+
+namespace
+{
+    /** Where the pages would be: takes the records the session hands over. */
+    struct Receiver : juce::MessageListener
+    {
+        void handleMessage (const juce::Message& message) override
+        {
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
+            {
+                records.push_back (m->message);
+                if (! juce::MessageManager::getInstance()->isThisTheMessageThread())
+                    ++offThread;
+            }
+        }
+
+        bool got (const Cparam* p) const
+        {
+            return std::any_of (records.begin(), records.end(), [p] (auto& r) { return r.letter == 'N' && r.pointer == p; });
+        }
+
+        std::vector<ChangeMessage> records;
+        int offThread = 0;
+    };
+
+    struct Silent : QuestionBox
+    {
+        void warn (Icon, const std::string&, const std::string&) override {}
+        void ask (Icon, const std::string&, const std::string&, const std::vector<std::string>&,
+                  std::function<void (int)>) override {}
+    };
+
+    class EditorSessionTest : public ::testing::Test
+    {
+    protected:
+        EditorSessionTest()
+        {
+            char pattern[] = "/tmp/orva-session-XXXXXX";
+            if (mkdtemp (pattern) != nullptr)
+                dir = pattern;
+        }
+
+        ~EditorSessionTest() override
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all (dir, ignored);
+        }
+
+        bool runUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
+        {
+            const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+            while (! condition())
+            {
+                if ((juce::int32) (deadline - juce::Time::getMillisecondCounter()) <= 0)
+                    return false;
+                if (! juce::dispatchNextMessageOnSystemQueue (true))
+                    juce::Thread::sleep (2);
+            }
+            return true;
+        }
+
+        juce::ScopedJuceInitialiser_GUI gui;
+        std::filesystem::path dir;
+        Receiver receiver;
+        Silent questions;
+    };
+}
+
+TEST_F (EditorSessionTest, AnEditReachesThePagesOnTheMessageThreadWithTheMixersOwnReactionsOffline)
+{
+    auto session = std::make_unique<EditorSession> (receiver, questions, juce::File (dir.string()));
+
+    // A first start writes the init file with the defaults at once.
+    EXPECT_TRUE (std::filesystem::exists (dir / "ORVAEdit.init"));
+
+    auto& mixer = session->getMixer();
+    auto* member = mixer.channels[0];
+    member->mix->on->setIndex (1);
+    member->grp->mute->setIndex (1);
+    ASSERT_TRUE (runUntil ([&] { return receiver.got (member->grp->mute); }));
+    receiver.records.clear();
+
+    auto* group = mixer.config->muteGroups[0];
+    group->setIndex (1);
+
+    // Offline, the session mutes the group's members as the mixer would.
+    ASSERT_TRUE (runUntil ([&] { return receiver.got (group) && receiver.got (member->mix->on); }));
+    EXPECT_EQ (member->mix->on->getIndex(), 0);
+    EXPECT_EQ (receiver.offThread, 0);
+
+    // Taken down with its threads running and records on their way.
+    group->setIndex (0);
+    session.reset();
+}
+
+} // namespace orva::test

@@ -1,0 +1,171 @@
+// The EQ curves and dynamics graphs in the sizes the pages use, drawn the way
+// the editor draws them, written as PNG snapshots at GUI scale 1 and 2 for
+// looking at: editors_gallery [output directory] (run it inside any X
+// session, or xvfb-run).
+
+#include "controls/BareXServer.h"
+
+#include "editors/Cdyngraph.h"
+#include "editors/CenvCurve.h"
+#include "editors/CeqCurve.h"
+#include "editors/CtimeCurve.h"
+#include "editors/EqSection.h"
+#include "editors/TransferCurve.h"
+#include "model/Cchannel.h"
+#include "model/Cchcomp.h"
+#include "model/Cchgate.h"
+#include "model/Cchpeq.h"
+#include "model/Cchpreamp.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Cpeqband.h"
+#include "model/Cscfilter.h"
+#include "model/LocalTree.h"
+#include "model/MixerTree.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace orva;
+
+namespace
+{
+    void setBand (Croot& root, int strip, int band, int type, float f, float g, float q)
+    {
+        auto& b = *root.channels[strip]->eq->bands[band];
+        b.type->setIndex (type);
+        b.f->setReal (f);
+        b.g->setReal (g);
+        b.q->setReal (q);
+    }
+
+    /** A channel with a low-mid cut, presence boost and high shelf; a bus with six bands. */
+    void prepare (Croot& root)
+    {
+        setBand (root, 0, 0, EqSection::lowShelf, 120.0f, 4.0f, 2.0f);
+        setBand (root, 0, 1, EqSection::peak, 350.0f, -6.0f, 1.5f);
+        setBand (root, 0, 2, EqSection::varQPeak, 3000.0f, 7.5f, 2.5f);
+        setBand (root, 0, 3, EqSection::highShelf, 10000.0f, 3.0f, 2.0f);
+        root.channels[0]->preamp->hpf->setReal (80.0f);
+        root.channels[0]->preamp->hpon->setIndex (1);
+        root.channels[0]->eq->on->setIndex (1);
+
+        const float fs[] = { 60, 200, 800, 2500, 6000, 15000 };
+        const float gs[] = { 0, 5, -9, 3, -4, 0 };
+        const int types[] = { EqSection::lowCut, EqSection::peak, EqSection::peak, EqSection::varQPeak, EqSection::peak, EqSection::highCut };
+        for (int b = 0; b < 6; ++b)
+            setBand (root, 21, b, types[b], fs[b], gs[b], b == 2 ? 8.0f : 1.0f);
+        root.channels[21]->eq->on->setIndex (1);
+
+        auto& gate = *root.channels[0]->gate;
+        gate.on->setIndex (1);
+        gate.mode->setIndex (TransferCurve::expander2);
+        gate.thr->setReal (-40.0f);
+        gate.range->setReal (30.0f);
+        gate.filter->on->setIndex (1);
+        gate.filter->type->setIndex (EqSection::sideBand3);
+        gate.filter->f->setReal (480.0f);
+
+        auto& dyn = *root.channels[0]->dyn;
+        dyn.on->setIndex (1);
+        dyn.thr->setReal (-30.0f);
+        dyn.ratio->setIndex (6);
+        dyn.knee->setIndex (3);
+        dyn.attack->setIndex (16);
+        dyn.hold->setIndex (30);
+        dyn.release->setIndex (60);
+    }
+
+    void write (juce::Component& c, const juce::File& directory, const juce::String& name)
+    {
+        for (float scale : { 1.0f, 2.0f })
+        {
+            const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
+            const auto file = directory.getChildFile (name + (scale > 1.0f ? "@2x.png" : ".png"));
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+        std::printf ("%s\n", directory.getChildFile (name + ".png").getFullPathName().toRawUTF8());
+    }
+}
+
+int main (int argc, char** argv)
+{
+    orva::test::internWindowManagerAtoms();
+    juce::ScopedJuceInitialiser_GUI gui;
+
+    const juce::File directory (argc > 1 ? juce::File::getCurrentWorkingDirectory().getChildFile (argv[1])
+                                         : juce::File::getCurrentWorkingDirectory());
+    directory.createDirectory();
+
+    auto root = buildMixerTree();
+    auto local = buildLocalTree (root.get());
+    prepare (*root);
+
+    // The EQ editor's curve, with the band colours of the editor.
+    const juce::uint32 bandColours[] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xffa6f3f7, 0xffed1c24 };
+    for (int strip : { 0, 21 })
+    {
+        CeqCurve large (*root, local->chan);
+        large.setBounds (0, 0, 700, 180);
+        for (int b = 0; b < 6; ++b)
+            large.setHandleColour (b, juce::Colour (bandColours[b]));
+        large.showStrip (strip);
+        large.setHandleCount (strip == 0 ? 5 : 6);
+        write (large, directory, strip == 0 ? "eq-large-channel" : "eq-large-bus");
+    }
+
+    // The low cut alone while the EQ is off.
+    root->channels[0]->eq->on->setIndex (0);
+    {
+        CeqCurve large (*root, local->chan);
+        large.setBounds (0, 0, 700, 180);
+        large.showStrip (0);
+        large.setHandleCount (5);
+        write (large, directory, "eq-large-lowcut-only");
+    }
+    root->channels[0]->eq->on->setIndex (1);
+
+    // Thumbnails: the mixer strip's (fill only) and the details page's.
+    CeqCurve thumb (*root);
+    thumb.setBounds (0, 0, 43, 32);
+    thumb.setFillMode (CeqCurve::fillOnly);
+    thumb.showStrip (0);
+    write (thumb, directory, "eq-thumbnail");
+
+    CeqCurve details (*root);
+    details.setBounds (0, 0, 100, 73);
+    details.setFillColour (EqResponse::eqPass, juce::Colour (0xff63a9ff).withAlpha (0.5f));
+    details.showStrip (21);
+    write (details, directory, "eq-details");
+
+    for (int kind : { 0, 1 })
+    {
+        Cdyngraph graph (*root, kind);
+        graph.setBounds (0, 0, 110, 76);
+        graph.showStrip (0);
+        write (graph, directory, kind == 0 ? "gate-transfer" : "compressor-transfer");
+
+        Cdyngraph small (*root, kind);
+        small.setBounds (0, 0, 39, 32);
+        small.setLooks ({ juce::Colour (0xff63a9ff), 2.2f }, { juce::Colour (0xff808080), 1.0f });
+        small.showStrip (0);
+        write (small, directory, kind == 0 ? "gate-thumbnail" : "compressor-thumbnail");
+
+        CtimeCurve envelope (*root, kind);
+        envelope.setBounds (0, 0, 156, 76);
+        envelope.setStrip (0);
+        write (envelope, directory, kind == 0 ? "gate-envelope" : "compressor-envelope");
+
+        CenvCurve filter (*root, kind);
+        filter.setBounds (0, 0, 156, 76);
+        filter.setStrip (0);
+        write (filter, directory, kind == 0 ? "gate-key-filter" : "compressor-key-filter");
+    }
+
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include "sim/SimMeters.h"
+
+#include "model/Cchannel.h"
+#include "model/Cchmix.h"
+#include "model/Cchsend.h"
+#include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cgrpmap.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
+#include "net/MeterStore.h"
+#include "scenes/DefaultSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int16_t silent = -32768;
+
+    /** A mixer out of the box, but with every fader at the bottom and
+        nothing routed to LR, until a test sets what it looks at. */
+    struct SimMetersTest : ::testing::Test
+    {
+        SimMetersTest()
+        {
+            DefaultSettings::resetToDefaults (*root);
+            for (auto* ch : root->channels)
+            {
+                ch->mix->fader->setIndex (0);
+                if (ch->mix->lr != nullptr)
+                    ch->mix->lr->setIndex (0);
+            }
+        }
+
+        /** One value of a stream, a fresh instant each time. */
+        int16_t level (int slot, int index)
+        {
+            int16_t values[MeterStore::valueCapacity] {};
+            meters.fill (slot, 0, seconds += 0.05, values);
+            return values[index];
+        }
+
+        static void setDb (Cparam* p, float db) { p->setIndex (Cparam::faderIndex (db, p->maxIndex)); }
+        Cchannel& ch (int strip) { return *root->channels[strip]; }
+
+        std::unique_ptr<Croot> root = buildMixerTree();
+        SimMeters meters { *root };
+        double seconds = 0;
+    };
+}
+
+TEST_F (SimMetersTest, AChannelFollowsItsFaderAndFallsSilentWhenAnythingMutesIt)
+{
+    EXPECT_EQ (level (1, 2), silent) << "a fader at the bottom";
+
+    setDb (ch (2).mix->fader, 0.0f);
+    const int16_t open = level (1, 2);
+    EXPECT_GT (open, -30 * 256);
+    EXPECT_LE (open, 0);
+
+    // 20 dB lower on the fader is 20 dB lower on the meter at the same instant.
+    int16_t values[MeterStore::valueCapacity] {};
+    meters.fill (1, 0, 100.0, values);
+    const int atZero = values[2];
+    setDb (ch (2).mix->fader, -20.0f);
+    meters.fill (1, 0, 100.0 + 1e-9, values);
+    EXPECT_NEAR (values[2], atZero - 20 * 256, 16) << "within a fader step";
+    setDb (ch (2).mix->fader, 0.0f);
+
+    struct Case { const char* what; std::function<void()> mute, unmute; };
+    const Case cases[] = {
+        { "its mute", [&] { ch (2).mix->on->setIndex (0); }, [&] { ch (2).mix->on->setIndex (1); } },
+        { "its DCA switched off",
+          [&] { ch (2).grp->dca->setIndex (0b0010); root->dcas[1]->on->setIndex (0); },
+          [&] { root->dcas[1]->on->setIndex (1); ch (2).grp->dca->setIndex (0); } },
+        { "an active mute group",
+          [&] { ch (2).grp->mute->setIndex (0b1000); root->config->muteGroups[3]->setIndex (1); },
+          [&] { root->config->muteGroups[3]->setIndex (0); ch (2).grp->mute->setIndex (0); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        c.mute();
+        EXPECT_EQ (level (1, 2), silent) << c.what;
+        c.unmute();
+        EXPECT_GT (level (1, 2), silent) << c.what;
+    }
+}
+
+TEST_F (SimMetersTest, SendsFeedTheBusesAndTheRoutedStripsSumIntoTheMain)
+{
+    const int bus3 = 26 + 2, main = 36, dca1 = 0;
+
+    for (int s : { 0, 1 })
+        setDb (ch (s).mix->fader, 0.0f);
+    EXPECT_EQ (level (1, bus3), silent);
+    EXPECT_EQ (level (1, main), silent) << "nothing routed to LR";
+
+    setDb (ch (1).mix->sends[2]->level, 0.0f);
+    setDb (ch (Cchannel::firstBus + 2).mix->fader, 0.0f);
+    EXPECT_GT (level (1, bus3), -30 * 256);
+
+    setDb (ch (Cchannel::mainLR).mix->fader, 0.0f);
+    ch (0).mix->lr->setIndex (1);
+    int16_t values[MeterStore::valueCapacity] {};
+    meters.fill (1, 0, 50.0, values);
+    const int one = values[main];
+    ch (1).mix->lr->setIndex (1);
+    meters.fill (1, 0, 50.0 + 1e-9, values);
+    EXPECT_GT (values[main], one) << "a second strip adds to the main";
+    EXPECT_LE (values[main], 0);
+
+    ch (Cchannel::mainLR).mix->on->setIndex (0);
+    EXPECT_EQ (level (1, main), silent);
+
+    // A DCA shows its members' level; without members it is silent.
+    EXPECT_EQ (level (8, dca1), silent);
+    ch (0).grp->dca->setIndex (0b0001);
+    EXPECT_GT (level (8, dca1), silent);
+}
+
+} // namespace orva
