@@ -176,8 +176,8 @@ char FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
             const int n = socket.read (reply, 4, false, host, fromPort);
 
             // Any host could send a 'Y' to this port; only the mixer being
-            // updated may accept a step.
-            if (n > 0 && host == target && fromPort == port)
+            // updated may accept a step. Its source port is its own affair.
+            if (n > 0 && host == target)
                 break;
 
             reply[0] = 'N';

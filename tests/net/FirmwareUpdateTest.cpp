@@ -129,19 +129,27 @@ TEST_F (FirmwareUpdate, SilentMixerFailsAfterHalfASecondWithoutData)
     EXPECT_EQ (local->status->getIndex(), NetworkState::searching);
 }
 
-TEST_F (FirmwareUpdate, AcceptanceFromAnotherHostOrPortDoesNotCount)
+TEST_F (FirmwareUpdate, AcceptanceCountsFromTheMixersHostFromWhateverPort)
 {
-    port.acceptStart = false;
-    writeFile (20000);
-    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
-    ASSERT_TRUE (waitUntil ([this] { return port.senderPort.load() != 0; }));
+    struct Case { const char* from; bool counts; };
+    for (const Case c : { Case { "127.0.0.2", false }, Case { "127.0.0.1", true } })
+    {
+        port.reset();
+        port.senderPort = 0;
+        port.acceptStart = false;
+        writeFile (20000);
+        ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+        ASSERT_TRUE (waitUntil ([this] { return port.senderPort.load() != 0; }));
 
-    PeerSocket stranger;
-    stranger.sendTo (port.senderPort, std::string ("Y\0\0\0", 4));
+        // Not from the update port the request went to.
+        PeerSocket other (c.from);
+        other.sendTo (port.senderPort, std::string ("Y\0\0\0", 4));
 
-    ASSERT_TRUE (finish());
-    EXPECT_EQ (updater.getOutcome(), FirmwareUpdater::Outcome::failed);
-    EXPECT_EQ (port.count ("sW**"), 0);
+        ASSERT_TRUE (finish());
+        EXPECT_EQ (updater.getOutcome(), c.counts ? FirmwareUpdater::Outcome::succeeded
+                                                  : FirmwareUpdater::Outcome::failed) << c.from;
+        EXPECT_EQ (port.count ("sW**") == 20, c.counts) << c.from;
+    }
 }
 
 TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndTheLastIsFullLength)
