@@ -181,8 +181,7 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out) const
         std::snprintf (a, sizeof (a), "/bus/%d/mix/fader", bus + 1);
         return signalDb (40 + bus, seconds) + faderDb (a);
     };
-    const double mainDb = signalDb (60, seconds) + faderDb ("/main/st/mix/fader")
-                          + (isOn ("/main/st/mix/on") ? 0 : floorDb);
+    const double mainDb = signalDb (60, seconds) + faderDb ("/lr/mix/fader") + (isOn ("/lr/mix/on") ? 0 : floorDb);
 
     for (int i = 0; i < count; ++i)
     {
