@@ -92,6 +92,12 @@ TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
     SimChild sim ({ "--bind", "127.0.0.1" });
     ASSERT_TRUE (sim.started);
 
+    // A fresh mixer holds its defaults: a flat graphic EQ, not every band at its floor.
+    std::string flat = "/bus/1/geq";
+    for (int band = 0; band < 31; ++band)
+        flat += " 0.0";
+    EXPECT_EQ (cli (at (sim.port, { "get", "/bus/1/geq" })).output, flat + "\n");
+
     const auto set = cli (at (sim.port, { "set", "/ch/03/mix", "OFF", "-12.5" }));
     ASSERT_EQ (set.code, 0) << set.output;
 

@@ -320,6 +320,24 @@ TEST (SimProgram, StateSurvivesARestartAndSigtermEndsCleanly)
     file.deleteFile();
 }
 
+TEST (SimProgram, StartsFromTheDefaultsAndTheDemoPutsAShowOnTop)
+{
+    struct Case { juce::StringArray options; const char* kickName; bool kickFaderUp; };
+    for (const Case& c : { Case { {}, "", false }, Case { { "--demo" }, "Kick", true } })
+    {
+        SimProcess sim (c.options);
+        ASSERT_TRUE (sim.started);
+        PeerSocket client;
+
+        client.sendTo (sim.port, oscMessage ("/ch/01/eq/1/g"));
+        EXPECT_FLOAT_EQ (firstFloat (receiveFor (client, "/ch/01/eq/1/g")), 0.5f) << "0 dB, not the floor";
+        client.sendTo (sim.port, oscMessage ("/ch/01/config/name"));
+        EXPECT_EQ (strings (receiveFor (client, "/ch/01/config/name")), std::vector<std::string> { c.kickName });
+        client.sendTo (sim.port, oscMessage ("/ch/01/mix/fader"));
+        EXPECT_EQ (firstFloat (receiveFor (client, "/ch/01/mix/fader")) > 0.5f, c.kickFaderUp);
+    }
+}
+
 TEST (SimProgram, MetersStopWhenToldToAndAfterUnsubscribing)
 {
     struct Case { juce::StringArray options; bool unsubscribe; };
