@@ -106,9 +106,16 @@ TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
     EXPECT_EQ (get.output, set.output);
     EXPECT_EQ (get.output.rfind ("/ch/03/mix OFF -12.5", 0), 0u) << get.output;
 
-    const auto name = cli (at (sim.port, { "set", "/ch/03/config/name", "\"Kick In\"" }));
-    ASSERT_EQ (name.code, 0) << name.output;
-    EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output, "/ch/03/config/name \"Kick In\"\n");
+    // A single text takes the words as typed, quoted as in a file or not.
+    for (const auto& words : { juce::StringArray { "\"Kick In\"" }, juce::StringArray { "Snare", "Top" } })
+    {
+        juce::StringArray args { "set", "/ch/03/config/name" };
+        args.addArray (words);
+        const auto name = cli (at (sim.port, args));
+        ASSERT_EQ (name.code, 0) << name.output;
+        EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output,
+                   "/ch/03/config/name \"" + words.joinIntoString (" ").unquoted().toStdString() + "\"\n");
+    }
 }
 
 TEST (Cli, EachErrorHasItsMessageAndExitCode)
@@ -125,6 +132,7 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         { at (silentPort, { "get", "/ch/01/mix" }), 2, "no mixer answering at 127.0.0.1" },
         { at (sim.port, { "get", "/ch/17/mix" }), 3, "unknown address /ch/17/mix" },
         { at (sim.port, { "set", "/ch/01/mix/fader", "loud" }), 4, "do not read" },
+        { at (sim.port, { "set", "/ch/01/mix/fader", "-10", "+5" }), 4, "takes 1 value, left over: +5; a value with blanks" },
         { at (sim.port, { "load-scene", "/nonexistent/x.scn" }), 5, "cannot read /nonexistent/x.scn" },
         { at (sim.port, { "load-scene", badScene.path() }), 4, ":2: does not read: /ch/01/mix/fader loud" },
         { at (sim.port, { "firmware", "/nonexistent/x.update" }), 5, "cannot read" },
