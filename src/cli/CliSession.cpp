@@ -412,6 +412,8 @@ int CliSession::loadScene()
         Cnode* current = scratch.get();
         std::set<std::string> seen;
         int bad = 0;
+        // A file that is no scene at all would fill the screen.
+        constexpr int shownLimit = 5;
 
         for (size_t i = 0; i < lines.size(); ++i)
         {
@@ -422,9 +424,9 @@ int CliSession::loadScene()
 
             if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
             {
-                std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", file.getFileName().toRawUTF8(), (int) i + 1,
-                              line.c_str());
-                ++bad;
+                if (++bad <= shownLimit)
+                    std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", file.getFileName().toRawUTF8(),
+                                  (int) i + 1, line.c_str());
                 continue;
             }
 
@@ -438,7 +440,9 @@ int CliSession::loadScene()
 
         if (bad > 0)
             return fail (unreadableValue, std::to_string (bad) + " line(s) of " + file.getFileName().toStdString()
-                                              + " do not read; nothing was sent");
+                                              + " do not read"
+                                              + (bad > shownLimit ? " (the first " + std::to_string (shownLimit) + " shown)" : "")
+                                              + "; nothing was sent");
     }
 
     if (! connect())

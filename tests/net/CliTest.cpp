@@ -56,6 +56,14 @@ namespace
         return true;
     }
 
+    int countOf (const std::string& text, const std::string& part)
+    {
+        int n = 0;
+        for (auto at = text.find (part); at != std::string::npos; at = text.find (part, at + 1))
+            ++n;
+        return n;
+    }
+
     struct TempFile
     {
         ~TempFile() { file.deleteFile(); }
@@ -125,6 +133,10 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
 
     TempFile badScene;
     ASSERT_TRUE (badScene.file.replaceWithText ("/ch/01/mix ON -oo OFF +0\n/ch/01/mix/fader loud\n"));
+    TempFile noScene;
+    juce::MemoryBlock noise (3072);
+    juce::Random (7).fillBitsRandomly (noise.getData(), noise.getSize());
+    ASSERT_TRUE (noScene.file.replaceWithData (noise.getData(), noise.getSize()));
     const auto silentPort = freeUdpPort();
 
     struct Case { juce::StringArray args; int code; const char* message; };
@@ -135,6 +147,7 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         { at (sim.port, { "set", "/ch/01/mix/fader", "-10", "+5" }), 4, "takes 1 value, left over: +5; a value with blanks" },
         { at (sim.port, { "load-scene", "/nonexistent/x.scn" }), 5, "cannot read /nonexistent/x.scn" },
         { at (sim.port, { "load-scene", badScene.path() }), 4, ":2: does not read: /ch/01/mix/fader loud" },
+        { at (sim.port, { "load-scene", noScene.path() }), 4, "do not read (the first 5 shown); nothing was sent" },
         { at (sim.port, { "firmware", "/nonexistent/x.update" }), 5, "cannot read" },
         { { "--timeout", "x", "discover" }, 1, "bad value 'x' for --timeout" },
         { { "frobnicate" }, 1, "unknown command frobnicate" },
@@ -146,6 +159,7 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         const auto r = cli (c.args);
         EXPECT_EQ (r.code, c.code) << c.args.joinIntoString (" ") << "\n" << r.output;
         EXPECT_NE (r.output.find (c.message), std::string::npos) << c.args.joinIntoString (" ") << "\n" << r.output;
+        EXPECT_LE (countOf (r.output, "does not read:"), 5) << c.args.joinIntoString (" ");
     }
 
     // A scene that does not read changes nothing on the mixer.
