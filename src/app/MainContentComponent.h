@@ -44,6 +44,7 @@ public:
 
     EditorSession& getSession() noexcept { return session; }
     WindowSet& getWindows() noexcept { return windows; }
+    FaderSection& getFaderSection() noexcept { return *faderSection; }
 
     /** "ORVA Edit [...]" for the current connection. */
     juce::String windowTitle();
