@@ -140,9 +140,26 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
         if (reaches (p))
             p.page->handleChange (m);
 
+    if (m.letter == 'N')
+        showChangeNow();
+
     const auto& local = session.getLocal();
     if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+void MainContentComponent::showChangeNow()
+{
+    // The display's frame timer would draw a change up to a frame later: a
+    // fader moved on another desk is drawn at once instead. A burst of
+    // changes (a scene loading) still draws at most once a frame, so this
+    // adds no drawing, it only moves the first of it forward.
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+    if (now - lastImmediatePaint < framePeriodMs)
+        return;
+    lastImmediatePaint = now;
+    if (auto* peer = getPeer())
+        peer->performAnyPendingRepaintsNow();
 }
 
 bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
@@ -166,8 +183,12 @@ void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
 void MainContentComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff000000));
+}
 
-    // The start-up benchmark waits for this line.
+void MainContentComponent::paintOverChildren (juce::Graphics&)
+{
+    // The start-up benchmark waits for this line: the surface has been drawn.
+    // (paint itself is skipped once opaque pages cover the whole content.)
     if (! painted)
     {
         painted = true;

@@ -54,6 +54,7 @@ public:
     void handleMessage (const juce::Message&) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
 
@@ -72,6 +73,7 @@ private:
     void createPages();
     void fanOut (const ChangeMessage& m);
     bool reaches (const PageOfRow& p) const noexcept;
+    void showChangeNow();
     bool offerToPages (juce::CommandID id);
     ProgressWindow::Source transferSource();
     ProgressWindow::Source firmwareSource();
@@ -91,6 +93,8 @@ private:
     MainContentViewport viewport { *this };
     juce::TooltipWindow tooltipWindow;
     bool painted = false;
+    static constexpr double framePeriodMs = 10.0;
+    double lastImmediatePaint = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

@@ -4,12 +4,14 @@
 // private network namespace (the demo mixer is on loopback).
 
 #include "Process.h"
+#include "RepaintLatency.h"
 #include "XSession.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,6 +41,37 @@ namespace
         return utime + stime;
     }
 
+    constexpr int mixerPort = 10024, latencySamples = 200;
+
+    /** "Resize" in the main section, then "Ultra" in the selector it opens,
+        as a user sets GUI scale 2; true once the window has grown. */
+    bool chooseUltraScale (XSession& x, XWindowId window)
+    {
+        // The main section is the last 166 pixels of the 1154 wide design;
+        // "Resize" is at (125, 36) in it, 36 square.
+        const auto g = x.geometry (window);
+        x.click (g.x + 1154 - 166 + 125 + 18, g.y + 36 + 18);
+
+        // The selector (72 x 204) opens in a call-out box 20 pixels wider on
+        // each side; "Ultra" is its fourth button, at (2, 93, 68, 26).
+        std::optional<XWindowId> box;
+        XSession::waitUntil ([&] {
+            for (auto w : x.windows ([] (const std::string&) { return true; }))
+                if (const auto b = x.geometry (w); b.width == 112 && b.height == 244 && x.isViewable (w))
+                    box = w;
+            return box.has_value();
+        }, seconds (5));
+        if (! box)
+            return false;
+
+        const auto b = x.geometry (*box);
+        x.click (b.x + 20 + 36, b.y + 20 + 106);
+        return XSession::waitUntil ([&] {
+            const auto now = x.geometry (window);
+            return now.width == 2308 && now.height == 1458;
+        }, seconds (5));
+    }
+
     long residentKiB (int pid)
     {
         std::ifstream in ("/proc/" + std::to_string (pid) + "/status");
@@ -53,7 +86,8 @@ int main (int argc, char** argv)
 {
     const int sampleSeconds = argc > 1 ? std::atoi (argv[1]) : 10;
 
-    XSession x;
+    // Room for the window at GUI scale 2.
+    XSession x (2600, 1700);
     if (! x.isOpen())
     {
         std::fprintf (stderr, "editor_timing: no Xvfb\n");
@@ -88,19 +122,37 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    // Let the transfer finish before measuring the steady state.
-    std::this_thread::sleep_for (seconds (3));
-    const long ticks0 = cpuTicks (editor.pid());
-    const auto t0 = steady_clock::now();
-    std::this_thread::sleep_for (seconds (sampleSeconds));
-    const long ticks1 = cpuTicks (editor.pid());
-    const double wall = duration<double> (steady_clock::now() - t0).count();
-    const double cpu = (double) (ticks1 - ticks0) / (double) sysconf (_SC_CLK_TCK);
-
     std::printf ("start to first painted main window: %lld ms\n", (long long) firstPaint);
     std::printf ("start to connected to the demo mixer: %lld ms\n", (long long) connectedAfter);
-    std::printf ("CPU share while connected (%d s): %.1f %% of one core\n", sampleSeconds, 100.0 * cpu / wall);
-    std::printf ("resident memory while connected: %.1f MiB\n", (double) residentKiB (editor.pid()) / 1024.0);
+
+    // Let the transfer finish before measuring the steady state.
+    std::this_thread::sleep_for (seconds (3));
+    const auto window = *x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:");
+
+    for (float scale : { 1.0f, 2.0f })
+    {
+        if (scale != 1.0f && ! chooseUltraScale (x, window))
+        {
+            std::fprintf (stderr, "editor_timing: the GUI scale did not change to 2\n");
+            return 1;
+        }
+
+        const long ticks0 = cpuTicks (editor.pid());
+        const auto t0 = steady_clock::now();
+        std::this_thread::sleep_for (seconds (sampleSeconds));
+        const long ticks1 = cpuTicks (editor.pid());
+        const double wall = duration<double> (steady_clock::now() - t0).count();
+        const double cpu = (double) (ticks1 - ticks0) / (double) sysconf (_SC_CLK_TCK);
+
+        std::printf ("GUI scale %.0f, the surface showing and its meters streaming:\n", scale);
+        std::printf ("  CPU share (%d s): %.1f %% of one core\n", sampleSeconds, 100.0 * cpu / wall);
+        std::printf ("  resident memory: %.1f MiB\n", (double) residentKiB (editor.pid()) / 1024.0);
+
+        const auto latency = orva::test::RepaintLatency::measure (x, window, scale, mixerPort, latencySamples);
+        std::printf ("  another client's fader move until the strip shows it (%d moves, %d missed):\n"
+                     "    median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n",
+                     latency.samples, latency.missed, latency.medianMs, latency.p99Ms, latency.maxMs);
+    }
 
     editor.stop();
     std::error_code ignored;
