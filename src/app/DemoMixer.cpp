@@ -64,7 +64,7 @@ bool DemoMixer::start (juce::String& error)
         prctl (PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit (0);
-        execl (path.c_str(), path.c_str(), "--bind", address, "--name", name, (char*) nullptr);
+        execl (path.c_str(), path.c_str(), "--bind", address, "--name", name, "--demo", (char*) nullptr);
         _exit (127);
     }
 

@@ -5,6 +5,7 @@
 #include "model/Croot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
+#include "model/TextReader.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
 #include "net/OscMessages.h"
@@ -203,6 +204,40 @@ Cnode* CliSession::lookUp (const std::string& address)
     return address.empty() || address[0] != '/' ? nullptr : mixer->findAddress (address.c_str());
 }
 
+std::vector<const Cparam*> CliSession::parametersOf (const Cnode& node)
+{
+    if (node.isParameter())
+        return { static_cast<const Cparam*> (&node) };
+
+    std::vector<const Cparam*> all;
+    for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
+        for (auto* p : parametersOf (*child))
+            all.push_back (p);
+    return all;
+}
+
+std::string CliSession::valuesFor (const Cnode& node) const
+{
+    std::string words;
+    for (size_t i = 1; i < options.arguments.size(); ++i)
+        words += (i > 1 ? " " : "") + options.arguments[i];
+
+    // For a single text the words are the text, as the user plainly meant;
+    // one already quoted as a file line quotes it is taken as it is.
+    const auto params = parametersOf (node);
+    if (params.size() != 1 || ! params[0]->isTextKind() || words.rfind ('"', 0) == 0)
+        return words;
+
+    std::string quoted = "\"";
+    for (const char c : words)
+    {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string CliSession::lineFor (const Cnode& node) const
 {
     if (node.isParameter())
@@ -265,16 +300,28 @@ int CliSession::set()
     if (node == nullptr)
         return fail (unknownAddress, "unknown address " + address);
 
-    std::string line = address;
-    for (size_t i = 1; i < options.arguments.size(); ++i)
-        line += " " + options.arguments[i];
+    const std::string line = address + " " + valuesFor (*node);
 
-    // Checked on a scratch tree first, so that nothing is sent for a line that does not read.
+    // Checked on a scratch tree first, so that nothing is sent for a line
+    // that does not read; words beyond what the address takes would be
+    // dropped without a word, so they are refused.
     {
         auto scratch = buildMixerTree();
-        Cnode* current = scratch.get();
-        if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
+        int position = (int) address.size();
+        if (! scratch->findAddress (address.c_str())->readValues (line.data(), (int) line.size(), position))
             return fail (unreadableValue, "the values do not read: " + line);
+
+        auto rest = (size_t) position;
+        while (rest < line.size() && TextReader::isBlank (line[rest]))
+            ++rest;
+        if (rest < line.size())
+        {
+            const int count = (int) parametersOf (*node).size();
+            return fail (unreadableValue, address + " takes " + std::to_string (count) + (count == 1 ? " value" : " values")
+                                              + ", left over: " + line.substr (rest)
+                                              + "; a value with blanks goes in double quotes, kept from the shell"
+                                                " by single quotes, as in '\"Kick In\"'");
+        }
     }
 
     if (! connect())
@@ -365,6 +412,8 @@ int CliSession::loadScene()
         Cnode* current = scratch.get();
         std::set<std::string> seen;
         int bad = 0;
+        // A file that is no scene at all would fill the screen.
+        constexpr int shownLimit = 5;
 
         for (size_t i = 0; i < lines.size(); ++i)
         {
@@ -375,9 +424,9 @@ int CliSession::loadScene()
 
             if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
             {
-                std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", file.getFileName().toRawUTF8(), (int) i + 1,
-                              line.c_str());
-                ++bad;
+                if (++bad <= shownLimit)
+                    std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", file.getFileName().toRawUTF8(),
+                                  (int) i + 1, line.c_str());
                 continue;
             }
 
@@ -391,7 +440,9 @@ int CliSession::loadScene()
 
         if (bad > 0)
             return fail (unreadableValue, std::to_string (bad) + " line(s) of " + file.getFileName().toStdString()
-                                              + " do not read; nothing was sent");
+                                              + " do not read"
+                                              + (bad > shownLimit ? " (the first " + std::to_string (shownLimit) + " shown)" : "")
+                                              + "; nothing was sent");
     }
 
     if (! connect())

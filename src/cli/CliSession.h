@@ -22,6 +22,8 @@ namespace orva
 {
 
 class Clocal;
+class Cnode;
+class Cparam;
 class Croot;
 
 /** One run of orva-cli: the editor's connection side without a GUI, driven
@@ -64,6 +66,10 @@ private:
     void drain();
     Cnode* lookUp (const std::string& address);
     std::string lineFor (const Cnode& node) const;
+    /** The values of a set command as a file line carries them. */
+    std::string valuesFor (const Cnode& node) const;
+    /** Every parameter a line for node sets, in the order it reads them. */
+    static std::vector<const Cparam*> parametersOf (const Cnode& node);
     int fail (int code, const std::string& message);
 
     void deviceAnswered (const juce::String& ip, const juce::String& name, const juce::String& model,

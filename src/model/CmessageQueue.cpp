@@ -5,6 +5,7 @@
 #include "MixerLink.h"
 #include "TextJob.h"
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -87,12 +88,12 @@ void CmessageQueue::post (const ChangeMessage& message, bool dedupe)
             discard (message);
             return;
         }
-        wakeUp.signal();
+        notify();
         std::this_thread::yield();
     }
 
     if (! dropped)
-        wakeUp.signal();
+        notify();
 }
 
 bool CmessageQueue::take (ChangeMessage& out) noexcept
@@ -157,8 +158,23 @@ void CmessageQueue::discard (const ChangeMessage& message) noexcept
 void CmessageQueue::run()
 {
     while (! threadShouldExit())
-        if (! processOne())
-            wakeUp.wait (1);
+    {
+        if (processOne())
+            continue;
+
+        // An idle turn. While a text job runs, its next line is due in a
+        // millisecond whatever else arrives; otherwise there is nothing to do
+        // until a record is posted (stopping wakes the thread too).
+        if (jobsInFlight.load() > 0)
+            pause();
+        else
+            wait (-1);
+    }
+}
+
+void CmessageQueue::pause() noexcept
+{
+    std::this_thread::sleep_for (std::chrono::milliseconds (1));
 }
 
 bool CmessageQueue::processOne()
@@ -215,7 +231,7 @@ void CmessageQueue::handle (ChangeMessage message)
         if (node->isParameter() && node->path[0] == '/')
         {
             mixerLink.load()->sendParameter (*static_cast<Cparam*> (node));
-            wakeUp.wait (1); // paces sending at about one parameter per millisecond
+            pause(); // paces sending at about one parameter per millisecond
         }
     }
 

@@ -66,6 +66,8 @@ public:
 
 private:
     void handle (ChangeMessage message);
+    /** The pace of sending and of text job lines. */
+    static void pause() noexcept;
     void applyJobLine (TextJob* job);
     void discard (const ChangeMessage& message) noexcept;
     bool tryPut (const ChangeMessage& message, bool dedupe, bool& dropped) noexcept;
@@ -85,7 +87,6 @@ private:
 
     TextJob* pendingJob = nullptr;
     std::atomic<int> jobsInFlight { 0 };
-    juce::WaitableEvent wakeUp;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CmessageQueue)
 };

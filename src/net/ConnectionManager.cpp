@@ -169,9 +169,12 @@ bool ConnectionManager::isCompatibleFirmware (const juce::String& v)
     return at (0) >= '1' && at (2) >= '0' && (at (2) > '0' || at (3) >= '9');
 }
 
-void ConnectionManager::checkFirmware (const juce::String& ip, const juce::String& name)
+void ConnectionManager::checkFirmware (const juce::String& reportedIp, const juce::String& name)
 {
-    if (ip != selectedCopy.ip || name != selectedCopy.name)
+    // Rows hold the plain form of the address a mixer reports; the same
+    // mixer may write it with zero-padded parts here too.
+    const auto ip = Ipv4Address::canonical (reportedIp);
+    if (ip.isEmpty() || ip != selectedCopy.ip || name != selectedCopy.name)
         return;
 
     if (! isCompatibleFirmware (selectedCopy.firmware))

@@ -125,8 +125,10 @@ bool FirmwareUpdater::sendPieces (juce::DatagramSocket& socket, juce::FileInputS
             datagram[4 + i] = (char) ((offset >> (8 * i)) & 0xff);
         offset += pieceSize;
 
-        char reply = 'N';
-        for (int attempt = 0; attempt < attempts && reply != 'Y'; ++attempt)
+        // Another attempt is for a piece that got no answer; a piece the
+        // mixer refused fails the update.
+        int reply = noReply;
+        for (int attempt = 0; attempt < attempts && reply == noReply; ++attempt)
             if (send (socket, datagram, datagramSize))
                 reply = waitForReply (socket, replyPolls);
 
@@ -159,32 +161,29 @@ bool FirmwareUpdater::send (juce::DatagramSocket& socket, const void* data, int 
     return socket.write (target, port, data, size) == size;
 }
 
-char FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
+int FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
 {
-    char reply[4] = { 'N', 0, 0, 0 };
-
     for (int i = 0; i < polls; ++i)
     {
         // Cancel must end programming at once, not after the mixer's answer.
         if (threadShouldExit())
-            return 'N';
+            return noReply;
 
         if (socket.waitUntilReady (true, i == 0 ? 0 : 1) > 0)
         {
+            char reply[4] = {};
             juce::String host;
             int fromPort = 0;
             const int n = socket.read (reply, 4, false, host, fromPort);
 
             // Any host could send a 'Y' to this port; only the mixer being
-            // updated may accept a step.
-            if (n > 0 && host == target && fromPort == port)
-                break;
-
-            reply[0] = 'N';
+            // updated may accept a step. Its source port is its own affair.
+            if (n > 0 && host == target)
+                return (unsigned char) reply[0];
         }
     }
 
-    return reply[0];
+    return noReply;
 }
 
 void FirmwareUpdater::fail()

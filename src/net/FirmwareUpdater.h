@@ -27,6 +27,7 @@ public:
     static constexpr int datagramSize = pieceSize + 8;
     static constexpr juce::int64 minimumSize = 10 * pieceSize;
     static constexpr const char* title = "Firmware Update";
+    static constexpr int noReply = -1;
 
     enum class Outcome { idle, running, succeeded, failed };
 
@@ -58,7 +59,8 @@ private:
     bool sendPieces (juce::DatagramSocket& socket, juce::FileInputStream& in, juce::int64 size, juce::int64& offset);
     bool program (juce::DatagramSocket& socket, juce::int64 offset);
     bool send (juce::DatagramSocket& socket, const void* data, int size);
-    char waitForReply (juce::DatagramSocket& socket, int polls);
+    /** The first byte of the mixer's reply, or noReply when none came. */
+    int waitForReply (juce::DatagramSocket& socket, int polls);
     void fail();
     void setStatus (const juce::String& text);
 

@@ -13,6 +13,8 @@ namespace orva
 
 namespace
 {
+    constexpr int retryMs = 5;
+
     void aliasOf (int slot, char* out) { std::snprintf (out, 16, "meters/%d", slot); }
     void pathOf (int slot, char* out)  { std::snprintf (out, 16, "/meters/%d", slot); }
 }
@@ -162,7 +164,10 @@ void OscSub::run()
         if (olderThan (lastTick.load(), now, tickMs))
             tick (now);
 
-        wait (5);
+        // Sleeps until the next tick is due; a tick held back by an open
+        // question is tried again shortly.
+        const auto sinceTick = (int) (juce::int32) (juce::Time::getMillisecondCounter() - lastTick.load());
+        wait (juce::jlimit (retryMs, (int) tickMs + 1, (int) tickMs + 1 - sinceTick));
     }
 }
 

@@ -1,13 +1,15 @@
 #include "UdpConnection.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace orva
 {
 
 namespace
 {
-    // Short enough that a stop request is noticed at once, long enough that an
-    // idle connection costs nothing.
-    constexpr int waitTimeoutMs = 20;
     // Reading into more than the limit tells an oversized datagram from one
     // that just fits.
     constexpr int readCapacity = 65536;
@@ -16,11 +18,17 @@ namespace
 UdpConnection::UdpConnection (DatagramReceiver& r)
     : juce::Thread ("UDP connection"), receiver (r)
 {
+    if (pipe2 (wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        wakePipe[0] = wakePipe[1] = -1;
 }
 
 UdpConnection::~UdpConnection()
 {
     closeSocket();
+
+    for (const int fd : wakePipe)
+        if (fd >= 0)
+            close (fd);
 }
 
 bool UdpConnection::openSocket (const juce::String& host, int port)
@@ -46,7 +54,13 @@ bool UdpConnection::openSocket (const juce::String& host, int port)
 
 void UdpConnection::closeSocket()
 {
+    signalThreadShouldExit();
+    const bool woken = wakePipe[1] >= 0 && write (wakePipe[1], "", 1) == 1;
+    juce::ignoreUnused (woken);
     stopThread (2000);
+
+    char drained[16];
+    while (wakePipe[0] >= 0 && read (wakePipe[0], drained, sizeof (drained)) > 0) {}
 
     const juce::ScopedLock lock (sendLock);
     socket.reset();
@@ -100,14 +114,23 @@ void UdpConnection::run()
     auto* s = socket.get();
     juce::HeapBlock<char> buffer (readCapacity);
 
+    // Sleeps until a datagram arrives or closeSocket wakes it: an idle
+    // connection costs nothing. Without the wake-up pipe it looks for a stop
+    // request every 20 ms instead.
+    const int timeoutMs = wakePipe[0] >= 0 ? -1 : 20;
+
     while (s != nullptr && ! threadShouldExit())
     {
-        const int ready = s->waitUntilReady (true, waitTimeoutMs);
+        pollfd fds[2] = { { s->getRawSocketHandle(), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
+        const int ready = poll (fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
 
-        if (ready < 0)
+        if (ready < 0 && errno == EINTR)
+            continue;
+
+        if (ready < 0 || (fds[0].revents & (POLLERR | POLLNVAL)) != 0)
             return;
 
-        if (ready > 0)
+        if ((fds[0].revents & POLLIN) != 0)
             receiveOne (*s, buffer);
     }
 }

@@ -56,6 +56,7 @@ private:
     int remotePort = mixerPort;
     juce::String remoteHost { "255.255.255.255" };
     mutable juce::CriticalSection sendLock;
+    int wakePipe[2] { -1, -1 }; // closeSocket writes a byte to end the receive thread's wait
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UdpConnection)
 };

@@ -3,6 +3,7 @@
 #include "model/Cparam.h"
 #include "model/MixerTree.h"
 #include "net/OscMessages.h"
+#include "scenes/DefaultSettings.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -23,16 +24,52 @@ namespace
     }
 
     bool is (const char* a, const char* b) noexcept { return std::strcmp (a, b) == 0; }
+
+    /** A band on a desk: drums, bass, guitar, keys and two voices, faders
+        up, the kick and the lead voice equalised and compressed. */
+    constexpr const char* demoShow =
+        "/ch/01/config \"Kick\" 1\n"
+        "/ch/01/mix ON -3.0\n"
+        "/ch/01/eq/2 PEQ 400 -6.00 2.0\n"
+        "/ch/01/eq/3 PEQ 3k15 +4.00 1.5\n"
+        "/ch/01/dyn ON COMP PEAK LOG -22.0 4.0 2 3.00\n"
+        "/ch/01/gate ON GATE -45.0 30.0\n"
+        "/ch/02/config \"Snare\" 1\n"
+        "/ch/02/mix ON -6.0\n"
+        "/ch/03/config \"Bass\" 3\n"
+        "/ch/03/mix ON -4.0\n"
+        "/ch/03/dyn ON COMP PEAK LOG -18.0 3.0 2 2.00\n"
+        "/ch/04/config \"Guitar\" 2\n"
+        "/ch/04/mix ON -8.0 ON -30\n"
+        "/ch/05/config \"Keys\" 6\n"
+        "/ch/05/mix ON -9.0 ON +30\n"
+        "/ch/07/config \"Lead Vox\" 4\n"
+        "/ch/07/mix ON +0.0\n"
+        "/ch/07/eq/1 LShv 200 -3.00 0.7\n"
+        "/ch/07/eq/4 HShv 8k00 +3.00 0.7\n"
+        "/ch/07/dyn ON COMP PEAK LOG -16.0 3.0 2 4.00\n"
+        "/ch/08/config \"BV\" 4\n"
+        "/ch/08/mix ON -10.0\n"
+        "/lr/mix ON -5.0\n"
+        "/bus/1/config \"Wedge 1\" 5\n"
+        "/bus/2/config \"Wedge 2\" 5\n";
 }
 
 MixerSim::MixerSim (const SimOptions& o)
     : options (o),
       root (buildMixerTree()),
-      defaults (root->toText (0)),
       socket (o.lossPercent, o.delayMs),
       meters (*root)
 {
+    // A mixer out of the box holds its defaults, and initialising it brings
+    // them back.
     root->setModelFromName (options.model.c_str());
+    DefaultSettings::resetToDefaults (*root);
+    defaults = root->toText (0);
+
+    if (options.demo)
+        root->applyText (demoShow);
+
     listUsb();
     setIndexAt ("/-stat/usbmounted", 1);
     setTextAt ("/-prefs/name", options.name);

@@ -39,6 +39,7 @@ const char* SimOptions::usage() noexcept
            "  --firmware VERSION     firmware version reported (default 1.10)\n"
            "  --usb-dir DIR          directory shown as the USB stick (default: built-in listing)\n"
            "  --state FILE           keep the mixer's state in FILE between runs\n"
+           "  --demo                 start with a small show: channels named, faders up, EQ and compressor at work\n"
            "  --loss PERCENT         drop this share of datagrams in both directions\n"
            "  --delay MS             delay every datagram sent by MS milliseconds\n"
            "  --meters-stop-after S  stop sending meter data S seconds after start\n"
@@ -63,6 +64,7 @@ bool SimOptions::parse (int argc, const char* const* argv, std::string& error)
 
         if (option == "--help" || option == "-h") { help = true; continue; }
         if (option == "--refuse-firmware") { refuseFirmware = true; continue; }
+        if (option == "--demo") { demo = true; continue; }
 
         if (i + 1 >= argc)
         {

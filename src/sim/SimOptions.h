@@ -21,6 +21,7 @@ struct SimOptions
     int delayMs = 0;
     double metersStopAfter = -1;      // seconds; negative: never
     bool refuseFirmware = false;
+    bool demo = false;                // a small show on top of the defaults
     bool help = false;
 
     /** Fills the options from argv; false with a message for bad ones. */

@@ -1,32 +1,46 @@
 // Times the editor as a user meets it: from the process start to the first
-// painted main window, then its CPU share and resident memory while it is
-// connected to the demo mixer with the main window open. Run it inside a
-// private network namespace (the demo mixer is on loopback).
+// painted surface, then, connected to the demo mixer with the whole surface
+// showing and its meters streaming, at GUI scale 1 and 2: its CPU share (in
+// all and per thread), its resident memory, and how long a fader that
+// another client moves on the mixer takes until the strip shows it; then the
+// CPU share of an editor that runs alone with no mixer to talk to. Run it
+// inside a private network namespace (the demo mixer is on loopback, and the
+// lone editor probes broadcast addresses).
 
 #include "Process.h"
 #include "RepaintLatency.h"
 #include "XSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
     using namespace std::chrono;
     using orva::test::XSession;
 
-    /** utime + stime of a process, in clock ticks. */
-    long cpuTicks (int pid)
+    std::string firstLine (const std::string& path)
     {
-        std::ifstream in ("/proc/" + std::to_string (pid) + "/stat");
-        std::string text ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char>());
+        std::ifstream in (path);
+        std::string line;
+        std::getline (in, line);
+        return line;
+    }
+
+    /** utime + stime from a stat file of /proc, in seconds. */
+    double statSeconds (const std::string& path)
+    {
+        const auto text = firstLine (path);
         const auto close = text.rfind (')');
         if (close == std::string::npos)
             return -1;
@@ -38,7 +52,33 @@ namespace
             if (i == 14) utime = std::stol (field);
             if (i == 15) { stime = std::stol (field); break; }
         }
-        return utime + stime;
+        return (double) (utime + stime) / (double) sysconf (_SC_CLK_TCK);
+    }
+
+    /** CPU time of one thread: nanoseconds from schedstat where the kernel
+        keeps them (a thread that wakes briefly rarely shows in clock ticks),
+        else the ticks of its stat file. */
+    double threadSeconds (const std::string& taskDir)
+    {
+        std::istringstream schedstat (firstLine (taskDir + "/schedstat"));
+        unsigned long long ns = 0;
+        if (schedstat >> ns)
+            return (double) ns / 1.0e9;
+        return statSeconds (taskDir + "/stat");
+    }
+
+    struct ThreadTime { std::string name; double seconds; };
+
+    std::map<int, ThreadTime> threadTimes (int pid)
+    {
+        std::map<int, ThreadTime> times;
+        std::error_code ignored;
+        for (const auto& task : std::filesystem::directory_iterator ("/proc/" + std::to_string (pid) + "/task", ignored))
+        {
+            const auto dir = task.path().string();
+            times[std::atoi (task.path().filename().c_str())] = { firstLine (dir + "/comm"), threadSeconds (dir) };
+        }
+        return times;
     }
 
     constexpr int mixerPort = 10024, latencySamples = 200;
@@ -57,7 +97,7 @@ namespace
         std::optional<XWindowId> box;
         XSession::waitUntil ([&] {
             for (auto w : x.windows ([] (const std::string&) { return true; }))
-                if (const auto b = x.geometry (w); b.width == 112 && b.height == 244 && x.isViewable (w))
+                if (const auto b = x.geometry (w); b.width == 112 && b.height == 244)
                     box = w;
             return box.has_value();
         }, seconds (5));
@@ -72,6 +112,14 @@ namespace
         }, seconds (5));
     }
 
+    void reportLatency (XSession& x, XWindowId window, float scale)
+    {
+        const auto l = orva::test::RepaintLatency::measure (x, window, scale, mixerPort, latencySamples);
+        std::printf ("another client's fader move until the strip shows it (%d moves, %d missed): "
+                     "median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n",
+                     l.samples, l.missed, l.medianMs, l.p99Ms, l.maxMs);
+    }
+
     long residentKiB (int pid)
     {
         std::ifstream in ("/proc/" + std::to_string (pid) + "/status");
@@ -80,13 +128,78 @@ namespace
                 return std::stol (line.substr (6));
         return -1;
     }
+
+    /** Samples the editor for a while and prints its share of one core, in
+        all and per thread (threads below 0.01 % are counted, not listed). */
+    void reportCpu (int pid, int sampleSeconds, const char* phase)
+    {
+        const auto process = "/proc/" + std::to_string (pid) + "/stat";
+        const double total0 = statSeconds (process);
+        const auto threads0 = threadTimes (pid);
+        const auto t0 = steady_clock::now();
+        std::this_thread::sleep_for (seconds (sampleSeconds));
+        const double total1 = statSeconds (process);
+        const auto threads1 = threadTimes (pid);
+        const double wall = duration<double> (steady_clock::now() - t0).count();
+
+        std::vector<std::pair<double, std::string>> shares;
+        int quiet = 0;
+        for (const auto& [tid, t] : threads1)
+        {
+            const auto before = threads0.find (tid);
+            const double share = 100.0 * (t.seconds - (before != threads0.end() ? before->second.seconds : 0)) / wall;
+            if (share < 0.01)
+                ++quiet;
+            else
+                shares.push_back ({ share, t.name + " (" + std::to_string (tid) + ")" });
+        }
+        std::sort (shares.rbegin(), shares.rend());
+
+        std::printf ("CPU share %s (%d s): %.2f %% of one core\n", phase, sampleSeconds, 100.0 * (total1 - total0) / wall);
+        for (const auto& [share, name] : shares)
+            std::printf ("  %6.2f %%  %s\n", share, name.c_str());
+        std::printf ("  (%d more threads below 0.01 %%)\n", quiet);
+        std::printf ("resident memory %s: %.1f MiB\n", phase, (double) residentKiB (pid) / 1024.0);
+    }
+
+    struct Editor
+    {
+        Editor (XSession& x, const std::vector<std::string>& arguments)
+        {
+            char pattern[] = "/tmp/orva-timing-XXXXXX";
+            home = mkdtemp (pattern);
+            log = (home / "editor.log").string();
+            process.start (ORVA_EDIT_PATH, arguments,
+                           { { "HOME", home.string() }, { "DISPLAY", x.displayName() }, { "XDG_CONFIG_HOME", "" },
+                             { "ORVA_EDIT_TIMING", "1" } },
+                           log);
+        }
+
+        ~Editor()
+        {
+            process.stop();
+            std::error_code ignored;
+            std::filesystem::remove_all (home, ignored);
+        }
+
+        bool waitForFirstPaint()
+        {
+            return XSession::waitUntil ([&] {
+                return orva::test::readFile (log).find ("first paint") != std::string::npos;
+            }, seconds (30), milliseconds (1));
+        }
+
+        std::filesystem::path home;
+        std::string log;
+        orva::test::Process process;
+    };
 }
 
 int main (int argc, char** argv)
 {
     const int sampleSeconds = argc > 1 ? std::atoi (argv[1]) : 10;
 
-    // Room for the window at GUI scale 2.
+    // Room for the main window at GUI scale 2.
     XSession x (2600, 1700);
     if (! x.isOpen())
     {
@@ -94,68 +207,55 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    char pattern[] = "/tmp/orva-timing-XXXXXX";
-    const std::filesystem::path home = mkdtemp (pattern);
-    const auto log = (home / "editor.log").string();
-
-    orva::test::Process editor;
-    const auto start = steady_clock::now();
-    editor.start (ORVA_EDIT_PATH, { "--demo" },
-                  { { "HOME", home.string() }, { "DISPLAY", x.displayName() }, { "XDG_CONFIG_HOME", "" },
-                    { "ORVA_EDIT_TIMING", "1" } },
-                  log);
-
-    const bool painted = XSession::waitUntil ([&] {
-        return orva::test::readFile (log).find ("first paint") != std::string::npos;
-    }, seconds (30), milliseconds (1));
-    const auto firstPaint = duration_cast<milliseconds> (steady_clock::now() - start).count();
-
-    const bool connected = XSession::waitUntil ([&] {
-        return x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:").has_value();
-    }, seconds (30));
-    const auto connectedAfter = duration_cast<milliseconds> (steady_clock::now() - start).count();
-
-    if (! painted || ! connected)
     {
-        std::fprintf (stderr, "editor_timing: the editor did not %s\n%s", painted ? "connect" : "paint",
-                      orva::test::readFile (log).c_str());
-        return 1;
-    }
+        const auto start = steady_clock::now();
+        Editor editor (x, { "--demo" });
 
-    std::printf ("start to first painted main window: %lld ms\n", (long long) firstPaint);
-    std::printf ("start to connected to the demo mixer: %lld ms\n", (long long) connectedAfter);
+        const bool painted = editor.waitForFirstPaint();
+        const auto firstPaint = duration_cast<milliseconds> (steady_clock::now() - start).count();
 
-    // Let the transfer finish before measuring the steady state.
-    std::this_thread::sleep_for (seconds (3));
-    const auto window = *x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:");
+        const bool connected = XSession::waitUntil ([&] {
+            return x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:").has_value();
+        }, seconds (30));
+        const auto connectedAfter = duration_cast<milliseconds> (steady_clock::now() - start).count();
 
-    for (float scale : { 1.0f, 2.0f })
-    {
-        if (scale != 1.0f && ! chooseUltraScale (x, window))
+        if (! painted || ! connected)
+        {
+            std::fprintf (stderr, "editor_timing: the editor did not %s\n%s", painted ? "connect" : "paint",
+                          orva::test::readFile (editor.log).c_str());
+            return 1;
+        }
+
+        std::printf ("start to first painted surface: %lld ms\n", (long long) firstPaint);
+        std::printf ("start to connected to the demo mixer: %lld ms\n", (long long) connectedAfter);
+
+        // Let the transfer finish before measuring the steady state.
+        std::this_thread::sleep_for (seconds (3));
+        const auto window = *x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:");
+        reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 1");
+        reportLatency (x, window, 1.0f);
+
+        if (! chooseUltraScale (x, window))
         {
             std::fprintf (stderr, "editor_timing: the GUI scale did not change to 2\n");
             return 1;
         }
-
-        const long ticks0 = cpuTicks (editor.pid());
-        const auto t0 = steady_clock::now();
-        std::this_thread::sleep_for (seconds (sampleSeconds));
-        const long ticks1 = cpuTicks (editor.pid());
-        const double wall = duration<double> (steady_clock::now() - t0).count();
-        const double cpu = (double) (ticks1 - ticks0) / (double) sysconf (_SC_CLK_TCK);
-
-        std::printf ("GUI scale %.0f, the surface showing and its meters streaming:\n", scale);
-        std::printf ("  CPU share (%d s): %.1f %% of one core\n", sampleSeconds, 100.0 * cpu / wall);
-        std::printf ("  resident memory: %.1f MiB\n", (double) residentKiB (editor.pid()) / 1024.0);
-
-        const auto latency = orva::test::RepaintLatency::measure (x, window, scale, mixerPort, latencySamples);
-        std::printf ("  another client's fader move until the strip shows it (%d moves, %d missed):\n"
-                     "    median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n",
-                     latency.samples, latency.missed, latency.medianMs, latency.p99Ms, latency.maxMs);
+        reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 2");
+        reportLatency (x, window, 2.0f);
     }
 
-    editor.stop();
-    std::error_code ignored;
-    std::filesystem::remove_all (home, ignored);
+    {
+        Editor editor (x, {});
+        if (! editor.waitForFirstPaint())
+        {
+            std::fprintf (stderr, "editor_timing: the editor alone did not paint\n%s",
+                          orva::test::readFile (editor.log).c_str());
+            return 1;
+        }
+
+        std::this_thread::sleep_for (seconds (3));
+        reportCpu (editor.process.pid(), sampleSeconds, "not connected");
+    }
+
     return 0;
 }

@@ -195,11 +195,16 @@ TEST_F (QueueFixture, LocalEditsAreSentBetweenTheLinesOfALongJob)
         text += "/mix/fader " + std::to_string (-60 + n % 50) + "\n";
 
     queue.startThread();
+    const auto started = std::chrono::steady_clock::now();
     queue.startJob (root, text);
     ASSERT_TRUE (waitFor ([this] { return link.sentSnapshot().size() > 50; }));
     pan->setIndex (42);
     ASSERT_TRUE (waitFor ([this] { return ! queue.isBusy(); }, 60s));
+    const auto took = std::chrono::steady_clock::now() - started;
     queue.stopThread (2000);
+
+    // At most a line a millisecond, however much else wakes the queue.
+    EXPECT_GE (took, 2000ms);
 
     const auto sent = link.sentSnapshot();
     const auto panAt = std::find (sent.begin(), sent.end(), pan);

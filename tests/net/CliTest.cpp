@@ -56,6 +56,14 @@ namespace
         return true;
     }
 
+    int countOf (const std::string& text, const std::string& part)
+    {
+        int n = 0;
+        for (auto at = text.find (part); at != std::string::npos; at = text.find (part, at + 1))
+            ++n;
+        return n;
+    }
+
     struct TempFile
     {
         ~TempFile() { file.deleteFile(); }
@@ -92,6 +100,12 @@ TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
     SimChild sim ({ "--bind", "127.0.0.1" });
     ASSERT_TRUE (sim.started);
 
+    // A fresh mixer holds its defaults: a flat graphic EQ, not every band at its floor.
+    std::string flat = "/bus/1/geq";
+    for (int band = 0; band < 31; ++band)
+        flat += " 0.0";
+    EXPECT_EQ (cli (at (sim.port, { "get", "/bus/1/geq" })).output, flat + "\n");
+
     const auto set = cli (at (sim.port, { "set", "/ch/03/mix", "OFF", "-12.5" }));
     ASSERT_EQ (set.code, 0) << set.output;
 
@@ -100,9 +114,16 @@ TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
     EXPECT_EQ (get.output, set.output);
     EXPECT_EQ (get.output.rfind ("/ch/03/mix OFF -12.5", 0), 0u) << get.output;
 
-    const auto name = cli (at (sim.port, { "set", "/ch/03/config/name", "\"Kick In\"" }));
-    ASSERT_EQ (name.code, 0) << name.output;
-    EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output, "/ch/03/config/name \"Kick In\"\n");
+    // A single text takes the words as typed, quoted as in a file or not.
+    for (const auto& words : { juce::StringArray { "\"Kick In\"" }, juce::StringArray { "Snare", "Top" } })
+    {
+        juce::StringArray args { "set", "/ch/03/config/name" };
+        args.addArray (words);
+        const auto name = cli (at (sim.port, args));
+        ASSERT_EQ (name.code, 0) << name.output;
+        EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output,
+                   "/ch/03/config/name \"" + words.joinIntoString (" ").unquoted().toStdString() + "\"\n");
+    }
 }
 
 TEST (Cli, EachErrorHasItsMessageAndExitCode)
@@ -112,6 +133,10 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
 
     TempFile badScene;
     ASSERT_TRUE (badScene.file.replaceWithText ("/ch/01/mix ON -oo OFF +0\n/ch/01/mix/fader loud\n"));
+    TempFile noScene;
+    juce::MemoryBlock noise (3072);
+    juce::Random (7).fillBitsRandomly (noise.getData(), noise.getSize());
+    ASSERT_TRUE (noScene.file.replaceWithData (noise.getData(), noise.getSize()));
     const auto silentPort = freeUdpPort();
 
     struct Case { juce::StringArray args; int code; const char* message; };
@@ -119,8 +144,10 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         { at (silentPort, { "get", "/ch/01/mix" }), 2, "no mixer answering at 127.0.0.1" },
         { at (sim.port, { "get", "/ch/17/mix" }), 3, "unknown address /ch/17/mix" },
         { at (sim.port, { "set", "/ch/01/mix/fader", "loud" }), 4, "do not read" },
+        { at (sim.port, { "set", "/ch/01/mix/fader", "-10", "+5" }), 4, "takes 1 value, left over: +5; a value with blanks" },
         { at (sim.port, { "load-scene", "/nonexistent/x.scn" }), 5, "cannot read /nonexistent/x.scn" },
         { at (sim.port, { "load-scene", badScene.path() }), 4, ":2: does not read: /ch/01/mix/fader loud" },
+        { at (sim.port, { "load-scene", noScene.path() }), 4, "do not read (the first 5 shown); nothing was sent" },
         { at (sim.port, { "firmware", "/nonexistent/x.update" }), 5, "cannot read" },
         { { "--timeout", "x", "discover" }, 1, "bad value 'x' for --timeout" },
         { { "frobnicate" }, 1, "unknown command frobnicate" },
@@ -132,6 +159,7 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         const auto r = cli (c.args);
         EXPECT_EQ (r.code, c.code) << c.args.joinIntoString (" ") << "\n" << r.output;
         EXPECT_NE (r.output.find (c.message), std::string::npos) << c.args.joinIntoString (" ") << "\n" << r.output;
+        EXPECT_LE (countOf (r.output, "does not read:"), 5) << c.args.joinIntoString (" ");
     }
 
     // A scene that does not read changes nothing on the mixer.

@@ -406,7 +406,7 @@ TEST (Connection, TheReconnectOfferConnectsTheMixerItNamesWhenOthersAnsweredMean
     EXPECT_EQ (std::string (editor.local->xname->textValue()), "FOH");
 }
 
-TEST (Discovery, AReplyIsListedOnlyWithAPlainAddress)
+TEST (Discovery, AReplyIsListedOnlyWithAPlainAddressAndItsStatusMatchesInEitherForm)
 {
     EditorStack editor (freeUdpPort());
     for (const char* reported : { "mixer.example", "", "10.0.0", "10.0.0.1 ", "10.0.0.999" })
@@ -417,6 +417,18 @@ TEST (Discovery, AReplyIsListedOnlyWithAPlainAddress)
 
     editor.onLoop ([&] { editor.manager.deviceAnswered ("10.000.000.001", "FOH", "Kestrel", "1.10"); });
     EXPECT_EQ (editor.manager.devices().find ("10.0.0.1"), 0);
+
+    // Only the selected mixer's /status reply connects, however it writes its address.
+    editor.questions.script ({ 2 }); // no transfer
+    editor.onLoop ([&] { editor.manager.selectRow (0); editor.manager.connectPressed(); });
+    struct Case { const char* ip; const char* name; bool connects; };
+    for (const Case c : { Case { "10.0.0.2", "FOH", false }, Case { "10.0.0.1", "Monitors", false },
+                          Case { "010.0.0.1x", "FOH", false }, Case { "10.000.000.001", "FOH", true } })
+    {
+        editor.onLoop ([&] { editor.manager.statusAnswered (c.ip, c.name); });
+        EXPECT_EQ (editor.com.isConnected(), c.connects) << c.ip << " " << c.name;
+    }
+    EXPECT_EQ (juce::String (editor.local->ipaddr->textValue()), "10.0.0.1");
 }
 
 //==============================================================================

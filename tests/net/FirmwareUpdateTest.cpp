@@ -6,7 +6,8 @@ using namespace orva::test;
 namespace
 {
     /** The mixer's update port played by hand: records what arrives and
-        answers 'Y' to the steps it is told to accept. */
+        answers 'Y' to the steps it is told to accept; pieces get the answer
+        it is given (none for 0). */
     struct UpdatePort : juce::Thread
     {
         UpdatePort() : juce::Thread ("update port") { socket.bindToPort (0, "127.0.0.1"); startThread(); }
@@ -35,13 +36,16 @@ namespace
                         offsets.push_back ((uint8_t) buffer[4] | ((uint8_t) buffer[5] << 8) | ((uint8_t) buffer[6] << 16));
                 }
 
-                const bool accept = (head == "us**" && acceptStart) || (head == "sW**" && acceptPieces)
-                                    || (head == "sUpd" && acceptProgram);
-                if (accept)
+                const char answer = head == "us**" ? (acceptStart ? 'Y' : 0)
+                                  : head == "sW**" ? pieceAnswer.load()
+                                  : head == "sUpd" ? (acceptProgram ? 'Y' : 0)
+                                                   : 0;
+                if (answer != 0)
                 {
                     if (head == "sW**")
                         juce::Thread::sleep (pieceDelayMs);
-                    socket.write (host, port, "Y\0\0\0", 4);
+                    const char reply[4] = { answer, 0, 0, 0 };
+                    socket.write (host, port, reply, 4);
                 }
             }
         }
@@ -66,7 +70,8 @@ namespace
         }
 
         juce::DatagramSocket socket { false };
-        std::atomic<bool> acceptStart { true }, acceptPieces { true }, acceptProgram { true };
+        std::atomic<bool> acceptStart { true }, acceptProgram { true };
+        std::atomic<char> pieceAnswer { 'Y' };
         std::atomic<int> pieceDelayMs { 0 };
         std::atomic<int> senderPort { 0 };
         std::mutex lock;
@@ -129,27 +134,39 @@ TEST_F (FirmwareUpdate, SilentMixerFailsAfterHalfASecondWithoutData)
     EXPECT_EQ (local->status->getIndex(), NetworkState::searching);
 }
 
-TEST_F (FirmwareUpdate, AcceptanceFromAnotherHostOrPortDoesNotCount)
+TEST_F (FirmwareUpdate, AcceptanceCountsFromTheMixersHostFromWhateverPort)
 {
-    port.acceptStart = false;
-    writeFile (20000);
-    ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
-    ASSERT_TRUE (waitUntil ([this] { return port.senderPort.load() != 0; }));
-
-    PeerSocket stranger;
-    stranger.sendTo (port.senderPort, std::string ("Y\0\0\0", 4));
-
-    ASSERT_TRUE (finish());
-    EXPECT_EQ (updater.getOutcome(), FirmwareUpdater::Outcome::failed);
-    EXPECT_EQ (port.count ("sW**"), 0);
-}
-
-TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndTheLastIsFullLength)
-{
-    struct Case { int size; int pieces; bool programmed; };
-    for (const Case c : { Case { 10240, 10, false }, Case { 10241, 11, true }, Case { 30000, 30, true } })
+    struct Case { const char* from; bool counts; };
+    for (const Case c : { Case { "127.0.0.2", false }, Case { "127.0.0.1", true } })
     {
         port.reset();
+        port.senderPort = 0;
+        port.acceptStart = false;
+        writeFile (20000);
+        ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
+        ASSERT_TRUE (waitUntil ([this] { return port.senderPort.load() != 0; }));
+
+        // Not from the update port the request went to.
+        PeerSocket other (c.from);
+        other.sendTo (port.senderPort, std::string ("Y\0\0\0", 4));
+
+        ASSERT_TRUE (finish());
+        EXPECT_EQ (updater.getOutcome(), c.counts ? FirmwareUpdater::Outcome::succeeded
+                                                  : FirmwareUpdater::Outcome::failed) << c.from;
+        EXPECT_EQ (port.count ("sW**") == 20, c.counts) << c.from;
+    }
+}
+
+TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndOnlyUnansweredPiecesAreSentAgain)
+{
+    // A piece without an answer is sent three times in all; a refused one
+    // fails the update at once.
+    struct Case { int size; char answer; int pieces; bool programmed; };
+    for (const Case c : { Case { 10240, 'Y', 10, false }, Case { 30000, 'N', 1, false }, Case { 30000, 0, 3, false },
+                          Case { 10241, 'Y', 11, true }, Case { 30000, 'Y', 30, true } })
+    {
+        port.reset();
+        port.pieceAnswer = c.answer;
         writeFile (c.size);
         ASSERT_TRUE (updater.launch ("127.0.0.1", file, port.socket.getBoundPort()));
         ASSERT_TRUE (finish());
@@ -165,7 +182,7 @@ TEST_F (FirmwareUpdate, TenPiecesAreTooFewElevenAreProgrammedAndTheLastIsFullLen
 
         std::lock_guard<std::mutex> l (port.lock);
         for (size_t i = 0; i < port.offsets.size(); ++i)
-            EXPECT_EQ (port.offsets[i], (int) i * 1024);
+            EXPECT_EQ (port.offsets[i], c.answer == 'Y' ? (int) i * 1024 : 0);
     }
     EXPECT_EQ (updater.getStatusText(), "Device will reboot now!");
 }

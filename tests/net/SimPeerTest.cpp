@@ -170,11 +170,16 @@ TEST_F (EditorAgainstSim, MeterBlobsAreReadIntoTheMeterLayout)
     EXPECT_EQ (listener.updatedList()[0], 1);
     EXPECT_LT (meter (0), 0);
 
-    // A muted channel falls to the bottom, the others keep moving.
-    param ("/ch/01/mix/on").setIndex (0);
-    param ("/ch/02/mix/on").setIndex (1);
-    param ("/ch/02/mix/fader").setIndex (767);
-    EXPECT_TRUE (waitUntil ([&] { return meter (0) == -32768 && meter (1) > -32768; }));
+    // A strip's level follows its fader and falls to the bottom when it is muted.
+    struct Case { std::string strip; int index; };
+    for (const Case& c : { Case { "/ch/02", 1 }, Case { "/lr", 36 } })
+    {
+        param ((c.strip + "/mix/fader").c_str()).setIndex (767);
+        param ((c.strip + "/mix/on").c_str()).setIndex (1);
+        EXPECT_TRUE (waitUntil ([&] { return meter (c.index) > -32768; })) << c.strip;
+        param ((c.strip + "/mix/on").c_str()).setIndex (0);
+        EXPECT_TRUE (waitUntil ([&] { return meter (c.index) == -32768; })) << c.strip;
+    }
 }
 
 //==============================================================================
@@ -313,6 +318,24 @@ TEST (SimProgram, StateSurvivesARestartAndSigtermEndsCleanly)
     ASSERT_FALSE (answer.empty());
     EXPECT_EQ (strings (answer)[0], "Organ");
     file.deleteFile();
+}
+
+TEST (SimProgram, StartsFromTheDefaultsAndTheDemoPutsAShowOnTop)
+{
+    struct Case { juce::StringArray options; const char* kickName; bool kickFaderUp; };
+    for (const Case& c : { Case { {}, "", false }, Case { { "--demo" }, "Kick", true } })
+    {
+        SimProcess sim (c.options);
+        ASSERT_TRUE (sim.started);
+        PeerSocket client;
+
+        client.sendTo (sim.port, oscMessage ("/ch/01/eq/1/g"));
+        EXPECT_FLOAT_EQ (firstFloat (receiveFor (client, "/ch/01/eq/1/g")), 0.5f) << "0 dB, not the floor";
+        client.sendTo (sim.port, oscMessage ("/ch/01/config/name"));
+        EXPECT_EQ (strings (receiveFor (client, "/ch/01/config/name")), std::vector<std::string> { c.kickName });
+        client.sendTo (sim.port, oscMessage ("/ch/01/mix/fader"));
+        EXPECT_EQ (firstFloat (receiveFor (client, "/ch/01/mix/fader")) > 0.5f, c.kickFaderUp);
+    }
 }
 
 TEST (SimProgram, MetersStopWhenToldToAndAfterUnsubscribing)
