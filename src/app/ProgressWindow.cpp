@@ -5,13 +5,15 @@ namespace orva
 
 namespace
 {
-    constexpr int pollMs = 20;
+    // While shown it follows the progress closely; while hidden it only
+    // looks whether the thread has started, and each look wakes the program.
+    constexpr int pollMs = 20, idlePollMs = 200;
 }
 
 ProgressWindow::ProgressWindow (const juce::String& t, Source s)
     : title (t), source (std::move (s))
 {
-    startTimer (pollMs);
+    startTimer (idlePollMs);
 }
 
 ProgressWindow::~ProgressWindow()
@@ -29,6 +31,7 @@ void ProgressWindow::timerCallback()
     else if (! running && window != nullptr)
         hide();
 
+    startTimer (window != nullptr ? pollMs : idlePollMs);
     if (window == nullptr)
         return;
 
