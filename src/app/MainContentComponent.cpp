@@ -13,6 +13,7 @@
 #include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
+#include "surface/FaderSection.h"
 
 #include <cstdio>
 #include <cstring>
@@ -95,6 +96,11 @@ Page* MainContentComponent::findPage (const char* name) const noexcept
         if (std::strcmp (p.row->name, name) == 0)
             return p.page.get();
     return nullptr;
+}
+
+FaderSection& MainContentComponent::getFaderSection() noexcept
+{
+    return *dynamic_cast<FaderSection*> (findPage ("fader"));
 }
 
 //==============================================================================

@@ -16,6 +16,7 @@
 namespace orva
 {
 
+class FaderSection;
 class MainWindow;
 
 /** The main window's content: the editor session and the pages of the page
@@ -46,6 +47,8 @@ public:
     WindowSet& getWindows() noexcept { return windows; }
     /** The page of the table row with this name; null for none. */
     Page* findPage (const char* name) const noexcept;
+    /** The fader section, the page the main window shows. */
+    FaderSection& getFaderSection() noexcept;
 
     /** "ORVA Edit [...]" for the current connection. */
     juce::String windowTitle();

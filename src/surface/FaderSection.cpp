@@ -154,7 +154,7 @@ void FaderSection::requestMeters (int tab)
 
 bool FaderSection::keyPressed (const juce::KeyPress& key)
 {
-    if (key.getKeyCode() == juce::KeyPress::escapeKey && key.getModifiers().withoutMouseButtons().testFlags (0))
+    if (key.getKeyCode() == juce::KeyPress::escapeKey && ! key.getModifiers().isAnyModifierKeyDown())
         selectTab (mixerTab);
     return false;
 }

@@ -305,11 +305,69 @@ void XSession::key (const std::string& keysym, const std::vector<std::string>& m
 
 void XSession::typeText (const std::string& text)
 {
-    for (char c : text)
+    // UTF-8 to code points; Latin-1 keysyms equal their code points, the
+    // rest of Unicode has keysyms 0x01000000 + code point.
+    for (size_t i = 0; i < text.size();)
     {
-        const std::string sym = c == '.' ? "period" : std::string (1, c);
-        key (sym);
+        const auto lead = (unsigned char) text[i];
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        unsigned codePoint = length == 1 ? lead : lead & (0xffu >> (length + 1));
+        for (int k = 1; k < length && i + (size_t) k < text.size(); ++k)
+            codePoint = (codePoint << 6) | ((unsigned char) text[i + (size_t) k] & 0x3fu);
+        i += (size_t) length;
+
+        typeKeySym (codePoint < 0x100 ? (unsigned long) codePoint : 0x01000000ul | codePoint);
     }
+}
+
+void XSession::holdKey (const std::string& keysym, bool down)
+{
+    keyCode (XKeysymToKeycode (display, XStringToKeysym (keysym.c_str())), down);
+}
+
+void XSession::typeKeySym (unsigned long sym)
+{
+    unsigned code = XKeysymToKeycode (display, sym);
+
+    if (code == 0)
+    {
+        // A character the keyboard map lacks (an accented letter on the
+        // server's US map): put it on a key that carries nothing, as a user's
+        // compose key or input method would deliver it.
+        int lowest = 0, highest = 0, perCode = 0;
+        XDisplayKeycodes (display, &lowest, &highest);
+        auto* map = XGetKeyboardMapping (display, (KeyCode) lowest, highest - lowest + 1, &perCode);
+        for (int c = highest; c >= lowest && code == 0; --c)
+        {
+            bool empty = true;
+            for (int k = 0; k < perCode; ++k)
+                empty = empty && map[(c - lowest) * perCode + k] == NoSymbol;
+            if (empty)
+                code = (unsigned) c;
+        }
+        XFree (map);
+        if (code == 0)
+            return;
+
+        KeySym both[2] = { sym, sym };
+        XChangeKeyboardMapping (display, (int) code, 2, both, 1);
+        XSync (display, False);
+        // The client learns of the new map from a MappingNotify first.
+        std::this_thread::sleep_for (std::chrono::milliseconds (100));
+    }
+
+    int perCode = 0;
+    auto* syms = XGetKeyboardMapping (display, (KeyCode) code, 1, &perCode);
+    const bool shifted = perCode > 1 && syms[0] != sym && syms[1] == sym;
+    XFree (syms);
+
+    const unsigned shift = XKeysymToKeycode (display, XStringToKeysym ("Shift_L"));
+    if (shifted)
+        keyCode (shift, true);
+    keyCode (code, true);
+    keyCode (code, false);
+    if (shifted)
+        keyCode (shift, false);
 }
 
 void XSession::focus (XWindowId w)

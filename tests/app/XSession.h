@@ -59,7 +59,11 @@ public:
     void drag (int fromX, int fromY, int toX, int toY);
     /** keysym names as in X ("F9", "Return", "q"); modifiers "Control_L", "Shift_L". */
     void key (const std::string& keysym, const std::vector<std::string>& modifiers = {});
+    /** Types UTF-8 text key by key, with Shift where the character needs it;
+        characters missing from the keyboard map are put on a spare key. */
     void typeText (const std::string& text);
+    /** Presses or releases one key, for clicks with a modifier held. */
+    void holdKey (const std::string& keysym, bool down);
     void focus (XWindowId w);
     /** What a window manager's close button sends (WM_DELETE_WINDOW). */
     void requestClose (XWindowId w);
@@ -71,6 +75,7 @@ public:
 private:
     void sync();
     void keyCode (unsigned code, bool down);
+    void typeKeySym (unsigned long sym);
 
     int serverPid = -1;
     std::string name;

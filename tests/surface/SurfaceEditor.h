@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Process.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace orva
+{
+class Cparam;
+class EditorSession;
+class FaderSection;
+class MainWindow;
+class NameColourSelector;
+}
+
+namespace orva::test
+{
+
+/** The editor's main window in this process on a private X server, driven
+    by real X input events, connected to a simulated mixer of its own (on an
+    address no other test uses); orva-cli plays the other client. */
+class SurfaceEditor : public ::testing::Test
+{
+protected:
+    SurfaceEditor();
+    ~SurfaceEditor() override;
+
+    /** A loopback address of this test process's own, so that tests running
+        side by side (and the demo on 127.0.0.1) each have their mixer. */
+    static std::string mixerAddress();
+    static constexpr const char* mixerName = "Surface Desk";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /** Starts the mixer and connects to it, reading its values. */
+    bool connect();
+    void focusMainWindow();
+    bool runUntil (const std::function<bool()>& condition, int timeoutMs = 10000);
+    void pump (int milliseconds);
+
+    EditorSession& session();
+    FaderSection& section();
+    MainWindow& window() { return *mainWindow; }
+
+    juce::Point<int> onScreen (juce::Component& c, juce::Point<int> local);
+    void click (juce::Component& c, juce::Point<int> local, int button = 1);
+    void clickCentre (juce::Component& c, int button = 1);
+    /** Drags a slider from where its value sits by dy pixels. */
+    void dragSlider (juce::Slider& s, int dy);
+    /** The colour (0xRRGGBB) on screen at a point of a component. */
+    unsigned pixelAt (juce::Component& c, juce::Point<int> local);
+
+    /** orva-cli's standard output for the arguments, against the test mixer. */
+    std::string cli (const std::string& arguments);
+    /** What the mixer holds at an address: the values after it. */
+    std::string mixerValues (const std::string& address);
+    /** The editor's display text of a parameter, trimmed. */
+    static std::string shown (const Cparam& p);
+
+    /** The name and colour selector on the desktop, if one is open. */
+    NameColourSelector* openSelector();
+    /** What the mixer received, one line per message (the simulator's trace). */
+    std::string mixerTrace();
+
+    XSession display;
+    Process mixer;
+    std::filesystem::path dataDir;
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+} // namespace orva::test
