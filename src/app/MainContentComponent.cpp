@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
+#include "controls/Palette.h"
 #include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -37,9 +38,9 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     addAndMakeVisible (viewport);
     viewport.setScrollBarsShown (true, false);
     viewport.setScrollBarThickness (6);
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff00b5f6));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0xff111111));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (0xff111111));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (Palette::scrollThumb));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (Palette::panelDarkest));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (Palette::panelDarkest));
     session.getQueue().addChangeListener (this);
 
     setSize (designWidth, designHeight);
@@ -188,7 +189,7 @@ void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
 
 void MainContentComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff000000));
+    g.fillAll (juce::Colour (Palette::black));
 }
 
 void MainContentComponent::paintOverChildren (juce::Graphics&)
