@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
+#include "controls/Palette.h"
 #include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -13,6 +14,7 @@
 #include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
+#include "surface/FaderSection.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,9 +38,9 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     addAndMakeVisible (viewport);
     viewport.setScrollBarsShown (true, false);
     viewport.setScrollBarThickness (6);
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff00b5f6));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0xff111111));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (0xff111111));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (Palette::scrollThumb));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (Palette::panelDarkest));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (Palette::panelDarkest));
     session.getQueue().addChangeListener (this);
 
     setSize (designWidth, designHeight);
@@ -97,6 +99,11 @@ Page* MainContentComponent::findPage (const char* name) const noexcept
     return nullptr;
 }
 
+FaderSection& MainContentComponent::getFaderSection() noexcept
+{
+    return *dynamic_cast<FaderSection*> (findPage ("fader"));
+}
+
 //==============================================================================
 void MainContentComponent::startUp()
 {
@@ -140,9 +147,26 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
         if (reaches (p))
             p.page->handleChange (m);
 
+    if (m.letter == 'N')
+        showChangeNow();
+
     const auto& local = session.getLocal();
     if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+void MainContentComponent::showChangeNow()
+{
+    // The display's frame timer would draw a change up to a frame later: a
+    // fader moved on another desk is drawn at once instead. A burst of
+    // changes (a scene loading) still draws at most once a frame, so this
+    // adds no drawing, it only moves the first of it forward.
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+    if (now - lastImmediatePaint < framePeriodMs)
+        return;
+    lastImmediatePaint = now;
+    if (auto* peer = getPeer())
+        peer->performAnyPendingRepaintsNow();
 }
 
 bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
@@ -165,9 +189,13 @@ void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
 
 void MainContentComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff000000));
+    g.fillAll (juce::Colour (Palette::black));
+}
 
-    // The start-up benchmark waits for this line.
+void MainContentComponent::paintOverChildren (juce::Graphics&)
+{
+    // The start-up benchmark waits for this line: the surface has been drawn.
+    // (paint itself is skipped once opaque pages cover the whole content.)
     if (! painted)
     {
         painted = true;

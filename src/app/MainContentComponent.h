@@ -16,6 +16,7 @@
 namespace orva
 {
 
+class FaderSection;
 class MainWindow;
 
 /** The main window's content: the editor session and the pages of the page
@@ -46,6 +47,8 @@ public:
     WindowSet& getWindows() noexcept { return windows; }
     /** The page of the table row with this name; null for none. */
     Page* findPage (const char* name) const noexcept;
+    /** The fader section, the page the main window shows. */
+    FaderSection& getFaderSection() noexcept;
 
     /** "ORVA Edit [...]" for the current connection. */
     juce::String windowTitle();
@@ -54,6 +57,7 @@ public:
     void handleMessage (const juce::Message&) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent&) override;
 
@@ -72,6 +76,7 @@ private:
     void createPages();
     void fanOut (const ChangeMessage& m);
     bool reaches (const PageOfRow& p) const noexcept;
+    void showChangeNow();
     bool offerToPages (juce::CommandID id);
     ProgressWindow::Source transferSource();
     ProgressWindow::Source firmwareSource();
@@ -91,6 +96,8 @@ private:
     MainContentViewport viewport { *this };
     juce::TooltipWindow tooltipWindow;
     bool painted = false;
+    static constexpr double framePeriodMs = 10.0;
+    double lastImmediatePaint = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

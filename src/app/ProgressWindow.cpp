@@ -1,17 +1,21 @@
 #include "ProgressWindow.h"
 
+#include "controls/Palette.h"
+
 namespace orva
 {
 
 namespace
 {
-    constexpr int pollMs = 20;
+    // While shown it follows the progress closely; while hidden it only
+    // looks whether the thread has started, and each look wakes the program.
+    constexpr int pollMs = 20, idlePollMs = 200;
 }
 
 ProgressWindow::ProgressWindow (const juce::String& t, Source s)
     : title (t), source (std::move (s))
 {
-    startTimer (pollMs);
+    startTimer (idlePollMs);
 }
 
 ProgressWindow::~ProgressWindow()
@@ -29,6 +33,7 @@ void ProgressWindow::timerCallback()
     else if (! running && window != nullptr)
         hide();
 
+    startTimer (window != nullptr ? pollMs : idlePollMs);
     if (window == nullptr)
         return;
 
@@ -41,9 +46,9 @@ void ProgressWindow::show()
 {
     progress = 0;
     window = std::make_unique<juce::AlertWindow> (title, juce::String(), juce::MessageBoxIconType::NoIcon);
-    window->setColour (juce::AlertWindow::textColourId, juce::Colour (0xffededed));
-    window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xff515050));
-    window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff63a9ff));
+    window->setColour (juce::AlertWindow::textColourId, juce::Colour (Palette::text));
+    window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (Palette::dialog));
+    window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (Palette::accent));
     window->addProgressBarComponent (progress);
     window->addButton ("Cancel", 1, juce::KeyPress (juce::KeyPress::escapeKey));
     if (source.status != nullptr)

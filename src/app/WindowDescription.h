@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Palette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -16,7 +18,7 @@ struct WindowDescription
         window's, for none. */
     int entry = 0;
     const char* title = "";
-    juce::uint32 background = 0xff3e3e3e;
+    juce::uint32 background = Palette::panelLight;
     int buttons = juce::DocumentWindow::allButtons;
     /** Index of the window's always-on-top flag in winontop; -1 for none. */
     int pin = -1;

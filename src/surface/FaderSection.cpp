@@ -400,6 +400,8 @@ void FaderSection::setRightSection (juce::Component& section)
     rightSection = &section;
     section.setAlwaysOnTop (true);
     addAndMakeVisible (section);
+    // Until the view tells otherwise, all of the section is in view.
+    visibleAreaChanged (getLocalBounds());
 }
 
 void FaderSection::visibleAreaChanged (juce::Rectangle<int> area)

@@ -1,11 +1,14 @@
 // Times the editor as a user meets it: from the process start to the first
-// painted main window, then its CPU share (in all and per thread) and
-// resident memory while it is connected to the demo mixer with the main
-// window open, and again while it runs alone with no mixer to talk to. Run it
+// painted surface, then, connected to the demo mixer with the whole surface
+// showing and its meters streaming, at GUI scale 1 and 2: its CPU share (in
+// all and per thread), its resident memory, and how long a fader that
+// another client moves on the mixer takes until the strip shows it; then the
+// CPU share of an editor that runs alone with no mixer to talk to. Run it
 // inside a private network namespace (the demo mixer is on loopback, and the
 // lone editor probes broadcast addresses).
 
 #include "Process.h"
+#include "RepaintLatency.h"
 #include "XSession.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -75,6 +79,45 @@ namespace
             times[std::atoi (task.path().filename().c_str())] = { firstLine (dir + "/comm"), threadSeconds (dir) };
         }
         return times;
+    }
+
+    constexpr int mixerPort = 10024, latencySamples = 200;
+
+    /** "Resize" in the main section, then "Ultra" in the selector it opens,
+        as a user sets GUI scale 2; true once the window has grown. */
+    bool chooseUltraScale (XSession& x, XWindowId window)
+    {
+        // The main section is the last 166 pixels of the 1154 wide design;
+        // "Resize" is at (125, 36) in it, 36 square.
+        const auto g = x.geometry (window);
+        x.click (g.x + 1154 - 166 + 125 + 18, g.y + 36 + 18);
+
+        // The selector (72 x 204) opens in a call-out box 20 pixels wider on
+        // each side; "Ultra" is its fourth button, at (2, 93, 68, 26).
+        std::optional<XWindowId> box;
+        XSession::waitUntil ([&] {
+            for (auto w : x.windows ([] (const std::string&) { return true; }))
+                if (const auto b = x.geometry (w); b.width == 112 && b.height == 244)
+                    box = w;
+            return box.has_value();
+        }, seconds (5));
+        if (! box)
+            return false;
+
+        const auto b = x.geometry (*box);
+        x.click (b.x + 20 + 36, b.y + 20 + 106);
+        return XSession::waitUntil ([&] {
+            const auto now = x.geometry (window);
+            return now.width == 2308 && now.height == 1458;
+        }, seconds (5));
+    }
+
+    void reportLatency (XSession& x, XWindowId window, float scale)
+    {
+        const auto l = orva::test::RepaintLatency::measure (x, window, scale, mixerPort, latencySamples);
+        std::printf ("another client's fader move until the strip shows it (%d moves, %d missed): "
+                     "median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n",
+                     l.samples, l.missed, l.medianMs, l.p99Ms, l.maxMs);
     }
 
     long residentKiB (int pid)
@@ -156,7 +199,8 @@ int main (int argc, char** argv)
 {
     const int sampleSeconds = argc > 1 ? std::atoi (argv[1]) : 10;
 
-    XSession x;
+    // Room for the main window at GUI scale 2.
+    XSession x (2600, 1700);
     if (! x.isOpen())
     {
         std::fprintf (stderr, "editor_timing: no Xvfb\n");
@@ -182,12 +226,22 @@ int main (int argc, char** argv)
             return 1;
         }
 
-        std::printf ("start to first painted main window: %lld ms\n", (long long) firstPaint);
+        std::printf ("start to first painted surface: %lld ms\n", (long long) firstPaint);
         std::printf ("start to connected to the demo mixer: %lld ms\n", (long long) connectedAfter);
 
         // Let the transfer finish before measuring the steady state.
         std::this_thread::sleep_for (seconds (3));
-        reportCpu (editor.process.pid(), sampleSeconds, "while connected");
+        const auto window = *x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:");
+        reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 1");
+        reportLatency (x, window, 1.0f);
+
+        if (! chooseUltraScale (x, window))
+        {
+            std::fprintf (stderr, "editor_timing: the GUI scale did not change to 2\n");
+            return 1;
+        }
+        reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 2");
+        reportLatency (x, window, 2.0f);
     }
 
     {

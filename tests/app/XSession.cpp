@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -195,20 +197,28 @@ unsigned XSession::pixel (int x, int y)
     return value;
 }
 
-int XSession::countDifferent (const Rect& r, unsigned colour)
+std::vector<unsigned> XSession::capture (const Rect& r)
 {
     XImage* image = XGetImage (display, DefaultRootWindow (display), r.x, r.y, (unsigned) r.width,
                                (unsigned) r.height, AllPlanes, ZPixmap);
     if (image == nullptr)
-        return -1;
+        return {};
 
-    int count = 0;
+    std::vector<unsigned> pixels;
+    pixels.reserve ((size_t) (r.width * r.height));
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x)
-            if (((unsigned) XGetPixel (image, x, y) & 0xffffffu) != colour)
-                ++count;
+            pixels.push_back ((unsigned) XGetPixel (image, x, y) & 0xffffffu);
     XDestroyImage (image);
-    return count;
+    return pixels;
+}
+
+int XSession::countDifferent (const Rect& r, unsigned colour)
+{
+    const auto pixels = capture (r);
+    if (pixels.empty())
+        return -1;
+    return (int) std::count_if (pixels.begin(), pixels.end(), [colour] (unsigned p) { return p != colour; });
 }
 
 int XSession::countEqual (const Rect& r, unsigned colour)

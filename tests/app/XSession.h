@@ -43,6 +43,9 @@ public:
 
     /** The colour (0xRRGGBB) of a screen pixel. */
     unsigned pixel (int x, int y);
+    /** The colours (0xRRGGBB) of a screen rectangle, row by row; empty when
+        it could not be read. */
+    std::vector<unsigned> capture (const Rect& r);
     /** Pixels in a screen rectangle that differ from colour. */
     int countDifferent (const Rect& r, unsigned colour);
     /** Pixels in a screen rectangle of exactly that colour. */
