@@ -86,17 +86,15 @@ void OscCom::setConnected (bool shouldBeConnected) noexcept
 
 void OscCom::setRemoteAddress (const juce::String& ip)
 {
-    {
-        const juce::ScopedLock lock (connection.getSendLock());
+    // No pause after the change: the new socket is bound before this
+    // returns, so the mixer's answers wait in it for the receive thread.
+    const juce::ScopedLock lock (connection.getSendLock());
 
-        if (ip == connection.getRemoteHost() && connection.isOpen())
-            return;
+    if (ip == connection.getRemoteHost() && connection.isOpen())
+        return;
 
-        connection.closeSocket();
-        connection.openSocket (ip, port);
-    }
-
-    juce::Thread::sleep (200);
+    connection.closeSocket();
+    connection.openSocket (ip, port);
 }
 
 juce::String OscCom::getRemoteAddress() const
@@ -105,10 +103,11 @@ juce::String OscCom::getRemoteAddress() const
 }
 
 //==============================================================================
-void OscCom::sendProbe (const juce::String& host)
+void OscCom::sendProbe (const juce::String& host, bool paced)
 {
     connection.sendBytesTo (host, port, "/xinfo", 6);
-    juce::Thread::sleep (20);
+    if (paced)
+        juce::Thread::sleep (20);
 }
 
 bool OscCom::sendCommand (const char* address)

@@ -53,8 +53,9 @@ public:
     juce::String getRemoteAddress() const;
 
     //==============================================================================
-    /** The raw six-byte discovery probe. */
-    void sendProbe (const juce::String& host);
+    /** The raw six-byte discovery probe, then a 20 ms pause that spaces a
+        scan's probes; a single probe to a known mixer needs no pause. */
+    void sendProbe (const juce::String& host, bool paced = true);
     /** A message without arguments; goes out connected or not (keep-alive and
         status use it before a connection exists). */
     bool sendCommand (const char* address);

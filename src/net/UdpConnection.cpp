@@ -46,6 +46,15 @@ bool UdpConnection::openSocket (const juce::String& host, int port)
 
 void UdpConnection::closeSocket()
 {
+    signalThreadShouldExit();
+    {
+        // An empty datagram to the socket's own port ends the receive
+        // thread's wait at once rather than at its timeout: replacing the
+        // socket and shutting down should not cost a wait each.
+        const juce::ScopedLock lock (sendLock);
+        if (socket != nullptr)
+            socket->write ("127.0.0.1", socket->getBoundPort(), "", 0);
+    }
     stopThread (2000);
 
     const juce::ScopedLock lock (sendLock);
