@@ -131,6 +131,33 @@ TEST_F (InitFileRoundTrip, AnUnknownAddressSkipsOnlyItsOwnLine)
     expectSameKeptValues (*source, from, to);
 }
 
+TEST_F (InitFileRoundTrip, AFileFromBeforeTheSlowSyncSwitchIsReadWholeAndLeavesTheSwitch)
+{
+    setSpreadValues (from);
+    setOtherValues (to, from);
+    source->localPrefs->slowsync->setIndex (0);
+    target->localPrefs->slowsync->setIndex (1);
+
+    // Older editors wrote the preferences line without the switch, its last value.
+    auto lines = linesOf (InitFile (*source, dir.get()).text());
+    const auto line = std::find_if (lines.begin(), lines.end(),
+                                    [] (const std::string& l) { return l.rfind ("-localprefs ", 0) == 0; });
+    ASSERT_NE (line, lines.end());
+    ASSERT_EQ (line->substr (line->size() - 4), " OFF");
+    line->resize (line->size() - 4);
+
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\n";
+    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+
+    InitFile init (*target, dir.get());
+    ASSERT_TRUE (init.readInitFile());
+    EXPECT_TRUE (init.allLinesAccepted());
+    EXPECT_EQ (target->localPrefs->newdcacolor->getIndex(), source->localPrefs->newdcacolor->getIndex());
+    EXPECT_EQ (target->localPrefs->slowsync->getIndex(), 1);
+}
+
 TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)
 {
     setSpreadValues (from);
