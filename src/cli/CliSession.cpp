@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/LocalTree.h"
@@ -53,6 +54,7 @@ CliSession::CliSession (const CliOptions& o, std::FILE* standardOut, std::FILE* 
     transfer = std::make_unique<TransferThread> (*com, nullptr, state);
     transfer->setOptions ({ false });
     transfer->onFinished = [this] { transferEnded.signal(); };
+    mixer->localPrefs->slowsync->setIndex (options.oneAtATime ? 1 : 0);
     updater = std::make_unique<FirmwareUpdater> (state);
     updater->setFailureHoldMs (0);
 
