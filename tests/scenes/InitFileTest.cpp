@@ -49,6 +49,15 @@ namespace
     class InitFileRoundTrip : public ::testing::Test
     {
     protected:
+        /** The init file as an older editor or a hand wrote it. */
+        void writeLines (const std::vector<std::string>& lines)
+        {
+            std::string text;
+            for (const auto& line : lines)
+                text += line + "\r\n";
+            ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+        }
+
         TempDirectory dir;
         std::unique_ptr<Croot> source = buildMixerTree();
         std::unique_ptr<Croot> target = buildMixerTree();
@@ -119,11 +128,7 @@ TEST_F (InitFileRoundTrip, AnUnknownAddressSkipsOnlyItsOwnLine)
     lines.insert (lines.begin() + 20, "nowhere/at/all 1 2 3");
     lines.insert (lines.begin(), "# written by hand");
     lines.push_back ("ch/01/mix/fader notanumber");
-
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+    writeLines (lines);
 
     InitFile init (*target, dir.get());
     EXPECT_TRUE (init.readInitFile());
@@ -145,11 +150,7 @@ TEST_F (InitFileRoundTrip, AFileFromBeforeTheSlowSyncSwitchIsReadWholeAndLeavesT
     ASSERT_NE (line, lines.end());
     ASSERT_EQ (line->substr (line->size() - 4), " OFF");
     line->resize (line->size() - 4);
-
-    std::string text;
-    for (const auto& l : lines)
-        text += l + "\n";
-    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+    writeLines (lines);
 
     InitFile init (*target, dir.get());
     ASSERT_TRUE (init.readInitFile());
