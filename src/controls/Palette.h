@@ -90,7 +90,7 @@ namespace Palette
     constexpr juce::uint32 stripMuteBody = 0xff515050; // an unmuted channel, an inverted mute's off state
     constexpr juce::uint32 stripDcaLabel = 0xfffffaf8;
     constexpr juce::uint32 stripSoloOn = stripSoloText;
-    constexpr juce::uint32 tabPage = panelMid;
+    constexpr juce::uint32 tabPage = panelLight;
 
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;

@@ -892,9 +892,9 @@ void MainSection::paint (juce::Graphics& g)
     // The master column, framed in the accent while its strip is selected.
     const int c = targetIndex();
     const bool selected = c <= Cchannel::mainLR && local.chan->selidx->getIndex() == c;
-    g.setColour (juce::Colour (Palette::panelMid));
+    g.setColour (juce::Colour (Palette::panelLight));
     g.fillRect (w - 47, 249, 47, 93);
-    g.setColour (juce::Colour (selected ? Palette::accent : Palette::panelDark));
+    g.setColour (juce::Colour (selected ? Palette::accent : Palette::panel));
     g.drawRect (w - 47, 249, 47, h - 249, 1);
 }
 
