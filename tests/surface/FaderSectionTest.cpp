@@ -62,6 +62,9 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
     cli ("set /ch/03/grp/dca %0100");
     ASSERT_TRUE (runUntil ([&] { return strip.getDcaButton().getButtonText() == "3"; }));
     EXPECT_TRUE (strip.getDcaButton().getToggleState());
+    // A mixer out of the box has its channels on; this one starts muted.
+    cli ("set /ch/03/mix/on OFF");
+    ASSERT_TRUE (runUntil ([&] { return ch.mix->on->getIndex() == 0; }));
 
     struct Case
     {
