@@ -146,11 +146,14 @@ void NameColourSelector::showRefusal (const juce::String& reason)
     refusal.setText (reason, juce::dontSendNotification);
     refusal.setVisible (true);
 
-    juce::Component::SafePointer<juce::Label> label (&refusal);
-    juce::Timer::callAfterDelay (refusalShownMs, [label] {
-        if (label != nullptr)
-            label->setVisible (false);
-    });
+    // Our own timer rather than a detached one-shot: it dies with the pop-up.
+    startTimer (refusalShownMs);
+}
+
+void NameColourSelector::timerCallback()
+{
+    stopTimer();
+    refusal.setVisible (false);
 }
 
 void NameColourSelector::comboBoxChanged (juce::ComboBox*)

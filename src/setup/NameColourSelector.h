@@ -18,7 +18,8 @@ class Cchconfig;
 */
 class NameColourSelector : public juce::Component,
                            public juce::Button::Listener,
-                           public juce::ComboBox::Listener
+                           public juce::ComboBox::Listener,
+                           private juce::Timer
 {
 public:
     static constexpr int width = 120, height = 328;
@@ -50,6 +51,7 @@ public:
 private:
     class NameFilter;
     void showRefusal (const juce::String& reason);
+    void timerCallback() override;
 
     Cchconfig& config;
     const int colourAtOpening;
