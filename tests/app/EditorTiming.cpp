@@ -60,8 +60,7 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    char pattern[] = "/tmp/orva-timing-XXXXXX";
-    const std::filesystem::path home = mkdtemp (pattern);
+    const std::filesystem::path home = orva::test::makeTempDirectory ("orva-timing-");
     const auto log = (home / "editor.log").string();
 
     orva::test::Process editor;

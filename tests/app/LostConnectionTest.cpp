@@ -1,3 +1,4 @@
+#include "Process.h"
 #include "XSession.h"
 
 #include "app/AppContext.h"
@@ -32,9 +33,7 @@ namespace
         EditorInProcess()
         {
             setenv ("DISPLAY", display.displayName().c_str(), 1);
-            char pattern[] = "/tmp/orva-edit-data-XXXXXX";
-            if (mkdtemp (pattern) != nullptr)
-                dataDir = pattern;
+            dataDir = makeTempDirectory ("orva-edit-data-");
             CommandLine::current().dataDir = dataDir.c_str();
 
             if (! display.isOpen())
