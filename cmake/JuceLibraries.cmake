@@ -37,3 +37,11 @@ target_compile_definitions(orva_juce_gui PUBLIC
     JUCE_MODULE_AVAILABLE_juce_gui_basics=1
     JUCE_MODULE_AVAILABLE_juce_gui_extra=1)
 set_target_properties(orva_juce_gui PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# JUCE's own sources are the largest part of a build from scratch, and their
+# full debug information a good part of that. Line tables are all that
+# JUCE's frames need in a stack trace or a sanitizer report; JUCE's types
+# keep full information through our own sources, which include its headers.
+foreach(library orva_juce_core orva_juce_gui)
+    target_compile_options(${library} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endforeach()

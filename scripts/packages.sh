@@ -9,7 +9,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation libxtst-dev procps
     iproute2 util-linux
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld ccache
     dpkg-dev file desktop-file-utils appstream man-db groff-base
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite inside a
-# private network namespace that has only loopback, so that no test can send
-# a datagram off this machine.
+# private network namespace that has only loopback (scripts/isolated.sh), so
+# that no test can send a datagram off this machine.
 #
 # Four stages, each in a build directory of its own:
 #   plain   the suite as released                        build/
@@ -16,26 +16,20 @@
 # ...); ORVA_FUZZ_SECONDS sets the length of each fuzz run (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ROOT="$PWD"
 
 PREFIX="${ORVA_BUILD_PREFIX:-build}"
 FUZZ_SECONDS="${ORVA_FUZZ_SECONDS:-60}"
 FUZZERS=(fuzz_datagram fuzz_meters fuzz_text fuzz_files fuzz_firmware fuzz_keys)
 
-NETNS=(unshare --net)
-if [ "$(id -u)" -ne 0 ]; then NETNS=(unshare --net --map-root-user); fi
-
 scripts/packages.sh
 
-if ! "${NETNS[@]}" true 2>/dev/null; then
-    echo "error: cannot create a private network namespace (unshare --net failed)." >&2
-    echo "The tests send UDP datagrams and may only run isolated from the network;" >&2
-    echo "run this as root or enable unprivileged user namespaces." >&2
-    exit 1
-fi
+# Fail before building when there is no namespace to run the tests in.
+scripts/isolated.sh true
 
 isolated()
 {
-    "${NETNS[@]}" bash -c 'ip link set lo up && exec "$@"' isolated "$@"
+    "$ROOT/scripts/isolated.sh" "$@"
 }
 
 LOGS="$(mktemp -d)"
@@ -47,12 +41,6 @@ FAILED=0
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:${TSAN_OPTIONS:-}"
-
-configure()
-{
-    local dir="$1"; shift
-    cmake -S . -B "$dir" -G Ninja "$@"
-}
 
 run_ctest()
 {
@@ -66,6 +54,7 @@ run_ctest()
     SUMMARY+=("$name ($((SECONDS - start)) s): ${result:-ctest failed with status $status}")
 }
 
+# Runs one fuzz target; report_fuzzer reads its result.
 run_fuzzer()
 {
     local fuzzer="$1" dir="$2"
@@ -74,17 +63,25 @@ run_fuzzer()
     mkdir -p "$corpus"
     cp fuzz/corpus/"$fuzzer"/* "$corpus"/
     echo "=== $fuzzer: $FUZZ_SECONDS s"
-    (cd "$LOGS" && isolated "$OLDPWD/$dir/fuzz/$fuzzer" -max_total_time="$FUZZ_SECONDS" \
+    (cd "$LOGS" && isolated "$ROOT/$dir/fuzz/$fuzzer" -max_total_time="$FUZZ_SECONDS" \
          -print_final_stats=1 "$corpus") > "$LOGS/$fuzzer" 2>&1 || status=$?
-    local runs
+    echo "$status $((SECONDS - start))" > "$LOGS/$fuzzer.result"
+}
+
+report_fuzzer()
+{
+    local fuzzer="$1" status seconds runs
+    if ! read -r status seconds < "$LOGS/$fuzzer.result"; then
+        status="did not run" seconds=0
+    fi
     runs="$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$LOGS/$fuzzer" | grep -Eo '[0-9]+$' || true)"
-    if [ "$status" -ne 0 ]; then
-        tail -60 "$LOGS/$fuzzer"
+    if [ "$status" != 0 ]; then
+        tail -60 "$LOGS/$fuzzer" || true
         FAILED=1
-        SUMMARY+=("$fuzzer ($((SECONDS - start)) s): FINDING (exit $status), input saved in $LOGS")
+        SUMMARY+=("$fuzzer ($seconds s): FINDING (exit $status), input saved in $LOGS")
         trap - EXIT
     else
-        SUMMARY+=("$fuzzer ($((SECONDS - start)) s): ${runs:-?} inputs, no finding")
+        SUMMARY+=("$fuzzer ($seconds s): ${runs:-?} inputs, no finding")
     fi
 }
 
@@ -96,23 +93,30 @@ SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
 stage_start=$SECONDS
 SANITIZER_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_BUILD_BENCHMARKS=OFF
                  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g")
-configure "$PREFIX-asan" -DORVA_SANITIZE=ON "${SANITIZER_FLAGS[@]}"
-cmake --build "$PREFIX-asan" -j"$(nproc)"
+scripts/build.sh "$PREFIX-asan" -DORVA_SANITIZE=ON "${SANITIZER_FLAGS[@]}"
 run_ctest asan "$PREFIX-asan"
 SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
 
 stage_start=$SECONDS
-configure "$PREFIX-tsan" -DORVA_TSAN=ON "${SANITIZER_FLAGS[@]}"
-cmake --build "$PREFIX-tsan" -j"$(nproc)" --target model_tests net_tests connection_tests
+scripts/build.sh "$PREFIX-tsan" -DORVA_TSAN=ON "${SANITIZER_FLAGS[@]}" \
+    -- model_tests net_tests connection_tests
 run_ctest tsan "$PREFIX-tsan" -L threads
 SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
 
 stage_start=$SECONDS
-configure "$PREFIX-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORVA_FUZZ=ON \
-    -DORVA_BUILD_TESTS=OFF "${SANITIZER_FLAGS[@]}"
-cmake --build "$PREFIX-fuzz" -j"$(nproc)" --target orva_fuzzers
+scripts/build.sh "$PREFIX-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORVA_FUZZ=ON \
+    -DORVA_BUILD_TESTS=OFF "${SANITIZER_FLAGS[@]}" -- orva_fuzzers
+# A fuzzer keeps one core busy: one lane of fuzzers per core, each fuzzer
+# still for the full time.
+lanes="$(nproc)"
+for ((lane = 0; lane < lanes; lane++)); do
+    for ((i = lane; i < ${#FUZZERS[@]}; i += lanes)); do
+        run_fuzzer "${FUZZERS[i]}" "$PREFIX-fuzz"
+    done &
+done
+wait
 for f in "${FUZZERS[@]}"; do
-    run_fuzzer "$f" "$PREFIX-fuzz"
+    report_fuzzer "$f"
 done
 SUMMARY+=("fuzz stage with build: $((SECONDS - stage_start)) s")
 

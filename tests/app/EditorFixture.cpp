@@ -23,9 +23,8 @@ void EditorFixture::SetUp()
 {
     ASSERT_TRUE (x.isOpen()) << "no X server (Xvfb) could be started";
 
-    char pattern[] = "/tmp/orva-edit-home-XXXXXX";
-    ASSERT_NE (mkdtemp (pattern), nullptr);
-    home = pattern;
+    home = makeTempDirectory ("orva-edit-home-");
+    ASSERT_FALSE (home.empty());
 }
 
 void EditorFixture::TearDown()

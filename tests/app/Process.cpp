@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/prctl.h>
@@ -117,6 +118,16 @@ bool writeFile (const std::string& path, const std::string& text)
     std::ofstream out (path, std::ios::binary | std::ios::trunc);
     out << text;
     return out.good();
+}
+
+std::string makeTempDirectory (const std::string& prefix)
+{
+    std::error_code error;
+    const auto parent = std::filesystem::temp_directory_path (error);
+    if (error)
+        return {};
+    auto pattern = (parent / (prefix + "XXXXXX")).string();
+    return mkdtemp (pattern.data()) != nullptr ? pattern : std::string();
 }
 
 } // namespace orva::test

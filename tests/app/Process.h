@@ -39,5 +39,8 @@ private:
 /** The text of a file; empty when missing. */
 std::string readFile (const std::string& path);
 bool writeFile (const std::string& path, const std::string& text);
+/** A new directory of its own in the system's temporary directory (TMPDIR
+    when set), named prefix and a random ending; empty when none was made. */
+std::string makeTempDirectory (const std::string& prefix);
 
 } // namespace orva::test
