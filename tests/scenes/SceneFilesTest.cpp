@@ -99,17 +99,10 @@ TEST_F (TwoTrees, AnUnreadableFileStartsNoJob)
 //==============================================================================
 TEST_F (TwoTrees, AnEffectPresetMovesOneUnitToAnother)
 {
-    // The effect type table does not shape the parameters yet; give both
-    // units a shape with many values so that the par line shows.
-    for (auto* tree : { source.root.get(), target.root.get() })
-        for (auto* unit : { tree->fxUnits[1], tree->fxUnits[3] })
-            for (auto* p : unit->pars)
-                p->defineReal (0.0f, 100.0f, 101, "%.0f", 0);
-
-    for (int n = 0; n < Cfxunit::parameterCount; ++n)
-        source.root->fxUnits[1]->pars[n]->setIndex (n + 7);
     ASSERT_TRUE (source.root->fxUnits[1]->type->parseValue ("PLAT", 4));
     ASSERT_TRUE (source.root->fxUnits[1]->insert->parseValue ("ON", 2));
+    for (int n = 0; n < Cfxunit::parameterCount; ++n)
+        source.root->fxUnits[1]->pars[n]->setIndex (n + 7);
 
     const auto before = valuesOf (to);
     const auto file = dir["plate.efx"];
@@ -119,7 +112,7 @@ TEST_F (TwoTrees, AnEffectPresetMovesOneUnitToAnother)
     ASSERT_EQ (lines.size(), 3u);
     EXPECT_EQ (lines[0], "type PLAT");
     EXPECT_EQ (lines[1], "insert ON");
-    EXPECT_TRUE (startsWith (lines[2], "par 7 8 9 ")) << lines[2];
+    EXPECT_TRUE (startsWith (lines[2], "par 14 0.81 20 ")) << lines[2];
 
     ASSERT_TRUE (targetFiles.loadEffectPreset (file, 3));
     target.drain();
