@@ -5,6 +5,7 @@
 #include "model/Croot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
+#include "model/NodeKind.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
 #include "net/OscMessages.h"
@@ -20,6 +21,16 @@ std::atomic<bool> CliSession::interrupted { false };
 
 namespace
 {
+    /** The effect slot whose type decides what node's values mean: node is
+        one of its parameters or all of them. Null for any other node. */
+    const Cfxunit* slotShaping (const Cnode& node) noexcept
+    {
+        for (const Cnode* n = &node; n != nullptr; n = n->parent)
+            if (n->kind == NodeKind::effectParameters && n->parent != nullptr)
+                return static_cast<const Cfxunit*> (n->parent);
+        return nullptr;
+    }
+
     /** Prints each change the mixer reports, as the dispatcher would apply it. */
     struct ChangePrinter : DatagramReceiver
     {
@@ -198,6 +209,29 @@ void CliSession::drain()
     }
 }
 
+bool CliSession::learnSlotType (const Cnode& node)
+{
+    const auto* slot = slotShaping (node);
+    if (slot == nullptr)
+        return true;
+
+    // The slot's type reshapes its parameters before their values arrive.
+    if (! request (slot->path))
+        return false;
+    drain();
+    return true;
+}
+
+bool CliSession::readsOnScratch (const std::string& line, const Cfxunit* shapedLike) const
+{
+    auto scratch = buildMixerTree();
+    if (shapedLike != nullptr)
+        scratch->fxUnits[shapedLike->id]->type->setIndex (shapedLike->type->getIndex());
+
+    Cnode* current = scratch.get();
+    return Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current);
+}
+
 Cnode* CliSession::lookUp (const std::string& address)
 {
     return address.empty() || address[0] != '/' ? nullptr : mixer->findAddress (address.c_str());
@@ -250,7 +284,7 @@ int CliSession::get()
     if (! connect())
         return noMixer;
 
-    if (! request (node->path))
+    if (! learnSlotType (*node) || ! request (node->path))
         return fail (noMixer, "the mixer did not answer for " + address);
 
     drain();
@@ -269,16 +303,20 @@ int CliSession::set()
     for (size_t i = 1; i < options.arguments.size(); ++i)
         line += " " + options.arguments[i];
 
-    // Checked on a scratch tree first, so that nothing is sent for a line that does not read.
-    {
-        auto scratch = buildMixerTree();
-        Cnode* current = scratch.get();
-        if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
-            return fail (unreadableValue, "the values do not read: " + line);
-    }
+    // Checked on a scratch tree first, so that nothing is sent for a line
+    // that does not read. What an effect parameter reads depends on the
+    // slot's type, which only the mixer can tell.
+    const auto* slot = slotShaping (*node);
+    if (slot == nullptr && ! readsOnScratch (line, nullptr))
+        return fail (unreadableValue, "the values do not read: " + line);
 
     if (! connect())
         return noMixer;
+
+    if (! learnSlotType (*node))
+        return fail (noMixer, "the mixer did not answer for " + address);
+    if (slot != nullptr && ! readsOnScratch (line, slot))
+        return fail (unreadableValue, "the values do not read: " + line);
 
     // Values left out keep the mixer's own.
     if (! request (node->path))

@@ -21,6 +21,7 @@
 namespace orva
 {
 
+class Cfxunit;
 class Clocal;
 class Croot;
 
@@ -59,6 +60,10 @@ private:
     bool findMixer (Device& found);
     bool connect();
     bool request (const char* path);
+    /** Reads the type of the effect slot that node belongs to, if any. */
+    bool learnSlotType (const Cnode& node);
+    /** Whether line reads on a fresh tree, with one effect slot of that type if given. */
+    bool readsOnScratch (const std::string& line, const Cfxunit* shapedLike) const;
     bool writeNode (const Cnode& node);
     bool waitForAnswer();
     void drain();

@@ -94,8 +94,13 @@ void Cfxunit::loadDefaults() noexcept
     // wait for room in the change queue. A type changed meanwhile ends this.
     const int shape = shapedType.load();
     const int n = EffectTypes::effectParameterCount (shape);
-    for (int i = 0; i < n && shapedType.load() == shape; ++i)
-        pars[i]->setReal (EffectTypes::effectDefault (shape, i));
+    for (int i = 0; i < parameterCount && shapedType.load() == shape; ++i)
+    {
+        if (i < n)
+            pars[i]->setReal (EffectTypes::effectDefault (shape, i));
+        else
+            pars[i]->setIndex (0); // the one value of an unused parameter
+    }
 }
 
 void Cfxunit::insertChanged() noexcept

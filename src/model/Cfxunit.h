@@ -33,8 +33,8 @@ public:
 
     void childChanged (int childId) override;
 
-    /** Sets every parameter of the slot's type to its default, as choosing
-        the type does offline. */
+    /** Sets every parameter of the slot's type to its default and the unused
+        ones to their one value, as choosing the type does offline. */
     void loadDefaults() noexcept;
 
     /** Gives parameter one parameter of an effect type's definition (index

@@ -77,6 +77,8 @@ public:
         the mixer): the mixer's answer under the node's address acknowledges
         it. False when nothing was sent. */
     bool requestNodeWrite (const Cnode& node);
+    /** The same with a message built earlier for address. */
+    bool requestWrite (const char* address, const char* message, int size);
     void resendPending();
     /** Blocks until the outstanding request is answered, timeoutMs pass or
         wakeWaiters is called; true when nothing is pending any more. The

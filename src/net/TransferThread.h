@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace orva
 {
 
+class Cnode;
 class OscCom;
 class OscSub;
 
@@ -70,6 +73,8 @@ private:
     bool readPreferences();
     bool readMixing();
     bool writeMixing();
+    /** For an effect slot, the message of its parameters as they are now. */
+    static void takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken);
     bool readUsbListing();
     void setClock();
     bool request (const char* path);

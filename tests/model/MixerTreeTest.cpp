@@ -947,9 +947,9 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
         else
             p->setIndex (1);
 
-        // A new effect type first sets its parameters' defaults (offline).
+        // A new effect type first sets all its slot's parameters (offline).
         const bool typeChange = p == root->fxUnits[1]->type;
-        ASSERT_EQ (sink.posted.size(), typeChange ? 1u + EffectTypes::effectParameterCount (1) : 1u);
+        ASSERT_EQ (sink.posted.size(), typeChange ? 1u + Cfxunit::parameterCount : 1u);
         EXPECT_EQ (sink.posted.back(), (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
     }
 
