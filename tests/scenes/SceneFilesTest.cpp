@@ -362,3 +362,42 @@ TEST (RoutingSceneText, FilterSplitsLinesAsFilesAreRead)
     EXPECT_EQ (offered, (std::vector<std::string> { "/a 1", "  /b 2", "/c 3" }));
     EXPECT_EQ (kept, "/a 1\n/c 3\n");
 }
+
+//==============================================================================
+// Every effect type, every parameter away from its default: a scene brings
+// each index back into a fresh tree, whose slot must first take the type.
+TEST (EffectScenes, EveryTypeComesBackWithEveryParameter)
+{
+    TempDirectory dir;
+    const auto file = dir["effects.scn"];
+
+    for (int type = 0; type < EffectTypes::typeCount; ++type)
+    {
+        SCOPED_TRACE (EffectTypes::word (type));
+        QueuedTree source, target;
+        auto& fx = *source.root->fxUnits[0];
+        ASSERT_TRUE (fx.type->parseValue (EffectTypes::word (type), (int) std::strlen (EffectTypes::word (type))));
+
+        for (int i = 0; i < EffectTypes::effectParameterCount (type); ++i)
+        {
+            auto& p = *fx.pars[i];
+            const int positions = p.positionCount();
+            const int initial = p.law().clamp (p.indexForReal (EffectTypes::effectDefault (type, i)));
+            p.setIndex ((initial + 1 + i % (positions - 1)) % positions);
+            ASSERT_NE (p.getIndex(), initial) << p.path;
+        }
+        source.drain();
+
+        SceneFiles sourceFiles { *source.root, source.queue };
+        SceneFiles targetFiles { *target.root, target.queue };
+        ASSERT_TRUE (sourceFiles.saveScene (file));
+        ASSERT_TRUE (targetFiles.loadScene (file));
+        target.drain();
+
+        const auto from = parametersBelow (fx);
+        const auto to = parametersBelow (*target.root->fxUnits[0]);
+        ASSERT_EQ (from.size(), to.size());
+        for (size_t k = 0; k < from.size(); ++k)
+            EXPECT_EQ (to[k]->getIndex(), from[k]->getIndex()) << from[k]->path;
+    }
+}
