@@ -6,6 +6,7 @@
 #include "model/Croot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
+#include "model/NodeKind.h"
 #include "model/TextReader.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
@@ -22,6 +23,16 @@ std::atomic<bool> CliSession::interrupted { false };
 
 namespace
 {
+    /** The effect slot whose type decides what node's values mean: node is
+        one of its parameters or all of them. Null for any other node. */
+    const Cfxunit* slotShaping (const Cnode& node) noexcept
+    {
+        for (const Cnode* n = &node; n != nullptr; n = n->parent)
+            if (n->kind == NodeKind::effectParameters && n->parent != nullptr)
+                return static_cast<const Cfxunit*> (n->parent);
+        return nullptr;
+    }
+
     /** Prints each change the mixer reports, as the dispatcher would apply it. */
     struct ChangePrinter : DatagramReceiver
     {
@@ -207,6 +218,42 @@ void CliSession::drain()
     }
 }
 
+bool CliSession::learnSlotType (const Cnode& node)
+{
+    const auto* slot = slotShaping (node);
+    if (slot == nullptr)
+        return true;
+
+    // The slot's type reshapes its parameters before their values arrive.
+    if (! request (slot->path))
+        return false;
+    drain();
+    return true;
+}
+
+std::string CliSession::problemOnScratch (const std::string& address, const std::string& line, const Cfxunit* shapedLike) const
+{
+    auto scratch = buildMixerTree();
+    if (shapedLike != nullptr)
+        scratch->fxUnits[shapedLike->id]->type->setIndex (shapedLike->type->getIndex());
+
+    int position = (int) address.size();
+    if (! scratch->findAddress (address.c_str())->readValues (line.data(), (int) line.size(), position))
+        return "the values do not read: " + line;
+
+    auto rest = (size_t) position;
+    while (rest < line.size() && TextReader::isBlank (line[rest]))
+        ++rest;
+    if (rest == line.size())
+        return {};
+
+    const int count = (int) parametersOf (*scratch->findAddress (address.c_str())).size();
+    return address + " takes " + std::to_string (count) + (count == 1 ? " value" : " values")
+           + ", left over: " + line.substr (rest)
+           + "; a value with blanks goes in double quotes, kept from the shell"
+             " by single quotes, as in '\"Kick In\"'";
+}
+
 Cnode* CliSession::lookUp (const std::string& address)
 {
     return address.empty() || address[0] != '/' ? nullptr : mixer->findAddress (address.c_str());
@@ -293,7 +340,7 @@ int CliSession::get()
     if (! connect())
         return noMixer;
 
-    if (! request (node->path))
+    if (! learnSlotType (*node) || ! request (node->path))
         return fail (noMixer, "the mixer did not answer for " + address);
 
     drain();
@@ -312,28 +359,21 @@ int CliSession::set()
 
     // Checked on a scratch tree first, so that nothing is sent for a line
     // that does not read; words beyond what the address takes would be
-    // dropped without a word, so they are refused.
-    {
-        auto scratch = buildMixerTree();
-        int position = (int) address.size();
-        if (! scratch->findAddress (address.c_str())->readValues (line.data(), (int) line.size(), position))
-            return fail (unreadableValue, "the values do not read: " + line);
-
-        auto rest = (size_t) position;
-        while (rest < line.size() && TextReader::isBlank (line[rest]))
-            ++rest;
-        if (rest < line.size())
-        {
-            const int count = (int) parametersOf (*node).size();
-            return fail (unreadableValue, address + " takes " + std::to_string (count) + (count == 1 ? " value" : " values")
-                                              + ", left over: " + line.substr (rest)
-                                              + "; a value with blanks goes in double quotes, kept from the shell"
-                                                " by single quotes, as in '\"Kick In\"'");
-        }
-    }
+    // dropped without a word, so they are refused. What an effect parameter
+    // reads depends on the slot's type, which only the mixer can tell.
+    const auto* slot = slotShaping (*node);
+    if (slot == nullptr)
+        if (auto problem = problemOnScratch (address, line, nullptr); ! problem.empty())
+            return fail (unreadableValue, problem);
 
     if (! connect())
         return noMixer;
+
+    if (! learnSlotType (*node))
+        return fail (noMixer, "the mixer did not answer for " + address);
+    if (slot != nullptr)
+        if (auto problem = problemOnScratch (address, line, slot); ! problem.empty())
+            return fail (unreadableValue, problem);
 
     // Values left out keep the mixer's own.
     if (! request (node->path))

@@ -21,6 +21,7 @@
 namespace orva
 {
 
+class Cfxunit;
 class Clocal;
 class Cnode;
 class Cparam;
@@ -61,6 +62,11 @@ private:
     bool findMixer (Device& found);
     bool connect();
     bool request (const char* path);
+    /** Reads the type of the effect slot that node belongs to, if any. */
+    bool learnSlotType (const Cnode& node);
+    /** What is wrong with the line for address on a fresh tree, with one
+        effect slot of that type if given; empty when it reads whole. */
+    std::string problemOnScratch (const std::string& address, const std::string& line, const Cfxunit* shapedLike) const;
     bool writeNode (const Cnode& node);
     bool waitForAnswer();
     void drain();

@@ -1,36 +1,43 @@
 #include "Cfxpar.h"
 
-#include <cmath>
+#include "effects/EffectParameterDefinition.h"
 
 namespace orva
 {
+
+// The effect tables give units in the codes of the tree's parameters.
+static_assert ((int) EffectParameterDefinition::ms == Cparam::unitMs && (int) EffectParameterDefinition::s == Cparam::unitS
+               && (int) EffectParameterDefinition::hz == Cparam::unitHz
+               && (int) EffectParameterDefinition::db == Cparam::unitDb
+               && (int) EffectParameterDefinition::percent == Cparam::unitPercent
+               && (int) EffectParameterDefinition::m == Cparam::unitM);
 
 Cfxpar::Cfxpar (int number, int parId) noexcept
     : Cparam (number, "%02d", integerKind, parId)
 {
 }
 
+void Cfxpar::define (const EffectParameterDefinition& d) noexcept
+{
+    if (d.isEnumeration())
+        defineEnum (d.steps, d.words);
+    else
+        defineReal (d.minimum, d.maximum, d.steps, d.format, d.unit);
+}
+
 void Cfxpar::defineReal (float lowValue, float highValue, int steps, const char* realFormat, int unitCode) noexcept
 {
-    if (steps > 0)
-    {
-        define (linearKind, 0, steps - 1, lowValue, highValue, realFormat, nullptr, unitCode);
-        return;
-    }
-
-    const int n = -steps - 1;
-    const float k = n > 0 ? (float) std::log ((double) (highValue / lowValue)) / (float) n : 0.0f;
-    define (logKind, 0, n, lowValue, k, realFormat, nullptr, unitCode);
+    Cparam::define (realLaw (lowValue, highValue, steps, realFormat, unitCode));
 }
 
 void Cfxpar::defineEnum (int count, const char* const* wordTable) noexcept
 {
-    define (enumKind, 0, count - 1, 0.0f, 0.0f, "", wordTable, unitNone);
+    Cparam::define ({ enumKind, 0, count - 1, 0.0f, 0.0f, "", wordTable, unitNone });
 }
 
 void Cfxpar::defineInactive() noexcept
 {
-    define (linearKind, 0, 0, 0.0f, 0.0f, "0", nullptr, unitNone);
+    Cparam::define ({ linearKind, 0, 0, 0.0f, 0.0f, "0", nullptr, unitNone });
 }
 
 } // namespace orva

@@ -2,6 +2,11 @@
 
 #include "Cnode.h"
 
+#include "effects/EffectTypes.h"
+
+#include <atomic>
+#include <mutex>
+
 namespace orva
 {
 
@@ -9,39 +14,47 @@ class Cfxpar;
 class Cparam;
 
 /** One effect slot /fx/1../fx/4: its effect type, its insert switch and the
-    64 parameters whose meaning the type decides. */
+    64 parameters whose meaning the type decides.
+
+    When the type changes the slot redefines its parameters in place for the
+    new type: those beyond the type's count become inactive. Offline it then
+    sets each of them to the type's default, as the mixer does itself; while
+    a mixer is connected the values stay until the mixer reports its own.
+*/
 class Cfxunit : public Cnode
 {
 public:
     static constexpr int count = 4;
-    static constexpr int parameterCount = 64;
-    static constexpr int typeCount = 61;
+    static constexpr int parameterCount = EffectTypes::maxParameterCount;
+    static constexpr int typeCount = EffectTypes::typeCount;
     static constexpr int typeIdBase = 100;
-
-    /** The effect type words in type-value order, as the mixer names them. */
-    static constexpr const char* typeWords[typeCount] = {
-        "HALL", "AMBI", "RPLT", "ROOM", "CHAM", "PLAT", "VREV", "VRM", "GATE", "RVRS",
-        "DLY", "3TAP", "4TAP", "CRS", "FLNG", "PHAS", "DIMC", "FILT", "ROTA", "PAN",
-        "SUB", "D/RV", "CR/R", "FL/R", "D/CR", "D/FL", "MODD", "GEQ2", "GEQ", "TEQ2",
-        "TEQ", "DES2", "DES", "P1A", "P1A2", "PQ5", "PQ5S", "WAVD", "LIM", "CMB",
-        "CMB2", "FAC", "FAC1M", "FAC2", "LEC", "LEC2", "ULC", "ULC2", "ENH2", "ENH",
-        "EXC2", "EXC", "IMG", "EDI", "SON", "AMP2", "AMP", "DRV2", "DRV", "PIT2",
-        "PIT"
-    };
 
     explicit Cfxunit (int unitIndex);
 
     void childChanged (int childId) override;
 
-    /** Called when the slot's effect type changed. The parameters keep their
-        current definitions until the effect type table exists to reshape
-        them from. */
-    void effectTypeChanged() noexcept {}
+    /** Sets every parameter of the slot's type to its default and the unused
+        ones to their one value, as choosing the type does offline. */
+    void loadDefaults() noexcept;
+
+    /** Gives parameter one parameter of an effect type's definition (index
+        from 0); an index beyond the type's parameters makes it inactive. */
+    static void defineEffectParameter (int type, int index, Cfxpar& parameter) noexcept;
 
     Cparam* type = nullptr;   // id 100 + slot index
     Cparam* insert = nullptr; // id slot index
     Cnode* par = nullptr;
     Cfxpar* pars[parameterCount] {};
+
+private:
+    void effectTypeChanged() noexcept;
+    void insertChanged() noexcept;
+    bool mixerConnected() const noexcept;
+
+    // Type changes can come from the GUI and from the queue thread at once;
+    // the parameters take the shape of one type at a time.
+    std::mutex shapeLock;
+    std::atomic<int> shapedType { -1 };
 };
 
 } // namespace orva

@@ -25,6 +25,9 @@ class ChangeSink
 public:
     virtual ~ChangeSink() = default;
     virtual void post (const ChangeMessage& message, bool dedupe) = 0;
+    /** Whether a mixer is connected and decides the tree's values itself;
+        without one the tree computes what the mixer would. */
+    virtual bool isConnected() const noexcept { return false; }
 };
 
 } // namespace orva

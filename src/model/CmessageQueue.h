@@ -40,7 +40,7 @@ public:
 
     void setLink (MixerLink* link) noexcept { mixerLink.store (link); }
     MixerLink* getLink() const noexcept { return mixerLink.load(); }
-    bool isConnected() const noexcept;
+    bool isConnected() const noexcept override;
 
     /** Runs on every 'N' record while no mixer is connected. */
     void setOfflineReaction (std::function<void (const ChangeMessage&)> reaction);

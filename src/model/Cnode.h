@@ -2,6 +2,7 @@
 
 #include "ChangeMessage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -93,7 +94,13 @@ public:
     static std::mutex& textLock() noexcept;
 
     //==============================================================================
-    bool isParameter() const noexcept { return kind >= firstParamKind; }
+    bool isParameter() const noexcept { return currentKind() >= firstParamKind; }
+    /** The kind, read so that it may change meanwhile: effect parameters
+        are redefined in place while other threads look at them. */
+    int currentKind() const noexcept
+    {
+        return std::atomic_ref<int> (const_cast<int&> (kind)).load (std::memory_order_relaxed);
+    }
     bool hasChildren() const noexcept { return firstChild != this; }
     const Cnode* root() const noexcept;
     Cnode* root() noexcept;

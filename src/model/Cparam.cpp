@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace orva
 {
@@ -30,6 +31,32 @@ namespace
     float logStep (float low, float highValue, int n) noexcept
     {
         return n > 0 ? (float) std::log ((double) (highValue / low)) / (float) n : 0.0f;
+    }
+
+    /** The law's fields are plain members that effect parameters rewrite
+        while other threads read them: every such access is atomic. */
+    template <typename T>
+    T loadField (const T& field) noexcept
+    {
+        return std::atomic_ref<T> (const_cast<T&> (field)).load (std::memory_order_relaxed);
+    }
+
+    template <typename T>
+    void storeField (T& field, T value) noexcept
+    {
+        std::atomic_ref<T> (field).store (value, std::memory_order_relaxed);
+    }
+
+    /** The index of the word that text is, exactly; -1 for none. */
+    int wordIndex (const Cparam::Law& l, const char* text, int length) noexcept
+    {
+        for (int i = 0; i <= l.maxIndex; ++i)
+        {
+            const char* w = l.word (i);
+            if ((int) std::strlen (w) == length && std::strncmp (w, text, (size_t) length) == 0)
+                return i;
+        }
+        return -1;
     }
 
     /** Guards the bytes of every Text buffer: held only while a text is
@@ -91,14 +118,19 @@ Cparam* Cparam::time (const char* paramName, int minValue)
     return integer (paramName, 2, minValue, 35999, "%d", unitS);
 }
 
+Cparam::Law Cparam::realLaw (float lowValue, float highValue, int steps, const char* realFormat, int unitCode) noexcept
+{
+    if (steps > 0)
+        return { linearKind, 0, steps - 1, lowValue, highValue, realFormat, nullptr, unitCode };
+
+    const int n = -steps - 1;
+    return { logKind, 0, n, lowValue, logStep (lowValue, highValue, n), realFormat, nullptr, unitCode };
+}
+
 Cparam* Cparam::real (const char* paramName, int paramId, float lowValue, float highValue, int steps,
                       const char* realFormat, int unitCode)
 {
     auto* p = new Cparam (paramName, linearKind, paramId);
-    p->low = lowValue;
-    p->high = highValue;
-    p->format = realFormat;
-    p->unit = unitCode;
 
     if (realFormat[0] == '#')
     {
@@ -109,19 +141,15 @@ Cparam* Cparam::real (const char* paramName, int paramId, float lowValue, float 
         else
             std::abort(); // a builder asked for a law that does not exist
 
+        p->low = lowValue;
+        p->high = highValue;
+        p->format = realFormat;
         p->unit = unitDb;
         p->maxIndex = steps - 1;
+        return p;
     }
-    else if (steps > 0)
-    {
-        p->maxIndex = steps - 1;
-    }
-    else
-    {
-        p->kind = logKind;
-        p->maxIndex = -steps - 1;
-        p->high = logStep (lowValue, highValue, p->maxIndex);
-    }
+
+    p->define (realLaw (lowValue, highValue, steps, realFormat, unitCode));
     return p;
 }
 
@@ -131,17 +159,41 @@ void Cparam::allocateText (int capacity)
     textBuffer = std::make_unique<char[]> ((size_t) capacity + 1);
 }
 
-void Cparam::define (int newKind, int newMin, int newMax, float newLow, float newHigh,
-                     const char* newFormat, const char* const* newWords, int newUnit) noexcept
+Cparam::Law Cparam::law() const noexcept
 {
-    kind = newKind;
-    minIndex = newMin;
-    maxIndex = newMax;
-    low = newLow;
-    high = newHigh;
-    format = newFormat;
-    words = newWords;
-    unit = newUnit;
+    // A sequence lock: the law read is kept only when no redefinition
+    // began or ended meanwhile.
+    for (;;)
+    {
+        const unsigned before = lawVersion.load (std::memory_order_acquire);
+        if ((before & 1) == 0)
+        {
+            const Law l { loadField (kind), loadField (minIndex), loadField (maxIndex), loadField (low),
+                          loadField (high), loadField (format), loadField (words), loadField (unit) };
+            std::atomic_thread_fence (std::memory_order_acquire);
+            if (lawVersion.load (std::memory_order_relaxed) == before)
+                return l;
+        }
+        std::this_thread::yield();
+    }
+}
+
+void Cparam::define (const Law& l) noexcept
+{
+    const unsigned version = lawVersion.load (std::memory_order_relaxed);
+    lawVersion.store (version + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence (std::memory_order_release);
+
+    storeField (kind, l.kind);
+    storeField (minIndex, l.minIndex);
+    storeField (maxIndex, l.maxIndex);
+    storeField (low, l.low);
+    storeField (high, l.high);
+    storeField (format, l.format);
+    storeField (words, l.words);
+    storeField (unit, l.unit);
+
+    lawVersion.store (version + 2, std::memory_order_release);
 }
 
 //==============================================================================
@@ -171,7 +223,7 @@ int Cparam::faderIndex (float db, int n) noexcept
     return 0;
 }
 
-float Cparam::realForIndex (int i) const noexcept
+float Cparam::Law::realFor (int i) const noexcept
 {
     switch (kind)
     {
@@ -190,7 +242,7 @@ float Cparam::realForIndex (int i) const noexcept
     }
 }
 
-int Cparam::indexForReal (float x) const noexcept
+int Cparam::Law::indexFor (float x) const noexcept
 {
     switch (kind)
     {
@@ -209,43 +261,63 @@ int Cparam::indexForReal (float x) const noexcept
         case levelKind:
             return faderIndex (x, maxIndex);
         default:
-            return getIndex();
+            return minIndex;
     }
+}
+
+const char* Cparam::Law::word (int i) const noexcept
+{
+    if (kind != enumKind || words == nullptr || i < 0 || i > maxIndex)
+        return "";
+    return words[i];
+}
+
+float Cparam::realForIndex (int i) const noexcept
+{
+    return law().realFor (i);
+}
+
+int Cparam::indexForReal (float x) const noexcept
+{
+    return law().indexFor (x);
 }
 
 float Cparam::realValue() const noexcept
 {
-    return realForIndex (getIndex());
+    return law().realFor (getIndex());
 }
 
 float Cparam::normalizedValue() const noexcept
 {
-    return maxIndex > 0 ? (float) getIndex() / (float) maxIndex : 0.0f;
+    const int n = law().maxIndex;
+    return n > 0 ? (float) getIndex() / (float) n : 0.0f;
 }
 
 int Cparam::positionCount() const noexcept
 {
-    switch (kind)
+    const Law l = law();
+    switch (l.kind)
     {
-        case integerKind: return maxIndex - minIndex + 1;
-        case textKind:    return maxIndex;
-        default:          return maxIndex + 1;
+        case integerKind: return l.maxIndex - l.minIndex + 1;
+        case textKind:    return l.maxIndex;
+        default:          return l.maxIndex + 1;
     }
 }
 
 void Cparam::realRange (float& lowest, float& highest) const noexcept
 {
-    switch (kind)
+    const Law l = law();
+    switch (l.kind)
     {
         case integerKind:
         case enumKind:
-            lowest = (float) minIndex, highest = (float) maxIndex;
+            lowest = (float) l.minIndex, highest = (float) l.maxIndex;
             break;
         case linearKind:
-            lowest = low, highest = high;
+            lowest = l.low, highest = l.high;
             break;
         case logKind:
-            lowest = low, highest = realForIndex (maxIndex);
+            lowest = l.low, highest = l.realFor (l.maxIndex);
             break;
         case faderKind:
         case levelKind:
@@ -259,31 +331,30 @@ void Cparam::realRange (float& lowest, float& highest) const noexcept
 
 const char* Cparam::word (int i) const noexcept
 {
-    if (words == nullptr || i < 0 || i > maxIndex)
-        return "";
-    return words[i];
+    return law().word (i);
 }
 
 //==============================================================================
 int Cparam::formatValue (char* out) const noexcept
 {
+    const Law l = law();
     const int i = getIndex();
 
-    switch (kind)
+    switch (l.kind)
     {
         case integerKind:
-            return TextFormat::format (out, displayCapacity, format, { i });
+            return TextFormat::format (out, displayCapacity, l.format, { i });
         case enumKind:
-            return TextFormat::format (out, displayCapacity, "%s", { word (i) });
+            return TextFormat::format (out, displayCapacity, "%s", { l.word (i) });
         case linearKind:
         case logKind:
-            return TextFormat::format (out, displayCapacity, format, { (double) realForIndex (i) });
+            return TextFormat::format (out, displayCapacity, l.format, { (double) l.realFor (i) });
         case textKind:
             return copyText (out, displayCapacity);
         case faderKind:
         case levelKind:
         {
-            const float x = realForIndex (i);
+            const float x = l.realFor (i);
             if (x > -0.01f && x < 0.01f)
                 return TextFormat::format (out, displayCapacity, "  0.0");
             if (x > -90.0f)
@@ -301,24 +372,22 @@ bool Cparam::indexForText (const char* text, int length, int& result) const noex
     while (length > 0 && TextReader::isBlank (*text))
         ++text, --length;
 
-    switch (kind)
+    const Law l = law();
+    switch (l.kind)
     {
         case integerKind:
         {
             int value = 0;
             if (TextReader::readInteger (text, length, value) == 0)
                 return false;
-            result = value < minIndex ? minIndex : (value > maxIndex ? maxIndex : value);
+            result = l.clamp (value);
             return true;
         }
         case enumKind:
-            for (int i = 0; i <= maxIndex; ++i)
-            {
-                const char* w = word (i);
-                if ((int) std::strlen (w) == length && std::strncmp (w, text, (size_t) length) == 0)
-                    return (result = i), true;
-            }
-            return false;
+        {
+            const int i = wordIndex (l, text, length);
+            return i >= 0 && ((result = i), true);
+        }
         case faderKind:
         case levelKind:
             if (length >= 3 && std::strncmp (text, "-oo", 3) == 0)
@@ -330,8 +399,7 @@ bool Cparam::indexForText (const char* text, int length, int& result) const noex
             double value = 0;
             if (TextReader::readNumber (text, length, value) == 0)
                 return false;
-            const int i = indexForReal ((float) value);
-            result = i < minIndex ? minIndex : (i > maxIndex ? maxIndex : i);
+            result = l.clamp (l.indexFor ((float) value));
             return true;
         }
         default:
@@ -343,17 +411,24 @@ int Cparam::formatForFile (char* out) const noexcept
 {
     const int length = formatValue (out);
     const int i = getIndex();
+    const Law l = law();
 
-    if (kind == textKind || i < minIndex || i > maxIndex)
+    if (l.kind == textKind)
         return length;
+
+    // An effect parameter keeps its index for a moment when its slot changes
+    // type while connected; an enumeration has no word for it then, and an
+    // empty value would shift every value after it on the line.
+    if (i < l.minIndex || i > l.maxIndex)
+        return l.kind == enumKind ? TextFormat::format (out, displayCapacity, "#%d", { i }) : length;
 
     int readBack = 0;
     if (indexForText (out, length, readBack) && readBack == i)
         return length;
 
-    if (kind == enumKind)
+    if (l.kind == enumKind)
         return TextFormat::format (out, displayCapacity, "#%d", { i });
-    if (kind == integerKind)
+    if (l.kind == integerKind)
         return TextFormat::format (out, displayCapacity, "%d", { i });
 
     // More decimals until the text lands on this index again.
@@ -361,7 +436,7 @@ int Cparam::formatForFile (char* out) const noexcept
     int preciseLength = length;
     for (const char* f : precise)
     {
-        preciseLength = TextFormat::format (out, displayCapacity, f, { (double) realForIndex (i) });
+        preciseLength = TextFormat::format (out, displayCapacity, f, { (double) l.realFor (i) });
         if (indexForText (out, preciseLength, readBack) && readBack == i)
             break;
     }
@@ -370,9 +445,10 @@ int Cparam::formatForFile (char* out) const noexcept
 
 const char* Cparam::textValue() const noexcept
 {
-    if (kind == textKind && textBuffer != nullptr)
+    const int k = currentKind();
+    if (k == textKind && textBuffer != nullptr)
         return textBuffer.get();
-    if (kind == enumKind)
+    if (k == enumKind)
         return word (getIndex());
     return "";
 }
@@ -382,7 +458,7 @@ int Cparam::copyText (char* out, int capacity) const noexcept
     if (capacity <= 0)
         return 0;
 
-    if (kind != textKind || textBuffer == nullptr)
+    if (! isTextKind() || textBuffer == nullptr)
     {
         const char* text = textValue();
         int n = 0;
@@ -403,7 +479,7 @@ int Cparam::copyText (char* out, int capacity) const noexcept
 
 std::string Cparam::textCopy() const
 {
-    std::string text ((size_t) (kind == textKind ? maxIndex : displayCapacity) + 1, '\0');
+    std::string text ((size_t) (isTextKind() ? maxIndex : displayCapacity) + 1, '\0');
     text.resize ((size_t) copyText (text.data(), (int) text.size()));
     return text;
 }
@@ -413,7 +489,8 @@ bool Cparam::parseValue (const char* text, int length) noexcept
     if (length > 0 && text[0] == '\\')
         return true;
 
-    switch (kind)
+    const Law l = law();
+    switch (l.kind)
     {
         case integerKind:
         {
@@ -434,16 +511,11 @@ bool Cparam::parseValue (const char* text, int length) noexcept
                 return true;
             }
 
-            for (int i = 0; i <= maxIndex; ++i)
-            {
-                const char* w = word (i);
-                if ((int) std::strlen (w) == length && std::strncmp (w, text, (size_t) length) == 0)
-                {
-                    setIndex (i);
-                    return true;
-                }
-            }
-            return false;
+            const int i = wordIndex (l, text, length);
+            if (i < 0)
+                return false;
+            setIndex (i);
+            return true;
         }
 
         case textKind:
@@ -464,7 +536,7 @@ bool Cparam::parseValue (const char* text, int length) noexcept
             double value = 0;
             if (TextReader::readNumber (text, length, value) == 0)
                 return false;
-            setReal ((float) value);
+            setIndex (l.indexFor ((float) value));
             return true;
         }
 
@@ -475,7 +547,7 @@ bool Cparam::parseValue (const char* text, int length) noexcept
 
 void Cparam::stepValue (int delta) noexcept
 {
-    if (kind == textKind)
+    if (isTextKind())
         return;
     const long long target = (long long) getIndex() + delta;
     setIndex ((int) std::max<long long> (std::numeric_limits<int>::min(),
@@ -494,10 +566,11 @@ void Cparam::changed()
 //==============================================================================
 void Cparam::store (int newIndex, bool fromMixer) noexcept
 {
-    if (kind == textKind)
+    const Law l = law();
+    if (l.kind == textKind)
         return;
 
-    const int clamped = newIndex < minIndex ? minIndex : (newIndex > maxIndex ? maxIndex : newIndex);
+    const int clamped = l.clamp (newIndex);
 
     if (clamped == getIndex() && isValid())
         return;
@@ -514,12 +587,12 @@ void Cparam::setReal (float value) noexcept              { store (indexForReal (
 
 void Cparam::setNormalizedFromMixer (float normalized) noexcept
 {
-    store (toIndex (normalized * ((float) maxIndex + 0.5f)), true);
+    store (toIndex (normalized * ((float) law().maxIndex + 0.5f)), true);
 }
 
 bool Cparam::storeText (const char* newText, int length, bool fromMixer) noexcept
 {
-    if (kind != textKind || textBuffer == nullptr)
+    if (! isTextKind() || textBuffer == nullptr)
         return false;
 
     const int n = length < maxIndex ? length : maxIndex;

@@ -38,6 +38,25 @@ public:
 
     static constexpr int displayCapacity = 300;
 
+    /** What turns an index into a value and a text. */
+    struct Law
+    {
+        int kind = integerKind;
+        int minIndex = 0;
+        int maxIndex = 0;
+        float low = 0;
+        float high = 0;
+        const char* format = "%d";
+        const char* const* words = nullptr;
+        int unit = unitNone;
+
+        float realFor (int i) const noexcept;
+        int indexFor (float x) const noexcept;
+        int clamp (int i) const noexcept { return i < minIndex ? minIndex : (i > maxIndex ? maxIndex : i); }
+        /** The word of index i; empty outside the words. */
+        const char* word (int i) const noexcept;
+    };
+
     //==============================================================================
     static Cparam* integer (const char* name, int id, int minValue, int maxValue,
                             const char* format = "%d", int unit = unitNone);
@@ -54,6 +73,10 @@ public:
         "#l", Fader or Level with steps positions. */
     static Cparam* real (const char* name, int id, float low, float high, int steps,
                          const char* format, int unit = unitNone);
+
+    /** The Linear (steps > 0) or Logarithmic (steps <= 0, -steps values)
+        law over low..high. */
+    static Law realLaw (float low, float high, int steps, const char* format, int unit) noexcept;
 
     Cparam (const char* name, int kind, int id) noexcept;
     Cparam (int number, const char* numberFormat, int kind, int id) noexcept;
@@ -107,14 +130,21 @@ public:
     int indexForReal (float value) const noexcept;
     float realForIndex (int i) const noexcept;
     const char* word (int i) const noexcept;
-    bool isTextKind() const noexcept { return kind == textKind; }
-    bool isEnumKind() const noexcept { return kind == enumKind; }
-    bool isIntegerKind() const noexcept { return kind == integerKind; }
+    bool isTextKind() const noexcept { return currentKind() == textKind; }
+    bool isEnumKind() const noexcept { return currentKind() == enumKind; }
+    bool isIntegerKind() const noexcept { return currentKind() == integerKind; }
+
+    /** The law as one consistent whole. Effect parameters are redefined in
+        place while other threads use them, so code that may run beside a
+        redefinition reads their law through this, never field by field. */
+    Law law() const noexcept;
 
     static float faderDb (int i, int n) noexcept;
     static int faderIndex (float db, int n) noexcept;
 
     //==============================================================================
+    // The law. Only effect parameters change it after building, through
+    // define(); see law().
     int minIndex = 0;
     int maxIndex = 0;
     float low = 0;
@@ -127,9 +157,10 @@ public:
     int unit = unitNone;
 
 protected:
-    /** Rewrites kind, range and law in place (effect parameters). */
-    void define (int newKind, int newMin, int newMax, float newLow, float newHigh,
-                 const char* newFormat, const char* const* newWords, int newUnit) noexcept;
+    /** Rewrites kind, range and law in place (effect parameters). Readers on
+        other threads see the old law or the new one through law(), never a
+        mixture. Calls must not overlap. */
+    void define (const Law& newLaw) noexcept;
 
 private:
     void store (int newIndex, bool fromMixer) noexcept;
@@ -137,6 +168,8 @@ private:
     void allocateText (int capacity);
 
     std::unique_ptr<char[]> textBuffer;
+    // Odd while define() rewrites the law.
+    std::atomic<unsigned> lawVersion { 0 };
 };
 
 } // namespace orva

@@ -187,16 +187,18 @@ void OscCom::issueRequest (const char* address, const char* argument)
 
 bool OscCom::requestNodeWrite (const Cnode& node)
 {
-    if (! isConnected())
+    char message[nodeBufferSize];
+    return requestWrite (node.path, message, OscMessages::buildNode (node, message, nodeBufferSize));
+}
+
+bool OscCom::requestWrite (const char* address, const char* message, int size)
+{
+    if (! isConnected() || size <= 0 || size >= nodeBufferSize)
         return false;
 
     const juce::ScopedLock lock (requestLock);
 
-    const int size = OscMessages::buildNode (node, nodeRequestBuffer, nodeBufferSize);
-    if (size <= 0 || size >= nodeBufferSize)
-        return false;
-
-    addRequest (node.path, {}, nodeRequestBuffer, size);
+    addRequest (address, {}, message, size);
     return true;
 }
 

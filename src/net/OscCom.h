@@ -82,6 +82,8 @@ public:
         the mixer): the mixer's answer under the node's address acknowledges
         it. False when nothing was sent. */
     bool requestNodeWrite (const Cnode& node);
+    /** The same with a message built earlier for address. */
+    bool requestWrite (const char* address, const char* message, int size);
 
     /** Sends every outstanding request again. */
     void resendPending();
@@ -168,8 +170,6 @@ private:
     char nowBuffer[parameterBufferSize];
     char nodeBuffer[nodeBufferSize];
     char requestBuffer[requestBufferSize];
-    // Node writes can be far longer than a value request.
-    char nodeRequestBuffer[nodeBufferSize];
     juce::WaitableEvent replyEvent;
     char commandBuffer[commandBufferSize];
 

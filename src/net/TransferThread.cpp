@@ -3,10 +3,16 @@
 #include "OscCom.h"
 #include "OscSub.h"
 #include "SyncLists.h"
+#include "OscMessages.h"
 #include "model/Caction.h"
+#include "model/Cfxunit.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/Cstate.h"
+#include "model/NodeKind.h"
+
+#include <map>
+#include <string>
 
 namespace orva
 {
@@ -147,20 +153,51 @@ bool TransferThread::readMixing()
 
 bool TransferThread::writeMixing()
 {
-    return transferList ([this] (int i)
+    // A new effect type makes the mixer reset that slot and report the reset,
+    // which would replace the editor's values before they are written: the
+    // slot's parameters are taken as they are before its type goes out.
+    std::map<std::string, std::string> taken;
+
+    return transferList ([this, &taken] (int i)
                          {
                              if (i >= SyncLists::mixingCount)
                                  return Step::end;
 
+                             const auto& path = SyncLists::mixing()[(size_t) i];
                              bool sent = false;
                              if (state.mixer != nullptr)
-                                 if (auto* node = state.mixer->findAddress (SyncLists::mixing()[(size_t) i].c_str()))
-                                     sent = com.requestNodeWrite (*node);
+                             {
+                                 if (auto* node = state.mixer->findAddress (path.c_str()))
+                                 {
+                                     if (auto early = taken.find (path); early != taken.end())
+                                     {
+                                         sent = com.requestWrite (node->path, early->second.data(),
+                                                                  (int) early->second.size());
+                                     }
+                                     else
+                                     {
+                                         takeEffectParameters (*node, taken);
+                                         sent = com.requestNodeWrite (*node);
+                                     }
+                                 }
+                             }
 
                              countPath();
                              return sent ? Step::sent : Step::skipped;
                          },
                          writePaceMs);
+}
+
+void TransferThread::takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken)
+{
+    if (node.kind != NodeKind::effectUnit)
+        return;
+
+    const auto& parameters = *static_cast<const Cfxunit&> (node).par;
+    char message[OscCom::nodeBufferSize];
+    const int size = OscMessages::buildNode (parameters, message, (int) sizeof (message));
+    if (size > 0)
+        taken[parameters.path] = std::string (message, (size_t) size);
 }
 
 bool TransferThread::readUsbListing()

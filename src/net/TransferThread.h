@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace orva
 {
 
+class Cnode;
 class OscCom;
 class OscSub;
 
@@ -82,6 +84,8 @@ private:
     bool readPreferences();
     bool readMixing();
     bool writeMixing();
+    /** For an effect slot, the message of its parameters as they are now. */
+    static void takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken);
     bool readUsbListing();
     void setClock();
     /** What one step of a list did. */

@@ -298,10 +298,18 @@ void DefaultSettings::resetDcas (Croot& root)
 
 void DefaultSettings::resetEffects (Croot& root)
 {
-    // Offline, the type read first loads that type's defaults, which the
-    // values after it then overwrite.
+    // The type read first brings that type's defaults, which the values
+    // after it then overwrite. A slot that already had the type loads no
+    // defaults by itself, so they are loaded here: the FX 3 text stops at a
+    // word that does not read, and what follows must still be reset.
     for (int unit = 0; unit < Cfxunit::count; ++unit)
-        read (root.fxUnits[unit], effectTexts[unit]);
+    {
+        auto& fx = *root.fxUnits[unit];
+        int position = 0;
+        fx.type->readValues (effectTexts[unit], (int) std::strlen (effectTexts[unit]), position);
+        fx.loadDefaults();
+        read (&fx, effectTexts[unit]);
+    }
 }
 
 void DefaultSettings::resetHeadAmps (Croot& root)

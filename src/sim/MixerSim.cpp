@@ -1,7 +1,9 @@
 #include "MixerSim.h"
 
+#include "model/Cfxunit.h"
 #include "model/Cparam.h"
 #include "model/MixerTree.h"
+#include "model/NodeKind.h"
 #include "net/OscMessages.h"
 #include "scenes/DefaultSettings.h"
 
@@ -53,6 +55,17 @@ namespace
         "/lr/mix ON -5.0\n"
         "/bus/1/config \"Wedge 1\" 5\n"
         "/bus/2/config \"Wedge 2\" 5\n";
+
+    /** For the type of an effect slot, the slot's parameters: a new type
+        redefines them all, so they are reported whole after it. */
+    const Cnode* parametersShapedBy (const void* changed) noexcept
+    {
+        auto* node = static_cast<const Cnode*> (changed);
+        if (node == nullptr || node->parent == nullptr || node->parent->kind != NodeKind::effectUnit)
+            return nullptr;
+        auto* unit = static_cast<const Cfxunit*> (node->parent);
+        return node == unit->type ? unit->par : nullptr;
+    }
 }
 
 MixerSim::MixerSim (const SimOptions& o)
@@ -157,6 +170,12 @@ void MixerSim::drainChanges()
         if (batch.empty())
             return;
 
+        // A client learns a slot's new type before the values in its laws.
+        std::set<const Cnode*> reshaped;
+        for (const auto& m : batch)
+            if (auto* parameters = parametersShapedBy (m.pointer))
+                reshaped.insert (parameters);
+
         for (const auto& m : batch)
         {
             if (reaction)
@@ -168,16 +187,18 @@ void MixerSim::drainChanges()
 
             auto* param = static_cast<Cparam*> (node);
             act (*param);
-            if (reported.insert (param).second)
+            if (reshaped.count (param->parent) == 0 && reported.insert (param).second)
                 reportChange (*param);
+            if (auto* parameters = parametersShapedBy (param))
+                reportChange (*parameters);
         }
     }
 }
 
-void MixerSim::reportChange (const Cparam& param)
+void MixerSim::reportChange (const Cnode& node)
 {
     char buffer[1500];
-    const int size = OscMessages::buildParameter (param, buffer, sizeof (buffer));
+    const int size = OscMessages::buildNode (node, buffer, sizeof (buffer));
     if (size == 0)
         return;
 

@@ -58,7 +58,7 @@ private:
     void reply (const Datagram& to, const char* data, int size);
     void replyStrings (const Datagram& to, const char* address, std::vector<std::string> strings);
     void drainChanges();
-    void reportChange (const Cparam& param);
+    void reportChange (const Cnode& node);
     void act (const Cparam& param);
     void snapshotAction (const Cparam& param, int slot);
     void tickRecorder (juce::uint32 now);

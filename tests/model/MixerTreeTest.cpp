@@ -447,7 +447,8 @@ TEST_F (MixerTree, ParameterDefinitions)
         { "/config/solo/chmode", K::enumKind, 0, 1, U::unitNone, "PFL", "AFL" },
         { "/config/solo/dimatt", K::linearKind, 0, 40, U::unitDb, "-40", "0" },
         { "/fx/1/type", K::enumKind, 0, 60, U::unitNone, "HALL", "PIT" },
-        { "/fx/1/par/01", K::integerKind, 0, 0, U::unitNone, "0", "0" },
+        { "/fx/1/par/01", K::linearKind, 0, 24, U::unitNone, "-12", "12" }, // the type above is left at PIT
+        { "/fx/1/par/13", K::linearKind, 0, 0, U::unitNone, "0", "0" },
         { "/routing/main/01/src", K::enumKind, 0, 10, U::unitNone, "LR", "U1718" },
         { "/routing/aux/01/src", K::enumKind, 0, 55, U::unitNone, "Ch01", "U18" },
         { "/routing/loom/16/src", K::enumKind, 0, 55, U::unitNone, "Ch01", "U18" },
@@ -603,7 +604,8 @@ TEST_F (MixerTree, EnumerationWords)
         EXPECT_EQ (p->getIndex(), c.index >= 0 ? c.index : before);
     }
 
-    std::set<std::string> distinct (std::begin (Cfxunit::typeWords), std::end (Cfxunit::typeWords));
+    const auto* words = EffectTypes::typeWords();
+    std::set<std::string> distinct (words, words + EffectTypes::typeCount);
     EXPECT_EQ (distinct.size(), 61u);
 }
 
@@ -669,13 +671,24 @@ TEST_F (MixerTree, TotalParameterCount)
 TEST_F (MixerTree, BuildingSetsNothingThroughTheSetters)
 {
     // A setter would have marked the value valid; building must leave every
-    // value unconfirmed, at its lowest index except the centred pans and the
-    // GUI scale of 1.0.
+    // value unconfirmed, at its lowest index except the centred pans, the
+    // GUI scale of 1.0 and the effect parameters, which hold the defaults of
+    // the first effect type.
     std::set<const Cparam*> preset { root->localPrefs->guiscale };
     for (auto* strip : root->channels)
         if (strip->mix->pan != nullptr)
             preset.insert (strip->mix->pan);
     EXPECT_EQ (preset.size(), 1u + 27 + 1);
+
+    for (auto* unit : root->fxUnits)
+    {
+        for (int i = 0; i < Cfxunit::parameterCount; ++i)
+        {
+            auto* p = unit->pars[i];
+            preset.insert (p);
+            EXPECT_EQ (p->getIndex(), p->law().clamp (p->indexForReal (EffectTypes::effectDefault (0, i)))) << p->path;
+        }
+    }
 
     for (auto* p : parametersBelow (*root))
     {
@@ -917,6 +930,7 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
         { "/headamp/17/gain", 'N', NodeKind::headAmp, 17 },
         { "/routing/usb/02/pos", 'N', NodeKind::routingOutput, 25 },
         { "/fx/2/type", 'N', NodeKind::effectUnit, 1 },
+        { "/fx/2/par/05", 'N', NodeKind::effectParameters, 1 },
         { "/-stat/solosw/07", 'N', NodeKind::soloSwitches, 0 },
         { "/-localprefs/windows/rta/state", 'N', NodeKind::localPrefs, 5 },
     };
@@ -933,8 +947,10 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
         else
             p->setIndex (1);
 
-        ASSERT_EQ (sink.posted.size(), 1u);
-        EXPECT_EQ (sink.posted[0], (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
+        // A new effect type first sets all its slot's parameters (offline).
+        const bool typeChange = p == root->fxUnits[1]->type;
+        ASSERT_EQ (sink.posted.size(), typeChange ? 1u + Cfxunit::parameterCount : 1u);
+        EXPECT_EQ (sink.posted.back(), (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
     }
 
     // The mixer's own changes of a ready-made code keep the code but say so.

@@ -50,7 +50,7 @@ namespace
         scramble (*scratch, seed);
         MixerReader writer (port);
         for (const auto& path : SyncLists::mixing())
-            if (path.rfind ("/config", 0) != 0 && path.rfind ("/fx/", 0) != 0)
+            if (path.rfind ("/config", 0) != 0)
                 if (! writer.write (*scratch->findAddress (path.c_str())))
                     return false;
         return true;
@@ -128,6 +128,27 @@ TEST (Cli, SetReadsValuesAsAFileLineAndGetPrintsTheLine)
         EXPECT_EQ (cli (at (sim.port, { "get", "/ch/03/config/name" })).output,
                    "/ch/03/config/name \"" + words.joinIntoString (" ").unquoted().toStdString() + "\"\n");
     }
+}
+
+TEST (Cli, AnEffectParameterReadsAndPrintsByItsSlotsType)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    ASSERT_EQ (cli (at (sim.port, { "set", "/fx/2", "D/RV", "OFF" })).code, 0);
+
+    // Words and texts of the delay's own laws, from a tool that knew nothing of the type.
+    const auto pattern = cli (at (sim.port, { "set", "/fx/2/par/02", "1/2X" }));
+    EXPECT_EQ (pattern.code, 0) << pattern.output;
+    EXPECT_EQ (pattern.output, "/fx/2/par/02 1/2X\n");
+    EXPECT_EQ (cli (at (sim.port, { "get", "/fx/2/par/03" })).output, "/fx/2/par/03 7k6\n");
+    EXPECT_EQ (cli (at (sim.port, { "set", "/fx/2/par/02", "1/5" })).code, 4);
+
+    // Another type, other words: what read before no longer does.
+    ASSERT_EQ (cli (at (sim.port, { "set", "/fx/2/type", "DIMC" })).code, 0);
+    EXPECT_EQ (cli (at (sim.port, { "set", "/fx/2/par/02", "1/2X" })).code, 4);
+    EXPECT_EQ (cli (at (sim.port, { "set", "/fx/2/par/02", "M" })).output, "/fx/2/par/02 M\n");
+    EXPECT_EQ (cli (at (sim.port, { "get", "/fx/2/par/12" })).output, "/fx/2/par/12 0\n");
 }
 
 TEST (Cli, EachErrorHasItsMessageAndExitCode)

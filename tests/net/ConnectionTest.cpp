@@ -28,7 +28,7 @@ namespace
         scramble (*scratch, seed);
         MixerReader writer (port);
         for (const auto& path : SyncLists::mixing())
-            if (auto* node = scratch->findAddress (path.c_str()); path.rfind ("/config", 0) != 0 && path.rfind ("/fx/", 0) != 0)
+            if (auto* node = scratch->findAddress (path.c_str()); path.rfind ("/config", 0) != 0)
                 if (! writer.write (*node))
                     return false;
         return true;
@@ -185,10 +185,20 @@ TEST (Connection, PcToMixerMakesTheMixersMixingValuesEqualTheEditors)
     scramble (*editor.mixer, 11);
     ASSERT_TRUE (editor.drain());
 
+    // A new effect type makes the mixer reset that slot and report it; the
+    // slot's values must still be the editor's afterwards.
+    std::vector<std::string> effectsBefore;
+    for (auto* unit : editor.mixer->fxUnits)
+        effectsBefore.push_back (unit->par->toText (0));
+
+    editor.sub.startThread(); // the keep-alive asks for the mixer's reports
     editor.questions.script ({ 1, 0 }); // "PC -> Mixer", "Continue"
     ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
     ASSERT_TRUE (editor.waitForTransfer());
     ASSERT_TRUE (editor.drain());
+
+    for (size_t u = 0; u < effectsBefore.size(); ++u)
+        EXPECT_EQ (editor.mixer->fxUnits[u]->par->toText (0), effectsBefore[u]);
 
     EXPECT_EQ (editor.local->syncDir->getIndex(), NetworkState::editorToMixer);
     EXPECT_EQ (editor.local->sync->getIndex(), 1);

@@ -314,7 +314,7 @@ inline void scramble (Croot& tree, unsigned seed)
     std::mt19937 random (seed);
     for (const auto& path : SyncLists::mixing())
     {
-        if (path.rfind ("/config", 0) == 0 || path.rfind ("/fx/", 0) == 0)
+        if (path.rfind ("/config", 0) == 0)
             continue;
 
         auto* node = tree.findAddress (path.c_str());

@@ -137,6 +137,32 @@ TEST_F (EditorAgainstSim, ChangeBySecondClientArrivesAndSetsTheTree)
     EXPECT_TRUE (waitUntil ([this] { return param ("/ch/02/config/name").textCopy() == "Vox"; }));
 }
 
+TEST_F (EditorAgainstSim, ATypeChangedByAnotherClientReshapesTheTreeWithTheMixersValues)
+{
+    ASSERT_TRUE (sim.started);
+    PeerSocket other;
+    other.sendTo (sim.port, oscMessage ("/fx/2/type", (osc::int32) 60)); // PIT
+    receiveFor (other, "/fx/2/type");
+    other.sendTo (sim.port, oscMessage ("/fx/2/par/03", 0.5f));
+
+    auto shown = [this] (const char* address)
+    {
+        char text[Cparam::displayCapacity];
+        return std::string (text, (size_t) param (address).formatValue (text));
+    };
+
+    // The report of the type comes before the values, which land in the new laws.
+    EXPECT_TRUE (waitUntil ([&] { return shown ("/fx/2/par/03") == "22.4"; })) << shown ("/fx/2/par/03");
+    const char* const pit[] = { "0", "0", "22.4", "52", "15k8", "100", "0" };
+    for (int i = 0; i < 7; ++i)
+    {
+        const auto address = "/fx/2/par/0" + std::to_string (i + 1);
+        EXPECT_EQ (shown (address.c_str()), pit[i]) << address;
+    }
+    EXPECT_EQ (param ("/fx/2/par/01").positionCount(), 25);
+    EXPECT_EQ (param ("/fx/2/par/07").positionCount(), 1);
+}
+
 TEST_F (EditorAgainstSim, NodeRequestIsAnsweredAsTextAndApplied)
 {
     ASSERT_TRUE (sim.started);

@@ -260,42 +260,19 @@ TEST (DefaultSettingsTest, EveryChangeIsAnnounced)
     }
 }
 
-// The effect type table does not exist yet, so nothing shapes the effect
-// parameters when the type is set. This test shapes the third unit as a
-// modulation delay would be, to show where reading its text stops: the word
-// "SML" is none of its reverb types, so nothing from there on is read. Once
-// a type change loads the type's defaults, those replace the marks below.
+// The word "SML" is none of the modulation delay's reverb types, so reading
+// the third unit's text stops there, and the type's own defaults stand from
+// there on, even where the slot had that type already and other values.
 TEST (DefaultSettingsTest, TheThirdEffectTextStopsAtItsUnknownReverbType)
 {
-    static const char* const factors[] = { "1", "1/2", "2/3", "3/2" };
-    static const char* const serial[] = { "PAR", "SER" };
-    static const char* const reverbs[] = { "AMB", "CLUB", "HALL" };
-
     auto root = buildMixerTree();
-    auto& pars = root->fxUnits[2]->pars;
-    pars[0]->defineReal (1, 3000, 3000, "%.0f", 1);
-    pars[1]->defineEnum (4, factors);
-    pars[2]->defineReal (0, 100, 51, "%.1f", 5);
-    pars[3]->defineReal (10, 500, -51, "%.0f", 3);
-    pars[4]->defineReal (200, 20000, -51, "%.0kf", 3);
-    pars[5]->defineReal (0, 100, 21, "%.0f", 5);
-    pars[6]->defineReal (0.05f, 10, -101, "%.2f", 3);
-    pars[7]->defineEnum (2, serial);
-    pars[8]->defineEnum (3, reverbs);
-    pars[9]->defineReal (1, 10, 19, "%.1f", 0);
-    pars[10]->defineReal (1000, 20000, -51, "%.0kf", 3);
-    pars[11]->defineReal (-100, 100, 41, "%+.0f", 0);
-    pars[12]->defineReal (0, 100, 51, "%.0f", 5);
-
-    const int marks[] = { 2, 3, 1, 40, 50 }; // parameters 09 to 13, none what the text says
-    for (int k = 0; k < 5; ++k)
-        pars[8 + k]->setIndex (marks[k]);
+    auto& fx3 = *root->fxUnits[2];
+    fx3.type->parseValue ("MODD", 4);
+    for (auto* p : fx3.pars)
+        p->stepValue (-3);
 
     DefaultSettings::resetToDefaults (*root);
 
-    EXPECT_EQ (mismatch (*root->fxUnits[2], "MODD OFF 300 1 30.0 97 9k5 20 1.08 SER"), "");
-    for (int k = 0; k < 5; ++k)
-        EXPECT_EQ (pars[8 + k]->getIndex(), marks[k]) << pars[8 + k]->path;
-
+    EXPECT_EQ (mismatch (fx3, "MODD OFF 300 1 30.0 97 9k5 20 1.08 SER CLUB 5.0 5k6 +0 100"), "");
     EXPECT_STREQ (DefaultSettings::effectText (2), "MODD OFF 300 1 30.0 97 9k5 20 1.08 SER SML 5.0 5k6 +0 100");
 }

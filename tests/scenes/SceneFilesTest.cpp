@@ -99,17 +99,10 @@ TEST_F (TwoTrees, AnUnreadableFileStartsNoJob)
 //==============================================================================
 TEST_F (TwoTrees, AnEffectPresetMovesOneUnitToAnother)
 {
-    // The effect type table does not shape the parameters yet; give both
-    // units a shape with many values so that the par line shows.
-    for (auto* tree : { source.root.get(), target.root.get() })
-        for (auto* unit : { tree->fxUnits[1], tree->fxUnits[3] })
-            for (auto* p : unit->pars)
-                p->defineReal (0.0f, 100.0f, 101, "%.0f", 0);
-
-    for (int n = 0; n < Cfxunit::parameterCount; ++n)
-        source.root->fxUnits[1]->pars[n]->setIndex (n + 7);
     ASSERT_TRUE (source.root->fxUnits[1]->type->parseValue ("PLAT", 4));
     ASSERT_TRUE (source.root->fxUnits[1]->insert->parseValue ("ON", 2));
+    for (int n = 0; n < Cfxunit::parameterCount; ++n)
+        source.root->fxUnits[1]->pars[n]->setIndex (n + 7);
 
     const auto before = valuesOf (to);
     const auto file = dir["plate.efx"];
@@ -119,7 +112,7 @@ TEST_F (TwoTrees, AnEffectPresetMovesOneUnitToAnother)
     ASSERT_EQ (lines.size(), 3u);
     EXPECT_EQ (lines[0], "type PLAT");
     EXPECT_EQ (lines[1], "insert ON");
-    EXPECT_TRUE (startsWith (lines[2], "par 7 8 9 ")) << lines[2];
+    EXPECT_TRUE (startsWith (lines[2], "par 14 0.81 20 ")) << lines[2];
 
     ASSERT_TRUE (targetFiles.loadEffectPreset (file, 3));
     target.drain();
@@ -368,4 +361,43 @@ TEST (RoutingSceneText, FilterSplitsLinesAsFilesAreRead)
 
     EXPECT_EQ (offered, (std::vector<std::string> { "/a 1", "  /b 2", "/c 3" }));
     EXPECT_EQ (kept, "/a 1\n/c 3\n");
+}
+
+//==============================================================================
+// Every effect type, every parameter away from its default: a scene brings
+// each index back into a fresh tree, whose slot must first take the type.
+TEST (EffectScenes, EveryTypeComesBackWithEveryParameter)
+{
+    TempDirectory dir;
+    const auto file = dir["effects.scn"];
+
+    for (int type = 0; type < EffectTypes::typeCount; ++type)
+    {
+        SCOPED_TRACE (EffectTypes::word (type));
+        QueuedTree source, target;
+        auto& fx = *source.root->fxUnits[0];
+        ASSERT_TRUE (fx.type->parseValue (EffectTypes::word (type), (int) std::strlen (EffectTypes::word (type))));
+
+        for (int i = 0; i < EffectTypes::effectParameterCount (type); ++i)
+        {
+            auto& p = *fx.pars[i];
+            const int positions = p.positionCount();
+            const int initial = p.law().clamp (p.indexForReal (EffectTypes::effectDefault (type, i)));
+            p.setIndex ((initial + 1 + i % (positions - 1)) % positions);
+            ASSERT_NE (p.getIndex(), initial) << p.path;
+        }
+        source.drain();
+
+        SceneFiles sourceFiles { *source.root, source.queue };
+        SceneFiles targetFiles { *target.root, target.queue };
+        ASSERT_TRUE (sourceFiles.saveScene (file));
+        ASSERT_TRUE (targetFiles.loadScene (file));
+        target.drain();
+
+        const auto from = parametersBelow (fx);
+        const auto to = parametersBelow (*target.root->fxUnits[0]);
+        ASSERT_EQ (from.size(), to.size());
+        for (size_t k = 0; k < from.size(); ++k)
+            EXPECT_EQ (to[k]->getIndex(), from[k]->getIndex()) << from[k]->path;
+    }
 }

@@ -1,0 +1,201 @@
+#include "effects/EffectTypes.h"
+#include "model/Cchannel.h"
+#include "model/Cchmix.h"
+#include "model/Cfxpar.h"
+#include "model/Cfxunit.h"
+#include "model/MixerTree.h"
+#include "model/NodeKind.h"
+
+#include "support/TreeWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace orva;
+
+namespace
+{
+    /** Records what the tree announces; connected stands for a mixer that
+        decides the values itself. */
+    struct Sink : ChangeSink
+    {
+        void post (const ChangeMessage& m, bool) override
+        {
+            std::lock_guard<std::mutex> lock (guard);
+            posted.push_back (m);
+        }
+        bool isConnected() const noexcept override { return connected.load(); }
+
+        std::mutex guard;
+        std::vector<ChangeMessage> posted;
+        std::atomic<bool> connected { false };
+    };
+
+    struct Slot : ::testing::Test
+    {
+        Slot() { root->setChangeSink (&sink); }
+        ~Slot() override { root->setChangeSink (nullptr); }
+
+        bool read (Cparam& p, const char* text) { return p.parseValue (text, (int) std::strlen (text)); }
+
+        static std::string shown (const Cparam& p)
+        {
+            char text[Cparam::displayCapacity];
+            return std::string (text, (size_t) p.formatValue (text));
+        }
+
+        Sink sink;
+        std::unique_ptr<Croot> root = buildMixerTree();
+        Cfxunit& fx1 = *root->fxUnits[0];
+    };
+}
+
+TEST_F (Slot, OfflineANewTypeBringsItsDefaultsAndSilencesTheRest)
+{
+    ASSERT_TRUE (read (*fx1.type, "HALL"));
+    for (auto* p : fx1.pars)
+        p->stepValue (3);
+
+    sink.posted.clear();
+    ASSERT_TRUE (read (*fx1.type, "PIT"));
+
+    const char* const defaults[] = { "0", "0", "5.0", "52", "15k8", "100" };
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ (shown (*fx1.pars[i]), defaults[i]) << fx1.pars[i]->path;
+        EXPECT_TRUE (fx1.pars[i]->isValid());
+    }
+    for (int i = 6; i < Cfxunit::parameterCount; ++i)
+    {
+        EXPECT_EQ (fx1.pars[i]->positionCount(), 1) << fx1.pars[i]->path;
+        EXPECT_EQ (shown (*fx1.pars[i]), "0") << fx1.pars[i]->path;
+    }
+
+    // The views learn of the new type after its values are in place.
+    ASSERT_FALSE (sink.posted.empty());
+    EXPECT_EQ (sink.posted.back().pointer, fx1.type);
+    EXPECT_EQ (sink.posted.front().kind, NodeKind::effectParameters);
+}
+
+// The reset text of the second slot, a hall reverb, is that type's defaults
+// as the editor writes them.
+TEST_F (Slot, TheHallDefaultsShowAsTheResetTextWritesThem)
+{
+    ASSERT_TRUE (read (*fx1.type, "HALL"));
+    std::string unused;
+    for (int i = 12; i < Cfxunit::parameterCount; ++i)
+        unused += " 0";
+    EXPECT_EQ (fx1.par->toText (0), "/fx/1/par 20 1.57 60 5k74 25 0.0 83 7k2 0.95 25 50 30" + unused + "\n");
+}
+
+TEST_F (Slot, ConnectedANewTypeKeepsTheIndicesUntilTheMixerSendsItsValues)
+{
+    ASSERT_TRUE (read (*fx1.type, "HALL"));
+    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+        fx1.pars[i]->setIndex (i + 30);
+    std::vector<int> before;
+    for (auto* p : fx1.pars)
+        before.push_back (p->getIndex());
+
+    sink.connected = true;
+    ASSERT_TRUE (read (*fx1.type, "PIT"));
+
+    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+        EXPECT_EQ (fx1.pars[i]->getIndex(), before[(size_t) i]) << fx1.pars[i]->path;
+    EXPECT_EQ (fx1.pars[0]->positionCount(), 25);
+    EXPECT_EQ (fx1.pars[2]->kind, Cparam::logKind);
+    EXPECT_EQ (fx1.pars[6]->positionCount(), 1);
+
+    // The mixer's values land in the new laws.
+    fx1.pars[0]->setNormalizedFromMixer (1.0f);
+    fx1.pars[2]->setNormalizedFromMixer (0.0f);
+    EXPECT_EQ (shown (*fx1.pars[0]), "12");
+    EXPECT_EQ (shown (*fx1.pars[2]), "1.0");
+
+    // Meanwhile a file still gets one value per parameter, even where an
+    // enumeration has no word for the index it kept.
+    ASSERT_TRUE (read (*fx1.type, "DIMC"));
+    const auto line = fx1.par->toText (0);
+    std::istringstream words (line);
+    int count = 0;
+    for (std::string word; words >> word;)
+        ++count;
+    EXPECT_EQ (count, 1 + Cfxunit::parameterCount) << line;
+}
+
+TEST_F (Slot, AnEnumerationTakesExactlyItsWords)
+{
+    ASSERT_TRUE (read (*fx1.type, "D/RV"));
+    auto& pattern = *fx1.pars[1];
+    EXPECT_EQ (shown (pattern), "3/4");
+
+    for (const char* word : { "1/4", "1/3", "3/8", "1/2", "2/3", "3/4", "1", "1/4X", "1/3X", "3/8X", "1/2X",
+                              "2/3X", "3/4X", "1X" })
+    {
+        ASSERT_TRUE (read (pattern, word)) << word;
+        EXPECT_EQ (shown (pattern), word);
+    }
+    for (const char* other : { "1/5", "1x", "3", "4/3", "" })
+        EXPECT_FALSE (read (pattern, other)) << other;
+    EXPECT_EQ (shown (pattern), "1X");
+
+    ASSERT_TRUE (read (pattern, "#3"));
+    EXPECT_EQ (shown (pattern), "1/2");
+}
+
+TEST_F (Slot, TheInsertSwitchRefreshesTheReturnWithoutSendingIt)
+{
+    sink.posted.clear();
+    ASSERT_TRUE (read (*root->fxUnits[1]->insert, "ON"));
+
+    auto& fxReturn = *root->channels[Cchannel::firstFxReturn + 1]->mix;
+    std::set<void*> refreshed;
+    for (const auto& m : sink.posted)
+    {
+        if (m.pointer == root->fxUnits[1]->insert)
+            continue;
+        EXPECT_EQ (m.letter, 'I') << "a refresh is not sent to the mixer";
+        refreshed.insert (m.pointer);
+    }
+    for (auto* p : test::parametersBelow (fxReturn))
+        EXPECT_EQ (refreshed.count (p), 1u) << p->path;
+}
+
+// A type change reshapes the parameters in place while the GUI reads them
+// and the queue sets them: every reader sees one whole law, the old or the new.
+TEST_F (Slot, ReadersSeeOneWholeLawWhileTheTypeChanges)
+{
+    sink.connected = true; // nothing but the laws change
+    std::atomic<bool> done { false };
+
+    std::thread reader ([&]
+    {
+        char text[Cparam::displayCapacity];
+        while (! done.load())
+        {
+            for (auto* p : fx1.pars)
+            {
+                const auto law = p->law();
+                const bool known = (law.kind == Cparam::enumKind && law.words != nullptr && law.maxIndex == 1)
+                                   || (law.kind != Cparam::enumKind && law.words == nullptr);
+                EXPECT_TRUE (known) << p->path;
+                p->formatValue (text);
+                p->setIndex (p->getIndex() ^ 1);
+            }
+        }
+    });
+
+    for (int turn = 0; turn < 2000; ++turn)
+        fx1.type->setIndex (turn % 2 == 0 ? 16 : 60); // DIMC's switches, PIT's values
+
+    done = true;
+    reader.join();
+}
