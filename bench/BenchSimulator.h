@@ -1,10 +1,15 @@
 #pragma once
 
-// What the network benchmarks share: a sink for the queue's GUI records and
-// the mixer simulator on a free loopback port. Run them inside a private
-// network namespace.
+// What the network benchmarks share: a sink for the queue's GUI records,
+// the mixer simulator on a free loopback port and the editor's transport
+// connected to it. Run them inside a private network namespace.
 #include "model/ChangeMessage.h"
+#include "model/CmessageQueue.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
+#include "net/OscCom.h"
 
+#include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>
 
 namespace orva::bench
@@ -25,10 +30,12 @@ inline int freePort()
 /** The simulator as a child process, ended with the benchmark. */
 struct BenchSimulator
 {
-    BenchSimulator()
+    /** A delay of d ms holds back each of the simulator's answers by d ms. */
+    explicit BenchSimulator (int delayMs = 0)
     {
         started = process.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (port), "--bind",
-                                                     "127.0.0.1", "--firmware-port", juce::String (freePort()) }, 0);
+                                                     "127.0.0.1", "--firmware-port", juce::String (freePort()),
+                                                     "--delay", juce::String (delayMs) }, 0);
         // It answers once its socket is bound; this is ample.
         juce::Thread::sleep (300);
     }
@@ -38,6 +45,29 @@ struct BenchSimulator
     const int port = freePort();
     juce::ChildProcess process;
     bool started = false;
+};
+
+/** The editor's transport and mixer tree, connected to the simulator; the
+    benchmark is skipped when the simulator did not start. */
+struct BenchConnection
+{
+    BenchConnection (benchmark::State& state, int delayMs = 0) : sim (delayMs), com (*tree, queue, meters, sim.port)
+    {
+        if (! sim.started)
+            state.SkipWithError ("simulator did not start");
+
+        com.setRemoteAddress ("127.0.0.1");
+        com.setConnected (true);
+    }
+
+    bool ready() const noexcept { return sim.started; }
+
+    BenchSimulator sim;
+    NullSink gui;
+    CmessageQueue queue { gui };
+    std::unique_ptr<Croot> tree = buildMixerTree();
+    MeterStore meters;
+    OscCom com;
 };
 
 } // namespace orva::bench

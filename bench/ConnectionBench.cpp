@@ -15,81 +15,128 @@
 using namespace orva;
 using namespace orva::bench;
 
-/** The whole "Mixer -> PC" transfer: 82 preference and 693 mixing requests,
-    one at a time, every answer applied to the tree. */
+namespace
+{
+    // The simulator's answer delays: a quiet wired network and a Wi-Fi one.
+    const std::vector<int64_t> delays { 1, 5 };
+}
+
+namespace
+{
+    /** One whole transfer in the given direction against the simulator,
+        every answer applied to the tree. Arguments: the simulator's delay
+        in ms, the window of requests in flight (1: one at a time). */
+    void timeTransfer (benchmark::State& state, int direction)
+    {
+        BenchConnection connection (state, (int) state.range (0));
+        if (! connection.ready())
+            return;
+
+        auto& queue = connection.queue;
+        auto& tree = connection.tree;
+        auto local = buildLocalTree (tree.get());
+        tree->setModelFromName ("Kestrel");
+        queue.setLink (&connection.com);
+        queue.startThread();
+
+        const auto network = NetworkState::of (*tree, *local);
+        TransferThread transfer (connection.com, nullptr, network);
+        transfer.setOptions ({ true, (int) state.range (1) });
+
+        for (auto _ : state)
+        {
+            network.syncDir->setIndex (direction);
+            transfer.launch();
+            while (transfer.isThreadRunning())
+                juce::Thread::sleep (1);
+            while (queue.isBusy())
+                juce::Thread::sleep (1);
+
+            if (! transfer.completed())
+            {
+                state.SkipWithError ("transfer did not complete");
+                break;
+            }
+        }
+
+        state.counters["requests"] = SyncLists::preferenceCount + SyncLists::mixingCount;
+        queue.stopThread (2000);
+        queue.setLink (nullptr);
+    }
+}
+
+/** "Mixer -> PC": 82 preference and 693 mixing requests. */
 static void mixerToPcTransfer (benchmark::State& state)
 {
-    BenchSimulator sim;
-    if (! sim.started)
+    timeTransfer (state, NetworkState::mixerToEditor);
+}
+BENCHMARK (mixerToPcTransfer)
+    ->ArgNames ({ "delay", "window" })
+    ->ArgsProduct ({ delays, { 1, 4, 8, 16, 32 } })
+    ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+
+/** "PC -> Mixer": 82 preference requests and 693 node writes, which keep
+    5 ms between them whatever the window. */
+static void pcToMixerTransfer (benchmark::State& state)
+{
+    timeTransfer (state, NetworkState::editorToMixer);
+}
+BENCHMARK (pcToMixerTransfer)
+    ->ArgNames ({ "delay", "window" })
+    ->ArgsProduct ({ delays, { 1, 16 } })
+    ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+
+namespace
+{
+    /** One orva-cli process against the simulator, start to exit. */
+    void timeCli (benchmark::State& state, int delayMs, juce::StringArray command)
     {
-        state.SkipWithError ("simulator did not start");
-        return;
-    }
-
-    NullSink gui;
-    CmessageQueue queue (gui);
-    auto tree = buildMixerTree();
-    auto local = buildLocalTree (tree.get());
-    tree->setModelFromName ("Kestrel");
-    MeterStore meters;
-    OscCom com (*tree, queue, meters, sim.port);
-    queue.setLink (&com);
-    queue.startThread();
-    com.setRemoteAddress ("127.0.0.1");
-    com.setConnected (true);
-
-    const auto network = NetworkState::of (*tree, *local);
-    TransferThread transfer (com, nullptr, network);
-
-    for (auto _ : state)
-    {
-        network.syncDir->setIndex (NetworkState::mixerToEditor);
-        transfer.launch();
-        while (transfer.isThreadRunning())
-            juce::Thread::sleep (1);
-        while (queue.isBusy())
-            juce::Thread::sleep (1);
-
-        if (! transfer.completed())
+        BenchSimulator sim (delayMs);
+        if (! sim.started)
         {
-            state.SkipWithError ("transfer did not complete");
-            break;
+            state.SkipWithError ("simulator did not start");
+            return;
+        }
+
+        juce::StringArray args { ORVA_CLI_PATH, "--mixer", "127.0.0.1", "--port", juce::String (sim.port) };
+        args.addArray (command);
+
+        for (auto _ : state)
+        {
+            juce::ChildProcess cli;
+            cli.start (args, 0);
+            if (! cli.waitForProcessToFinish (60000) || cli.getExitCode() != 0)
+            {
+                state.SkipWithError (("orva-cli failed: " + args.joinIntoString (" ")).toRawUTF8());
+                break;
+            }
         }
     }
-
-    state.counters["requests"] = SyncLists::preferenceCount + SyncLists::mixingCount;
-    queue.stopThread (2000);
-    queue.setLink (nullptr);
 }
-BENCHMARK (mixerToPcTransfer)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
 
 /** A backup from the command line: discovery of the named mixer, the whole
-    read and the scene file, as one process. */
+    read and the scene file, as one process. Arguments: the simulator's delay
+    in ms, 1 for one request at a time (--slow-sync). */
 static void cliSaveScene (benchmark::State& state)
 {
-    BenchSimulator sim;
-    if (! sim.started)
-    {
-        state.SkipWithError ("simulator did not start");
-        return;
-    }
-
     const auto file = juce::File::createTempFile (".scn");
+    juce::StringArray command { "save-scene", file.getFullPathName() };
+    if (state.range (1) != 0)
+        command.insert (0, "--slow-sync");
 
-    for (auto _ : state)
-    {
-        juce::ChildProcess cli;
-        cli.start (juce::StringArray { ORVA_CLI_PATH, "--mixer", "127.0.0.1", "--port", juce::String (sim.port),
-                                       "save-scene", file.getFullPathName() }, 0);
-        if (! cli.waitForProcessToFinish (30000) || cli.getExitCode() != 0)
-        {
-            state.SkipWithError ("orva-cli save-scene failed");
-            break;
-        }
-    }
-
+    timeCli (state, (int) state.range (0), command);
     file.deleteFile();
 }
-BENCHMARK (cliSaveScene)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+BENCHMARK (cliSaveScene)
+    ->ArgNames ({ "delay", "slow" })
+    ->ArgsProduct ({ delays, { 0, 1 } })
+    ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+
+/** The fixed cost of the tool: one value read on loopback, as one process. */
+static void cliGet (benchmark::State& state)
+{
+    timeCli (state, 0, { "get", "/ch/01/mix/fader" });
+}
+BENCHMARK (cliGet)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (20);
 
 BENCHMARK_MAIN();

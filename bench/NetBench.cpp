@@ -17,20 +17,12 @@ using namespace orva::bench;
 
 static void requestRoundTrip (benchmark::State& state)
 {
-    BenchSimulator sim;
-    if (! sim.started)
-    {
-        state.SkipWithError ("simulator did not start");
+    BenchConnection connection (state);
+    if (! connection.ready())
         return;
-    }
 
-    NullSink gui;
-    CmessageQueue queue (gui);
-    auto tree = buildMixerTree();
-    MeterStore meters;
-    OscCom com (*tree, queue, meters, sim.port);
-    com.setRemoteAddress ("127.0.0.1");
-    com.setConnected (true);
+    auto& com = connection.com;
+    auto& queue = connection.queue;
 
     for (auto _ : state)
     {

@@ -83,6 +83,11 @@ OscCom::~OscCom()
 void OscCom::setConnected (bool shouldBeConnected) noexcept
 {
     connected.store (shouldBeConnected);
+
+    // Nobody answers a dropped connection's requests: kept, they would be
+    // resent into the void and hold a running transfer until "Cancel".
+    if (! shouldBeConnected)
+        abandonRequest();
 }
 
 void OscCom::setRemoteAddress (const juce::String& ip)
@@ -217,7 +222,8 @@ void OscCom::addRequest (std::string address, std::string argument, const char* 
 
 void OscCom::send (Request& r)
 {
-    connection.sendBytes (r.bytes.data(), (int) r.bytes.size());
+    if (isConnected())
+        connection.sendBytes (r.bytes.data(), (int) r.bytes.size());
     ++r.sends;
     r.lastSent = juce::Time::getMillisecondCounter();
 }

@@ -67,3 +67,17 @@ TEST_F (TransferAgainstSilentMixer, KeepsItsWindowInFlightAndEachAnswerFreesOneS
         received(); // the clock and the meter subscriptions
     }
 }
+
+TEST_F (TransferAgainstSilentMixer, ADroppedConnectionForgetsItsRequestsAndTheTransferRunsOut)
+{
+    editor.local->syncDir->setIndex (NetworkState::mixerToEditor);
+    ASSERT_TRUE (editor.transfer.launch());
+    ASSERT_FALSE (firstBurst().empty());
+
+    editor.onLoop ([&] { editor.manager.disconnect(); });
+    EXPECT_FALSE (editor.com.isRequestPending());
+    EXPECT_TRUE (editor.waitForTransfer (2000));
+
+    // Nothing goes out after the farewell, not even a resend.
+    EXPECT_EQ (received (700), std::vector<std::string> { "/unsubscribe" });
+}
