@@ -90,7 +90,11 @@ namespace Palette
     constexpr juce::uint32 stripMuteBody = 0xff515050; // an unmuted channel, an inverted mute's off state
     constexpr juce::uint32 stripDcaLabel = 0xfffffaf8;
     constexpr juce::uint32 stripSoloOn = stripSoloText;
-    constexpr juce::uint32 tabPage = panelMid;
+    constexpr juce::uint32 tabPage = panelLight;
+
+    // Main section
+    constexpr juce::uint32 muteGroupOn = 0xffff4243;
+    constexpr juce::uint32 layerButton = panelDarkest;
 
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;

@@ -85,6 +85,9 @@ public:
 
     /** A transport button 0..4: stop, play, rewind, fast forward, record. */
     void transport (int button);
+    /** Save (0) or load (1) for the channel page in view; saving forgets
+        what Copy took. */
+    void saveOrLoad (int mode);
     void stepSnapshot (int step);
     /** Asks, then recalls the snapshot the row shows. */
     void loadSnapshot();
