@@ -70,7 +70,7 @@ protected:
     /** What the mixer received, one line per message (the simulator's trace). */
     std::string mixerTrace();
 
-    XSession display;
+    XSession display { 2600, 1700 }; // room for the main window at GUI scale 2
     Process mixer;
     std::filesystem::path dataDir;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
