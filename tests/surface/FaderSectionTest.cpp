@@ -70,7 +70,8 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
         std::string address, before, after;
     };
     const Case cases[] = {
-        { strip.getMuteButton(), ch.mix->on, "/ch/03/mix/on", "OFF", "ON" },
+        // A mixer out of the box has every channel on: the click mutes it.
+        { strip.getMuteButton(), ch.mix->on, "/ch/03/mix/on", "ON", "OFF" },
         { strip.getSoloButton(), session().getMixer().stat->soloSwitches[2], "/-stat/solosw/03", "OFF", "ON" },
         { strip.getMuteGroupButton (1), ch.grp->mute, "/ch/03/grp/mute", "%0000", "%0010" },
         { strip.getDcaButton(), ch.grp->dca, "/ch/03/grp/dca", "%0100", "%0000" },
@@ -87,8 +88,8 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
         EXPECT_EQ (mixerValues (c.address), c.after);
     }
 
-    // The strip shows what the mixer now holds.
-    EXPECT_TRUE (strip.getMuteButton().getToggleState());
+    // The strip shows what the mixer now holds ("on" is the unmuted state).
+    EXPECT_FALSE (strip.getMuteButton().getToggleState());
     EXPECT_TRUE (strip.getSoloButton().getToggleState());
     EXPECT_TRUE (strip.getMuteGroupButton (1).getToggleState());
     EXPECT_EQ (strip.getDcaButton().getButtonText(), " ");
