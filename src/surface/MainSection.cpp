@@ -208,6 +208,13 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
         addAndMakeVisible (b);
     }
 
+    // Without a copy of a channel to hold there is nothing to paste: the two
+    // buttons wait for it greyed out rather than light up for nothing.
+    pageButtons[copyButton].setEnabled (links.copyChannel != nullptr);
+    pageButtons[pasteButton].setEnabled (links.copyChannel != nullptr && links.showPasteSelector != nullptr);
+    for (auto& b : pageButtons)
+        b.setAlpha (b.isEnabled() ? 1.0f : 0.35f);
+
     master = std::make_unique<ChannelStrip> (*this, Cchannel::mainLR);
     addAndMakeVisible (*master);
 

@@ -84,6 +84,16 @@ protected:
         pump (50);
     }
 
+    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
+    void shot (const std::string& name)
+    {
+        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+        {
+            pump (300);
+            display.savePng (std::string (shots) + "/" + name + ".png");
+        }
+    }
+
     juce::Rectangle<int> windowOnScreen()
     {
         const auto g = display.geometry (*display.findWindowStartingWith ("ORVA Edit ["));
@@ -125,6 +135,7 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     EXPECT_EQ (mixerValues ("/bus/3/eq/on"), "ON");
     EXPECT_TRUE (main().getEqThumbnail().isVisible());
     EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getEqThumbnail(), isAccentLine, frame) > 20; }));
+    shot ("layer-bus3");
 
     // The master fader is bus 3's fader on the mixer.
     auto* busFader = mixer.channels[23]->mix->fader;
@@ -141,6 +152,7 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     EXPECT_FALSE (main().getEqThumbnail().isVisible() || main().getGeqThumbnail().isVisible());
     EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/batchsubscribe meters/8") != std::string::npos; }));
     EXPECT_EQ (mixer.localPrefs->activedca->getIndex(), 1);
+    shot ("layer-dca2");
 
     clickCentre (main().getLayerButton (MainSection::mainLayer));
     ASSERT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->fader; }));
@@ -212,6 +224,7 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolos)
 {
     auto& solos = session().getMixer().stat->soloSwitches;
     EXPECT_FALSE (main().showsSnapshotRow() || main().showsRecorderRow()) << "no mixer: no snapshot or recorder row";
+    shot ("not-connected");
 
     // Channel 1 soloed with the mouse, every other solo from the tree.
     clickCentre (section().getStrip (0).getSoloButton());
@@ -250,14 +263,12 @@ TEST_F (MainSectionOnTheMixer, UltraScaleDoublesTheContentAndStandardTakesItBack
         << windowOnScreen().toString();
     EXPECT_NEAR (guiscale.realValue(), 2.0f, 1.0e-3f);
     EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 2.0f);
-    pump (300);
-    if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        display.savePng (std::string (shots) + "/scale-2.png");
 
     // The window grew to the right and down from where it was: back into
     // the screen with it, as a user would drag it.
     window().setTopLeftPosition (0, 0);
     pump (300);
+    shot ("scale-2");
     pressResize();
     ASSERT_TRUE (pick ("Standard"));
     ASSERT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 1154 && windowOnScreen().getHeight() == 712; }))
