@@ -38,18 +38,6 @@ namespace
     bool isAccentLine (unsigned p) { return blue (p) > 0x80 && blue (p) - red (p) > 0x40; }
     constexpr int bus3 = 2, dca2 = 12;
     constexpr int frame = 2; // the switch's frame over a thumbnail
-
-    /** The GUI scale selector in its call-out box, once one is open. */
-    GuiScaleSelect* openScaleSelect()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* select = dynamic_cast<GuiScaleSelect*> (child))
-                        return select;
-        return nullptr;
-    }
 }
 
 class MainSectionOnTheMixer : public SurfaceEditor
@@ -248,7 +236,7 @@ TEST_F (MainSectionOnTheMixer, UltraScaleDoublesTheContentAndStandardTakesItBack
     auto pressResize = [&] { clickScaled (main().getWindowButton (3)); };
     auto pick = [&] (const juce::String& text) {
         GuiScaleSelect* select = nullptr;
-        if (! runUntil ([&] { return (select = openScaleSelect()) != nullptr; }, 5000))
+        if (! runUntil ([&] { return (select = openCallOut<GuiScaleSelect>()) != nullptr; }, 5000))
             return false;
         pump (200);
         for (auto* c : select->getChildren())

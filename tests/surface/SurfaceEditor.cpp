@@ -203,13 +203,7 @@ std::string SurfaceEditor::shown (const Cparam& p)
 
 NameColourSelector* SurfaceEditor::openSelector()
 {
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-            for (auto* child : box->getChildren())
-                if (auto* selector = dynamic_cast<NameColourSelector*> (child))
-                    return selector;
-    return nullptr;
+    return openCallOut<NameColourSelector>();
 }
 
 std::string SurfaceEditor::mixerTrace()
