@@ -4,6 +4,7 @@
 // record costs a page with many bound controls, whether one of them shows
 // its parameter or none does (most pages for most records).
 
+#include "TreeParameters.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Page.h"
@@ -155,16 +156,7 @@ BENCHMARK (BM_MeterMessageRepaintWholeBank)->Arg (1)->Arg (2)->Unit (benchmark::
 
 namespace
 {
-    void collectParameters (Cnode& node, std::vector<Cparam*>& out)
-    {
-        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
-        {
-            if (c->isParameter())
-                out.push_back (static_cast<Cparam*> (c));
-            else
-                collectParameters (*c, out);
-        }
-    }
+    using bench::collectParameters;
 
     /** A page of state.range (0) faders, each bound to a parameter of its own. */
     void recordBench (benchmark::State& state, bool shownOnPage)

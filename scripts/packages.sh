@@ -10,6 +10,7 @@ PACKAGES=(
     xvfb xauth fonts-liberation libxtst-dev procps
     iproute2 util-linux
     clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

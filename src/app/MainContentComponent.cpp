@@ -11,7 +11,6 @@
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
-#include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
 #include "surface/FaderSection.h"
@@ -28,7 +27,8 @@ MainContentComponent::MainContentComponent (MainWindow& o)
       controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
                       [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
-      commands (session.getMixer(), session.getLocal(), windows, [this] (juce::CommandID id) { return offerToPages (id); }),
+      commands (session.getMixer(), session.getLocal(), windows,
+                [this] (juce::CommandID id) { return offerToPages (id); }),
       transferProgress (TransferThread::title, transferSource()),
       firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {

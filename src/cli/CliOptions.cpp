@@ -42,6 +42,7 @@ const char* CliOptions::usage() noexcept
            "  --timeout S           seconds to wait for answers (default 3)\n"
            "  --port N              the mixer's OSC port (default 10024)\n"
            "  --firmware-port N     the mixer's firmware update port (default 10018)\n"
+           "  --slow-sync           ask one request at a time, for a mixer or network that stumbles over bursts\n"
            "  --help                show this text\n"
            "\n"
            "Exit codes: 0 done; 1 bad command line; 2 no mixer answering; 3 unknown address;\n"
@@ -62,6 +63,12 @@ bool CliOptions::parse (int argc, const char* const* argv, std::string& error)
         {
             help = true;
             return true;
+        }
+
+        if (option == "--slow-sync")
+        {
+            oneAtATime = true;
+            continue;
         }
 
         if (i + 1 >= argc)

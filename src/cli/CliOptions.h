@@ -14,6 +14,7 @@ struct CliOptions
     int port = 10024;
     int firmwarePort = 10018;
     bool help = false;
+    bool oneAtATime = false;        // --slow-sync: one request at a time
     std::string command;
     std::vector<std::string> arguments;
 

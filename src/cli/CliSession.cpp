@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/LocalTree.h"
@@ -53,6 +54,8 @@ CliSession::CliSession (const CliOptions& o, std::FILE* standardOut, std::FILE* 
     state = NetworkState::of (*mixer, *local);
     transfer = std::make_unique<TransferThread> (*com, nullptr, state);
     transfer->setOptions ({ false });
+    transfer->onFinished = [this] { transferEnded.signal(); };
+    mixer->localPrefs->slowsync->setIndex (options.oneAtATime ? 1 : 0);
     updater = std::make_unique<FirmwareUpdater> (state);
     updater->setFailureHoldMs (0);
 
@@ -103,12 +106,15 @@ void CliSession::deviceAnswered (const juce::String& ip, const juce::String& nam
         if (d.ip == ip)
             return;
     devices.push_back ({ ip, name, model, fw });
+    deviceAnswer.signal();
 }
 
 bool CliSession::findMixer (Device& found)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) options.timeoutMs();
-    juce::uint32 nextProbe = 0;
+    // Compared by difference, so the first probe goes out at once whatever
+    // the counter's value (a fixed 0 is "in the future" after 25 days up).
+    auto nextProbe = juce::Time::getMillisecondCounter();
 
     while ((juce::int32) (deadline - juce::Time::getMillisecondCounter()) > 0)
     {
@@ -118,7 +124,7 @@ bool CliSession::findMixer (Device& found)
             if (options.mixer.empty())
                 DiscoveryScan::scan (*com);
             else
-                com->sendProbe (options.mixer);
+                com->sendProbe (options.mixer, false);
             nextProbe = juce::Time::getMillisecondCounter() + 500;
         }
 
@@ -134,7 +140,9 @@ bool CliSession::findMixer (Device& found)
                 return true;
             }
         }
-        juce::Thread::sleep (5);
+        const auto now = juce::Time::getMillisecondCounter();
+        deviceAnswer.wait (juce::jlimit (1, 500, (int) juce::jmin ((juce::int32) (nextProbe - now),
+                                                                   (juce::int32) (deadline - now))));
     }
     return false;
 }
@@ -357,9 +365,8 @@ int CliSession::saveScene()
     // script needs an end, so a stall of the whole timeout gives up.
     int lastCount = -1;
     auto lastProgress = juce::Time::getMillisecondCounter();
-    while (transfer->isThreadRunning())
+    while (! transferEnded.wait (100))
     {
-        juce::Thread::sleep (10);
         const int count = transfer->getMixingCount();
         const auto now = juce::Time::getMillisecondCounter();
         if (count != lastCount)

@@ -94,6 +94,7 @@ private:
 
     std::mutex deviceLock;
     std::vector<Device> devices;
+    juce::WaitableEvent deviceAnswer, transferEnded;
 
     static std::atomic<bool> interrupted;
 };

@@ -13,17 +13,13 @@ namespace orva
 {
 
 Cdyngraph::Cdyngraph (Croot& mixer, int graphKind, int count)
-    : root (mixer), kind (graphKind),
+    : CurveView (juce::Colour (CurveColours::active)), root (mixer), kind (graphKind),
       onLook { juce::Colour (CurveColours::active), 1.8f },
-      offLook { juce::Colour (CurveColours::inactive), 1.8f },
-      backgroundColour (CurveColours::background),
-      curveColour (CurveColours::active)
+      offLook { juce::Colour (CurveColours::inactive), 1.8f }
 {
     columns.resize ((size_t) std::max (count, 1));
     for (size_t i = 0; i < columns.size(); ++i)
         columns[i] = (float) (columns.size() - i);
-
-    setOpaque (true);
 }
 
 //==============================================================================
@@ -99,27 +95,8 @@ void Cdyngraph::applyLook()
         return;
 
     const auto& look = section.isOn() ? onLook : offLook;
-    curveColour = look.colour;
-    thickness = look.thickness;
-    repaint();
-}
-
-void Cdyngraph::setCurveColour (juce::Colour colour)
-{
-    curveColour = colour;
-    repaint();
-}
-
-void Cdyngraph::setThickness (float newThickness)
-{
-    thickness = newThickness;
-    repaint();
-}
-
-void Cdyngraph::setBackgroundColour (juce::Colour colour)
-{
-    backgroundColour = colour;
-    setOpaque (colour.isOpaque());
+    strokeColour = look.colour;
+    strokeThickness = look.thickness;
     repaint();
 }
 
@@ -150,8 +127,8 @@ void Cdyngraph::paint (juce::Graphics& g)
         if (columns[(size_t) x - 1] > 1.0f)
             curve.lineTo ((float) x, std::max (columns[(size_t) x], 1.0f));
 
-    g.setColour (curveColour);
-    g.strokePath (curve, juce::PathStrokeType (thickness));
+    g.setColour (strokeColour);
+    g.strokePath (curve, juce::PathStrokeType (strokeThickness));
 }
 
 } // namespace orva

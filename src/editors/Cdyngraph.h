@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CurveView.h"
 #include "DynamicsSection.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
 
@@ -18,7 +17,7 @@ class Croot;
     The curve is drawn in one look while its section is on and another while
     it is off; showStrip and refreshFor choose it.
 */
-class Cdyngraph : public juce::Component
+class Cdyngraph : public CurveView
 {
 public:
     struct Look
@@ -48,14 +47,9 @@ public:
     //==============================================================================
     /** Accent at 1.8 while on and grey at 1.8 while off, unless set. */
     void setLooks (Look whenOn, Look whenOff);
-    void setCurveColour (juce::Colour colour);
-    void setThickness (float thickness);
-    void setBackgroundColour (juce::Colour colour);
 
     int getKind() const noexcept { return kind; }
     int getStripIndex() const noexcept { return stripIndex; }
-    juce::Colour getCurveColour() const noexcept { return curveColour; }
-    float getThickness() const noexcept { return thickness; }
     const std::vector<float>& getColumns() const noexcept { return columns; }
 
     void paint (juce::Graphics& g) override;
@@ -71,9 +65,6 @@ private:
     DynamicsSection section;
     std::vector<float> columns;
     Look onLook, offLook;
-    juce::Colour backgroundColour;
-    juce::Colour curveColour;
-    float thickness = 1.8f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cdyngraph)
 };

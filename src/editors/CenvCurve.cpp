@@ -10,14 +10,11 @@ namespace orva
 {
 
 CenvCurve::CenvCurve (Croot& mixer, int curveKind)
-    : root (mixer), kind (curveKind),
-      backgroundColour (CurveColours::background)
+    : CurveView (juce::Colour (CurveColours::inactive)), root (mixer), kind (curveKind)
 {
-    setFilterOn (false);
-    setOpaque (true);
 }
 
-void CenvCurve::setStrip (int strip)
+void CenvCurve::showStrip (int strip)
 {
     stripIndex = strip;
     dynamics = DynamicsSection::of (root, strip, kind);
@@ -64,17 +61,6 @@ void CenvCurve::setFilterOn (bool on)
     repaint();
 }
 
-void CenvCurve::setStrokeColour (juce::Colour colour) { strokeColour = colour; repaint(); }
-void CenvCurve::setFillColour (juce::Colour colour)   { fillColour = colour; repaint(); }
-void CenvCurve::setFillMode (FillMode mode)           { fillMode = mode; repaint(); }
-
-void CenvCurve::setBackgroundColour (juce::Colour colour)
-{
-    backgroundColour = colour;
-    setOpaque (colour.isOpaque());
-    repaint();
-}
-
 void CenvCurve::paint (juce::Graphics& g)
 {
     g.fillAll (backgroundColour);
@@ -92,19 +78,12 @@ void CenvCurve::paint (juce::Graphics& g)
         curve.lineTo ((float) x, EqResponse::mapResponse (section.responseDb (f), height, scaleRange, centre));
     }
 
-    if (fillMode != strokeOnly)
-    {
-        juce::Path area (curve);
-        area.lineTo ((float) width, height);
-        area.closeSubPath();
-        g.setColour (fillColour);
-        g.fillPath (area);
-    }
+    juce::Path area (curve);
+    area.lineTo ((float) width, height);
+    area.closeSubPath();
+    drawCurve (g, curve, area);
 
     g.setColour (strokeColour);
-    if (fillMode != fillOnly)
-        g.strokePath (curve, juce::PathStrokeType (thickness));
-
     g.fillRect ((int) (EqResponse::frequencyToPosition (frequency) * (float) width), 0, 1, (int) height);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "CurveView.h"
 #include "DynamicsSection.h"
 #include "EqSection.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 
 namespace orva
@@ -14,16 +13,14 @@ class Croot;
 /** The frequency response of the key (side-chain) filter of a strip's gate
     or compressor, with a line at the filter's frequency; coloured while the
     filter is on, grey while it is off. */
-class CenvCurve : public juce::Component
+class CenvCurve : public CurveView
 {
 public:
-    enum FillMode { strokeOnly = 0, fillOnly = 1, fillAndStroke = 2 };
-
     /** kind: DynamicsSection::gateKind or compressorKind. */
     CenvCurve (Croot& mixer, int kind);
 
     /** Shows the strip's key filter: type, frequency and the colours of its switch. */
-    void setStrip (int stripIndex);
+    void showStrip (int stripIndex);
     /** Follows a change of the shown filter's switch, type or frequency (and
         returns true); leaves every other record alone. */
     bool refreshFor (const ChangeMessage& record);
@@ -33,15 +30,9 @@ public:
     /** Accent while on, grey while off, fills at half opacity. */
     void setFilterOn (bool on);
 
-    void setStrokeColour (juce::Colour colour);
-    void setFillColour (juce::Colour colour);
-    void setFillMode (FillMode mode);
-    void setBackgroundColour (juce::Colour colour);
-
     int getStripIndex() const noexcept { return stripIndex; }
     const EqSection& getSection() const noexcept { return section; }
     float getFrequency() const noexcept { return frequency; }
-    juce::Colour getStrokeColour() const noexcept { return strokeColour; }
 
     void paint (juce::Graphics& g) override;
 
@@ -56,9 +47,6 @@ private:
     float frequency = 0.0f;
     int scaleRange = 40;
     float centre = 0.7f;   // 0 dB 30 % below the top, -20 dB at the bottom
-    juce::Colour backgroundColour, strokeColour, fillColour;
-    FillMode fillMode = fillAndStroke;
-    float thickness = 1.8f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CenvCurve)
 };

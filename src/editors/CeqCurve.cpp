@@ -43,14 +43,11 @@ namespace
 }
 
 CeqCurve::CeqCurve (Croot& mixer, Cchannode* chan)
-    : root (mixer), selection (chan),
-      backgroundColour (CurveColours::background),
-      gridColour (CurveColours::grid)
+    : CurveView (juce::Colour (CurveColours::active)), root (mixer), selection (chan),
+      gridColour (CurveColours::grid),
+      lowCutStroke (CurveColours::lowCut),
+      lowCutFill (CurveColours::fillOf (CurveColours::lowCut))
 {
-    strokeColour[EqResponse::lowCutPass] = juce::Colour (CurveColours::lowCut);
-    fillColour[EqResponse::lowCutPass] = CurveColours::fillOf (CurveColours::lowCut);
-    strokeColour[EqResponse::eqPass] = juce::Colour (CurveColours::active);
-    fillColour[EqResponse::eqPass] = CurveColours::fillOf (CurveColours::active);
 
     for (int i = 0; i < handleSlots; ++i)
     {
@@ -58,8 +55,6 @@ CeqCurve::CeqCurve (Croot& mixer, Cchannode* chan)
         handles[(size_t) i] = std::make_unique<FilterDrag> (*this, i);
         addChildComponent (*handles[(size_t) i]);
     }
-
-    setOpaque (true);
 }
 
 CeqCurve::~CeqCurve() = default;
@@ -260,14 +255,28 @@ void CeqCurve::touchBand (int band)
 //==============================================================================
 void CeqCurve::setStrokeColour (int pass, juce::Colour colour)
 {
-    strokeColour[juce::jlimit (0, 1, pass)] = colour;
-    repaint();
+    if (pass == EqResponse::lowCutPass)
+    {
+        lowCutStroke = colour;
+        repaint();
+    }
+    else
+    {
+        setStrokeColour (colour);
+    }
 }
 
 void CeqCurve::setFillColour (int pass, juce::Colour colour)
 {
-    fillColour[juce::jlimit (0, 1, pass)] = colour;
-    repaint();
+    if (pass == EqResponse::lowCutPass)
+    {
+        lowCutFill = colour;
+        repaint();
+    }
+    else
+    {
+        setFillColour (colour);
+    }
 }
 
 void CeqCurve::setHandleColour (int band, juce::Colour colour)
@@ -282,25 +291,6 @@ void CeqCurve::setHandleColour (int band, juce::Colour colour)
 juce::Colour CeqCurve::getHandleColour (int band) const
 {
     return handleColour[juce::jlimit (0, handleSlots - 1, band)];
-}
-
-void CeqCurve::setFillMode (FillMode mode)
-{
-    fillMode = mode;
-    repaint();
-}
-
-void CeqCurve::setBackgroundColour (juce::Colour colour)
-{
-    backgroundColour = colour;
-    setOpaque (colour.isOpaque());
-    repaint();
-}
-
-void CeqCurve::setStrokeThickness (float thickness)
-{
-    strokeThickness = thickness;
-    repaint();
 }
 
 //==============================================================================
@@ -401,25 +391,18 @@ void CeqCurve::paintPass (juce::Graphics& g, int pass, int width, int height)
     for (int x = 2; x < width; ++x)
         curve.lineTo ((float) x, columns[(size_t) x]);
 
-    const bool coloured = pass == EqResponse::lowCutPass || response.isEqOn();
-    const auto stroke = coloured ? strokeColour[pass] : juce::Colour (CurveColours::inactive);
-    const auto fill = coloured ? fillColour[pass] : CurveColours::fillOf (CurveColours::inactive);
+    // The fill reaches to the middle of the picture.
+    juce::Path area (curve);
+    area.lineTo ((float) width, h * 0.5f);
+    area.lineTo (0.0f, h * 0.5f);
+    area.closeSubPath();
 
-    if (fillMode != strokeOnly)
-    {
-        juce::Path area (curve);
-        area.lineTo ((float) width, h * 0.5f);
-        area.lineTo (0.0f, h * 0.5f);
-        area.closeSubPath();
-        g.setColour (fill);
-        g.fillPath (area);
-    }
-
-    if (fillMode != fillOnly)
-    {
-        g.setColour (stroke);
-        g.strokePath (curve, juce::PathStrokeType (strokeThickness));
-    }
+    if (pass == EqResponse::lowCutPass)
+        drawCurve (g, curve, area, lowCutStroke, lowCutFill);
+    else if (response.isEqOn())
+        drawCurve (g, curve, area);
+    else
+        drawCurve (g, curve, area, juce::Colour (CurveColours::inactive), CurveColours::fillOf (CurveColours::inactive));
 }
 
 } // namespace orva

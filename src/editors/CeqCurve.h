@@ -1,11 +1,10 @@
 #pragma once
 
+#include "CurveView.h"
 #include "EqResponse.h"
 #include "FilterDrag.h"
 
 #include "model/ChangeMessage.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <memory>
@@ -29,13 +28,12 @@ class Croot;
     handle's drag edits the tree through the parameters' setters, so the
     curve follows a drag only when the change comes back as a record.
 */
-class CeqCurve : public juce::Component
+class CeqCurve : public CurveView
 {
 public:
     static constexpr int handleSlots = EqResponse::sectionCount;
     static constexpr int handleSize = 40;
 
-    enum FillMode { strokeOnly = 0, fillOnly = 1, fillAndStroke = 2 };
     /** What a drag step changes (adjustBand). */
     enum Adjustment { adjustFrequency = 1, adjustGain = 2, adjustQ = 3 };
 
@@ -79,13 +77,14 @@ public:
     /** 2 × (low cut on) + (EQ on); showStrip and refreshFor keep it. */
     void setMode (int newMode);
     int getMode() const noexcept { return response.mode; }
+    /** The colours of one pass; the plain setters colour the EQ pass. Pass 1
+        is drawn grey whatever its colours while the EQ is off. */
     void setStrokeColour (int pass, juce::Colour colour);
     void setFillColour (int pass, juce::Colour colour);
+    using CurveView::setStrokeColour;
+    using CurveView::setFillColour;
     void setHandleColour (int band, juce::Colour colour);
     juce::Colour getHandleColour (int band) const;
-    void setFillMode (FillMode mode);
-    void setBackgroundColour (juce::Colour colour);
-    void setStrokeThickness (float thickness);
 
     const EqResponse& getResponse() const noexcept { return response; }
     int getStripIndex() const noexcept { return response.stripIndex; }
@@ -113,13 +112,10 @@ private:
     EqResponse response;
     bool eqAlwaysOn = false;
 
-    juce::Colour backgroundColour;
     juce::Colour gridColour;
-    juce::Colour strokeColour[EqResponse::passCount];
-    juce::Colour fillColour[EqResponse::passCount];
+    // The EQ pass uses the view's own stroke and fill colours.
+    juce::Colour lowCutStroke, lowCutFill;
     juce::Colour handleColour[handleSlots];
-    FillMode fillMode = fillAndStroke;
-    float strokeThickness = 1.8f;
 
     int handleCount = 0;
     int frontBand = 0;

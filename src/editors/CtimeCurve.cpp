@@ -7,15 +7,11 @@ namespace orva
 {
 
 CtimeCurve::CtimeCurve (Croot& mixer, int curveKind)
-    : root (mixer), kind (curveKind),
-      backgroundColour (CurveColours::background),
-      strokeColour (CurveColours::active),
-      fillColour (CurveColours::fillOf (CurveColours::active))
+    : CurveView (juce::Colour (CurveColours::active)), root (mixer), kind (curveKind)
 {
-    setOpaque (true);
 }
 
-void CtimeCurve::setStrip (int strip)
+void CtimeCurve::showStrip (int strip)
 {
     stripIndex = strip;
     section = DynamicsSection::of (root, strip, kind);
@@ -30,17 +26,6 @@ bool CtimeCurve::refreshFor (const ChangeMessage& m)
 
     repaint();
     return true;
-}
-
-void CtimeCurve::setStrokeColour (juce::Colour colour) { strokeColour = colour; repaint(); }
-void CtimeCurve::setFillColour (juce::Colour colour)   { fillColour = colour; repaint(); }
-void CtimeCurve::setFillMode (FillMode mode)           { fillMode = mode; repaint(); }
-
-void CtimeCurve::setBackgroundColour (juce::Colour colour)
-{
-    backgroundColour = colour;
-    setOpaque (colour.isOpaque());
-    repaint();
 }
 
 void CtimeCurve::paint (juce::Graphics& g)
@@ -58,17 +43,10 @@ void CtimeCurve::paint (juce::Graphics& g)
     envelope.lineTo ((float) e.holdEnd, (float) e.top);
     envelope.lineTo ((float) e.releaseEnd, (float) e.bottom);
 
-    if (fillMode != strokeOnly)
-    {
-        g.setColour (fillColour);
-        g.fillPath (envelope);
-    }
-
-    g.setColour (strokeColour);
-    if (fillMode != fillOnly)
-        g.strokePath (envelope, juce::PathStrokeType (thickness));
+    drawCurve (g, envelope, envelope);
 
     // The hold's edges run over the whole height.
+    g.setColour (strokeColour);
     g.fillRect (e.holdStart, 0, 1, height);
     g.fillRect (e.holdEnd - 1, 0, 1, height);
 }

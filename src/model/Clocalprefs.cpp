@@ -69,6 +69,9 @@ void Clocalprefs::addSwitches()
     mousewheeloff = appendChild (Cparam::enumeration ("mousewheeloff", 14, offOn));
     activedca = appendChild (Cparam::integer ("activedca", 15, 0, 3));
     newdcacolor = appendChild (Cparam::enumeration ("newdcacolor", 16, offOn));
+    // Last of the switches: an init file written before it has one value
+    // fewer on its line and leaves it at OFF.
+    slowsync = appendChild (Cparam::enumeration ("slowsync", 17, offOn));
 }
 
 void Clocalprefs::addWindows()

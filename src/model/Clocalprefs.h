@@ -43,6 +43,9 @@ public:
     Cparam* mousewheeloff = nullptr;
     Cparam* activedca = nullptr;
     Cparam* newdcacolor = nullptr;
+    /** ON: the transfer and the background refresh ask one request at a
+        time, for a mixer or a network that stumbles over a burst. */
+    Cparam* slowsync = nullptr;
 
     /** Sets 1 and 2 are both named "user2", so the third set (index 2) is
         reachable only through this pointer, never by path. */

@@ -61,6 +61,12 @@ int NetworkState::meterRate (bool) const noexcept
     return 1 + get (mixer->localPrefs->updrate);
 }
 
+int NetworkState::requestWindow() const noexcept
+{
+    const bool oneAtATime = mixer != nullptr && mixer->localPrefs != nullptr && get (mixer->localPrefs->slowsync) != 0;
+    return oneAtATime ? 1 : requestWindowSize;
+}
+
 const char* NetworkState::lastMixerAddress() const noexcept
 {
     return mixer != nullptr && mixer->localPrefs != nullptr ? text (mixer->localPrefs->ipaddr) : "";

@@ -16,6 +16,8 @@ struct NetworkState
 {
     enum Status { searching = 0, disconnected = 1, connected = 2, connectionError = 3 };
     enum Direction { mixerToEditor = 0, editorToMixer = 1, noTransfer = 2 };
+    /** Requests the transfer and the background refresh keep in flight. */
+    static constexpr int requestWindowSize = 16;
 
     Cparam* status = nullptr;
     Cparam* connect = nullptr;
@@ -42,6 +44,9 @@ struct NetworkState
     int selectedChannel() const noexcept { return get (selidx); }
     /** 1 + the update-rate preference; the second entry is for the analyser. */
     int meterRate (bool analyser) const noexcept;
+    /** requestWindowSize, or 1 while the preference asks for one request at
+        a time (/-localprefs/slowsync). */
+    int requestWindow() const noexcept;
     /** The address of the last mixer connected (/-localprefs/ipaddr). */
     const char* lastMixerAddress() const noexcept;
     void setLastMixerAddress (const char* ip) noexcept;

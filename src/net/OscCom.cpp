@@ -8,6 +8,7 @@
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -86,17 +87,15 @@ void OscCom::setConnected (bool shouldBeConnected) noexcept
 
 void OscCom::setRemoteAddress (const juce::String& ip)
 {
-    {
-        const juce::ScopedLock lock (connection.getSendLock());
+    // No pause after the change: the new socket is bound before this
+    // returns, so the mixer's answers wait in it for the receive thread.
+    const juce::ScopedLock lock (connection.getSendLock());
 
-        if (ip == connection.getRemoteHost() && connection.isOpen())
-            return;
+    if (ip == connection.getRemoteHost() && connection.isOpen())
+        return;
 
-        connection.closeSocket();
-        connection.openSocket (ip, port);
-    }
-
-    juce::Thread::sleep (200);
+    connection.closeSocket();
+    connection.openSocket (ip, port);
 }
 
 juce::String OscCom::getRemoteAddress() const
@@ -105,10 +104,11 @@ juce::String OscCom::getRemoteAddress() const
 }
 
 //==============================================================================
-void OscCom::sendProbe (const juce::String& host)
+void OscCom::sendProbe (const juce::String& host, bool paced)
 {
     connection.sendBytesTo (host, port, "/xinfo", 6);
-    juce::Thread::sleep (20);
+    if (paced)
+        juce::Thread::sleep (20);
 }
 
 bool OscCom::sendCommand (const char* address)
@@ -180,16 +180,9 @@ void OscCom::issueRequest (const char* address, const char* argument)
     const juce::ScopedLock lock (requestLock);
 
     const int count = argument != nullptr ? 1 : 0;
-    pendingSize = OscMessages::buildStrings (address, &argument, count, requestBuffer, requestBufferSize);
-    if (pendingSize == 0)
-        return;
-
-    pendingAddress = address;
-    pendingArgument = argument != nullptr ? argument : "";
-    pendingData = requestBuffer;
-    replyEvent.reset();
-    connection.sendBytes (requestBuffer, pendingSize);
-    pending = true;
+    const int size = OscMessages::buildStrings (address, &argument, count, requestBuffer, requestBufferSize);
+    if (size > 0)
+        addRequest (address, argument != nullptr ? argument : "", requestBuffer, size);
 }
 
 bool OscCom::requestNodeWrite (const Cnode& node)
@@ -203,61 +196,129 @@ bool OscCom::requestNodeWrite (const Cnode& node)
     if (size <= 0 || size >= nodeBufferSize)
         return false;
 
-    pendingSize = size;
-    pendingAddress = node.path;
-    pendingArgument.clear();
-    pendingData = nodeRequestBuffer;
-    replyEvent.reset();
-    connection.sendBytes (nodeRequestBuffer, pendingSize);
-    pending = true;
+    addRequest (node.path, {}, nodeRequestBuffer, size);
     return true;
 }
 
-bool OscCom::waitForReply (int timeoutMs)
+void OscCom::addRequest (std::string address, std::string argument, const char* data, int size)
 {
-    if (! isRequestPending())
-        return true;
+    // One entry per address: answers carry nothing else to tell two apart.
+    auto r = std::find_if (requests.begin(), requests.end(),
+                           [&] (const Request& q) { return q.address == address && q.argument == argument; });
+    if (r == requests.end())
+        r = requests.insert (requests.end(), Request { std::move (address), std::move (argument), {} });
 
-    replyEvent.wait (timeoutMs);
-    return ! isRequestPending();
+    r->bytes.assign (data, (size_t) size);
+    r->retries = r->sends = 0;
+    send (*r);
+}
+
+void OscCom::send (Request& r)
+{
+    connection.sendBytes (r.bytes.data(), (int) r.bytes.size());
+    ++r.sends;
+    r.lastSent = juce::Time::getMillisecondCounter();
 }
 
 void OscCom::resendPending()
 {
     const juce::ScopedLock lock (requestLock);
-    if (pending)
-        connection.sendBytes (pendingData, pendingSize);
+    for (auto& r : requests)
+        send (r);
 }
 
-bool OscCom::isRequestPending() const
+bool OscCom::resendFirstDue (int resendAfterMs, int& msUntilDue)
 {
     const juce::ScopedLock lock (requestLock);
-    return pending;
+    const auto now = juce::Time::getMillisecondCounter();
+    msUntilDue = -1;
+
+    for (auto& r : requests)
+    {
+        const int left = r.sends <= 1 ? 0 : resendAfterMs - (int) (now - r.lastSent);
+        if (left <= 0)
+        {
+            send (r);
+            ++r.retries;
+            return true;
+        }
+
+        msUntilDue = msUntilDue < 0 ? left : juce::jmin (msUntilDue, left);
+    }
+    return false;
+}
+
+void OscCom::ageByTick (int resendEvery, int giveUpAfter)
+{
+    const juce::ScopedLock lock (requestLock);
+
+    for (size_t i = requests.size(); i-- > 0;)
+    {
+        auto& r = requests[i];
+        if (r.retries > giveUpAfter)
+        {
+            requests.erase (requests.begin() + (std::ptrdiff_t) i);
+            continue;
+        }
+
+        if (r.retries % resendEvery == 0)
+            send (r);
+        ++r.retries;
+    }
+}
+
+bool OscCom::waitForReply (int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, timeoutMs);
+
+    while (isRequestPending())
+    {
+        const auto left = (juce::int32) (deadline - juce::Time::getMillisecondCounter());
+        if (left <= 0 || ! replyEvent.wait (left))
+            return ! isRequestPending();
+    }
+    return true;
+}
+
+void OscCom::waitForAnyReply (int timeoutMs)
+{
+    replyEvent.wait (timeoutMs);
+}
+
+bool OscCom::answersWaiting() const noexcept
+{
+    return queue.isBusy();
+}
+
+int OscCom::pendingCount() const
+{
+    const juce::ScopedLock lock (requestLock);
+    return (int) requests.size();
 }
 
 int OscCom::getRetryCounter() const
 {
     const juce::ScopedLock lock (requestLock);
-    return retryCounter;
+    return requests.empty() ? 0 : requests.front().retries;
 }
 
 void OscCom::setRetryCounter (int count)
 {
     const juce::ScopedLock lock (requestLock);
-    retryCounter = count;
+    for (auto& r : requests)
+        r.retries = count;
 }
 
 void OscCom::abandonRequest()
 {
     const juce::ScopedLock lock (requestLock);
-    clearRequest();
+    requests.clear();
+    replyEvent.signal();
 }
 
-void OscCom::clearRequest()
+void OscCom::answered (size_t index)
 {
-    pending = false;
-    retryCounter = 0;
-    pendingSize = 0;
+    requests.erase (requests.begin() + (std::ptrdiff_t) index);
     replyEvent.signal();
 }
 
@@ -265,18 +326,39 @@ void OscCom::acknowledge (const char* address, int length)
 {
     const juce::ScopedLock lock (requestLock);
 
-    if (pending && pendingArgument.empty() && (int) pendingAddress.size() == length
-        && std::memcmp (pendingAddress.data(), address, (size_t) length) == 0)
-        clearRequest();
+    // A second answer (to the resend) finds nothing left and changes nothing.
+    for (size_t i = 0; i < requests.size(); ++i)
+    {
+        const auto& r = requests[i];
+        if (r.argument.empty() && (int) r.address.size() == length
+            && std::memcmp (r.address.data(), address, (size_t) length) == 0)
+        {
+            answered (i);
+            return;
+        }
+    }
 }
 
 void OscCom::acknowledgeText (const char* text)
 {
     const juce::ScopedLock lock (requestLock);
 
-    if (pending && ! pendingArgument.empty() && text[0] != 0
-        && std::strncmp (text + 1, pendingArgument.data(), pendingArgument.size()) == 0)
-        clearRequest();
+    if (text[0] == 0)
+        return;
+
+    // With several node requests out, "ch/01/eq" must not take the answer
+    // meant for "ch/01/eq/1": the longest path that the text begins with wins.
+    size_t best = requests.size();
+    for (size_t i = 0; i < requests.size(); ++i)
+    {
+        const auto& a = requests[i].argument;
+        if (! a.empty() && std::strncmp (text + 1, a.data(), a.size()) == 0
+            && (best == requests.size() || a.size() > requests[best].argument.size()))
+            best = i;
+    }
+
+    if (best < requests.size())
+        answered (best);
 }
 
 //==============================================================================

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace orva
 {
@@ -19,8 +20,8 @@ class OscComListener;
 
     Owns the UDP endpoint, builds and sends parameter, node, command and
     request messages into fixed buffers, dispatches received datagrams by the
-    connection state, keeps the one outstanding request and recognises its
-    answer, and writes received values into the mixer tree for the change
+    connection state, keeps the outstanding requests and recognises their
+    answers, and writes received values into the mixer tree for the change
     queue. While connected only the connected mixer's datagrams count; while
     not, discovery and status replies are taken from any host.
 */
@@ -53,8 +54,9 @@ public:
     juce::String getRemoteAddress() const;
 
     //==============================================================================
-    /** The raw six-byte discovery probe. */
-    void sendProbe (const juce::String& host);
+    /** The raw six-byte discovery probe, then a 20 ms pause that spaces a
+        scan's probes; a single probe to a known mixer needs no pause. */
+    void sendProbe (const juce::String& host, bool paced = true);
     /** A message without arguments; goes out connected or not (keep-alive and
         status use it before a connection exists). */
     bool sendCommand (const char* address);
@@ -69,25 +71,49 @@ public:
     bool sendMessage (const void* data, int size);
 
     //==============================================================================
-    /** Asks for a value; the answer under the same address acknowledges it. */
+    /** Asks for a value; the answer under the same address acknowledges it.
+        Several requests may be outstanding at once: each answer is matched to
+        its request by the address it carries. Asking again for an address
+        that is still outstanding starts that request afresh. */
     void requestValue (const char* address);
     /** Asks "/node" for a path; the text answer starting with it acknowledges it. */
     void requestNode (const char* path);
-    /** Writes node's values as the outstanding request (the transfer towards
+    /** Writes node's values as an outstanding request (the transfer towards
         the mixer): the mixer's answer under the node's address acknowledges
         it. False when nothing was sent. */
     bool requestNodeWrite (const Cnode& node);
+
+    /** Sends every outstanding request again. */
     void resendPending();
-    /** Blocks until the outstanding request is answered, timeoutMs pass or
-        wakeWaiters is called; true when nothing is pending any more. The
-        acknowledgement wakes it at once, so a fast mixer is not held up by
-        polling. */
+    /** The transfer's schedule: sends again the oldest outstanding request
+        that has gone out only once, or whose last send is resendAfterMs old,
+        and counts it as a retry. False when none is due; msUntilDue then says
+        when the next one will be (-1 when nothing is outstanding). */
+    bool resendFirstDue (int resendAfterMs, int& msUntilDue);
+    /** The background refresh's schedule, called once per tick: a request is
+        given up once its counter exceeds giveUpAfter, otherwise sent again
+        when its counter is a multiple of resendEvery; then the counter counts
+        the tick. */
+    void ageByTick (int resendEvery, int giveUpAfter);
+
+    /** Blocks until every outstanding request is answered or timeoutMs
+        pass; true when nothing is pending any more. */
     bool waitForReply (int timeoutMs);
+    /** Blocks until an answer acknowledges a request, timeoutMs pass or
+        wakeWaiters is called. Either way the caller looks again. */
+    void waitForAnyReply (int timeoutMs);
     void wakeWaiters() noexcept { replyEvent.signal(); }
-    bool isRequestPending() const;
+    /** Whether answers already acknowledged may still wait in the change
+        queue to be applied (they are queued before they acknowledge). */
+    bool answersWaiting() const noexcept;
+
+    bool isRequestPending() const { return pendingCount() > 0; }
+    int pendingCount() const;
+    /** The retry counter of the oldest outstanding request; 0 without one. */
     int getRetryCounter() const;
+    /** Sets the retry counter of every outstanding request. */
     void setRetryCounter (int count);
-    /** Forgets the outstanding request unanswered. */
+    /** Forgets every outstanding request unanswered. */
     void abandonRequest();
     juce::CriticalSection& getRequestLock() noexcept { return requestLock; }
 
@@ -110,10 +136,21 @@ private:
     void dispatchInfo (const char* data, int size);
     void dispatchStatus (const char* data, int size);
 
+    /** One outstanding request and its resend schedule. */
+    struct Request
+    {
+        std::string address, argument, bytes;
+        int retries = 0;
+        int sends = 0;
+        juce::uint32 lastSent = 0;
+    };
+
     void issueRequest (const char* address, const char* argument);
+    void addRequest (std::string address, std::string argument, const char* data, int size);
+    void send (Request& r);
     void acknowledge (const char* address, int length);
     void acknowledgeText (const char* text);
-    void clearRequest();
+    void answered (size_t index);
 
     Cnode& root;
     CmessageQueue& queue;
@@ -125,10 +162,7 @@ private:
     std::atomic<bool> connected { false };
 
     juce::CriticalSection requestLock;
-    bool pending = false;
-    int retryCounter = 0;
-    int pendingSize = 0;
-    std::string pendingAddress, pendingArgument;
+    std::vector<Request> requests;  // oldest first
 
     char parameterBuffer[parameterBufferSize];
     char nowBuffer[parameterBufferSize];
@@ -136,7 +170,6 @@ private:
     char requestBuffer[requestBufferSize];
     // Node writes can be far longer than a value request.
     char nodeRequestBuffer[nodeBufferSize];
-    const char* pendingData = requestBuffer;
     juce::WaitableEvent replyEvent;
     char commandBuffer[commandBufferSize];
 

@@ -187,7 +187,7 @@ void OscSub::tick (juce::uint32 now)
     searchTimer (now);
 
     if (com.isConnected() && state.get (state.sync) == 1)
-        backgroundRefresh();
+        backgroundRefresh (now);
 }
 
 void OscSub::upkeep (juce::uint32 now)
@@ -284,32 +284,39 @@ void OscSub::searchTimer (juce::uint32 now)
     searchTime.store (juce::jmax ((juce::uint32) 1, now));
 }
 
-void OscSub::backgroundRefresh()
+void OscSub::backgroundRefresh (juce::uint32 now)
 {
     const juce::ScopedLock subscriptions (subscriptionLock);
     const juce::ScopedLock request (com.getRequestLock());
 
-    if (com.isRequestPending())
-    {
-        const int counter = com.getRetryCounter();
-        if (counter > backgroundGiveUp)
-        {
-            com.abandonRequest();
-            return;
-        }
+    // Only slots that were free when the tick began take new paths: a
+    // request given up now leaves its slot to the next tick, as a single
+    // request always has.
+    int free = state.requestWindow() - com.pendingCount();
+    com.ageByTick (backgroundResendEvery, backgroundGiveUp);
 
-        if (counter % backgroundResendEvery == 0)
-            com.resendPending();
-
-        com.setRetryCounter (counter + 1);
-        return;
-    }
-
-    com.setRetryCounter (0);
     const auto& list = SyncLists::mixing();
-    const int position = (refreshPosition.load() + 1) % (int) list.size();
-    refreshPosition.store (position);
-    com.requestValue (list[(size_t) position].c_str());
+    const int last = (int) list.size() - 1;
+
+    for (; free > 0; --free)
+    {
+        const int position = refreshPosition.load();
+        if ((position < 0 || position == last) && ! nextWalkDue (now))
+            return;
+
+        const int next = position == last ? 0 : position + 1;
+        refreshPosition.store (next);
+        com.requestValue (list[(size_t) next].c_str());
+    }
+}
+
+bool OscSub::nextWalkDue (juce::uint32 now)
+{
+    if (walkStart != 0 && ! olderThan (walkStart, now, walkPeriodMs))
+        return false;
+
+    walkStart = juce::jmax ((juce::uint32) 1, now);
+    return true;
 }
 
 } // namespace orva

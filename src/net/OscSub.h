@@ -21,8 +21,9 @@ class QuestionBox;
     "/batchsubscribe" after five "/renew"s, as the mixer forgets a stream ten
     seconds after its last word), keeps "/xremotenfb" alive while connected
     or polls "/xinfo" while not, watches the meter traffic to notice a lost
-    connection, runs the searching timer and re-reads the mixer's values one
-    request at a time once a transfer has completed.
+    connection, runs the searching timer and, once a transfer has completed,
+    walks the mixing list again to re-read the mixer's values, keeping the
+    same window of requests in flight as the transfer.
 */
 class OscSub : public juce::Thread
 {
@@ -36,6 +37,10 @@ public:
     static constexpr int renewalsPerSubscription = 5;
     static constexpr int backgroundGiveUp = 100;
     static constexpr int backgroundResendEvery = 20;
+    /** A walk of the mixing list starts at most this often. One request at
+        a time takes longer than this for a walk and so walks on without a
+        pause; a window finishes sooner and leaves the mixer alone until then. */
+    static constexpr juce::uint32 walkPeriodMs = 30000;
 
     /** What the thread does to the rest of the connection. */
     struct Actions
@@ -91,7 +96,8 @@ private:
     void connectionLost();
     void answerLost (int choice);
     void searchTimer (juce::uint32 now);
-    void backgroundRefresh();
+    void backgroundRefresh (juce::uint32 now);
+    bool nextWalkDue (juce::uint32 now);
     static bool olderThan (juce::uint32 then, juce::uint32 now, juce::uint32 ms) noexcept;
 
     struct Slot
@@ -109,6 +115,7 @@ private:
     std::atomic<juce::uint32> lastMeterTime { 0 }, lastKeepAlive { 0 }, searchTime { 0 }, lastTick { 0 };
     std::atomic<bool> questionOpen { false };
     std::atomic<int> refreshPosition { -1 };
+    juce::uint32 walkStart = 0; // 0: no walk yet (background refresh only, under the subscription lock)
     std::array<Slot, slotCount> slots;
 
     juce::CriticalSection subscriptionLock;

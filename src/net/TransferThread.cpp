@@ -74,6 +74,7 @@ void TransferThread::run()
 {
     counter.store (0);
     progress.store (0);
+    window = options.window > 0 ? options.window : state.requestWindow();
 
     if (state.get (state.nodedata) != 0)
         NetworkState::set (state.nodedata, 0);
@@ -117,48 +118,49 @@ void TransferThread::run()
         onFinished();
 }
 
+TransferThread::Step TransferThread::readAt (const std::vector<std::string>& list, int count, int i)
+{
+    if (i >= count)
+        return Step::end;
+
+    com.requestValue (list[(size_t) i].c_str());
+    return Step::sent;
+}
+
 bool TransferThread::readPreferences()
 {
-    const auto& list = SyncLists::preferences();
     const int count = SyncLists::preferenceCountFor (modelClass());
-
-    for (int i = 0; i < count; ++i)
-        if (! request (list[(size_t) i].c_str()))
-            return false;
-
-    return true;
+    return transferList ([&] (int i) { return readAt (SyncLists::preferences(), count, i); })
+           && (! SyncLists::hasRecorder (modelClass()) || waitUntilApplied());
 }
 
 bool TransferThread::readMixing()
 {
-    for (const auto& path : SyncLists::mixing())
-    {
-        com.requestValue (path.c_str());
-        countPath();
-        if (! waitForReply())
-            return false;
-    }
-    return true;
+    return transferList ([this] (int i)
+                         {
+                             const auto step = readAt (SyncLists::mixing(), SyncLists::mixingCount, i);
+                             if (step != Step::end)
+                                 countPath();
+                             return step;
+                         });
 }
 
 bool TransferThread::writeMixing()
 {
-    for (const auto& path : SyncLists::mixing())
-    {
-        if (threadShouldExit())
-            return false;
+    return transferList ([this] (int i)
+                         {
+                             if (i >= SyncLists::mixingCount)
+                                 return Step::end;
 
-        if (state.mixer != nullptr)
-            if (auto* node = state.mixer->findAddress (path.c_str()))
-                com.requestNodeWrite (*node);
+                             bool sent = false;
+                             if (state.mixer != nullptr)
+                                 if (auto* node = state.mixer->findAddress (SyncLists::mixing()[(size_t) i].c_str()))
+                                     sent = com.requestNodeWrite (*node);
 
-        // Gives the mixer room to apply a node before the next one arrives.
-        wait (5);
-        countPath();
-        if (! waitForReply())
-            return false;
-    }
-    return true;
+                             countPath();
+                             return sent ? Step::sent : Step::skipped;
+                         },
+                         writePaceMs);
 }
 
 bool TransferThread::readUsbListing()
@@ -166,11 +168,15 @@ bool TransferThread::readUsbListing()
     if (state.mixer == nullptr || state.mixer->stat == nullptr)
         return true;
 
-    for (int i = 0; i < state.mixer->stat->usbCount->getIndex(); ++i)
-        if (! request (SyncLists::usbEntry (i + 1).c_str()))
-            return false;
+    auto* usbCount = state.mixer->stat->usbCount;
+    return transferList ([this, usbCount] (int i)
+                         {
+                             if (i >= usbCount->getIndex())
+                                 return Step::end;
 
-    return true;
+                             com.requestValue (SyncLists::usbEntry (i + 1).c_str());
+                             return Step::sent;
+                         });
 }
 
 void TransferThread::setClock()
@@ -192,40 +198,60 @@ void TransferThread::setClock()
 }
 
 //==============================================================================
-bool TransferThread::request (const char* path)
+bool TransferThread::transferList (const std::function<Step (int)>& issue, int paceMs)
 {
-    if (threadShouldExit())
-        return false;
-
-    com.requestValue (path);
-    return waitForReply();
-}
-
-bool TransferThread::waitForReply()
-{
-    if (! com.isRequestPending())
-        return ! threadShouldExit();
+    int next = 0;
+    bool more = true;
+    auto lastSend = juce::Time::getMillisecondCounter() - (juce::uint32) paceMs;
 
     while (! threadShouldExit())
     {
+        const auto now = juce::Time::getMillisecondCounter();
+        const int paced = paceMs - (int) (now - lastSend);
+        if (paced > 0)
         {
-            const juce::ScopedLock lock (com.getRequestLock());
-            com.resendPending();
-            com.setRetryCounter (com.getRetryCounter() + 1);
+            wait (paced);
+            continue;
         }
 
-        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) resendAfterMs;
-        for (;;)
+        int untilDue = -1;
+        if (com.resendFirstDue (resendAfterMs, untilDue))
         {
-            const auto left = (juce::int32) (deadline - juce::Time::getMillisecondCounter());
-            if (com.waitForReply (juce::jmax (0, left)))
-                return true;
-            if (left <= 0 || threadShouldExit())
-                break;
+            lastSend = now;
+            continue;
         }
+
+        if (more && com.pendingCount() < window)
+        {
+            const auto step = issue (next++);
+            more = step != Step::end;
+            if (step == Step::sent)
+                lastSend = now;
+            continue;
+        }
+
+        // Nothing outstanding (requests are made only while connected) and
+        // nothing left to ask: the list is done.
+        if (untilDue < 0)
+            return true;
+
+        com.waitForAnyReply (untilDue);
     }
 
     return false;
+}
+
+bool TransferThread::waitUntilApplied()
+{
+    // The USB list's length comes with the preferences: its answer may still
+    // wait in the change queue when they went fast. The queue applies an
+    // answer within microseconds, so this rarely sleeps at all.
+    const auto deadline = juce::Time::getMillisecondCounter() + 1000;
+    while (com.answersWaiting() && (juce::int32) (deadline - juce::Time::getMillisecondCounter()) > 0)
+        if (wait (1))
+            break;
+
+    return ! threadShouldExit();
 }
 
 void TransferThread::countPath()

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orva
 {
@@ -15,8 +17,13 @@ class OscSub;
 
 /** Brings the editor and the mixer into step after a connection: reads the
     mixer's preferences and snapshot names, reads or writes every mixing
-    parameter one request at a time, lists the recorder's USB directory,
-    sets the mixer's clock and starts the meter streams every connection uses.
+    parameter, lists the recorder's USB directory, sets the mixer's clock and
+    starts the meter streams every connection uses.
+
+    Each list keeps a window of requests in flight, each resent at once and
+    then every 500 ms until its answer comes, so the transfer takes about
+    (requests / window) round trips; the window is 1 when the preferences ask
+    for one request at a time. Writes go out at least 5 ms apart.
 
     It is a plain thread with progress and cancel state so that a progress
     window ("Transferring parameters...") can show it: poll getProgress() and
@@ -26,6 +33,9 @@ class TransferThread : public juce::Thread
 {
 public:
     static constexpr int resendAfterMs = 500;
+    /** The least time between two node writes: the mixer applies one
+        before the next arrives. */
+    static constexpr int writePaceMs = 5;
     static constexpr const char* title = "Transferring parameters...";
 
     struct Options
@@ -34,6 +44,8 @@ public:
             a connection needs; a one-shot reader (the command-line tool)
             leaves the mixer's clock and streams alone. */
         bool finishConnection = true;
+        /** Requests in flight; 0 takes the preferences' window. */
+        int window = 0;
     };
 
     TransferThread (OscCom& com, OscSub* sub, const NetworkState& state);
@@ -72,8 +84,13 @@ private:
     bool writeMixing();
     bool readUsbListing();
     void setClock();
-    bool request (const char* path);
-    bool waitForReply();
+    /** What one step of a list did. */
+    enum class Step { sent, skipped, end };
+    /** Runs one list: issue(i) makes its i-th request. Returns when the list
+        ended and every request was answered; false on "Cancel". */
+    bool transferList (const std::function<Step (int)>& issue, int paceMs = 0);
+    Step readAt (const std::vector<std::string>& list, int count, int i);
+    bool waitUntilApplied();
     void countPath();
     int modelClass() const noexcept;
 
@@ -81,6 +98,7 @@ private:
     OscSub* sub;
     NetworkState state;
     Options options;
+    int window = 1;
 
     std::atomic<double> progress { 0 };
     std::atomic<int> counter { 0 };

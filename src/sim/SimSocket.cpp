@@ -20,6 +20,12 @@ bool SimSocket::lose()
 
 bool SimSocket::receive (Datagram& out, int timeoutMs)
 {
+    // A held-back datagram must not wait for the next arrival or the whole
+    // timeout: a delay of 1 ms is 1 ms, not up to the caller's timeout.
+    const auto now = juce::Time::getMillisecondCounter();
+    for (const auto& d : delayed)
+        timeoutMs = juce::jmax (0, juce::jmin (timeoutMs, (int) (d.due - now)));
+
     if (socket.waitUntilReady (true, timeoutMs) <= 0)
         return false;
 

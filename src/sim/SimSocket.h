@@ -25,7 +25,8 @@ public:
         int port = 0;
     };
 
-    /** Waits up to timeoutMs for one datagram that survives the loss. */
+    /** Waits up to timeoutMs for one datagram that survives the loss, and no
+        longer than until the next held-back datagram is due. */
     bool receive (Datagram& out, int timeoutMs);
     void send (const juce::String& host, int port, const void* data, int size);
     /** Sends what the delay held back and is due now. */

@@ -1,6 +1,6 @@
 #include "EditorInProcess.h"
 
-#include "app/MainContentComponent.h"
+#include "app/EditorSession.h"
 #include "controls/ControlContext.h"
 #include "model/Cchannode.h"
 #include "model/Clocal.h"
@@ -20,9 +20,8 @@ TEST (ControlContextOfTheEditor, FollowsTheEditorsPreferencesAndConnectionForIts
 {
     {
         EditorInProcess editor;
-        ASSERT_TRUE (editor.display.isOpen()) << "no X server (Xvfb) could be started";
-        ASSERT_NE (editor.window, nullptr);
-        auto& session = editor.window->getContent().getSession();
+        ASSERT_TRUE (editor.isRunning()) << "no X server (Xvfb) could be started";
+        auto& session = editor.session();
         auto* prefs = session.getMixer().localPrefs;
 
         EXPECT_EQ (ControlContext::getPreferences(), prefs);

@@ -2,13 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandManager.h"
-
-namespace juce
-{
-    // JUCE's own step of its message loop; modal loops, which would offer
-    // one publicly, are not compiled in.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
+#include "app/MainContentComponent.h"
 
 namespace orva::test
 {
@@ -37,17 +31,9 @@ EditorInProcess::~EditorInProcess()
     std::filesystem::remove_all (dataDir, ignored);
 }
 
-bool EditorInProcess::runUntil (const std::function<bool()>& condition, int timeoutMs)
+EditorSession& EditorInProcess::session()
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition())
-    {
-        if ((juce::int32) (deadline - juce::Time::getMillisecondCounter()) <= 0)
-            return false;
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (5);
-    }
-    return true;
+    return window->getContent().getSession();
 }
 
 } // namespace orva::test

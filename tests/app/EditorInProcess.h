@@ -5,8 +5,12 @@
 #include "app/MainWindow.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
+
+namespace orva
+{
+class EditorSession;
+}
 
 namespace orva::test
 {
@@ -19,8 +23,9 @@ struct EditorInProcess
     EditorInProcess();
     ~EditorInProcess();
 
-    /** Runs the message loop until condition holds or timeoutMs pass. */
-    bool runUntil (const std::function<bool()>& condition, int timeoutMs);
+    /** Whether the display and the main window are there. */
+    bool isRunning() const noexcept { return display.isOpen() && window != nullptr; }
+    EditorSession& session();
 
     XSession display;
     std::filesystem::path dataDir;

@@ -1,7 +1,7 @@
 #include "EditorInProcess.h"
+#include "MessageLoop.h"
 
-#include "app/MainContentComponent.h"
-#include "app/MainWindow.h"
+#include "app/EditorSession.h"
 #include "net/ConnectionManager.h"
 #include "net/OscCom.h"
 #include "net/OscSub.h"
@@ -16,9 +16,8 @@ namespace orva::test
 TEST (LostConnection, TheConnectionPageFollowsOnTheMessageThread)
 {
     EditorInProcess editor;
-    ASSERT_TRUE (editor.display.isOpen()) << "no X server (Xvfb) could be started";
-    ASSERT_NE (editor.window, nullptr);
-    auto& session = editor.window->getContent().getSession();
+    ASSERT_TRUE (editor.isRunning()) << "no X server (Xvfb) could be started";
+    auto& session = editor.session();
     auto& connection = session.getConnection();
     auto& com = session.getCom();
 
@@ -40,7 +39,7 @@ TEST (LostConnection, TheConnectionPageFollowsOnTheMessageThread)
     com.setConnected (true);
     session.getSub().meterArrived();
 
-    EXPECT_TRUE (editor.runUntil ([&] { return ! com.isConnected() && onMessageThread > 0; },
+    EXPECT_TRUE (runMessagesUntil ([&] { return ! com.isConnected() && onMessageThread > 0; },
                                   (int) OscSub::lostAfterMs + 5000));
     EXPECT_EQ (elsewhere.load(), 0);
     EXPECT_FALSE (com.isConnected());

@@ -186,6 +186,18 @@ TEST_F (EqCurve, SmallDragsAccumulateAndTheFullWidthCoversEveryStep)
     mouse.up ({ 27, 20 });
     EXPECT_EQ (b.f->getIndex(), 102);
 
+    // Within one drag: three pixels make one gain step, and the fourth
+    // does not complete a second one with the third.
+    const int g = b.g->getIndex();
+    mouse.down ({ 20, 20 });
+    mouse.drag ({ 20, 23 });
+    EXPECT_EQ (b.g->getIndex(), g - 2);
+    mouse.drag ({ 20, 24 });
+    EXPECT_EQ (b.g->getIndex(), g - 2);
+    mouse.drag ({ 20, 25 });
+    EXPECT_EQ (b.g->getIndex(), g - 4);
+    mouse.up ({ 20, 25 });
+
     b.f->setIndex (0);
     mouse.down ({ 20, 20 });
     mouse.drag ({ 720, 20 });

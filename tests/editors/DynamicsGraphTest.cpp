@@ -34,7 +34,7 @@ TEST_F (DynamicsGraphs, TransferCurveFollowsItsSectionAndLooksBySwitch)
     sink.records.clear();
 
     graph.showStrip (5);
-    EXPECT_EQ (graph.getCurveColour(), accent);
+    EXPECT_EQ (graph.getStrokeColour(), accent);
     std::vector<float> expected (110);
     TransferCurve::gateColumns (gate, 110, 76, expected.data());
     EXPECT_EQ (std::vector<float> (graph.getColumns().begin(), graph.getColumns().begin() + 110), expected);
@@ -49,13 +49,13 @@ TEST_F (DynamicsGraphs, TransferCurveFollowsItsSectionAndLooksBySwitch)
     gate.range->setIndex (0);
     gate.on->setIndex (0);
     EXPECT_EQ (deliverTo (graph), 2);
-    EXPECT_EQ (graph.getCurveColour(), grey);
+    EXPECT_EQ (graph.getStrokeColour(), grey);
     TransferCurve::gateColumns (gate, 110, 76, expected.data());
     EXPECT_EQ (std::vector<float> (graph.getColumns().begin(), graph.getColumns().begin() + 110), expected);
 
     // The strip thumbnails draw thicker while on and thin while off.
     graph.setLooks ({ accent, 2.2f }, { grey, 1.0f });
-    EXPECT_EQ (graph.getThickness(), 1.0f);
+    EXPECT_EQ (graph.getStrokeThickness(), 1.0f);
 }
 
 TEST_F (DynamicsGraphs, TransferCurveFillsAPictureWiderThanItsStore)
@@ -76,8 +76,8 @@ TEST_F (DynamicsGraphs, TransferCurveFillsAPictureWiderThanItsStore)
     // Flat above the threshold: the right part of the curve is one row.
     const auto image = snapshot (graph);
     const int row = (int) expected[100];
-    EXPECT_TRUE (isNear (image.getPixelAt (100, row), graph.getCurveColour(), 60));
-    EXPECT_TRUE (isNear (image.getPixelAt (107, row), graph.getCurveColour(), 60));
+    EXPECT_TRUE (isNear (image.getPixelAt (100, row), graph.getStrokeColour(), 60));
+    EXPECT_TRUE (isNear (image.getPixelAt (107, row), graph.getStrokeColour(), 60));
 }
 
 TEST_F (DynamicsGraphs, ThumbnailDrawsTheUnityLineOfAnOpenGate)
@@ -109,7 +109,7 @@ TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
     dyn.hold->setIndex (50);
     dyn.release->setIndex (50);
     sink.records.clear();
-    envelope.setStrip (3);
+    envelope.showStrip (3);
 
     dyn.thr->setIndex (3);
     EXPECT_EQ (deliverTo (envelope), 0);
@@ -128,7 +128,7 @@ TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
     // A strip without a gate draws nothing.
     CtimeCurve none (*root, DynamicsSection::gateKind);
     none.setBounds (0, 0, 156, 76);
-    none.setStrip (21);
+    none.showStrip (21);
     EXPECT_EQ (countInColumn (snapshot (none), 78, accent, 60), 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F (DynamicsGraphs, KeyFilterCurveFollowsTypeFrequencyAndSwitch)
     filter.f->setIndex (100);   // 632 Hz
     filter.on->setIndex (0);
     sink.records.clear();
-    filterCurve.setStrip (7);
+    filterCurve.showStrip (7);
 
     EXPECT_EQ (filterCurve.getStrokeColour(), grey);
     EXPECT_NEAR (filterCurve.getFrequency(), filter.f->realValue(), 1e-3);

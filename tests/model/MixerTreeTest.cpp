@@ -196,7 +196,7 @@ TEST_F (MixerTree, ChildrenInOrder)
         { "/-action", "initall savestate clearsolo updnet wlanscan setclock editname pastepreset" },
         { "/-localprefs", "xmodel guiscale sendslink fdrfine winrestore rtacompact reccompact snapcompact "
                           "winontop autosel confirm updrate busnames invertmutes mousewheeloff activedca "
-                          "newdcacolor user1 user2 user2 windows ipaddress" },
+                          "newdcacolor slowsync user1 user2 user2 windows ipaddress" },
         { "/-localprefs/windows", "main setup rout snap rec rta buses dcas usr1 usr2 fx1 fx2 fx3 fx4 meter dcaspill" },
         { "/-localprefs/windows/dcaspill", "actpage state" },
         { "/-localprefs/ipaddress", "ipaddr" },
@@ -649,18 +649,18 @@ TEST_F (MixerTree, TotalParameterCount)
     //   /-stat: 5 + solosw 54 + rta 2 + networks 10 x 3 + tape 4 + usb (2 + 200 x 2)       =  497
     //   /-snap: 5 + 64 x 2                                                                =  133
     //   /-action                                                                          =    8
-    //   /-localprefs: 17 + users 3 x (2 + 40) + windows 16 x 2 + ipaddr 1                  =  176
+    //   /-localprefs: 18 + users 3 x (2 + 40) + windows 16 x 2 + ipaddr 1                  =  177
     constexpr int strips = 16 * 97 + 5 * 61 + 6 * 84 + 4 * 6 + 80;
     static_assert (strips == 2465);
-    constexpr int total = strips + 24 + 33 + 264 + 82 + 40 + 44 + 497 + 133 + 8 + 176;
-    static_assert (total == 3766);
+    constexpr int total = strips + 24 + 33 + 264 + 82 + 40 + 44 + 497 + 133 + 8 + 177;
+    static_assert (total == 3767);
 
     EXPECT_EQ ((int) parametersBelow (*root).size(), total);
 
     struct Case { const char* path; int count; };
     const Case subtrees[] = {
         { "/ch/01", 97 }, { "/rtn/aux", 61 }, { "/bus/6", 84 }, { "/fxsend/1", 6 }, { "/lr", 80 },
-        { "/config", 33 }, { "/-prefs", 44 }, { "/-stat", 497 }, { "/-localprefs", 176 },
+        { "/config", 33 }, { "/-prefs", 44 }, { "/-stat", 497 }, { "/-localprefs", 177 },
     };
     for (const auto& c : subtrees)
         EXPECT_EQ ((int) parametersBelow (*node (*root, c.path)).size(), c.count) << c.path;

@@ -79,10 +79,14 @@ TEST (Cli, SaveSceneThenLoadSceneRestoresAChangedMixer)
     ASSERT_TRUE (scrambleMixer (sim.port, 3));
     const auto saved = mixingValues (sim.port);
 
-    TempFile scene;
+    TempFile scene, oneAtATime;
     const auto save = cli (at (sim.port, { "save-scene", scene.path() }));
     ASSERT_EQ (save.code, 0) << save.output;
     EXPECT_TRUE (scene.file.loadFileAsString().contains ("/ch/01/mix "));
+
+    const auto slow = cli (at (sim.port, { "--slow-sync", "save-scene", oneAtATime.path() }));
+    ASSERT_EQ (slow.code, 0) << slow.output;
+    EXPECT_EQ (oneAtATime.file.loadFileAsString(), scene.file.loadFileAsString());
 
     ASSERT_TRUE (scrambleMixer (sim.port, 4));
     ASSERT_NE (mixingValues (sim.port), saved);

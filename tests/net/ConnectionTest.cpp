@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace orva;
@@ -148,9 +149,14 @@ TEST (Connection, MixerToPcMakesTheTreesEqualThenClockMetersAndBackgroundRefresh
     EXPECT_TRUE (waitUntil ([&] { return editor.meterRecords.counts[1] > 3 && editor.meterRecords.counts[6] > 3; }));
     EXPECT_EQ (editor.meterRecords.counts[0].load(), 0);
 
-    // The background refresh walks the list from its start, one request per tick.
-    EXPECT_TRUE (waitUntil ([&] { return editor.sub.backgroundPosition() >= 10; }, nullptr, 5000));
-    EXPECT_LT (editor.sub.backgroundPosition(), 60);
+    // The background refresh walks the whole list from its start within a
+    // few seconds, a window of requests at a time, then leaves the mixer
+    // alone until the next walk is due.
+    const int last = SyncLists::mixingCount - 1;
+    EXPECT_TRUE (waitUntil ([&] { return editor.sub.backgroundPosition() == last; }, nullptr, 15000));
+    std::this_thread::sleep_for (std::chrono::milliseconds (1000));
+    EXPECT_EQ (editor.sub.backgroundPosition(), last);
+    EXPECT_FALSE (editor.com.isRequestPending());
 }
 
 TEST (Connection, OldFirmwareIsRefusedWithItsWarning)
@@ -279,9 +285,12 @@ TEST (ConnectionFaults, SilentMetersRaiseTheLostConnectionQuestionOnceAboutTenSe
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
 }
 
-TEST (ConnectionFaults, CancelDuringTheTransferLeavesSyncAtZeroAndNoBackgroundRefresh)
+TEST (ConnectionFaults, CancelDuringTheTransferStopsItAtOnceWithSyncAtZeroAndNothingPending)
 {
-    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--delay", "3" });
+    // Slow enough that the window's transfer is still under way when "Cancel" comes.
+    const auto trace = juce::File::createTempFile (".trace");
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--delay", "20", "--trace",
+                    trace.getFullPathName().toStdString() });
     ASSERT_TRUE (sim.started);
 
     EditorStack editor (sim.port);
@@ -295,10 +304,27 @@ TEST (ConnectionFaults, CancelDuringTheTransferLeavesSyncAtZeroAndNoBackgroundRe
     EXPECT_LT (editor.transfer.getMixingCount(), SyncLists::mixingCount);
     EXPECT_FALSE (editor.transfer.completed());
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
-
-    std::this_thread::sleep_for (std::chrono::milliseconds (600));
-    EXPECT_EQ (editor.sub.backgroundPosition(), -1);
     EXPECT_FALSE (editor.com.isRequestPending());
+
+    // The requests that were in flight are not sent again (a resend would
+    // come 500 ms later), and no background refresh follows.
+    const auto mixingRequests = [&]
+    {
+        std::set<std::string> mixing (SyncLists::mixing().begin(), SyncLists::mixing().end());
+        juce::StringArray lines;
+        lines.addLines (trace.loadFileAsString());
+        int n = 0;
+        for (const auto& line : lines)
+            n += mixing.count (line.fromFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf (" ", false, false)
+                                   .toStdString());
+        return n;
+    };
+    std::this_thread::sleep_for (std::chrono::milliseconds (100));
+    const int atCancel = mixingRequests();
+    std::this_thread::sleep_for (std::chrono::milliseconds (1200));
+    EXPECT_EQ (mixingRequests(), atCancel);
+    EXPECT_EQ (editor.sub.backgroundPosition(), -1);
+    trace.deleteFile();
 }
 
 TEST (ConnectionFaults, RenewalsFollowTheirScheduleAsTheMixerSeesThem)

@@ -194,6 +194,39 @@ struct EditorStack
     ConnectionManager manager { com, sub, transfer, meters, firmware, state, questions };
 };
 
+/** The editor's connection side, connected to a mixer played by hand that
+    answers nothing unless the test answers. */
+struct AgainstSilentMixer : ::testing::Test
+{
+    AgainstSilentMixer()
+    {
+        editor.com.setRemoteAddress ("127.0.0.1");
+        editor.com.setConnected (true);
+    }
+
+    /** Addresses and first string arguments the mixer received, until
+        nothing more came for waitMs. */
+    std::vector<std::string> received (int waitMs = 100)
+    {
+        std::vector<std::string> all;
+        for (auto d = mixer.receive (waitMs); ! d.empty(); d = mixer.receive (waitMs))
+        {
+            osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
+            std::string line = m.AddressPattern();
+            if (m.ArgumentCount() > 0 && m.ArgumentsBegin()->IsString())
+                line += std::string (" ") + m.ArgumentsBegin()->AsString();
+            all.push_back (line);
+        }
+        return all;
+    }
+
+    /** Sends bytes to the editor as the mixer. */
+    void answer (const std::string& bytes) { mixer.sendTo (editor.com.getConnection().getLocalPort(), bytes); }
+
+    PeerSocket mixer;
+    EditorStack editor { mixer.port() };
+};
+
 /** Reads a mixer's values by hand, as a second client, retrying lost requests. */
 struct MixerReader
 {

@@ -311,6 +311,35 @@ TEST_F (OscComFixture, NodeTextAnswersAcknowledgeByTheirTextAndApplyTheLine)
     EXPECT_TRUE (waitUntil ([this] { return std::string (tree.name->textValue()) == "Bass"; }, &queue));
 }
 
+TEST_F (OscComFixture, OutstandingRequestsAreMatchedToTheirAnswersByAddressInAnyOrder)
+{
+    com.setConnected (true);
+    for (const char* path : { "/ch/01/mix", "/ch/01/mix/on", "/ch/01/config" })
+        com.requestValue (path);
+    com.requestNode ("ch/01");
+    com.requestNode ("ch/01/config");
+    com.requestValue ("/ch/01/mix"); // asked again: still one request for it
+    EXPECT_EQ (com.pendingCount(), 5);
+
+    struct Step { std::string answer; int left; };
+    const Step steps[] = {
+        { oscMessage ("/ch/01/mix/on", (osc::int32) 1), 4 },
+        { oscMessage ("/ch/01/mix/on", (osc::int32) 1), 4 },    // the answer to a resend
+        { oscMessage ("/ch/01/mix/fader", 0.5f), 4 },           // never asked for
+        { oscMessage ("node", "/ch/01/config \"Bass\""), 3 },  // the longer path it begins with
+        { oscMessage ("/ch/01/config", "Bass"), 2 },
+        { oscMessage ("node", "/ch/01/mix ON -6.0 OFF +0"), 1 },
+        { oscMessage ("/ch/01/mix", (osc::int32) 1), 0 },
+    };
+
+    for (const auto& step : steps)
+    {
+        fromMixer (step.answer);
+        settle (queue);
+        EXPECT_EQ (com.pendingCount(), step.left) << step.answer.c_str();
+    }
+}
+
 TEST_F (OscComFixture, MeterBlobsFillTheirSlotWhenTheCountMatches)
 {
     com.setConnected (true);

@@ -5,53 +5,50 @@ using namespace orva::test;
 
 namespace
 {
-    /** The subscription thread's work driven tick by tick against a mixer
-        played by hand, which answers nothing. */
-    struct SubAgainstSilentMixer : ::testing::Test
-    {
-        SubAgainstSilentMixer()
-        {
-            editor.com.setRemoteAddress ("127.0.0.1");
-            editor.com.setConnected (true);
-        }
-
-        /** Addresses and first string arguments the mixer received. */
-        std::vector<std::string> received (int waitMs = 100)
-        {
-            std::vector<std::string> all;
-            for (auto d = mixer.receive (waitMs); ! d.empty(); d = mixer.receive (waitMs))
-            {
-                osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
-                std::string line = m.AddressPattern();
-                if (m.ArgumentCount() > 0 && m.ArgumentsBegin()->IsString())
-                    line += std::string (" ") + m.ArgumentsBegin()->AsString();
-                all.push_back (line);
-            }
-            return all;
-        }
-
-        PeerSocket mixer;
-        EditorStack editor { mixer.port() };
-    };
+    /** The subscription thread's work driven tick by tick. */
+    struct SubAgainstSilentMixer : AgainstSilentMixer {};
 }
 
-TEST_F (SubAgainstSilentMixer, UnansweredBackgroundRequestGoesOutSevenTimesThenTheWalkMovesOn)
+TEST_F (SubAgainstSilentMixer, UnansweredBackgroundRequestsGoOutSevenTimesThenTheWalkMovesOn)
 {
-    editor.local->sync->setIndex (1);
-    auto now = juce::Time::getMillisecondCounter();
+    struct Case { int slowSync, window; };
+    for (const auto c : { Case { 1, 1 }, Case { 0, NetworkState::requestWindowSize } })
+    {
+        SCOPED_TRACE (c.window);
+        EditorStack stack (mixer.port());
+        stack.mixer->localPrefs->slowsync->setIndex (c.slowSync);
+        ASSERT_TRUE (stack.drain());
+        stack.com.setRemoteAddress ("127.0.0.1");
+        stack.com.setConnected (true);
+        stack.local->sync->setIndex (1);
+        const auto& list = SyncLists::mixing();
+        // Keep-alives and the last stack's "/unsubscribe" are not counted.
+        const auto requests = [&]
+        {
+            auto sent = received();
+            sent.erase (std::remove_if (sent.begin(), sent.end(),
+                                        [&] (const std::string& s) { return std::find (list.begin(), list.end(), s) == list.end(); }),
+                        sent.end());
+            return sent;
+        };
+        auto now = juce::Time::getMillisecondCounter();
 
-    for (int i = 0; i < 103; ++i)
-        editor.sub.tick (now += 50);
+        for (int i = 0; i < 103; ++i)
+            stack.sub.tick (now += 50);
 
-    auto sent = received();
-    const auto first = std::count (sent.begin(), sent.end(), "/config/chlink");
-    EXPECT_EQ (first, 7);
-    EXPECT_EQ (std::count (sent.begin(), sent.end(), "/config/buslink"), 0);
+        // Each request of the window goes out when issued and at counts 0,
+        // 20, ... 100 of its ticks, and is then given up.
+        auto sent = requests();
+        for (int i = 0; i < c.window; ++i)
+            EXPECT_EQ (std::count (sent.begin(), sent.end(), list[(size_t) i]), 7) << list[(size_t) i];
+        EXPECT_EQ (sent.size(), (size_t) c.window * 7);
 
-    editor.sub.tick (now += 50);
-    sent = received();
-    EXPECT_EQ (sent, std::vector<std::string> { "/config/buslink" });
-    EXPECT_EQ (editor.sub.backgroundPosition(), 1);
+        stack.sub.tick (now += 50);
+        sent = requests();
+        const std::vector<std::string> next (list.begin() + c.window, list.begin() + 2 * c.window);
+        EXPECT_EQ (sent, next);
+        EXPECT_EQ (stack.sub.backgroundPosition(), 2 * c.window - 1);
+    }
 }
 
 TEST_F (SubAgainstSilentMixer, NoBackgroundRequestsWithoutACompletedTransfer)

@@ -170,9 +170,13 @@ TEST_F (EditorAgainstSim, MeterBlobsAreReadIntoTheMeterLayout)
     EXPECT_EQ (listener.updatedList()[0], 1);
     EXPECT_LT (meter (0), 0);
 
-    // A strip's level follows its fader and falls to the bottom when it is muted.
+    // A strip's level follows its fader and falls to the bottom when it is muted;
+    // the main carries what channel 2 sends it, so it goes first.
+    param ("/ch/02/mix/fader").setIndex (767);
+    param ("/ch/02/mix/on").setIndex (1);
+    param ("/ch/02/mix/lr").setIndex (1);
     struct Case { std::string strip; int index; };
-    for (const Case& c : { Case { "/ch/02", 1 }, Case { "/lr", 36 } })
+    for (const Case& c : { Case { "/lr", 36 }, Case { "/ch/02", 1 } })
     {
         param ((c.strip + "/mix/fader").c_str()).setIndex (767);
         param ((c.strip + "/mix/on").c_str()).setIndex (1);

@@ -49,6 +49,15 @@ namespace
     class InitFileRoundTrip : public ::testing::Test
     {
     protected:
+        /** The init file as an older editor or a hand wrote it. */
+        void writeLines (const std::vector<std::string>& lines)
+        {
+            std::string text;
+            for (const auto& line : lines)
+                text += line + "\r\n";
+            ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+        }
+
         TempDirectory dir;
         std::unique_ptr<Croot> source = buildMixerTree();
         std::unique_ptr<Croot> target = buildMixerTree();
@@ -119,16 +128,35 @@ TEST_F (InitFileRoundTrip, AnUnknownAddressSkipsOnlyItsOwnLine)
     lines.insert (lines.begin() + 20, "nowhere/at/all 1 2 3");
     lines.insert (lines.begin(), "# written by hand");
     lines.push_back ("ch/01/mix/fader notanumber");
-
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (text.data(), text.size()));
+    writeLines (lines);
 
     InitFile init (*target, dir.get());
     EXPECT_TRUE (init.readInitFile());
     EXPECT_FALSE (init.allLinesAccepted());
     expectSameKeptValues (*source, from, to);
+}
+
+TEST_F (InitFileRoundTrip, AFileFromBeforeTheSlowSyncSwitchIsReadWholeAndLeavesTheSwitch)
+{
+    setSpreadValues (from);
+    setOtherValues (to, from);
+    source->localPrefs->slowsync->setIndex (0);
+    target->localPrefs->slowsync->setIndex (1);
+
+    // Older editors wrote the preferences line without the switch, its last value.
+    auto lines = linesOf (InitFile (*source, dir.get()).text());
+    const auto line = std::find_if (lines.begin(), lines.end(),
+                                    [] (const std::string& l) { return l.rfind ("-localprefs ", 0) == 0; });
+    ASSERT_NE (line, lines.end());
+    ASSERT_EQ (line->substr (line->size() - 4), " OFF");
+    line->resize (line->size() - 4);
+    writeLines (lines);
+
+    InitFile init (*target, dir.get());
+    ASSERT_TRUE (init.readInitFile());
+    EXPECT_TRUE (init.allLinesAccepted());
+    EXPECT_EQ (target->localPrefs->newdcacolor->getIndex(), source->localPrefs->newdcacolor->getIndex());
+    EXPECT_EQ (target->localPrefs->slowsync->getIndex(), 1);
 }
 
 TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)

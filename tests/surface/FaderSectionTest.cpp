@@ -62,6 +62,9 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
     cli ("set /ch/03/grp/dca %0100");
     ASSERT_TRUE (runUntil ([&] { return strip.getDcaButton().getButtonText() == "3"; }));
     EXPECT_TRUE (strip.getDcaButton().getToggleState());
+    // A mixer out of the box has its channels on; this one starts muted.
+    cli ("set /ch/03/mix/on OFF");
+    ASSERT_TRUE (runUntil ([&] { return ch.mix->on->getIndex() == 0; }));
 
     struct Case
     {
@@ -70,8 +73,7 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
         std::string address, before, after;
     };
     const Case cases[] = {
-        // A mixer out of the box has every channel on: the click mutes it.
-        { strip.getMuteButton(), ch.mix->on, "/ch/03/mix/on", "ON", "OFF" },
+        { strip.getMuteButton(), ch.mix->on, "/ch/03/mix/on", "OFF", "ON" },
         { strip.getSoloButton(), session().getMixer().stat->soloSwitches[2], "/-stat/solosw/03", "OFF", "ON" },
         { strip.getMuteGroupButton (1), ch.grp->mute, "/ch/03/grp/mute", "%0000", "%0010" },
         { strip.getDcaButton(), ch.grp->dca, "/ch/03/grp/dca", "%0100", "%0000" },
@@ -88,8 +90,8 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
         EXPECT_EQ (mixerValues (c.address), c.after);
     }
 
-    // The strip shows what the mixer now holds ("on" is the unmuted state).
-    EXPECT_FALSE (strip.getMuteButton().getToggleState());
+    // The strip shows what the mixer now holds.
+    EXPECT_TRUE (strip.getMuteButton().getToggleState());
     EXPECT_TRUE (strip.getSoloButton().getToggleState());
     EXPECT_TRUE (strip.getMuteGroupButton (1).getToggleState());
     EXPECT_EQ (strip.getDcaButton().getButtonText(), " ");

@@ -141,7 +141,7 @@ void SurfaceEditor::pump (int milliseconds)
 }
 
 EditorSession& SurfaceEditor::session()   { return mainWindow->getContent().getSession(); }
-FaderSection& SurfaceEditor::section()    { return mainWindow->getContent().getFaderSection(); }
+FaderSection& SurfaceEditor::section()    { return dynamic_cast<FaderSection&> (*mainWindow->getContent().findPage ("fader")); }
 
 juce::Point<int> SurfaceEditor::onScreen (juce::Component& c, juce::Point<int> local)
 {

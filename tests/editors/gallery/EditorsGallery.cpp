@@ -91,6 +91,15 @@ namespace
         }
         std::printf ("%s\n", directory.getChildFile (name + ".png").getFullPathName().toRawUTF8());
     }
+
+    /** Sizes a curve, shows a strip on it and writes it. */
+    template <class Curve>
+    void show (Curve& c, int strip, int width, int height, const juce::File& directory, const juce::String& name)
+    {
+        c.setBounds (0, 0, width, height);
+        c.showStrip (strip);
+        write (c, directory, name);
+    }
 }
 
 int main (int argc, char** argv)
@@ -145,26 +154,20 @@ int main (int argc, char** argv)
 
     for (int kind : { 0, 1 })
     {
+        const juce::String section = kind == 0 ? "gate" : "compressor";
+
         Cdyngraph graph (*root, kind);
-        graph.setBounds (0, 0, 110, 76);
-        graph.showStrip (0);
-        write (graph, directory, kind == 0 ? "gate-transfer" : "compressor-transfer");
+        show (graph, 0, 110, 76, directory, section + "-transfer");
 
         Cdyngraph small (*root, kind);
-        small.setBounds (0, 0, 39, 32);
         small.setLooks ({ juce::Colour (0xff63a9ff), 2.2f }, { juce::Colour (0xff808080), 1.0f });
-        small.showStrip (0);
-        write (small, directory, kind == 0 ? "gate-thumbnail" : "compressor-thumbnail");
+        show (small, 0, 39, 32, directory, section + "-thumbnail");
 
         CtimeCurve envelope (*root, kind);
-        envelope.setBounds (0, 0, 156, 76);
-        envelope.setStrip (0);
-        write (envelope, directory, kind == 0 ? "gate-envelope" : "compressor-envelope");
+        show (envelope, 0, 156, 76, directory, section + "-envelope");
 
         CenvCurve filter (*root, kind);
-        filter.setBounds (0, 0, 156, 76);
-        filter.setStrip (0);
-        write (filter, directory, kind == 0 ? "gate-key-filter" : "compressor-key-filter");
+        show (filter, 0, 156, 76, directory, section + "-key-filter");
     }
 
     return 0;
