@@ -1,10 +1,19 @@
 // The cost of one meter message on a bank of 40 meters: the ballistics of
 // every meter, and the repaint of the bars that moved (the region the window
-// repaints) or of the whole bank, at GUI scale 1 and 2.
+// repaints) or of the whole bank, at GUI scale 1 and 2. Then what one change
+// record costs a page with many bound controls, whether one of them shows
+// its parameter or none does (most pages for most records).
 
+#include "TreeParameters.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
+#include "controls/Page.h"
+#include "controls/Palette.h"
 #include "controls/gMeter.h"
+#include "controls/xFader.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -35,7 +44,7 @@ namespace
             setSize (meterCount * 40, 200);
         }
 
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff111111)); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (Palette::panelDarkest)); }
 
         /** Hands one stream's 40 values to the meters; returns the bars that moved. */
         juce::RectangleList<int> apply (const std::array<int16_t, meterCount>& values)
@@ -144,5 +153,40 @@ static void BM_MeterMessageRepaintMovedBars (benchmark::State& state)   { repain
 static void BM_MeterMessageRepaintWholeBank (benchmark::State& state)   { repaintBench (state, false); }
 BENCHMARK (BM_MeterMessageRepaintMovedBars)->Arg (1)->Arg (2)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_MeterMessageRepaintWholeBank)->Arg (1)->Arg (2)->Unit (benchmark::kMicrosecond);
+
+namespace
+{
+    using bench::collectParameters;
+
+    /** A page of state.range (0) faders, each bound to a parameter of its own. */
+    void recordBench (benchmark::State& state, bool shownOnPage)
+    {
+        environment();
+        auto root = buildMixerTree();
+        std::vector<Cparam*> params;
+        collectParameters (*root, params);
+
+        const auto count = (size_t) state.range (0);
+        Page page;
+        std::vector<std::unique_ptr<xFader>> faders;
+        for (size_t i = 0; i < count && i < params.size(); ++i)
+        {
+            faders.push_back (std::make_unique<xFader>());
+            faders.back()->bind (params[i]);
+            page.getControls().add (*faders.back());
+        }
+
+        auto* changed = shownOnPage ? params[count / 2] : params.back();
+        const ChangeMessage record { 'N', 16, 0, changed };
+
+        for (auto _ : state)
+            page.handleChange (record);
+    }
+}
+
+static void BM_RecordShownByOneControl (benchmark::State& state)  { recordBench (state, true); }
+static void BM_RecordShownByNoControl (benchmark::State& state)   { recordBench (state, false); }
+BENCHMARK (BM_RecordShownByOneControl)->Arg (256)->Arg (2048);
+BENCHMARK (BM_RecordShownByNoControl)->Arg (256)->Arg (2048);
 
 BENCHMARK_MAIN();

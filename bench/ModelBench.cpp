@@ -1,6 +1,7 @@
 // Costs of the parameter model: path lookup, display texts, writing the whole
 // tree as text, and the setters, which must never allocate.
 
+#include "TreeParameters.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/MixerTree.h"
@@ -33,16 +34,7 @@ namespace
 {
     using namespace orva;
 
-    void collectParameters (Cnode& node, std::vector<Cparam*>& out)
-    {
-        for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
-        {
-            if (c->isParameter())
-                out.push_back (static_cast<Cparam*> (c));
-            else
-                collectParameters (*c, out);
-        }
-    }
+    using bench::collectParameters;
 
     struct Tree
     {

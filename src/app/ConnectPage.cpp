@@ -1,7 +1,9 @@
 #include "ConnectPage.h"
 
 #include "DefaultLookAndFeel.h"
+#include "controls/Palette.h"
 #include "model/Cparam.h"
+#include "model/NodeKind.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
 
@@ -19,7 +21,7 @@ namespace
     const char* const addressCharacters = "0123456789.";
     const char* const nameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz\n1234567890.:_-,!#$%&'()*+[]?";
 
-    void styleLabel (juce::Label& label, const juce::String& text, juce::Colour colour = juce::Colour (LF::text))
+    void styleLabel (juce::Label& label, const juce::String& text, juce::Colour colour = juce::Colour (Palette::text))
     {
         label.setText (text, juce::dontSendNotification);
         label.setFont (LF::arial (13.0f));
@@ -46,8 +48,8 @@ ConnectPage::ConnectPage (ConnectionManager& c, const Cparam* v, Cparam* name)
     setUpButtons();
     setUpLabels();
 
-    connection.onChanged = [this] { refresh(); };
-    refresh();
+    connection.onChanged = [this] { refreshAll(); };
+    refreshAll();
 }
 
 ConnectPage::~ConnectPage()
@@ -69,8 +71,8 @@ void ConnectPage::setUpTable()
 
     table.setHeaderHeight (Layout::headerHeight);
     table.setRowHeight (Layout::rowHeight);
-    table.setColour (juce::ListBox::backgroundColourId, juce::Colour (LF::panelDark));
-    table.setColour (juce::ListBox::outlineColourId, juce::Colour (LF::outline));
+    table.setColour (juce::ListBox::backgroundColourId, juce::Colour (Palette::panelDarkest));
+    table.setColour (juce::ListBox::outlineColourId, juce::Colour (Palette::outline));
     table.setOutlineThickness (1);
     addAndMakeVisible (table);
 }
@@ -100,10 +102,10 @@ void ConnectPage::setUpButtons()
 
     modelList.addItem ("Heron", heronItem);
     modelList.addItem ("Kestrel", kestrelItem);
-    modelList.setColour (juce::ComboBox::backgroundColourId, juce::Colours::black);
-    modelList.setColour (juce::ComboBox::textColourId, juce::Colour (LF::text));
-    modelList.setColour (juce::ComboBox::outlineColourId, juce::Colour (LF::outline));
-    modelList.setColour (juce::ComboBox::arrowColourId, juce::Colour (LF::accent));
+    modelList.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::black));
+    modelList.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::text));
+    modelList.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
+    modelList.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::accent));
     modelList.addListener (this);
     addAndMakeVisible (modelList);
 }
@@ -112,12 +114,12 @@ void ConnectPage::setUpLabels()
 {
     styleLabel (selectLabel, "Select Mixer from list");
     styleLabel (statusLabel, "Status:");
-    styleLabel (statusText, {}, juce::Colour (LF::accent));
+    styleLabel (statusText, {}, juce::Colour (Palette::accent));
     styleLabel (syncLabel, "Sync Direction");
     styleLabel (offlineLabel, "Offline Mixer Model:");
     styleLabel (initLabel, "Init Mixer Settings:");
     styleLabel (firmwareLabel, "Current FW Version: ");
-    styleLabel (versionLabel, "Version 1.6", juce::Colour (LF::inactiveLight));
+    styleLabel (versionLabel, "Version 1.6", juce::Colour (Palette::inactiveLight));
     styleLabel (computerLabel, "This Computer");
     styleLabel (addressesLabel, "IP Address(es)");
 
@@ -128,7 +130,7 @@ void ConnectPage::setUpLabels()
     for (int i = 0; i < ownAddressCount; ++i)
     {
         auto* l = ownAddresses.add (new juce::Label());
-        styleLabel (*l, "0.0.0.0", juce::Colour (LF::accent));
+        styleLabel (*l, "0.0.0.0", juce::Colour (Palette::accent));
         addAndMakeVisible (l);
     }
     showOwnAddresses();
@@ -180,13 +182,13 @@ void ConnectPage::resized()
 
 void ConnectPage::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (LF::panel));
-    g.setColour (juce::Colour (LF::outline));
+    g.fillAll (juce::Colour (Palette::panel));
+    g.setColour (juce::Colour (Palette::outline));
     g.drawVerticalLine (375, 24.0f, 270.0f);
 }
 
 //==============================================================================
-void ConnectPage::refresh()
+void ConnectPage::refreshAll()
 {
     const auto c = connection.controls();
 
@@ -217,15 +219,17 @@ void ConnectPage::refresh()
     repaint();
 }
 
-void ConnectPage::handleChange (const ChangeMessage& message)
+void ConnectPage::recordArrived (const ChangeMessage& message)
 {
     connection.handleChange (message);
 
     if (mixerName != nullptr && message.pointer == mixerName && ! nameEditor.hasKeyboardFocus (true))
         nameEditor.setText (juce::String::fromUTF8 (mixerName->textValue()), false);
 
-    if (message.kind == 36 || message.kind == 37)
-        refresh();
+    // The connection's state lives in the local tree and the editor's
+    // preferences.
+    if (message.kind == NodeKind::localGroup || message.kind == NodeKind::localPrefs)
+        refreshAll();
 }
 
 //==============================================================================
@@ -239,14 +243,14 @@ void ConnectPage::paintRowBackground (juce::Graphics& g, int row, int width, int
     const bool selected = row == connection.selectedRow();
     if (selected)
     {
-        g.fillAll (juce::Colour (LF::panelLight));
-        g.setColour (juce::Colour (LF::accent));
+        g.fillAll (juce::Colour (Palette::panelLight));
+        g.setColour (juce::Colour (Palette::accent));
         g.drawHorizontalLine (0, 0.0f, (float) width);
         g.drawHorizontalLine (height - 1, 0.0f, (float) width);
     }
     else
     {
-        g.setColour (juce::Colour (LF::inactiveLight));
+        g.setColour (juce::Colour (Palette::inactiveLight));
         g.drawHorizontalLine (height - 1, 0.0f, (float) width);
     }
 }
@@ -254,11 +258,11 @@ void ConnectPage::paintRowBackground (juce::Graphics& g, int row, int width, int
 void ConnectPage::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool)
 {
     const bool selected = row == connection.selectedRow();
-    g.setColour (juce::Colour (selected ? LF::accent : LF::text));
+    g.setColour (juce::Colour (selected ? Palette::accent : Palette::text));
     g.setFont (LF::arial (13.0f));
     g.drawText (cellText (row, column), 3, 0, width - 5, height, juce::Justification::centredLeft, true);
 
-    g.setColour (juce::Colour (LF::inactiveLight));
+    g.setColour (juce::Colour (Palette::inactiveLight));
     g.fillRect (width - 1, 0, 1, height);
 }
 
@@ -279,13 +283,13 @@ juce::String ConnectPage::cellText (int row, int column) const
 void ConnectPage::cellClicked (int row, int, const juce::MouseEvent&)
 {
     connection.rowClicked (row);
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent&)
 {
     connection.rowDoubleClicked (row);
-    refresh();
+    refreshAll();
 }
 
 //==============================================================================
@@ -310,7 +314,7 @@ void ConnectPage::buttonClicked (juce::Button* b)
     else if (b == &updateButton)
         chooseFirmwareFile();
 
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
@@ -319,7 +323,7 @@ void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
         connection.manualAddress (addressEditor.getText());
     else if (&editor == &nameEditor)
         connection.renameMixer (nameEditor.getText());
-    refresh();
+    refreshAll();
 }
 
 void ConnectPage::textEditorFocusLost (juce::TextEditor& editor)

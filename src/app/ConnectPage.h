@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/ChangeMessage.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/Page.h"
 
 namespace orva
 {
@@ -17,7 +15,7 @@ class Cparam;
     A thin view: everything it does goes to the ConnectionManager, and it
     redraws from what the manager reports.
 */
-class ConnectPage : public juce::Component,
+class ConnectPage : public Page,
                     public juce::TableListBoxModel,
                     private juce::Button::Listener,
                     private juce::TextEditor::Listener,
@@ -50,10 +48,8 @@ public:
     ConnectPage (ConnectionManager& connection, const Cparam* version, Cparam* mixerName);
     ~ConnectPage() override;
 
-    /** A forwarded change record (the message fan-out). */
-    void handleChange (const ChangeMessage& message);
     /** Re-reads everything the manager reports. */
-    void refresh();
+    void refreshAll() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -66,6 +62,7 @@ public:
     void cellDoubleClicked (int row, int column, const juce::MouseEvent&) override;
 
 private:
+    void recordArrived (const ChangeMessage& message) override;
     void buttonClicked (juce::Button*) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorFocusLost (juce::TextEditor&) override;

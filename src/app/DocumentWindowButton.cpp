@@ -1,5 +1,7 @@
 #include "DocumentWindowButton.h"
 
+#include "controls/Palette.h"
+
 namespace orva
 {
 
@@ -47,11 +49,11 @@ DocumentWindowButton* DocumentWindowButton::create (int buttonType)
     switch (buttonType)
     {
         case juce::DocumentWindow::closeButton:
-            return new DocumentWindowButton ("close", juce::Colour (0xffdd1100), crossShape(), crossShape());
+            return new DocumentWindowButton ("close", juce::Colour (Palette::closeButton), crossShape(), crossShape());
         case juce::DocumentWindow::minimiseButton:
-            return new DocumentWindowButton ("minimise", juce::Colour (0xffaa8811), barShape(), barShape());
+            return new DocumentWindowButton ("minimise", juce::Colour (Palette::minimiseButton), barShape(), barShape());
         case juce::DocumentWindow::maximiseButton:
-            return new DocumentWindowButton ("maximise", juce::Colour (0xff119911), pinShape (false), pinShape (true));
+            return new DocumentWindowButton ("maximise", juce::Colour (Palette::pinButton), pinShape (false), pinShape (true));
         default:
             return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "EditorCommands.h"
 
 #include "CommandTable.h"
+#include "PageTable.h"
 #include "WindowSet.h"
 #include "model/Caction.h"
 #include "model/Cchcomp.h"
@@ -20,7 +21,6 @@ namespace orva
 namespace
 {
     using namespace CommandTable;
-    using P = Clocalprefs;
 
     constexpr int lastStrip = Cchannel::mainLR;
     constexpr int lastSendLayer = 9;
@@ -32,8 +32,8 @@ namespace
     }
 }
 
-EditorCommands::EditorCommands (Croot& m, Clocal& l, WindowSet& w)
-    : mixer (m), local (l), windows (w)
+EditorCommands::EditorCommands (Croot& m, Clocal& l, WindowSet& w, PageCommands p)
+    : mixer (m), local (l), windows (w), pages (std::move (p))
 {
 }
 
@@ -56,33 +56,20 @@ bool EditorCommands::perform (juce::CommandID id)
             return true;
         default:
             // Tabs, save and load, the snapshot row, the recorder transport
-            // and the effect windows act on pages that do not exist yet.
-            return false;
+            // and the effect windows act on the pages that show them.
+            return pages != nullptr && pages (id);
     }
 }
 
 bool EditorCommands::windowCommand (juce::CommandID id)
 {
-    int entry = -1;
+    // Setup, In/Out, Snapshots and the recorder open from the main section's
+    // buttons as well; a key that opens them is the shortest way there.
+    const auto* row = PageTable::forCommand (id);
+    if (row == nullptr || ! row->hasWindow())
+        return false;
 
-    switch (id)
-    {
-        // Their windows open from the main section's buttons as well; a key
-        // that opens them is the shortest way there.
-        case toggleSetup:     entry = P::setupWindow; break;
-        case toggleInOut:     entry = P::routingWindow; break;
-        case toggleSnapshots: entry = P::snapshotWindow; break;
-        case toggleRecorder:  entry = P::recorderWindow; break;
-        case toggleMeter:     entry = P::meterWindow; break;
-        case toggleRta:       entry = P::rtaWindow; break;
-        case toggleBuses:     entry = P::busesWindow; break;
-        case toggleDcas:      entry = P::dcasWindow; break;
-        case toggleUser1:     entry = P::user1Window; break;
-        case toggleUser2:     entry = P::user2Window; break;
-        case toggleDcaSpill:  entry = P::dcaSpillWindow; break;
-        default:              return false;
-    }
-
+    const int entry = row->window.entry;
     if (windows.isOpen (entry))
         windows.close (entry);
     else if (windows.hasContent (entry))

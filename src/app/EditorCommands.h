@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace orva
 {
 
@@ -10,12 +12,16 @@ class Croot;
 class WindowSet;
 
 /** What the keyboard commands do. The main content component is the command
-    target and hands each command here; a command whose target does not exist
-    in the program yet answers false, so the command manager passes it on. */
+    target and hands each command here. A window command opens or closes the
+    window of the page-table row that names it; what is neither a window nor
+    a channel command is offered to the pages; a command that nothing takes
+    answers false, so the command manager passes it on. */
 class EditorCommands
 {
 public:
-    EditorCommands (Croot& mixer, Clocal& local, WindowSet& windows);
+    using PageCommands = std::function<bool (juce::CommandID)>;
+
+    EditorCommands (Croot& mixer, Clocal& local, WindowSet& windows, PageCommands pages);
 
     bool perform (juce::CommandID id);
 
@@ -28,6 +34,7 @@ private:
     Croot& mixer;
     Clocal& local;
     WindowSet& windows;
+    PageCommands pages;
 };
 
 } // namespace orva

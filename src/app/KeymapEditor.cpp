@@ -1,5 +1,7 @@
 #include "KeymapEditor.h"
 
+#include "controls/Palette.h"
+
 namespace orva
 {
 
@@ -7,7 +9,7 @@ KeymapEditor::KeymapEditor (juce::KeyPressMappingSet& mappings)
     : editor (mappings, true)
 {
     // Also the tree's background.
-    editor.setColours (juce::Colour (0xff111111), juce::Colour (0xffededed));
+    editor.setColours (juce::Colour (Palette::panelDarkest), juce::Colour (Palette::text));
     addAndMakeVisible (editor);
     setAlwaysOnTop (true);
     setSize (width, height);
@@ -15,7 +17,7 @@ KeymapEditor::KeymapEditor (juce::KeyPressMappingSet& mappings)
 
 void KeymapEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff515050));
+    g.fillAll (juce::Colour (Palette::dialog));
 }
 
 void KeymapEditor::resized()

@@ -5,15 +5,18 @@
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
-#include "controls/ControlContext.h"
+#include "PageTable.h"
+#include "controls/Palette.h"
+#include "model/Cchannode.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
-#include "model/Cprefs.h"
 #include "model/Croot.h"
 #include "model/MyMessage.h"
+#include "surface/FaderSection.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace orva
 {
@@ -21,8 +24,11 @@ namespace orva
 MainContentComponent::MainContentComponent (MainWindow& o)
     : owner (o),
       session (*this, userQuestions, AppFiles::directory()),
+      controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
+                      [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
-      commands (session.getMixer(), session.getLocal(), windows),
+      commands (session.getMixer(), session.getLocal(), windows,
+                [this] (juce::CommandID id) { return offerToPages (id); }),
       transferProgress (TransferThread::title, transferSource()),
       firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {
@@ -32,17 +38,17 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     addAndMakeVisible (viewport);
     viewport.setScrollBarsShown (true, false);
     viewport.setScrollBarThickness (6);
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xff00b5f6));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (0xff111111));
-    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (0xff111111));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (Palette::scrollThumb));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (Palette::panelDarkest));
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (Palette::panelDarkest));
     session.getQueue().addChangeListener (this);
 
     setSize (designWidth, designHeight);
-    createSurface();
     createPages();
 
     session.getMixer().localPrefs->activedca->announce();
-    faderSection->buttonClicked (nullptr);
+    // The tab handler without a button brings the surface into its first state.
+    getFaderSection().buttonClicked (nullptr);
 }
 
 MainContentComponent::~MainContentComponent()
@@ -50,10 +56,6 @@ MainContentComponent::~MainContentComponent()
     // The workers stop before the pages their records are for go.
     session.stopThreads();
     session.getQueue().removeChangeListener (this);
-    viewport.setViewedComponent (nullptr, false);
-    ControlContext::setPreferences (nullptr);
-    ControlContext::setSelectedChannel (nullptr);
-    ControlContext::setMetersRunningSource (nullptr);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
@@ -75,32 +77,33 @@ ProgressWindow::Source MainContentComponent::firmwareSource()
              [&firmware] { firmware.cancel(); } };
 }
 
-void MainContentComponent::createSurface()
-{
-    auto& mixer = session.getMixer();
-    auto& local = session.getLocal();
-    ControlContext::setPreferences (mixer.localPrefs);
-    ControlContext::setSelectedChannel (local.chan->selidx);
-    ControlContext::setMetersRunningSource ([this] { return session.areMetersRunning(); });
-
-    faderSection = std::make_unique<FaderSection> (mixer, local, FaderSection::Links {
-        [this] { return session.getCom().isConnected(); },
-        [this] (int slot) { session.getSub().subscribe (slot); },
-        [this] (int slot) { session.getSub().unsubscribe (slot); } });
-    faderSection->setSize (designWidth, designHeight);
-    faderSection->setOpaque (true);
-    viewport.setViewedComponent (faderSection.get(), false);
-}
-
 void MainContentComponent::createPages()
 {
-    connectPage = std::make_unique<ConnectPage> (session.getConnection(), session.getLocal().version,
-                                                 session.getMixer().prefs->name);
+    const PageContext context { session, [this] (const char* name) { return findPage (name); } };
 
-    setupModule = std::make_unique<SetupModule>();
-    setupModule->addPage ("Connection", *connectPage);
-    setupModule->onTabChanged = [this] { session.copyNetworkSettings(); };
-    windows.registerContent (Clocalprefs::setupWindow, *setupModule);
+    for (const auto& row : PageTable::rows())
+    {
+        auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
+
+        if (row.hasWindow())
+            windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
+                                                        [&page] { page.windowClosed(); } });
+        if (row.mainView)
+            viewport.setViewedComponent (&page, false);
+    }
+}
+
+Page* MainContentComponent::findPage (const char* name) const noexcept
+{
+    for (const auto& p : pages)
+        if (std::strcmp (p.row->name, name) == 0)
+            return p.page.get();
+    return nullptr;
+}
+
+FaderSection& MainContentComponent::getFaderSection() noexcept
+{
+    return *dynamic_cast<FaderSection*> (findPage ("fader"));
 }
 
 //==============================================================================
@@ -140,16 +143,28 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::fanOut (const ChangeMessage& m)
 {
-    // Each receiver checks kind, id and parameter itself. The order is fixed:
-    // the fader section and the main section first, then the setup pages,
-    // the snapshot control, the recorder, the analyser and the meters, then
-    // the sections of open utility windows.
-    faderSection->handleMessage (m);
-    connectPage->handleChange (m);
+    // Table order: each page refreshes what shows the record's parameter and
+    // checks kind and id itself.
+    for (const auto& p : pages)
+        if (reaches (p))
+            p.page->handleChange (m);
 
     const auto& local = session.getLocal();
     if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
         owner.showConnection();
+}
+
+bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
+{
+    return p.row->fanout == PageRow::Fanout::always || windows.isOpen (p.row->window.entry);
+}
+
+bool MainContentComponent::offerToPages (juce::CommandID id)
+{
+    for (const auto& p : pages)
+        if (p.page->performCommand (id))
+            return true;
+    return false;
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
@@ -159,7 +174,7 @@ void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)
 
 void MainContentComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff000000));
+    g.fillAll (juce::Colour (Palette::black));
 
     // The start-up benchmark waits for this line.
     if (! painted)
@@ -179,6 +194,9 @@ void MainContentComponent::mouseDown (const juce::MouseEvent&)
 void MainContentComponent::resized()
 {
     viewport.setBounds (getLocalBounds());
+
+    if (auto* view = dynamic_cast<Page*> (viewport.getViewedComponent()))
+        view->visibleAreaChanged (viewport.getViewArea());
 }
 
 //==============================================================================

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "ConnectPage.h"
 #include "DefaultLookAndFeel.h"
 #include "EditorCommands.h"
 #include "EditorSession.h"
 #include "GuiQuestionBox.h"
 #include "MainContentViewport.h"
+#include "PageRow.h"
 #include "ProgressWindow.h"
-#include "SetupModule.h"
 #include "WindowSet.h"
-#include "surface/FaderSection.h"
+#include "controls/ControlContext.h"
+#include "controls/Page.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
 {
 
+class FaderSection;
 class MainWindow;
 
-/** The main window's content: the editor session, the pages, and the routing
-    of every change record to the pages in a fixed order. It is the first
-    target of the keyboard commands. */
+/** The main window's content: the editor session and the pages of the page
+    table. It builds the pages in table order and hands every change record
+    to them in that order; it is the first target of the keyboard commands. */
 class MainContentComponent : public juce::Component,
                              public juce::ChangeListener,
                              public juce::MessageListener,
@@ -44,7 +45,10 @@ public:
 
     EditorSession& getSession() noexcept { return session; }
     WindowSet& getWindows() noexcept { return windows; }
-    FaderSection& getFaderSection() noexcept { return *faderSection; }
+    /** The page of the table row with this name; null for none. */
+    Page* findPage (const char* name) const noexcept;
+    /** The fader section, the page the main window shows. */
+    FaderSection& getFaderSection() noexcept;
 
     /** "ORVA Edit [...]" for the current connection. */
     juce::String windowTitle();
@@ -62,9 +66,16 @@ public:
     bool perform (const InvocationInfo&) override;
 
 private:
+    struct PageOfRow
+    {
+        const PageRow* row;
+        std::unique_ptr<Page> page;
+    };
+
     void createPages();
-    void createSurface();
     void fanOut (const ChangeMessage& m);
+    bool reaches (const PageOfRow& p) const noexcept;
+    bool offerToPages (juce::CommandID id);
     ProgressWindow::Source transferSource();
     ProgressWindow::Source firmwareSource();
 
@@ -72,10 +83,9 @@ private:
     DefaultLookAndFeel lookAndFeel;
     GuiQuestionBox userQuestions;
     EditorSession session;
+    ControlContext::Scope controlContext;
 
-    std::unique_ptr<ConnectPage> connectPage;
-    std::unique_ptr<SetupModule> setupModule;
-    std::unique_ptr<FaderSection> faderSection;
+    std::vector<PageOfRow> pages;
     // Declared after the pages: the windows close before their pages go.
     WindowSet windows;
     EditorCommands commands;

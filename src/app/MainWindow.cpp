@@ -5,6 +5,7 @@
 #include "KeysFile.h"
 #include "MainContentComponent.h"
 #include "WindowSet.h"
+#include "controls/Palette.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
@@ -24,11 +25,11 @@ namespace
 }
 
 MainWindow::MainWindow()
-    : juce::DocumentWindow (titlePrefix, juce::Colour (0xff111111), juce::DocumentWindow::allButtons, true)
+    : juce::DocumentWindow (titlePrefix, juce::Colour (Palette::panelDarkest), juce::DocumentWindow::allButtons, true)
 {
     setResizable (true, false);
     setResizeLimits (400, 400, 10000, 10000);
-    setColour (juce::DocumentWindow::textColourId, juce::Colour (0xff63a9ff));
+    setColour (juce::DocumentWindow::textColourId, juce::Colour (Palette::accent));
 
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
     {

@@ -1,5 +1,7 @@
 #include "ProgressWindow.h"
 
+#include "controls/Palette.h"
+
 namespace orva
 {
 
@@ -41,9 +43,9 @@ void ProgressWindow::show()
 {
     progress = 0;
     window = std::make_unique<juce::AlertWindow> (title, juce::String(), juce::MessageBoxIconType::NoIcon);
-    window->setColour (juce::AlertWindow::textColourId, juce::Colour (0xffededed));
-    window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xff515050));
-    window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff63a9ff));
+    window->setColour (juce::AlertWindow::textColourId, juce::Colour (Palette::text));
+    window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (Palette::dialog));
+    window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (Palette::accent));
     window->addProgressBarComponent (progress);
     window->addButton ("Cancel", 1, juce::KeyPress (juce::KeyPress::escapeKey));
     if (source.status != nullptr)

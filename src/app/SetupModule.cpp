@@ -1,6 +1,7 @@
 #include "SetupModule.h"
 
 #include "DefaultLookAndFeel.h"
+#include "controls/Palette.h"
 
 namespace orva
 {
@@ -8,7 +9,6 @@ namespace orva
 namespace
 {
     using LF = DefaultLookAndFeel;
-    constexpr juce::uint32 tabColour = 0xff3e3e3e;
 }
 
 //==============================================================================
@@ -25,7 +25,7 @@ public:
     void paint (juce::Graphics& g) override
     {
         const bool current = bar.getCurrentTabIndex() == index;
-        const auto colour = juce::Colour (current ? LF::accent : LF::inactiveLight);
+        const auto colour = juce::Colour (current ? Palette::accent : Palette::inactiveLight);
         const auto area = getLocalBounds().toFloat().reduced (7.0f);
         const auto name = bar.getTabNames()[index];
 
@@ -107,7 +107,7 @@ SetupModule::~SetupModule()
 
 void SetupModule::addPage (const juce::String& name, juce::Component& page)
 {
-    tabs->addTab (name, juce::Colour (tabColour), &page, false);
+    tabs->addTab (name, juce::Colour (Palette::panelLight), &page, false);
     tabs->addPicture (tabs->getNumTabs() - 1);
 }
 
@@ -122,7 +122,7 @@ void SetupModule::setCurrentPage (int index)
 
 void SetupModule::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (LF::panel));
+    g.fillAll (juce::Colour (Palette::panel));
 }
 
 void SetupModule::resized()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/Page.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace orva
 /** The content of the Setup window: one tab per setup page, each tab with a
     small picture of its own. The pages are owned elsewhere and live for the
     whole run; the module only shows them. */
-class SetupModule : public juce::Component,
+class SetupModule : public Page,
                     public juce::ChangeListener
 {
 public:

@@ -1,6 +1,7 @@
 #include "UtilityWindow.h"
 
 #include "WindowSet.h"
+#include "controls/Palette.h"
 
 namespace orva
 {
@@ -10,7 +11,7 @@ UtilityWindow::UtilityWindow (WindowSet& o, const WindowDescription& s, juce::Co
       owner (o),
       spec (s)
 {
-    setColour (juce::DocumentWindow::textColourId, juce::Colour (0xff63a9ff));
+    setColour (juce::DocumentWindow::textColourId, juce::Colour (Palette::accent));
     setUsingNativeTitleBar (false);
     setContentNonOwned (&content, false);
 

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "controls/Palette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
 {
 
+class Clocalprefs;
+class Cparam;
+
 /** What distinguishes one utility window from another: its state entry, its
     title, looks and standard size. */
 struct WindowDescription
 {
-    /** Entry in /-localprefs/windows (Clocalprefs::WindowIndex). */
+    /** Entry in /-localprefs/windows (Clocalprefs::WindowIndex); 0, the main
+        window's, for none. */
     int entry = 0;
     const char* title = "";
-    juce::uint32 background = 0xff3e3e3e;
+    juce::uint32 background = Palette::panelLight;
     int buttons = juce::DocumentWindow::allButtons;
     /** Index of the window's always-on-top flag in winontop; -1 for none. */
     int pin = -1;
@@ -22,9 +28,12 @@ struct WindowDescription
     bool resizable = false;
     /** The standard size, also forced when a stored state is restored. */
     int width = 0, height = 0;
-    /** The standard size when the window's compact preference is on
-        (0: the window has no compact form). */
+    /** The preference that makes the window compact; null for none. */
+    Cparam* Clocalprefs::* compact = nullptr;
+    /** The standard size while compact (0: the same as otherwise). */
     int compactWidth = 0, compactHeight = 0;
+    /** The smallest size of a resizable window, normal and compact. */
+    int minWidth = 0, minHeight = 0, compactMinWidth = 0, compactMinHeight = 0;
     /** Restoring a state keeps the stored size instead of the standard one. */
     bool keepsRestoredSize = false;
 };

@@ -10,79 +10,8 @@ namespace orva
 
 namespace
 {
-    constexpr int minimiseAndClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
-    constexpr int all = juce::DocumentWindow::allButtons;
-
     // A stored state this short cannot hold a position and counts as none.
     constexpr int shortestState = 10;
-
-    WindowDescription spec (int entry, const char* title, int buttons, int pin, int w, int h)
-    {
-        WindowDescription s;
-        s.entry = entry;
-        s.title = title;
-        s.buttons = buttons;
-        s.pin = pin;
-        s.width = w;
-        s.height = h;
-        return s;
-    }
-
-    WindowDescription contentSized (int entry, const char* title, int pin)
-    {
-        auto s = spec (entry, title, all, pin, 0, 0);
-        s.contentSized = true;
-        s.keepsRestoredSize = true;
-        return s;
-    }
-}
-
-WindowDescription WindowSet::descriptionFor (int entry)
-{
-    using P = Clocalprefs;
-
-    switch (entry)
-    {
-        case P::setupWindow:    return spec (entry, "Setup", minimiseAndClose, -1, 600, 406);
-        case P::routingWindow:  return spec (entry, "In/Out", minimiseAndClose, -1, 880, 558);
-        case P::snapshotWindow:
-        {
-            auto s = spec (entry, "Snapshots", all, 1, 720, 564);
-            s.compactWidth = 380;
-            s.compactHeight = 348;
-            return s;
-        }
-        case P::recorderWindow:
-        {
-            auto s = spec (entry, "USB Recorder", all, 2, 880, 460);
-            s.compactWidth = 380;
-            s.compactHeight = 348;
-            return s;
-        }
-        case P::rtaWindow:
-        {
-            auto s = spec (entry, "RTA", all, 3, 780, 424);
-            s.resizable = true;
-            s.keepsRestoredSize = true;
-            return s;
-        }
-        case P::busesWindow:    return contentSized (entry, "Buses", 4);
-        case P::dcasWindow:     return contentSized (entry, "DCAs", 5);
-        case P::user1Window:    return contentSized (entry, "User 1 ", 6);
-        case P::user2Window:    return contentSized (entry, "User 2", 7);
-        case P::dcaSpillWindow: return contentSized (entry, "DCA Spill", 8);
-        case P::meterWindow:
-        {
-            auto s = spec (entry, "Mon", all, 9, 128, 270);
-            s.background = 0xff2f2f2f;
-            return s;
-        }
-        case P::fx1Window: return contentSized (entry, "FX 1", 0);
-        case P::fx2Window: return contentSized (entry, "FX 2", 0);
-        case P::fx3Window: return contentSized (entry, "FX 3", 0);
-        case P::fx4Window: return contentSized (entry, "FX 4", 0);
-        default:           return spec (entry, "", all, -1, 0, 0);
-    }
 }
 
 WindowSet::WindowSet (Clocalprefs& p, juce::ApplicationCommandManager* commands)
@@ -96,11 +25,17 @@ WindowSet::~WindowSet()
         slot.window.reset();
 }
 
-void WindowSet::registerContent (int entry, juce::Component& content, Hooks hooks)
+void WindowSet::registerWindow (const WindowDescription& description, juce::Component& content, Hooks hooks)
 {
-    jassert (entry > 0 && entry < entryCount);
-    slots[(size_t) entry].content = &content;
-    slots[(size_t) entry].hooks = std::move (hooks);
+    const int entry = description.entry;
+    jassert (entry > 0 && entry < entryCount && slots[(size_t) entry].content == nullptr);
+    if (entry <= 0 || entry >= entryCount)
+        return;
+
+    auto& slot = slots[(size_t) entry];
+    slot.description = description;
+    slot.content = &content;
+    slot.hooks = std::move (hooks);
 }
 
 bool WindowSet::hasContent (int entry) const noexcept
@@ -128,7 +63,7 @@ bool WindowSet::open (int entry)
 
     if (slot.window == nullptr)
     {
-        const auto s = descriptionFor (entry);
+        const auto& s = slot.description;
         slot.window = std::make_unique<UtilityWindow> (*this, s, *slot.content);
         // The title bar's height depends on the window's: start from any size that holds one.
         slot.window->setSize (300, 200);
@@ -136,8 +71,9 @@ bool WindowSet::open (int entry)
 
         if (s.resizable)
         {
-            const bool compact = prefs.rtacompact != nullptr && prefs.rtacompact->getIndex() != 0;
-            slot.window->setResizeLimits (compact ? 300 : 680, compact ? 100 : 240, 10000, 10000);
+            const bool compact = isCompact (s);
+            slot.window->setResizeLimits (compact ? s.compactMinWidth : s.minWidth,
+                                          compact ? s.compactMinHeight : s.minHeight, 10000, 10000);
         }
 
         restoreWindowState (entry, *slot.window);
@@ -204,7 +140,7 @@ void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
     {
         w.centreWithSize (w.getWidth(), w.getHeight());
     }
-    else if (! s.keepsRestoredSize && ! (s.compactWidth > 0 && isCompact (entry)))
+    else if (! s.keepsRestoredSize && ! (s.compactWidth > 0 && isCompact (s)))
     {
         w.setSize (s.width, s.height);
     }
@@ -318,18 +254,15 @@ juce::Rectangle<int> WindowSet::standardSize (const WindowDescription& s, Utilit
                  content->getHeight() + titleBar + border.getTopAndBottom() };
     }
 
-    if (s.compactWidth > 0 && isCompact (s.entry))
+    if (s.compactWidth > 0 && isCompact (s))
         return { position.x, position.y, s.compactWidth, s.compactHeight };
 
     return { position.x, position.y, s.width, s.height };
 }
 
-bool WindowSet::isCompact (int entry) const noexcept
+bool WindowSet::isCompact (const WindowDescription& s) const noexcept
 {
-    const Cparam* p = entry == Clocalprefs::snapshotWindow   ? prefs.snapcompact
-                    : entry == Clocalprefs::recorderWindow ? prefs.reccompact
-                    : entry == Clocalprefs::rtaWindow      ? prefs.rtacompact
-                                                           : nullptr;
+    const Cparam* p = s.compact != nullptr ? prefs.*(s.compact) : nullptr;
     return p != nullptr && p->getIndex() != 0;
 }
 

@@ -15,8 +15,8 @@ class Cparam;
 /** The utility windows of the editor and their saved state.
 
     Each window's page lives as long as the application; the page's owner
-    registers it here under its state entry, and the window is created when
-    it opens and deleted when it closes. Position, size, the open flag and the
+    registers it here with the window's description, and the window is
+    created when it opens and deleted when it closes. Position, size, the open flag and the
     always-on-top pin of every window live in /-localprefs, so they survive a
     restart through the init file.
 */
@@ -37,12 +37,9 @@ public:
     WindowSet (Clocalprefs& prefs, juce::ApplicationCommandManager* commands);
     ~WindowSet();
 
-    /** The standard look and size of each window. */
-    static WindowDescription descriptionFor (int entry);
-
-    /** Makes a page available as the content of the window of entry. Windows
-        without content do not open. */
-    void registerContent (int entry, juce::Component& content, Hooks hooks = {});
+    /** Makes a page the content of the window that description describes.
+        Windows without content do not open. */
+    void registerWindow (const WindowDescription& description, juce::Component& content, Hooks hooks = {});
     bool hasContent (int entry) const noexcept;
 
     void setCommandManager (juce::ApplicationCommandManager* commands) noexcept { commandManager = commands; }
@@ -79,13 +76,14 @@ public:
 private:
     struct Slot
     {
+        WindowDescription description;
         juce::Component* content = nullptr;
         Hooks hooks;
         std::unique_ptr<UtilityWindow> window;
     };
 
     juce::Rectangle<int> standardSize (const WindowDescription& spec, UtilityWindow* w) const;
-    bool isCompact (int entry) const noexcept;
+    bool isCompact (const WindowDescription& s) const noexcept;
     void setOpenFlag (int entry, bool open);
     int openFlag (int entry) const noexcept;
 

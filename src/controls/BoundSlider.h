@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundControl.h"
 #include "FaderPopupDisplayComponent.h"
 
 namespace orva
@@ -11,7 +12,8 @@ class Cparam;
     that edits it through the setter, shows its text with the unit suffix in a
     hover pop-up, and follows it only when its owner calls refresh. */
 class BoundSlider : public juce::Slider,
-                    public juce::Slider::Listener
+                    public juce::Slider::Listener,
+                    public BoundControl
 {
 public:
     explicit BoundSlider (const juce::String& componentName);
@@ -19,10 +21,10 @@ public:
 
     /** Binds to a parameter (null unbinds): one slider step per position,
         showing the current index without notification. */
-    void bind (Cparam* param);
+    void bind (Cparam* param) override;
     /** Shows the parameter's value again without sending anything. */
-    void refresh();
-    Cparam* getParameter() const noexcept { return parameter; }
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return parameter; }
 
     FaderPopupDisplayComponent& getPopup() noexcept { return popup; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundControl.h"
 #include "model/Cparam.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -16,7 +17,8 @@ namespace orva
     itself, so the button always shows what the model holds. */
 template <class ButtonType>
 class BoundSwitch : public ButtonType,
-                    public juce::Button::Listener
+                    public juce::Button::Listener,
+                    public BoundControl
 {
 public:
     template <class... Args>
@@ -30,7 +32,7 @@ public:
 
     ~BoundSwitch() override { this->removeListener (this); }
 
-    void bind (Cparam* param)
+    void bind (Cparam* param) override
     {
         parameter = param;
 
@@ -41,13 +43,13 @@ public:
         }
     }
 
-    void refresh()
+    void refresh() override
     {
         if (parameter != nullptr)
             this->setToggleState (isOn (*parameter), juce::dontSendNotification);
     }
 
-    Cparam* getParameter() const noexcept { return parameter; }
+    Cparam* getParameter() const noexcept override { return parameter; }
 
     void buttonClicked (juce::Button*) override
     {

@@ -23,6 +23,20 @@ namespace
     }
 }
 
+ControlContext::Scope::Scope (const Clocalprefs* prefs, Cparam* selidx, std::function<bool()> metersRunning)
+{
+    setPreferences (prefs);
+    setSelectedChannel (selidx);
+    setMetersRunningSource (std::move (metersRunning));
+}
+
+ControlContext::Scope::~Scope()
+{
+    setPreferences (nullptr);
+    setSelectedChannel (nullptr);
+    setMetersRunningSource (nullptr);
+}
+
 void ControlContext::setPreferences (const Clocalprefs* prefs) noexcept  { preferences = prefs; }
 const Clocalprefs* ControlContext::getPreferences() noexcept             { return preferences; }
 

@@ -11,13 +11,25 @@ class Cparam;
 /** What every control reads from outside its own parameter: the editor's
     preferences, the selected channel and whether meter streams are running.
 
-    The application fills this in once at start-up; controls read it on every
-    event so that a preference change takes effect at the next wheel turn or
-    drag without rebinding anything. Message thread only.
+    The application fills this in at start-up for its whole run (a Scope);
+    controls read it on every event so that a preference change takes effect
+    at the next wheel turn or drag without rebinding anything. Message thread
+    only.
 */
 class ControlContext
 {
 public:
+    /** Fills the context for as long as it exists and empties it again. */
+    class Scope
+    {
+    public:
+        Scope (const Clocalprefs* prefs, Cparam* selidx, std::function<bool()> metersRunning);
+        ~Scope();
+
+        Scope (const Scope&) = delete;
+        Scope& operator= (const Scope&) = delete;
+    };
+
     /** /-localprefs of the mixer tree; null means every switch is off. */
     static void setPreferences (const Clocalprefs* prefs) noexcept;
     static const Clocalprefs* getPreferences() noexcept;

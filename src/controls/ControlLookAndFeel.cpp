@@ -32,7 +32,7 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::Slider::rotarySliderFillColourId, Colour (Palette::accent));
     setColour (juce::Slider::rotarySliderOutlineColourId, Colour (Palette::rotaryOutline));
     setColour (juce::Slider::backgroundColourId, Colour (Palette::black));
-    setColour (juce::Slider::textBoxOutlineColourId, Colour (0x00ffffff));
+    setColour (juce::Slider::textBoxOutlineColourId, Colour (Palette::transparentWhite));
 
     setColour (juce::TextButton::buttonColourId, Colour (Palette::buttonOff));
     setColour (juce::TextButton::buttonOnColourId, Colour (Palette::accent));
@@ -47,9 +47,9 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::TextEditor::focusedOutlineColourId, Colour (Palette::accent));
     setColour (juce::CaretComponent::caretColourId, Colour (Palette::accent));
 
-    setColour (juce::TabbedComponent::backgroundColourId, Colour (0x00000000));
+    setColour (juce::TabbedComponent::backgroundColourId, Colour (Palette::transparent));
     setColour (juce::TabbedComponent::outlineColourId, Colour (Palette::tabInactive));
-    setColour (juce::ListBox::backgroundColourId, Colour (0xff2a2a2a));
+    setColour (juce::ListBox::backgroundColourId, Colour (Palette::listBackground));
     setColour (juce::ListBox::outlineColourId, Colour (Palette::outline));
     setColour (juce::ListBox::textColourId, Colour (Palette::text));
     setColour (juce::AlertWindow::backgroundColourId, Colour (Palette::panelDarkest));
@@ -57,7 +57,7 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::AlertWindow::outlineColourId, Colour (Palette::accent));
 
     // Value bubbles of the faders and knobs.
-    setColour (juce::BubbleComponent::backgroundColourId, Colour (Palette::panelDark));
+    setColour (juce::BubbleComponent::backgroundColourId, Colour (Palette::panel));
     setColour (juce::BubbleComponent::outlineColourId, Colour (Palette::accent));
     setColour (juce::TooltipWindow::textColourId, Colour (Palette::text));
 
@@ -73,10 +73,21 @@ ControlLookAndFeel::ControlLookAndFeel()
 }
 
 //==============================================================================
+juce::Font ControlLookAndFeel::arial (float height)
+{
+    return juce::Font ("Arial", height, juce::Font::plain);
+}
+
+juce::Font ControlLookAndFeel::arialBold (float height)
+{
+    return juce::Font ("Arial", height, juce::Font::bold);
+}
+
 juce::Font ControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
+    // The large transport buttons are exactly 55 pixels high and carry bigger text.
     const float limit = buttonHeight == 55 ? 20.0f : 14.0f;
-    return juce::Font ("Arial", juce::jmin (0.9f * (float) buttonHeight, limit), juce::Font::bold);
+    return arialBold (juce::jmin (0.9f * (float) buttonHeight, limit));
 }
 
 void ControlLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour& background,
@@ -126,7 +137,7 @@ void ControlLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& 
         g.fillRoundedRectangle (inner, 3.0f);
     }
 
-    g.setColour (juce::Colours::white.withAlpha (0.03f));
+    g.setColour (juce::Colour (Palette::white).withAlpha (0.03f));
     g.fillRect (juce::Rectangle<float> (1.0f, 1.0f, (float) w - 2.0f, (float) h / 2.0f - 1.0f));
 
     if (offText.isTransparent())
@@ -206,16 +217,16 @@ void ControlLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int 
 
 void ControlLookAndFeel::drawMainCap (juce::Graphics& g, juce::Rectangle<float> cap, juce::Colour markColour)
 {
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6a6a), cap.getX(), cap.getY(),
-                                             juce::Colour (0xff202020), cap.getX(), cap.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (Palette::capTop), cap.getX(), cap.getY(),
+                                             juce::Colour (Palette::capBottom), cap.getX(), cap.getBottom(), false));
     g.fillRoundedRectangle (cap, 2.5f);
 
     // Ridges that a finger feels, lighter above, darker below.
-    g.setColour (juce::Colour (0x30ffffff));
+    g.setColour (juce::Colour (Palette::capRidge));
     for (float dy : { -14.0f, -10.0f, 10.0f, 14.0f })
         g.fillRect (juce::Rectangle<float> (cap.getX() + 2.0f, cap.getCentreY() + dy, cap.getWidth() - 4.0f, 1.0f));
 
-    g.setColour (juce::Colour (0xff0c0c0c));
+    g.setColour (juce::Colour (Palette::capEdge));
     g.drawRoundedRectangle (cap.reduced (0.5f), 2.5f, 1.0f);
     g.setColour (juce::Colour (Palette::text));
     g.fillRect (juce::Rectangle<float> (cap.getX() + 1.0f, cap.getCentreY() - 0.5f, cap.getWidth() - 2.0f, 1.0f));
@@ -227,10 +238,10 @@ void ControlLookAndFeel::drawMainCap (juce::Graphics& g, juce::Rectangle<float> 
 
 void ControlLookAndFeel::drawSmallCap (juce::Graphics& g, juce::Rectangle<float> cap)
 {
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff7a7a7a), cap.getX(), cap.getY(),
-                                             juce::Colour (0xff2a2a2a), cap.getX(), cap.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (Palette::smallCapTop), cap.getX(), cap.getY(),
+                                             juce::Colour (Palette::smallCapBottom), cap.getX(), cap.getBottom(), false));
     g.fillRoundedRectangle (cap, 2.0f);
-    g.setColour (juce::Colour (0xff0c0c0c));
+    g.setColour (juce::Colour (Palette::capEdge));
     g.drawRoundedRectangle (cap.reduced (0.5f), 2.0f, 1.0f);
     g.setColour (juce::Colour (Palette::text));
     g.fillRect (juce::Rectangle<float> (cap.getX() + 2.0f, cap.getCentreY() - 0.5f, cap.getWidth() - 4.0f, 1.0f));
@@ -285,7 +296,7 @@ void ControlLookAndFeel::drawPointerThumb (juce::Graphics& g, juce::Rectangle<fl
     g.setGradientFill (juce::ColourGradient (base, track.getX(), sliderPos - half,
                                              base.darker (0.6f), track.getX(), sliderPos + half, false));
     g.fillPath (pointer);
-    g.setColour (juce::Colour (0xff303030));
+    g.setColour (juce::Colour (Palette::pointerEdge));
     g.strokePath (pointer, juce::PathStrokeType (1.0f));
 }
 

@@ -6,9 +6,11 @@ namespace orva
 {
 
 /** The editor's dark style as far as the bound controls need it: the
-    palette, text-button faces, rotary pies, the fader caps chosen by a
-    slider's component name, flat combo boxes and value bubbles. Everything
-    is drawn in code. The application's look and feel derives from this. */
+    palette's colours for JUCE's components, text-button faces, rotary pies,
+    the fader caps chosen by a slider's component name, flat combo boxes and
+    value bubbles. Everything is drawn in code. The application's look and
+    feel derives from this, so controls look the same on every page as in
+    their tests. */
 class ControlLookAndFeel : public juce::LookAndFeel_V3
 {
 public:
@@ -28,6 +30,10 @@ public:
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
                        int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+
+    /** The program's fonts: "Arial", plain and bold. */
+    static juce::Font arial (float height);
+    static juce::Font arialBold (float height);
 
     /** The caps are drawn, not loaded: the channel fader's 23 x 40 cap and
         the small faders' 28 x 15 cap. */

@@ -1,5 +1,6 @@
 #include "FxButton.h"
 
+#include "Palette.h"
 #include "model/Cparam.h"
 
 namespace orva
@@ -39,9 +40,9 @@ juce::Image FxButton::half (const juce::Image& both, Cut cut, bool second)
 void FxButton::setUp (const juce::Image& offImage, const juce::Image& onImage)
 {
     setImages (false, true, true,
-               offImage, 1.0f, juce::Colours::transparentBlack,
-               offImage, 1.0f, juce::Colours::transparentBlack,
-               onImage, 1.0f, juce::Colours::transparentBlack);
+               offImage, 1.0f, juce::Colour (Palette::transparent),
+               offImage, 1.0f, juce::Colour (Palette::transparent),
+               onImage, 1.0f, juce::Colour (Palette::transparent));
     setTriggeredOnMouseDown (true);
     addListener (this);
 }

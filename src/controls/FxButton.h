@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundControl.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -11,7 +13,8 @@ class Cparam;
     above 0. Its pictures come from one image cut in two halves (left/right
     or top/bottom: first half off, second half on) or from two images. */
 class FxButton : public juce::ImageButton,
-                 public juce::Button::Listener
+                 public juce::Button::Listener,
+                 public BoundControl
 {
 public:
     enum class Cut { leftRight, topBottom };
@@ -20,9 +23,9 @@ public:
     FxButton (const juce::Image& offImage, const juce::Image& onImage);
     ~FxButton() override;
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return parameter; }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return parameter; }
 
     void buttonClicked (juce::Button*) override;
 

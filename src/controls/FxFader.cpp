@@ -64,7 +64,7 @@ void FxFader::paint (juce::Graphics& g)
     // Without a picture: a slot and a plain cap in the editor's colours.
     g.setColour (juce::Colour (Palette::black));
     g.fillRect (getWidth() / 2 - 2, 4, 4, getHeight() - 8);
-    g.setColour (juce::Colour (Palette::panelMid));
+    g.setColour (juce::Colour (Palette::panelLight));
     g.fillRoundedRectangle (area.toFloat().reduced (0.5f), 2.0f);
     g.setColour (juce::Colour (Palette::text));
     g.fillRect (area.getX() + 3, area.getCentreY(), area.getWidth() - 6, 1);

@@ -10,15 +10,16 @@ class Cparam;
 /** A fader of the effect panels: a thumbless xFader does the interaction,
     and this component draws the cap picture at the value's position. */
 class FxFader : public juce::Component,
+                public BoundControl,
                 private juce::Slider::Listener
 {
 public:
     explicit FxFader (const juce::Image& capImage = {});
     ~FxFader() override;
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return fader.getParameter(); }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return fader.getParameter(); }
 
     xFader& getFader() noexcept { return fader; }
     /** The cap's bounds for the current value. */

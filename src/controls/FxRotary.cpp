@@ -9,7 +9,7 @@ FxRotary::FxRotary (const juce::Image& frameStrip, int frameCount)
     : strip (frameStrip),
       frames (juce::jmax (1, frameCount))
 {
-    rotary.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);
+    rotary.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::transparent));
     rotary.addListener (this);
     addAndMakeVisible (rotary);
 }
@@ -57,7 +57,7 @@ void FxRotary::paint (juce::Graphics& g)
     const auto bounds = getLocalBounds().toFloat().reduced (2.0f);
     const float radius = juce::jmin (bounds.getWidth(), bounds.getHeight()) / 2.0f;
     const auto centre = bounds.getCentre();
-    g.setColour (juce::Colour (Palette::panelMid));
+    g.setColour (juce::Colour (Palette::panelLight));
     g.fillEllipse (juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre));
 
     const float angle = juce::MathConstants<float>::pi * (-0.75f + 1.5f * (float) k / (float) juce::jmax (1, frames - 1));

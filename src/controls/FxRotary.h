@@ -10,15 +10,16 @@ class Cparam;
 /** A knob of the effect panels drawn from a horizontal strip of equal
     frames; an invisible xRotary on top does the interaction. */
 class FxRotary : public juce::Component,
+                 public BoundControl,
                  private juce::Slider::Listener
 {
 public:
     FxRotary (const juce::Image& frameStrip, int frameCount);
     ~FxRotary() override;
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return rotary.getParameter(); }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return rotary.getParameter(); }
 
     xRotary& getRotary() noexcept { return rotary; }
     /** The frame shown for the current value, 0 .. frameCount - 1. */

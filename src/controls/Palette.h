@@ -5,8 +5,8 @@
 namespace orva
 {
 
-/** The editor's colours in one place, so that the controls and the
-    application's look and feel draw from the same values. */
+/** The editor's colours, all in one place: the look and feel, the controls
+    and every page draw with these names, never with numbers of their own. */
 namespace Palette
 {
     constexpr juce::uint32 accent = 0xff63a9ff;        // accent and selection
@@ -14,14 +14,26 @@ namespace Palette
     constexpr juce::uint32 outline = 0xff4b4b4b;
     constexpr juce::uint32 inactive = 0xff808080;
     constexpr juce::uint32 inactiveLight = 0xff8a8a8a;
-    constexpr juce::uint32 panelDarkest = 0xff111111;
-    constexpr juce::uint32 panelDark = 0xff212121;
-    constexpr juce::uint32 panelGroove = 0xff2f2f2f;
-    constexpr juce::uint32 panelMid = 0xff3e3e3e;
     constexpr juce::uint32 sectionFrame = 0xffbdbbba;
     constexpr juce::uint32 black = 0xff000000;
     constexpr juce::uint32 white = 0xffffffff;
     constexpr juce::uint32 transparent = 0x00000000;
+    constexpr juce::uint32 transparentWhite = 0x00ffffff;
+
+    // Panel backgrounds, darkest first
+    constexpr juce::uint32 panelDarkest = 0xff111111;  // main and alert windows, lists, selectors
+    constexpr juce::uint32 panel = 0xff212121;         // pages
+    constexpr juce::uint32 listBackground = 0xff2a2a2a;
+    constexpr juce::uint32 panelGroove = 0xff2f2f2f;   // grooves, the meter window
+    constexpr juce::uint32 panelLight = 0xff3e3e3e;    // utility windows, setup tabs
+    constexpr juce::uint32 dialog = 0xff515050;        // progress boxes, the key editor
+
+    // Windows
+    constexpr juce::uint32 scrollThumb = 0xff00b5f6;
+    constexpr juce::uint32 closeButton = 0xffdd1100;
+    constexpr juce::uint32 minimiseButton = 0xffaa8811;
+    constexpr juce::uint32 pinButton = 0xff119911;
+    constexpr juce::uint32 tabInactive = 0xff2d2d2d;
 
     // Sliders
     constexpr juce::uint32 sliderThumb = 0xfffffaf8;
@@ -35,13 +47,21 @@ namespace Palette
     constexpr juce::uint32 rotaryValueText = 0xffffff00;
     constexpr juce::uint32 disabledFill = 0x80808080;
 
+    // Fader caps, drawn rather than loaded
+    constexpr juce::uint32 capTop = 0xff6a6a6a;
+    constexpr juce::uint32 capBottom = 0xff202020;
+    constexpr juce::uint32 capRidge = 0x30ffffff;
+    constexpr juce::uint32 capEdge = 0xff0c0c0c;
+    constexpr juce::uint32 smallCapTop = 0xff7a7a7a;
+    constexpr juce::uint32 smallCapBottom = 0xff2a2a2a;
+    constexpr juce::uint32 pointerEdge = 0xff303030;
+
     // Buttons
     constexpr juce::uint32 buttonOff = 0xff8a8a8a;
-    constexpr juce::uint32 gButtonOff = 0xff515050;
+    constexpr juce::uint32 gButtonOff = dialog;
     constexpr juce::uint32 stripMuteText = 0xffff4242;
     constexpr juce::uint32 stripSoloText = 0xfffed641;
     constexpr juce::uint32 stripGreenText = 0xff22ff22;
-    constexpr juce::uint32 tabInactive = 0xff2d2d2d;
 
     // Meters
     constexpr juce::uint32 meterGreen = 0xff00ec27;
@@ -50,6 +70,8 @@ namespace Palette
     constexpr juce::uint32 meterBlue = 0xff2070ff;
     constexpr juce::uint32 meterShade = 0x50000000;
     constexpr juce::uint32 ledOff = 0xff4d0000;
+    constexpr juce::uint32 ledAmber = 0xffffb000;
+    constexpr juce::uint32 ledAmberOff = 0xff3a2a00;
 
     // Strip colours: the eight base colours a strip or DCA can be given
     // (its colour index 0..7; 8..15 draw the same colours inverted).
@@ -68,7 +90,7 @@ namespace Palette
     constexpr juce::uint32 stripMuteBody = 0xff515050; // an unmuted channel, an inverted mute's off state
     constexpr juce::uint32 stripDcaLabel = 0xfffffaf8;
     constexpr juce::uint32 stripSoloOn = stripSoloText;
-    constexpr juce::uint32 tabPage = panelMid;
+    constexpr juce::uint32 tabPage = panelLight;
 
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;

@@ -173,7 +173,7 @@ void gMeter::paint (juce::Graphics& g)
 {
     if (type >= smallReduction9)
     {
-        g.fillAll (juce::Colours::black);
+        g.fillAll (juce::Colour (Palette::black));
         return;
     }
 

@@ -61,7 +61,7 @@ void gui_meter_led::paint (juce::Graphics& g)
         return;
     }
 
-    paintFlat (g, juce::Colour (0xffffb000), juce::Colour (0xff3a2a00));
+    paintFlat (g, juce::Colour (Palette::ledAmber), juce::Colour (Palette::ledAmberOff));
 }
 
 } // namespace orva

@@ -1,5 +1,7 @@
 #include "iButton.h"
 
+#include "Palette.h"
+
 namespace orva
 {
 
@@ -11,9 +13,9 @@ iButton::iButton (const juce::String& componentName)
 void iButton::setImagePair (const juce::Image& normal, const juce::Image& down)
 {
     setImages (false, true, true,
-               normal, 1.0f, juce::Colours::transparentBlack,
-               normal, 0.8f, juce::Colours::transparentBlack,
-               down, 1.0f, juce::Colours::transparentBlack);
+               normal, 1.0f, juce::Colour (Palette::transparent),
+               normal, 0.8f, juce::Colour (Palette::transparent),
+               down, 1.0f, juce::Colour (Palette::transparent));
 }
 
 } // namespace orva

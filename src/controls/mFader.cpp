@@ -98,6 +98,12 @@ void mFader::refreshKnob()
         knob.setValue ((double) knobParam->getIndex(), juce::dontSendNotification);
 }
 
+void mFader::refresh()
+{
+    refreshFader();
+    refreshKnob();
+}
+
 void mFader::setKnobShown (bool shouldShow)
 {
     knobShown = shouldShow;
@@ -305,7 +311,7 @@ void mFader::paintMainScale (juce::Graphics& g)
     const auto colour = juce::Colour (isStripOn() ? Palette::text : Palette::inactiveLight);
 
     // The meter slots and the fader's grooves lie under everything else.
-    g.setColour (juce::Colours::black);
+    g.setColour (juce::Colour (Palette::black));
     for (int i = 0; i < meterCount; ++i)
         g.fillRect (meters[i].getBounds().expanded (1));
 

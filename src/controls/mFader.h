@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundControl.h"
 #include "xMeter.h"
 
 namespace orva
@@ -16,7 +17,8 @@ class Cparam;
     scale; style 3 is the send-level fader with a +10..-oo scale.
 */
 class mFader : public juce::Component,
-               public juce::Slider::Listener
+               public juce::Slider::Listener,
+               public BoundControl
 {
 public:
     static constexpr int travelLength = 166;
@@ -36,6 +38,13 @@ public:
     void refreshKnob();
     Cparam* getFaderParameter() const noexcept { return faderParam; }
     Cparam* getKnobParameter() const noexcept { return knobParam; }
+
+    /** As one bound control: bind is the fader's, refresh shows both, and
+        the assembly shows the knob's parameter as well as the fader's. */
+    void bind (Cparam* param) override { bindFader (param); }
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return faderParam; }
+    bool shows (const Cparam& param) const noexcept override { return &param == faderParam || &param == knobParam; }
 
     void setKnobShown (bool shouldShow);
     /** One level meter for mono strips, two for stereo ones: a strip that is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundControl.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -15,7 +17,8 @@ class Cparam;
     parameter's index is on, and a click sets the parameter to the clicked
     button's position. */
 class rButton : public juce::Component,
-                public juce::Button::Listener
+                public juce::Button::Listener,
+                public BoundControl
 {
 public:
     static constexpr int columnButtonHeight = 18;
@@ -26,9 +29,9 @@ public:
     /** Extra space after the buttons at these positions (-1 for none). */
     void setGaps (int firstAfter, int secondAfter, int gapPixels);
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return parameter; }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return parameter; }
 
     /** Called with the chosen position after the parameter was set. */
     std::function<void (int)> onChoose;

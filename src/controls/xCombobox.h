@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundControl.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -10,7 +12,8 @@ class Cparam;
 /** A selector bound to one parameter. Its items are in parameter order:
     item k stands for the parameter's k-th position. */
 class xCombobox : public juce::ComboBox,
-                  public juce::ComboBox::Listener
+                  public juce::ComboBox::Listener,
+                  public BoundControl
 {
 public:
     explicit xCombobox (const juce::String& componentName = "xCombobox");
@@ -20,9 +23,9 @@ public:
         words, or each position's text. */
     void addParameterWords (const Cparam& param);
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return parameter; }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return parameter; }
 
     void comboBoxChanged (juce::ComboBox*) override;
 

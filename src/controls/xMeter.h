@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Palette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -44,7 +46,7 @@ private:
     void paintRising (juce::Graphics&, float w, float h) const;
 
     int barType;
-    juce::Colour barColour { 0xff00ec27 };
+    juce::Colour barColour { Palette::meterGreen };
     float unlitOffset = 0.0f;
     float range = -80.0f;
     float lastValue = -1000.0f;

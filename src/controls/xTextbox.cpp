@@ -34,7 +34,7 @@ void xTextbox::lock()
     setReadOnly (true);
     setCaretVisible (false);
     setPopupMenuEnabled (false);
-    setColour (highlightColourId, juce::Colours::transparentBlack);
+    setColour (highlightColourId, juce::Colour (Palette::transparent));
 }
 
 juce::String xTextbox::parameterText() const

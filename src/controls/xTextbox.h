@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundControl.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -11,7 +13,8 @@ class Cparam;
     parameter's own reader on Return or loss of focus; Escape drops the
     typing. Until bound it is locked: read-only, without caret or menu. */
 class xTextbox : public juce::TextEditor,
-                 public juce::TextEditor::Listener
+                 public juce::TextEditor::Listener,
+                 public BoundControl
 {
 public:
     static constexpr int numericCapacity = 32;
@@ -22,9 +25,9 @@ public:
     /** Appends the unit suffix to the shown text (units other than " "). */
     void setShowsUnitSuffix (bool shouldShow) noexcept { showsSuffix = shouldShow; }
 
-    void bind (Cparam* param);
-    void refresh();
-    Cparam* getParameter() const noexcept { return parameter; }
+    void bind (Cparam* param) override;
+    void refresh() override;
+    Cparam* getParameter() const noexcept override { return parameter; }
     bool isLocked() const noexcept { return locked; }
 
     /** The parameter's text as this box shows it. */

@@ -463,7 +463,7 @@ void ChannelStrip::muteGroupClicked (int k)
 void ChannelStrip::paint (juce::Graphics& g)
 {
     const auto area = getLocalBounds();
-    g.setColour (juce::Colour (selected ? Palette::panelMid : Palette::panelDark));
+    g.setColour (juce::Colour (selected ? Palette::panelLight : Palette::panel));
     g.fillRect (area.reduced (1));
 
     const int target = sendTarget();

@@ -30,7 +30,7 @@ namespace
 }
 
 FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
-    : juce::Component ("FaderSection"),
+    : Page ("FaderSection"),
       mixer (m),
       local (l),
       links (std::move (newLinks)),

@@ -2,6 +2,7 @@
 
 #include "ChannelPage.h"
 #include "ChannelStrip.h"
+#include "controls/Page.h"
 #include "controls/iButton.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace orva
     selected channel, and asks the mixer for the meter streams that the
     visible page shows.
 */
-class FaderSection : public juce::Component,
+class FaderSection : public Page,
                      public juce::ChangeListener,
                      public juce::Button::Listener,
                      public StripOwner
@@ -66,6 +67,9 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+
+protected:
+    void recordArrived (const ChangeMessage& m) override { handleMessage (m); }
 
 private:
     void tabChanged (int tab);

@@ -1,3 +1,5 @@
+#include "MessageLoop.h"
+
 #include "app/EditorSession.h"
 #include "model/Cchannel.h"
 #include "model/Cchmix.h"
@@ -12,13 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
-namespace juce
-{
-    // JUCE's own step of its message loop; modal loops, which would offer
-    // one publicly, are not compiled in.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace orva::test
 {
@@ -70,19 +65,6 @@ namespace
             std::filesystem::remove_all (dir, ignored);
         }
 
-        bool runUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
-        {
-            const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-            while (! condition())
-            {
-                if ((juce::int32) (deadline - juce::Time::getMillisecondCounter()) <= 0)
-                    return false;
-                if (! juce::dispatchNextMessageOnSystemQueue (true))
-                    juce::Thread::sleep (2);
-            }
-            return true;
-        }
-
         juce::ScopedJuceInitialiser_GUI gui;
         std::filesystem::path dir;
         Receiver receiver;
@@ -101,14 +83,14 @@ TEST_F (EditorSessionTest, AnEditReachesThePagesOnTheMessageThreadWithTheMixersO
     auto* member = mixer.channels[0];
     member->mix->on->setIndex (1);
     member->grp->mute->setIndex (1);
-    ASSERT_TRUE (runUntil ([&] { return receiver.got (member->grp->mute); }));
+    ASSERT_TRUE (runMessagesUntil ([&] { return receiver.got (member->grp->mute); }, 5000));
     receiver.records.clear();
 
     auto* group = mixer.config->muteGroups[0];
     group->setIndex (1);
 
     // Offline, the session mutes the group's members as the mixer would.
-    ASSERT_TRUE (runUntil ([&] { return receiver.got (group) && receiver.got (member->mix->on); }));
+    ASSERT_TRUE (runMessagesUntil ([&] { return receiver.got (group) && receiver.got (member->mix->on); }, 5000));
     EXPECT_EQ (member->mix->on->getIndex(), 0);
     EXPECT_EQ (receiver.offThread, 0);
 

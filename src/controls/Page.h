@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BoundControlList.h"
+#include "model/ChangeMessage.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orva
+{
+
+class Cparam;
+
+/** A page of the editor: a section of the main window, a tab, or the content
+    of a utility window. It lives from start-up to shut-down.
+
+    Every change record reaches every page in one fixed order (the page
+    table's). A page keeps its bound controls in `controls`; the record of a
+    parameter refreshes exactly the controls that show it, and everything
+    else a page follows (a node's kind and id, ticks, meters) it takes in
+    recordArrived.
+*/
+class Page : public juce::Component
+{
+public:
+    Page() = default;
+    explicit Page (const juce::String& componentName) : juce::Component (componentName) {}
+
+    /** One record of the fan-out: refreshes the controls that show its
+        parameter, then hands it to recordArrived. */
+    void handleChange (const ChangeMessage& record);
+
+    /** Shows every value again: after the page rebound its controls, or
+        when it comes into view. */
+    virtual void refreshAll();
+
+    /** The page's own utility window opened (by default everything is shown
+        afresh) or closed. */
+    virtual void windowOpened();
+    virtual void windowClosed() {}
+
+    /** A keyboard command that the editor leaves to the pages; true when
+        this page carried it out. */
+    virtual bool performCommand (juce::CommandID) { return false; }
+
+    /** The main window's scrolling view moved; only the page that view
+        shows is told (its visible part, in its own coordinates). */
+    virtual void visibleAreaChanged (juce::Rectangle<int>) {}
+
+    /** The parameter a record announces ('N' and 'I' records); null for
+        every other record. */
+    static Cparam* changedParameter (const ChangeMessage& record) noexcept;
+
+    BoundControlList& getControls() noexcept { return controls; }
+
+protected:
+    /** Every record, after the controls that show its parameter were
+        refreshed: what the page follows beyond single controls. */
+    virtual void recordArrived (const ChangeMessage&) {}
+
+    BoundControlList controls;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
+};
+
+} // namespace orva

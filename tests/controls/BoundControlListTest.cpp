@@ -1,0 +1,181 @@
+#include "ControlTestSupport.h"
+
+#include "controls/BoundControlList.h"
+#include "controls/FxButton.h"
+#include "controls/FxFader.h"
+#include "controls/FxRotary.h"
+#include "controls/ParamText.h"
+#include "controls/gButton.h"
+#include "controls/iButton.h"
+#include "controls/mFader.h"
+#include "controls/rButton.h"
+#include "controls/tButton.h"
+#include "controls/xButton.h"
+#include "controls/xCombobox.h"
+#include "controls/xFader.h"
+#include "controls/xRotary.h"
+#include "controls/xTextbox.h"
+
+#include <functional>
+
+using namespace orva;
+using namespace orva::test;
+
+namespace
+{
+    using BoundControls = ControlFixture;
+
+    bool lit (BoundControl& c) { return dynamic_cast<juce::Button&> (c).getToggleState(); }
+
+    /** One kind of bound control: how to make it, a parameter of its own,
+        and whether it shows that parameter's value. */
+    struct Case
+    {
+        const char* kind;
+        const char* address;
+        std::function<std::unique_ptr<BoundControl>()> make;
+        std::function<bool (BoundControl&, const Cparam&)> showsValueOf;
+    };
+
+    template <class Control>
+    std::function<std::unique_ptr<BoundControl>()> maker()
+    {
+        return [] { return std::make_unique<Control>(); };
+    }
+
+    bool sliderAt (const juce::Slider& s, const Cparam& p) { return (int) s.getValue() == p.getIndex(); }
+    bool switchAt (BoundControl& c, const Cparam& p) { return lit (c) == (p.getIndex() != 0); }
+
+    std::vector<Case> everyKind()
+    {
+        return {
+            { "xFader", "/ch/01/mix/fader", maker<xFader>(),
+              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<xFader&> (c), p); } },
+            { "xRotary", "/ch/01/mix/pan", maker<xRotary>(),
+              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<xRotary&> (c), p); } },
+            { "mFader", "/ch/02/mix/fader", [] { return std::make_unique<mFader> (0); },
+              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<mFader&> (c).getFaderSlider(), p); } },
+            { "xButton", "/ch/01/mix/on", maker<xButton>(), switchAt },
+            { "iButton", "/ch/01/preamp/invert", maker<iButton>(), switchAt },
+            { "gButton", "/ch/01/preamp/hpon", [] { return std::make_unique<gButton> ("G"); }, switchAt },
+            { "tButton", "/ch/02/mix/on", maker<tButton>(), switchAt },
+            { "FxButton", "/ch/03/mix/on", [] { return std::make_unique<FxButton> (juce::Image()); }, switchAt },
+            { "rButton", "/ch/01/eq/1/type",
+              [] { return std::make_unique<rButton> (juce::StringArray { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, false); },
+              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<rButton&> (c).getButton (p.getIndex()).getToggleState(); } },
+            { "xCombobox", "/ch/01/eq/2/type",
+              [] {
+                  auto box = std::make_unique<xCombobox>();
+                  box->addItemList ({ "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, 1);
+                  return box;
+              },
+              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<xCombobox&> (c).getSelectedItemIndex() == p.getIndex(); } },
+            { "xTextbox", "/ch/01/gate/thr", maker<xTextbox>(),
+              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<xTextbox&> (c).getText() == ParamText::display (p); } },
+            { "FxRotary", "/ch/01/dyn/thr", [] { return std::make_unique<FxRotary> (juce::Image(), 11); },
+              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<FxRotary&> (c).getRotary(), p); } },
+            { "FxFader", "/ch/01/eq/1/g", [] { return std::make_unique<FxFader>(); },
+              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<FxFader&> (c).getFader(), p); } },
+        };
+    }
+
+    /** A control whose refresh takes another control of the list away, as a
+        page that rebuilds a part of itself on a change would. */
+    struct Remover : xFader
+    {
+        void refresh() override
+        {
+            xFader::refresh();
+            victim.reset();
+        }
+
+        std::unique_ptr<BoundControl> victim;
+    };
+}
+
+TEST_F (BoundControls, ARecordRefreshesExactlyTheControlsThatShowItsParameter)
+{
+    const auto cases = everyKind();
+    BoundControlList list;
+    std::vector<std::unique_ptr<BoundControl>> controls;
+
+    for (const auto& c : cases)
+    {
+        auto& p = param (c.address);
+        controls.push_back (c.make());
+        list.add (*controls.back());
+        controls.back()->bind (&p);
+        EXPECT_TRUE (c.showsValueOf (*controls.back(), p)) << c.kind << " after bind";
+        EXPECT_TRUE (controls.back()->shows (p)) << c.kind;
+    }
+    ASSERT_EQ (list.size(), (int) cases.size());
+    sink.records.clear();
+
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        auto& p = param (cases[i].address);
+        // A value from the mixer; only the record makes the control show it.
+        fromMixer (p, p.getIndex() == p.minIndex ? p.minIndex + 1 : p.minIndex);
+        EXPECT_FALSE (cases[i].showsValueOf (*controls[i], p)) << cases[i].kind << " before its record";
+
+        EXPECT_EQ (list.refresh (p), 1) << cases[i].kind;
+        EXPECT_TRUE (cases[i].showsValueOf (*controls[i], p)) << cases[i].kind << " after its record";
+    }
+
+    EXPECT_EQ (sink.records.size(), cases.size()) << "refreshing posted records of its own";
+}
+
+TEST_F (BoundControls, TheChannelFaderAnswersForItsKnobAsWell)
+{
+    auto& fader = param ("/ch/01/mix/fader");
+    auto& knob = param ("/ch/01/mix/01/level");
+    mFader strip (0);
+    strip.bindFader (&fader);
+    strip.bindKnob (&knob);
+    BoundControlList list;
+    list.add (strip);
+
+    fromMixer (knob, 100);
+    EXPECT_EQ (list.refresh (knob), 1);
+    EXPECT_EQ ((int) strip.getKnobSlider().getValue(), 100);
+    EXPECT_EQ (list.refresh (param ("/ch/01/mix/on")), 0);
+}
+
+TEST_F (BoundControls, ABindingEndsWithItsControlOrItsList)
+{
+    auto& on = param ("/ch/01/mix/on");
+    auto& fader = param ("/ch/01/mix/fader");
+
+    auto list = std::make_unique<BoundControlList>();
+    auto gone = std::make_unique<xButton>();
+    xButton stays;
+    gone->bind (&on);
+    stays.bind (&on);
+    list->add (*gone, stays);
+    ASSERT_EQ (list->size(), 2);
+
+    gone.reset();
+    EXPECT_EQ (list->size(), 1);
+    EXPECT_EQ (list->refresh (on), 1);
+
+    // A control refreshed by a record may take another one away meanwhile.
+    auto remover = std::make_unique<Remover>();
+    remover->bind (&fader);
+    remover->victim = std::make_unique<xFader>();
+    remover->victim->bind (&fader);
+    list->add (*remover, *remover->victim);
+    EXPECT_EQ (list->refresh (fader), 1);
+    EXPECT_TRUE (remover->victim == nullptr);
+    EXPECT_EQ (list->size(), 2);
+
+    // Moving to another list leaves the first.
+    BoundControlList other;
+    other.add (stays);
+    EXPECT_FALSE (list->contains (stays));
+    EXPECT_EQ (list->refresh (on), 0);
+
+    // The list may go first: its controls are left unbound from it, not dangling.
+    list.reset();
+    remover.reset();
+    EXPECT_EQ (other.refresh (on), 1);
+}
