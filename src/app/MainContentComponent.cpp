@@ -47,6 +47,8 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     createPages();
 
     session.getMixer().localPrefs->activedca->announce();
+    // The tab handler without a button brings the surface into its first state.
+    getFaderSection().buttonClicked (nullptr);
 }
 
 MainContentComponent::~MainContentComponent()

@@ -71,9 +71,14 @@ void SurfaceEditor::focusMainWindow()
 
 void SurfaceEditor::TearDown()
 {
+    // A pop-up still open goes the way it would on a click beside it: the
+    // box belongs to JUCE's own callback object.
     if (auto* s = openSelector())
         if (auto* box = s->findParentComponentOfClass<juce::CallOutBox>())
-            delete box;
+        {
+            box->dismiss();
+            runUntil ([&] { return openSelector() == nullptr; }, 2000);
+        }
 
     mainWindow.reset();
     CommandManager::release();
