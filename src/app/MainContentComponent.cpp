@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
+#include "PaintNow.h"
 #include "controls/Palette.h"
 #include "model/Cchannode.h"
 #include "model/Clocal.h"
@@ -167,8 +168,7 @@ void MainContentComponent::showChangeNow()
     if (now - lastImmediatePaint < framePeriodMs)
         return;
     lastImmediatePaint = now;
-    if (auto* peer = getPeer())
-        peer->performAnyPendingRepaintsNow();
+    paintNow (*this);
 }
 
 bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
