@@ -6,6 +6,7 @@
 #include "model/Cchannel.h"
 #include "model/Cchcomp.h"
 #include "model/Cchconfig.h"
+#include "model/Cchannode.h"
 #include "model/Cchmix.h"
 #include "model/Cchpeq.h"
 #include "model/Cchsend.h"
@@ -125,6 +126,12 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getEqThumbnail(), isAccentLine, frame) > 20; }));
     shot ("layer-bus3");
 
+    // A right-click on the switch opens bus 3's EQ page instead of switching.
+    click (eq, eq.getLocalBounds().getCentre(), 3);
+    EXPECT_TRUE (runUntil ([&] { return section().currentTab() == FaderSection::eqTab; }));
+    EXPECT_EQ (session().getLocal().chan->selidx->getIndex(), 23);
+    EXPECT_EQ (mixer.channels[23]->eq->on->getIndex(), 1);
+
     // The master fader is bus 3's fader on the mixer.
     auto* busFader = mixer.channels[23]->mix->fader;
     const int before = busFader->getIndex();
@@ -208,11 +215,18 @@ TEST_F (MainSectionOnTheMixer, TheTransportAsksTheRecorderAndKeepsARecording)
     EXPECT_FALSE (main().getTransportButton (4).getToggleState());
 }
 
-TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolos)
+TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOpensItsWindow)
 {
     auto& solos = session().getMixer().stat->soloSwitches;
     EXPECT_FALSE (main().showsSnapshotRow() || main().showsRecorderRow()) << "no mixer: no snapshot or recorder row";
     shot ("not-connected");
+
+    // "Setup" opens its window and lights while it is open.
+    auto& setup = main().getWindowButton (0);
+    clickCentre (setup);
+    EXPECT_TRUE (runUntil ([&] { return display.findWindow ("Setup").has_value() && setup.getToggleState(); }));
+    clickCentre (setup);
+    EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("Setup").has_value() && ! setup.getToggleState(); }));
 
     // Channel 1 soloed with the mouse, every other solo from the tree.
     clickCentre (section().getStrip (0).getSoloButton());
