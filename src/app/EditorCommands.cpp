@@ -104,11 +104,7 @@ bool EditorCommands::channelCommand (juce::CommandID id)
 
 void EditorCommands::soloStrip (int strip)
 {
-    // The strips' solo numbering: inputs and returns first, then buses and
-    // sends after the matrix positions.
-    const int entry = strip <= 20 ? strip + 1 : strip + 19;
-    if (entry - 1 < Cstate::soloSwitchCount)
-        toggle (mixer.stat->soloSwitches[entry - 1]);
+    toggle (mixer.stat->soloSwitchOf (strip));
 }
 
 void EditorCommands::stepFader (int n, int direction)

@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
+#include "PaintNow.h"
 #include "controls/Palette.h"
 #include "model/Cchannode.h"
 #include "model/Clocal.h"
@@ -47,6 +48,8 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     createPages();
 
     session.getMixer().localPrefs->activedca->announce();
+    // The tab handler without a button brings the surface into its first state.
+    getFaderSection().buttonClicked (nullptr);
 }
 
 MainContentComponent::~MainContentComponent()
@@ -165,8 +168,7 @@ void MainContentComponent::showChangeNow()
     if (now - lastImmediatePaint < framePeriodMs)
         return;
     lastImmediatePaint = now;
-    if (auto* peer = getPeer())
-        peer->performAnyPendingRepaintsNow();
+    paintNow (*this);
 }
 
 bool MainContentComponent::reaches (const PageOfRow& p) const noexcept

@@ -69,7 +69,8 @@ namespace
         return l;
     }
 
-    /** The main section with what its save and load buttons need. */
+    /** The main section with what its save and load buttons need, and the
+        keys of its buttons. */
     class MainSectionPage : public MainSection
     {
     public:
@@ -78,6 +79,24 @@ namespace
             : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files)),
               files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions())
         {
+        }
+
+        bool performCommand (juce::CommandID id) override
+        {
+            using namespace CommandTable;
+            constexpr juce::CommandID transportKeys[] = { transportStop, transportPlay, transportRew, transportFf,
+                                                         transportRec };
+            for (int k = 0; k < transportCount; ++k)
+                if (id == transportKeys[k])
+                    return transport (k), true;
+
+            switch (id)
+            {
+                case save:         return saveOrLoad (0), true;
+                case load:         return saveOrLoad (1), true;
+                case CommandTable::loadSnapshot: return MainSection::loadSnapshot(), true;
+                default:           return false;
+            }
         }
 
     private:

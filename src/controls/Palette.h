@@ -92,6 +92,10 @@ namespace Palette
     constexpr juce::uint32 stripSoloOn = stripSoloText;
     constexpr juce::uint32 tabPage = panelLight;
 
+    // Main section
+    constexpr juce::uint32 muteGroupOn = 0xffff4243;
+    constexpr juce::uint32 layerButton = panelDarkest;
+
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;
     constexpr juce::uint32 selectorNameBack = 0xff1a2629;

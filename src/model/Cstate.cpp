@@ -67,4 +67,11 @@ void Cstate::addUsbListing()
         usbEntries[i] = usb->appendChild (new Cdirentry (i + 1));
 }
 
+Cparam* Cstate::soloSwitchOf (int stripIndex) const noexcept
+{
+    constexpr int lastReturn = 20, afterMatrix = 18;
+    const int slot = stripIndex <= lastReturn ? stripIndex : stripIndex + afterMatrix;
+    return stripIndex >= 0 && slot < soloSwitchCount ? soloSwitches[slot] : nullptr;
+}
+
 } // namespace orva

@@ -29,6 +29,11 @@ public:
     Cnode* solosw = nullptr;
     Cparam* soloSwitches[soloSwitchCount] {}; // "01".."54"
 
+    /** The solo switch of a strip index (0..31, DCAs 32..35): inputs and
+        returns take entries 01..21, buses, effect sends and LR follow after
+        the matrix positions at 40..50, the DCAs at 51..54. Null outside. */
+    Cparam* soloSwitchOf (int stripIndex) const noexcept;
+
     Crta* rta = nullptr;
 
     Cnode* networks = nullptr;

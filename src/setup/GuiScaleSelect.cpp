@@ -1,5 +1,6 @@
 #include "GuiScaleSelect.h"
 
+#include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/Cparam.h"
 
@@ -92,7 +93,7 @@ void GuiScaleSelect::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (Palette::panelDarkest));
     g.setColour (juce::Colour (Palette::text));
-    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
+    g.setFont (ControlLookAndFeel::arialBold (13.0f));
     g.drawText ("Fit current:", 2, 118, getWidth() - 4, 18, juce::Justification::centred);
 }
 

@@ -39,6 +39,7 @@ public:
     /** The colour row under a y position of the selector, 0..15. */
     static int colourAt (int y) noexcept;
 
+    Cchconfig& getConfig() noexcept { return config; }
     xTextbox& getNameBox() noexcept { return nameBox; }
     juce::ComboBox& getPresetList() noexcept { return presets; }
     /** Why the last typed characters were refused; empty when none were. */

@@ -101,10 +101,7 @@ Cdca* ChannelStrip::dcaNode() const noexcept
 
 Cparam* ChannelStrip::soloParameter() const noexcept
 {
-    // Entries 01..21 are the channels and returns, 40..50 the buses, effect
-    // sends and LR, 51..54 the DCAs.
-    const int entry = index <= Cchannel::firstFxReturn + 3 ? index : index + 18;
-    return entry >= 0 && entry < Cstate::soloSwitchCount ? mixer.stat->soloSwitches[entry] : nullptr;
+    return mixer.stat->soloSwitchOf (index);
 }
 
 int ChannelStrip::sendTarget() const noexcept

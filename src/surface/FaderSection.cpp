@@ -63,7 +63,9 @@ FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
         addAndMakeVisible (*strips[(size_t) i]);
     }
 
-    setWantsKeyboardFocus (false);
+    // The section holds the keyboard, not the first value box: typed
+    // shortcuts would land in that box instead of reaching the commands.
+    setWantsKeyboardFocus (true);
 }
 
 FaderSection::~FaderSection()
@@ -150,6 +152,12 @@ void FaderSection::requestMeters (int tab)
         else if (links.unsubscribe != nullptr)
             links.unsubscribe (slot);
     }
+}
+
+void FaderSection::mouseDown (const juce::MouseEvent&)
+{
+    // A click beside the controls takes the keyboard back from a value box.
+    grabKeyboardFocus();
 }
 
 bool FaderSection::keyPressed (const juce::KeyPress& key)

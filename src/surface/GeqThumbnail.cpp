@@ -7,6 +7,8 @@
 #include "model/Croot.h"
 #include "model/NodeKind.h"
 
+#include <cmath>
+
 namespace orva
 {
 
@@ -55,7 +57,8 @@ void GeqThumbnail::paint (juce::Graphics& g)
     {
         const float gain = shown != nullptr ? shown->bands[b]->realValue() : 0.0f;
         const float x = w * ((float) b + 0.5f) / (float) Cgeq::bandCount;
-        const float y = mid - swing * juce::jlimit (-1.0f, 1.0f, gain / rangeDb);
+        // On pixel centres, so that a flat stretch is one sharp row.
+        const float y = std::floor (mid - swing * juce::jlimit (-1.0f, 1.0f, gain / rangeDb)) + 0.5f;
         if (b == 0)
             line.startNewSubPath (0.0f, y);
         line.lineTo (x, y);
@@ -63,7 +66,7 @@ void GeqThumbnail::paint (juce::Graphics& g)
     line.lineTo (w, line.getCurrentPosition().y);
 
     g.setColour (colour);
-    g.strokePath (line, juce::PathStrokeType (1.2f));
+    g.strokePath (line, juce::PathStrokeType (1.0f));
 }
 
 } // namespace orva

@@ -1,6 +1,7 @@
 #include "MainSection.h"
 
 #include "SectionIcons.h"
+#include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "editors/DynamicsSection.h"
 #include "model/Caction.h"
@@ -40,7 +41,6 @@ namespace
     constexpr int busLayers = 6, connectedStatus = 2;
     constexpr int dcaWindows[] = { P::busesWindow, P::dcasWindow, P::user1Window, P::user2Window, P::dcaSpillWindow };
 
-    constexpr juce::uint32 muteGroupOn = 0xffff4243;
     constexpr float designWidth = 1154.0f, designHeight = 712.0f, extraHeightPerScale = 34.0f;
 
     const char* const layerTexts[MainSection::layerCount] = {
@@ -87,7 +87,7 @@ namespace
     void drawHeading (juce::Graphics& g, const char* text, int x, int y, int w, int h, float size,
                       juce::Justification j = juce::Justification::centred)
     {
-        g.setFont (juce::Font ("Arial", size, juce::Font::bold));
+        g.setFont (ControlLookAndFeel::arialBold (size));
         g.drawText (text, x, y, w, h, j);
     }
 }
@@ -121,7 +121,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     nextSnapshot.setButtonText (">");
     loadSnapshotButton.setButtonText ("Load");
     snapshotNumber.setJustificationType (juce::Justification::centred);
-    snapshotNumber.setFont (juce::Font ("Arial", 13.0f, juce::Font::bold));
+    snapshotNumber.setFont (ControlLookAndFeel::arialBold (13.0f));
     tapePosition.setSliderStyle (juce::Slider::LinearBar);
     tapePosition.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     tapePosition.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::accent));
@@ -170,7 +170,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     {
         auto& b = layerButtons[(size_t) i];
         b.setButtonText (layerTexts[i]);
-        setColours (b, Palette::panelDarkest, Palette::accent, Palette::text, Palette::text);
+        setColours (b, Palette::layerButton, Palette::accent, Palette::text, Palette::text);
         b.addListener (this);
         addAndMakeVisible (b);
     }
@@ -179,7 +179,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     {
         auto& b = muteGroupButtons[(size_t) k];
         b.setButtonText (juce::String (k + 1));
-        setColours (b, Palette::buttonOff, muteGroupOn, Palette::text, muteGroupOn);
+        setColours (b, Palette::buttonOff, Palette::muteGroupOn, Palette::text, Palette::muteGroupOn);
         b.bind (mixer.config->muteGroups[k]);
         addAndMakeVisible (b);
     }
@@ -207,6 +207,13 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
         b.addListener (this);
         addAndMakeVisible (b);
     }
+
+    // Without a copy of a channel to hold there is nothing to paste: the two
+    // buttons wait for it greyed out rather than light up for nothing.
+    pageButtons[copyButton].setEnabled (links.copyChannel != nullptr);
+    pageButtons[pasteButton].setEnabled (links.copyChannel != nullptr && links.showPasteSelector != nullptr);
+    for (auto& b : pageButtons)
+        b.setAlpha (b.isEnabled() ? 1.0f : 0.35f);
 
     master = std::make_unique<ChannelStrip> (*this, Cchannel::mainLR);
     addAndMakeVisible (*master);
@@ -455,6 +462,17 @@ void MainSection::transport (int button)
     refreshTapeState();
 }
 
+void MainSection::saveOrLoad (int mode)
+{
+    if (mode == 0)
+    {
+        pageButtons[pasteButton].setToggleState (false, juce::dontSendNotification);
+        copiedChannel = -1;
+    }
+    if (links.saveOrLoad)
+        links.saveOrLoad (mode, links.visibleTab ? links.visibleTab() : mixerTab);
+}
+
 void MainSection::stepSnapshot (int step)
 {
     local.scenes->number->stepValue (step);
@@ -539,14 +557,7 @@ void MainSection::buttonClicked (juce::Button* b)
     }
     else if (b == &pageButtons[saveButton] || b == &pageButtons[loadButton])
     {
-        const bool save = b == &pageButtons[saveButton];
-        if (save)
-        {
-            pageButtons[pasteButton].setToggleState (false, juce::dontSendNotification);
-            copiedChannel = -1;
-        }
-        if (links.saveOrLoad)
-            links.saveOrLoad (save ? 0 : 1, links.visibleTab ? links.visibleTab() : mixerTab);
+        saveOrLoad (b == &pageButtons[saveButton] ? 0 : 1);
     }
     else if (b == &pageButtons[copyButton])
     {

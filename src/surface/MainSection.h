@@ -85,6 +85,9 @@ public:
 
     /** A transport button 0..4: stop, play, rewind, fast forward, record. */
     void transport (int button);
+    /** Save (0) or load (1) for the channel page in view; saving forgets
+        what Copy took. */
+    void saveOrLoad (int mode);
     void stepSnapshot (int step);
     /** Asks, then recalls the snapshot the row shows. */
     void loadSnapshot();
@@ -102,6 +105,9 @@ public:
     //==============================================================================
     // For tests and the timed tool: the section's parts by their roles.
     ChannelStrip& getMasterStrip() noexcept { return *master; }
+    /** "Setup", "In/Out", "Utility", "Resize"; "Save", "Load", "Copy", "Paste". */
+    iButton& getWindowButton (int i) noexcept { return windowButtons[(size_t) i]; }
+    iButton& getPageButton (int i) noexcept { return pageButtons[(size_t) i]; }
     xButton& getLayerButton (int layer) noexcept { return layerButtons[(size_t) layer]; }
     xButton& getMuteGroupButton (int k) noexcept { return muteGroupButtons[(size_t) k]; }
     xButton& getAutomixButton (int k) noexcept { return automixButtons[(size_t) k]; }

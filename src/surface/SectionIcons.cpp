@@ -80,14 +80,8 @@ namespace
                 arrow (l, 24.0f, 24.0f, 31.0f, 31.0f);
                 break;
             case save: // into a tray
-                arrow (l, 18.0f, 6.0f, 18.0f, 22.0f);
-                l.startNewSubPath (7.0f, 20.0f);
-                l.lineTo (7.0f, 29.0f);
-                l.lineTo (29.0f, 29.0f);
-                l.lineTo (29.0f, 20.0f);
-                break;
-            case load: // out of a tray
-                arrow (l, 18.0f, 22.0f, 18.0f, 6.0f);
+            case load: // out of it
+                arrow (l, 18.0f, icon == save ? 6.0f : 22.0f, 18.0f, icon == save ? 22.0f : 6.0f);
                 l.startNewSubPath (7.0f, 20.0f);
                 l.lineTo (7.0f, 29.0f);
                 l.lineTo (29.0f, 29.0f);

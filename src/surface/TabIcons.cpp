@@ -86,8 +86,11 @@ juce::Path TabIcons::shape (int tab)
 
 juce::Image TabIcons::get (int tab, bool lit)
 {
-    juce::Image image (juce::Image::ARGB, size, size, true);
+    // Drawn at the largest GUI scale, so that the button only ever shrinks it.
+    constexpr int resolution = 3;
+    juce::Image image (juce::Image::ARGB, size * resolution, size * resolution, true);
     juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale ((float) resolution));
     g.setColour (juce::Colour (lit ? Palette::accent : Palette::inactiveLight));
     g.strokePath (shape (tab), juce::PathStrokeType (lit ? 2.0f : 1.5f, juce::PathStrokeType::curved,
                                                      juce::PathStrokeType::rounded));

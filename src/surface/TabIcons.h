@@ -13,7 +13,8 @@ class TabIcons
 public:
     static constexpr int size = 36;
 
-    /** The icon of tab 0..9, lit (the tab is shown) or not. */
+    /** The icon of tab 0..9, lit (the tab is shown) or not, for a button of
+        size x size at any GUI scale up to 3. */
     static juce::Image get (int tab, bool lit);
 
 private:

@@ -1173,3 +1173,21 @@ TEST (MixerTreeLocalPrefs, AlwaysOnTopKeepsTenPinsAsBits)
     EXPECT_TRUE (root->applyText (saved));
     EXPECT_EQ (pins.getIndex(), (1 << 9) | (1 << 2) | 1);
 }
+
+TEST_F (MixerTree, EachStripHasItsSoloSwitch)
+{
+    // Strip index -> solo switch name: inputs and returns, then buses, effect
+    // sends and LR after the matrix positions, then the DCAs.
+    const std::pair<int, const char*> cases[] = {
+        { 0, "01" }, { 15, "16" }, { 16, "17" }, { 20, "21" },
+        { 21, "40" }, { 26, "45" }, { 27, "46" }, { 31, "50" }, { 32, "51" }, { 35, "54" },
+    };
+    for (const auto& [strip, name] : cases)
+    {
+        auto* p = root->stat->soloSwitchOf (strip);
+        ASSERT_NE (p, nullptr) << strip;
+        EXPECT_STREQ (p->name, name) << strip;
+    }
+    EXPECT_EQ (root->stat->soloSwitchOf (-1), nullptr);
+    EXPECT_EQ (root->stat->soloSwitchOf (36), nullptr);
+}

@@ -1,6 +1,7 @@
 #include "SurfaceEditor.h"
 
 #include "app/EditorSession.h"
+#include "model/Caction.h"
 #include "model/Cchannel.h"
 #include "model/Cchconfig.h"
 #include "model/Clocal.h"
@@ -142,6 +143,29 @@ TEST_F (NameColourSelectorTest, PresetsRenameAtOnceAndTheRowsPickTheColours)
     // The red row's last pixel row still is red; the next is green.
     click (*selector, { 60, NameColourSelector::firstRowY + 31 });
     EXPECT_TRUE (runUntil ([&] { return config.color->getIndex() == 1 && openSelector() == nullptr; }));
+}
+
+} // namespace orva::test
+
+namespace orva::test
+{
+
+TEST_F (NameColourSelectorTest, CtrlNOpensItForTheChannelThatANameClickSelected)
+{
+    auto& field = section().getStrip (5).getNameField();
+    clickCentre (field);
+    EXPECT_TRUE (runUntil ([&] { return session().getLocal().chan->selidx->getIndex() == 5; }));
+    EXPECT_TRUE (runUntil ([&] { return section().getStrip (5).isSelected() && ! section().getStrip (0).isSelected(); }));
+    EXPECT_EQ (openSelector(), nullptr) << "a plain click only selects";
+
+    // The shortcuts exist a moment after the window shows: press again until then.
+    ASSERT_TRUE (runUntil ([&] {
+        display.key ("n", { "Control_L" });
+        pump (300);
+        return openSelector() != nullptr;
+    }));
+    EXPECT_EQ (&openSelector()->getConfig(), session().getMixer().channels[5]->config);
+    EXPECT_EQ (session().getMixer().action->editname->getIndex(), 0);
 }
 
 } // namespace orva::test

@@ -213,10 +213,13 @@ TEST_F (FaderSectionOnTheMixer, TheMeterTabAsksForInputAndOutputMeters)
     EXPECT_TRUE (section().getTabButton (FaderSection::meterTab).getToggleState());
 
     // Escape goes back to the mixer page, which needs neither stream.
+    const auto before = mixerTrace().size();
+    auto since = [&] (const std::string& what) { return mixerTrace().find (what, before) != std::string::npos; };
     display.key ("Escape");
     EXPECT_TRUE (runUntil ([&] { return section().currentTab() == FaderSection::mixerTab; }));
-    EXPECT_TRUE (runUntil ([&] { return subscribed ("/unsubscribe meters/2") && subscribed ("/unsubscribe meters/5"); }));
-    EXPECT_FALSE (section().getTabButton (FaderSection::meterTab).getToggleState());
+    EXPECT_TRUE (runUntil ([&] { return since ("/unsubscribe meters/2") && since ("/unsubscribe meters/5"); }));
+    EXPECT_TRUE (runUntil ([&] { return ! section().getTabButton (FaderSection::meterTab).getToggleState(); }));
+    EXPECT_TRUE (section().getTabButton (FaderSection::mixerTab).getToggleState());
 }
 
 } // namespace orva::test

@@ -71,9 +71,14 @@ void SurfaceEditor::focusMainWindow()
 
 void SurfaceEditor::TearDown()
 {
+    // A pop-up still open goes the way it would on a click beside it: the
+    // box belongs to JUCE's own callback object.
     if (auto* s = openSelector())
         if (auto* box = s->findParentComponentOfClass<juce::CallOutBox>())
-            delete box;
+        {
+            box->dismiss();
+            runUntil ([&] { return openSelector() == nullptr; }, 2000);
+        }
 
     mainWindow.reset();
     CommandManager::release();
@@ -203,13 +208,7 @@ std::string SurfaceEditor::shown (const Cparam& p)
 
 NameColourSelector* SurfaceEditor::openSelector()
 {
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-            for (auto* child : box->getChildren())
-                if (auto* selector = dynamic_cast<NameColourSelector*> (child))
-                    return selector;
-    return nullptr;
+    return openCallOut<NameColourSelector>();
 }
 
 std::string SurfaceEditor::mixerTrace()

@@ -65,12 +65,25 @@ protected:
     /** The editor's display text of a parameter, trimmed. */
     static std::string shown (const Cparam& p);
 
+    /** The content of a call-out box on the desktop, if one of that kind is open. */
+    template <class Content>
+    static Content* openCallOut()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                for (auto* child : box->getChildren())
+                    if (auto* content = dynamic_cast<Content*> (child))
+                        return content;
+        return nullptr;
+    }
+
     /** The name and colour selector on the desktop, if one is open. */
     NameColourSelector* openSelector();
     /** What the mixer received, one line per message (the simulator's trace). */
     std::string mixerTrace();
 
-    XSession display;
+    XSession display { 2600, 1700 }; // room for the main window at GUI scale 2
     Process mixer;
     std::filesystem::path dataDir;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;

@@ -1,0 +1,281 @@
+#include "SurfaceEditor.h"
+
+#include "app/EditorSession.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "model/Cchannel.h"
+#include "model/Cchcomp.h"
+#include "model/Cchconfig.h"
+#include "model/Cchannode.h"
+#include "model/Cchmix.h"
+#include "model/Cchpeq.h"
+#include "model/Cchsend.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/Cstate.h"
+#include "model/Ctape.h"
+#include "setup/GuiScaleSelect.h"
+#include "surface/FaderSection.h"
+#include "surface/MainSection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace orva::test
+{
+
+namespace
+{
+    constexpr unsigned soloYellow = 0xfed641;
+
+    // Curves are smoothed at their edges: they are told apart by their hue.
+    int red (unsigned p) { return (int) (p >> 16) & 0xff; }
+    int green (unsigned p) { return (int) (p >> 8) & 0xff; }
+    int blue (unsigned p) { return (int) p & 0xff; }
+    bool isGreyLine (unsigned p) { return red (p) > 0x50 && std::abs (red (p) - blue (p)) < 8 && std::abs (red (p) - green (p)) < 8; }
+    bool isAccentLine (unsigned p) { return blue (p) > 0x80 && blue (p) - red (p) > 0x40; }
+    constexpr int bus3 = 2, dca2 = 12;
+    constexpr int frame = 2; // the switch's frame over a thumbnail
+}
+
+class MainSectionOnTheMixer : public SurfaceEditor
+{
+protected:
+    MainSection& main()
+    {
+        return *dynamic_cast<MainSection*> (mainWindow->getContent().findPage ("main"));
+    }
+
+    /** Pixels of a component on the X server's screen that a test accepts,
+        at the GUI scale in force; inset leaves out a frame drawn over it. */
+    int countOnScreen (juce::Component& c, const std::function<bool (unsigned)>& accept, int inset = 0)
+    {
+        const auto s = juce::Desktop::getInstance().getGlobalScaleFactor();
+        const auto r = (c.getScreenBounds().reduced (inset).toFloat() * s).toNearestInt();
+        const auto pixels = display.capture ({ r.getX(), r.getY(), r.getWidth(), r.getHeight() });
+        return (int) std::count_if (pixels.begin(), pixels.end(), accept);
+    }
+
+    int countOnScreen (juce::Component& c, unsigned colour)
+    {
+        return countOnScreen (c, [colour] (unsigned p) { return p == colour; });
+    }
+
+    /** A click at the centre of a component, at the GUI scale in force. */
+    void clickScaled (juce::Component& c)
+    {
+        const auto s = juce::Desktop::getInstance().getGlobalScaleFactor();
+        const auto p = (c.getScreenBounds().getCentre().toFloat() * s).roundToInt();
+        display.click (p.x, p.y);
+        pump (50);
+    }
+
+    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
+    void shot (const std::string& name)
+    {
+        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+        {
+            pump (300);
+            display.savePng (std::string (shots) + "/" + name + ".png");
+        }
+    }
+
+    juce::Rectangle<int> windowOnScreen()
+    {
+        const auto g = display.geometry (*display.findWindowStartingWith ("ORVA Edit ["));
+        return { g.x, g.y, g.width, g.height };
+    }
+};
+
+TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFaders)
+{
+    ASSERT_TRUE (connect());
+    auto& mixer = session().getMixer();
+    auto& master = main().getMasterStrip();
+    auto& channel1 = section().getStrip (0);
+
+    // Bus 3 with its EQ off: the master strip is bus 3, every channel fader
+    // its send to bus 3, and the thumbnail is the graphic EQ, in grey.
+    cli ("set /bus/3/eq/on OFF");
+    ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 0; }));
+    clickCentre (main().getLayerButton (bus3));
+    ASSERT_TRUE (runUntil ([&] { return session().getLocal().busmaster->getIndex() == bus3; }));
+    EXPECT_EQ (master.getIndex(), 23);
+    EXPECT_EQ (master.getFader().getFaderParameter(), mixer.channels[23]->mix->fader);
+    EXPECT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->sends[2]->level; }));
+    EXPECT_TRUE (main().getLayerButton (bus3).getToggleState());
+    EXPECT_FALSE (main().getLayerButton (MainSection::mainLayer).getToggleState());
+
+    auto& eq = main().getEqButton();
+    ASSERT_TRUE (eq.isVisible() && main().getCompButton().isVisible());
+    EXPECT_EQ (eq.getParameter(), mixer.channels[23]->eq->on);
+    EXPECT_EQ (main().getCompButton().getParameter(), mixer.channels[23]->dyn->on);
+    EXPECT_TRUE (main().getGeqThumbnail().isVisible());
+    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getGeqThumbnail(), isGreyLine, frame) > 20; }));
+
+    // The EQ switch over the thumbnail turns bus 3's EQ on on the mixer, and
+    // the thumbnail becomes the parametric curve in the accent colour.
+    clickCentre (eq);
+    ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 1; }));
+    pump (200);
+    EXPECT_EQ (mixerValues ("/bus/3/eq/on"), "ON");
+    EXPECT_TRUE (main().getEqThumbnail().isVisible());
+    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getEqThumbnail(), isAccentLine, frame) > 20; }));
+    shot ("layer-bus3");
+
+    // A right-click on the switch opens bus 3's EQ page instead of switching.
+    click (eq, eq.getLocalBounds().getCentre(), 3);
+    EXPECT_TRUE (runUntil ([&] { return section().currentTab() == FaderSection::eqTab; }));
+    EXPECT_EQ (session().getLocal().chan->selidx->getIndex(), 23);
+    EXPECT_EQ (mixer.channels[23]->eq->on->getIndex(), 1);
+
+    // The master fader is bus 3's fader on the mixer.
+    auto* busFader = mixer.channels[23]->mix->fader;
+    const int before = busFader->getIndex();
+    dragSlider (master.getFader().getFaderSlider(), 40);
+    ASSERT_TRUE (runUntil ([&] { return busFader->getIndex() != before; }));
+    pump (300);
+    EXPECT_EQ (mixerValues ("/bus/3/mix/fader"), shown (*busFader));
+
+    // DCA 2: no EQ, compressor or pan, and the DCA meters are asked for.
+    clickCentre (main().getLayerButton (dca2));
+    ASSERT_TRUE (runUntil ([&] { return master.getIndex() == 33; }));
+    EXPECT_FALSE (eq.isVisible() || main().getCompButton().isVisible() || main().getPanFader().isVisible());
+    EXPECT_FALSE (main().getEqThumbnail().isVisible() || main().getGeqThumbnail().isVisible());
+    EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/batchsubscribe meters/8") != std::string::npos; }));
+    EXPECT_EQ (mixer.localPrefs->activedca->getIndex(), 1);
+    shot ("layer-dca2");
+
+    clickCentre (main().getLayerButton (MainSection::mainLayer));
+    ASSERT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->fader; }));
+    EXPECT_EQ (master.getIndex(), Cchannel::mainLR);
+}
+
+TEST_F (MainSectionOnTheMixer, GroupAutomixAndClearSoloButtonsSwitchTheMixer)
+{
+    ASSERT_TRUE (connect());
+    auto& mixer = session().getMixer();
+
+    clickCentre (main().getMuteGroupButton (0));
+    clickCentre (main().getAutomixButton (0));
+    ASSERT_TRUE (runUntil ([&] { return main().getMuteGroupButton (0).getToggleState()
+                                        && main().getAutomixButton (0).getToggleState(); }));
+    pump (200);
+    EXPECT_EQ (mixerValues ("/config/mute/1"), "ON");
+    EXPECT_EQ (mixerValues ("/config/amixenable/X"), "ON");
+
+    // Two solos from another desk light "Clr Solo"; it clears them on the mixer.
+    cli ("set /-stat/solosw/03 ON");
+    cli ("set /-stat/solosw/40 ON");
+    auto& clear = main().getClearSoloButton();
+    ASSERT_TRUE (runUntil ([&] { return clear.getToggleState(); }));
+    clickCentre (clear);
+    EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/-action/clearsolo") != std::string::npos; }));
+    EXPECT_TRUE (runUntil ([&] { return mixer.stat->soloSwitches[2]->getIndex() == 0
+                                        && mixer.stat->soloSwitches[39]->getIndex() == 0; }));
+    EXPECT_TRUE (runUntil ([&] { return ! clear.getToggleState(); }));
+    EXPECT_EQ (mixerValues ("/-stat/solosw/03"), "OFF");
+
+    // Bus names on the layer buttons: a named bus shows its name, an unnamed
+    // one its number.
+    cli ("set /bus/2/config/name Wedge");
+    mixer.localPrefs->busnames->setIndex (1);
+    EXPECT_TRUE (runUntil ([&] { return main().getLayerButton (1).getButtonText() == "Wedge"; }));
+    EXPECT_EQ (main().getLayerButton (0).getButtonText(), "Bus1");
+    cli ("set /bus/2/config/name \"\"");
+    EXPECT_TRUE (runUntil ([&] { return main().getLayerButton (1).getButtonText() == "Bus2"; }));
+}
+
+TEST_F (MainSectionOnTheMixer, TheTransportAsksTheRecorderAndKeepsARecording)
+{
+    ASSERT_TRUE (connect());
+    ASSERT_TRUE (main().showsRecorderRow()) << "the simulated mixer is a model with a recorder";
+    auto* state = session().getMixer().stat->tape->state;
+
+    struct Step { int button; const char* mixerHolds; };
+    const Step steps[] = {
+        { 4, "REC" },    // record
+        { 1, "REC" },    // play while recording does nothing
+        { 2, "REC" },    // nor does rewind
+        { 4, "RPAUSE" }, // record again pauses the take
+        { 0, "STOP" },
+    };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (s.mixerHolds);
+        clickCentre (main().getTransportButton (s.button));
+        pump (300);
+        EXPECT_TRUE (runUntil ([&] { return mixerValues ("/-stat/tape/state") == s.mixerHolds; }));
+        EXPECT_TRUE (runUntil ([&] { return shown (*state) == s.mixerHolds; }));
+    }
+    EXPECT_FALSE (main().getTransportButton (4).getToggleState());
+}
+
+TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOpensItsWindow)
+{
+    auto& solos = session().getMixer().stat->soloSwitches;
+    EXPECT_FALSE (main().showsSnapshotRow() || main().showsRecorderRow()) << "no mixer: no snapshot or recorder row";
+    shot ("not-connected");
+
+    // "Setup" opens its window and lights while it is open.
+    auto& setup = main().getWindowButton (0);
+    clickCentre (setup);
+    EXPECT_TRUE (runUntil ([&] { return display.findWindow ("Setup").has_value() && setup.getToggleState(); }));
+    clickCentre (setup);
+    EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("Setup").has_value() && ! setup.getToggleState(); }));
+
+    // Channel 1 soloed with the mouse, every other solo from the tree.
+    clickCentre (section().getStrip (0).getSoloButton());
+    ASSERT_TRUE (runUntil ([&] { return solos[0]->getIndex() == 1; }));
+    for (auto* s : solos)
+        s->setIndex (1);
+    auto& clear = main().getClearSoloButton();
+    ASSERT_TRUE (runUntil ([&] { return clear.getToggleState() && countOnScreen (clear, soloYellow) > 10; }));
+
+    clickCentre (clear);
+    ASSERT_TRUE (runUntil ([&] {
+        return std::all_of (std::begin (solos), std::end (solos), [] (const Cparam* s) { return s->getIndex() == 0; });
+    }));
+    EXPECT_TRUE (runUntil ([&] { return ! clear.getToggleState()
+                                        && countOnScreen (section().getStrip (0).getSoloButton(), soloYellow) == 0; }));
+}
+
+TEST_F (MainSectionOnTheMixer, UltraScaleDoublesTheContentAndStandardTakesItBack)
+{
+    auto& guiscale = *session().getMixer().localPrefs->guiscale;
+    auto pressResize = [&] { clickScaled (main().getWindowButton (3)); };
+    auto pick = [&] (const juce::String& text) {
+        GuiScaleSelect* select = nullptr;
+        if (! runUntil ([&] { return (select = openCallOut<GuiScaleSelect>()) != nullptr; }, 5000))
+            return false;
+        pump (200);
+        for (auto* c : select->getChildren())
+            if (auto* b = dynamic_cast<juce::Button*> (c); b != nullptr && b->getButtonText() == text)
+                return clickScaled (*b), true;
+        return false;
+    };
+
+    pressResize();
+    ASSERT_TRUE (pick ("Ultra"));
+    ASSERT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 2308 && windowOnScreen().getHeight() == 1458; }))
+        << windowOnScreen().toString();
+    EXPECT_NEAR (guiscale.realValue(), 2.0f, 1.0e-3f);
+    EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 2.0f);
+
+    // The window grew to the right and down from where it was: back into
+    // the screen with it, as a user would drag it.
+    window().setTopLeftPosition (0, 0);
+    pump (300);
+    shot ("scale-2");
+    pressResize();
+    ASSERT_TRUE (pick ("Standard"));
+    ASSERT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 1154 && windowOnScreen().getHeight() == 712; }))
+        << windowOnScreen().toString();
+    EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f);
+}
+
+} // namespace orva::test
