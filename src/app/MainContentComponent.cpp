@@ -173,7 +173,13 @@ void MainContentComponent::showChangeNow()
 
 bool MainContentComponent::reaches (const PageOfRow& p) const noexcept
 {
-    return p.row->fanout == PageRow::Fanout::always || windows.isOpen (p.row->window.entry);
+    switch (p.row->fanout)
+    {
+        case PageRow::Fanout::always:    return true;
+        case PageRow::Fanout::whileOpen: return windows.isOpen (p.row->window.entry);
+        case PageRow::Fanout::viaOwner:  return false;
+    }
+    return false;
 }
 
 bool MainContentComponent::offerToPages (juce::CommandID id)

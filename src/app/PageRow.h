@@ -15,7 +15,8 @@ struct PageRow
     enum class Fanout
     {
         always,    // every record reaches the page
-        whileOpen  // only while its window is open; it shows everything afresh as it opens
+        whileOpen, // only while its window is open; it shows everything afresh as it opens
+        viaOwner   // the page that shows it passes records on (the fader section to its tabs)
     };
 
     /** Unique; later rows find the page by it. */

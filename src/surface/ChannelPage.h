@@ -1,24 +1,27 @@
 #pragma once
 
-#include "model/ChangeMessage.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/Page.h"
 
 namespace orva
 {
 
 /** A page of the fader section's tabbed area: it shows one channel (the
     selected one) and follows the change and meter records the fader section
-    passes on. Pages that are not built yet are plain instances of this
-    class: the tab is there, the page stays empty. */
-class ChannelPage : public juce::Component
+    passes on, in the order the section routes them by the kind of node.
+
+    A tab page is a row of the page table whose records come through its
+    owner (`PageRow::Fanout::viaOwner`): the row's factory hands the page to
+    `FaderSection::setTabPage`. Tabs without a page of their own show an
+    empty instance of this class. */
+class ChannelPage : public Page
 {
 public:
-    explicit ChannelPage (const juce::String& name) : juce::Component (name) {}
+    explicit ChannelPage (const juce::String& name) : Page (name) {}
 
     /** Shows the strip with this index (the selected channel). */
     virtual void showChannel (int) {}
-    virtual void handleMessage (const ChangeMessage&) {}
+    /** A record the fader section routes to this tab. */
+    void handleMessage (const ChangeMessage& m) { handleChange (m); }
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPage)

@@ -27,6 +27,20 @@ namespace
                   outputMeters = 5, gainReductions = 6, stripReductions = 7;
     constexpr int stereoReturns = 5;
     constexpr int tabsTop = 1, tabsWidth = 989, tabsHeight = 342, stripsTop = 342;
+
+    /** A tab's content: empty until a page of its own is put in, which then
+        fills it. */
+    class TabHolder : public ChannelPage
+    {
+    public:
+        using ChannelPage::ChannelPage;
+
+        void resized() override
+        {
+            for (auto* child : getChildren())
+                child->setBounds (getLocalBounds());
+        }
+    };
 }
 
 FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
@@ -41,7 +55,7 @@ FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
 
     for (int t = 0; t < tabCount; ++t)
     {
-        pages[(size_t) t] = std::make_unique<ChannelPage> (tabNames[t]);
+        pages[(size_t) t] = std::make_unique<TabHolder> (tabNames[t]);
         tabs.addTab (tabNames[t], juce::Colour (Palette::tabPage), pages[(size_t) t].get(), false);
 
         auto* icon = new iButton ("tab " + juce::String (tabNames[t]));
@@ -130,7 +144,7 @@ void FaderSection::tabChanged (int tab)
         tabButtons[(size_t) t]->setToggleState (t == tab, juce::dontSendNotification);
 
     if (tab >= 0 && tab < tabCount && tab != fxTab)
-        pages[(size_t) tab]->showChannel (selectedChannel());
+        getPage (tab).showChannel (selectedChannel());
 
     requestMeters (tab);
 }
@@ -181,7 +195,7 @@ void FaderSection::selectedChannelChanged()
 {
     const int tab = currentTab();
     if (tab != fxTab)
-        pages[(size_t) tab]->showChannel (selectedChannel());
+        getPage (tab).showChannel (selectedChannel());
 
     if (isConnected() && links.subscribe != nullptr)
         links.subscribe (selectedChannelMeters);
@@ -230,7 +244,7 @@ void FaderSection::toAllStrips (const ChangeMessage& m)
 void FaderSection::toPages (std::initializer_list<int> tabList, const ChangeMessage& m)
 {
     for (int t : tabList)
-        pages[(size_t) t]->handleMessage (m);
+        getPage (t).handleMessage (m);
 }
 
 void FaderSection::handleMessage (const ChangeMessage& m)
@@ -385,7 +399,7 @@ void FaderSection::handleMeters (const ChangeMessage& m)
 
     const int tab = currentTab();
     if (tab != mixerTab && tab != fxTab)
-        pages[(size_t) tab]->handleMessage (m);
+        getPage (tab).handleMessage (m);
 }
 
 //==============================================================================
@@ -401,6 +415,23 @@ void FaderSection::resized()
     for (int i = 0; i < stripCount; ++i)
         strips[(size_t) i]->setBounds (1 + ChannelStrip::width * i, stripsTop, ChannelStrip::width,
                                        ChannelStrip::height);
+}
+
+ChannelPage& FaderSection::getPage (int tab) noexcept
+{
+    auto* own = tabPages[(size_t) tab].getComponent();
+    return own != nullptr ? *own : *pages[(size_t) tab];
+}
+
+void FaderSection::setTabPage (int tab, ChannelPage& page)
+{
+    jassert (tab >= 0 && tab < tabCount);
+    tabPages[(size_t) tab] = &page;
+    auto& holder = *pages[(size_t) tab];
+    holder.addAndMakeVisible (page);
+    page.setBounds (holder.getLocalBounds());
+    if (tab == currentTab())
+        page.showChannel (selectedChannel());
 }
 
 void FaderSection::setRightSection (juce::Component& section)

@@ -58,7 +58,10 @@ public:
     int currentTab() const;
     void selectTab (int tab);
     ChannelStrip& getStrip (int i) noexcept { return *strips[(size_t) i]; }
-    ChannelPage& getPage (int tab) noexcept { return *pages[(size_t) tab]; }
+    /** The page a tab shows: its own page once set, else an empty one. */
+    ChannelPage& getPage (int tab) noexcept;
+    /** Puts page into a tab (the page stays its owner's: the page table's). */
+    void setTabPage (int tab, ChannelPage& page);
     juce::TabbedComponent& getTabs() noexcept { return tabs; }
     iButton& getTabButton (int tab) noexcept { return *tabButtons[(size_t) tab]; }
 
@@ -96,7 +99,9 @@ private:
     Links links;
     int layerAtStart;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
+    // Each tab holds an empty page, which holds the tab's own page once set.
     std::array<std::unique_ptr<ChannelPage>, tabCount> pages;
+    std::array<juce::Component::SafePointer<ChannelPage>, tabCount> tabPages;
     std::array<iButton*, tabCount> tabButtons {}; // owned by their tab buttons
     std::array<std::unique_ptr<ChannelStrip>, stripCount> strips;
     int shownTab = -1;
