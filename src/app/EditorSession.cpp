@@ -2,6 +2,7 @@
 
 #include "AppFiles.h"
 #include "CommandLine.h"
+#include "model/Cfxunit.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
@@ -18,6 +19,8 @@ namespace
 {
     constexpr int demoProbeMs = 300;
     constexpr int demoAttempts = 60;
+    // Long enough for a whole scene to have gone out to the mixer.
+    constexpr int effectsRereadMs = 500;
     const char* const directionTitle = "Synchronize (recommended)";
 
     /** Copies every value of one node into a node of the same shape. */
@@ -65,7 +68,13 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       firmware (network),
       initFile (*mixer, dataDirectory),
       connection (com, sub, transfer, meterFeed, firmware, network, questions),
-      comReportsToConnection ([this] { com.setListener (nullptr); })
+      comReportsToConnection ([this] { com.setListener (nullptr); }),
+      effectsReread ([this] {
+          if (! com.isConnected())
+              return;
+          for (auto* unit : mixer->fxUnits)
+              com.requestValue (unit->par->path);
+      })
 {
     // Before the trees post anything: building them announced nothing either.
     copyNetworkSettings();
@@ -155,6 +164,11 @@ void EditorSession::startDemo()
     connection.manualAddress (DemoMixer::address);
     demoConnecting = true;
     probeDemo (1);
+}
+
+void EditorSession::rereadEffectsAfterLoad()
+{
+    effectsReread.after (effectsRereadMs);
 }
 
 void EditorSession::probeDemo (int attempt)

@@ -17,6 +17,7 @@
 #include "net/TransferThread.h"
 #include "scenes/InitFile.h"
 
+#include <functional>
 #include <memory>
 
 namespace orva
@@ -66,6 +67,12 @@ public:
         them afresh). */
     void copyNetworkSettings();
 
+    /** After a scene was loaded: asks the mixer, once the scene's values
+        have had time to go out, for the parameters of the four effect slots.
+        The types the scene sets make the mixer reset those slots and report
+        the reset, which can arrive after the scene's own values. */
+    void rereadEffectsAfterLoad();
+
     /** Whether meter values arrive (a mixer is connected). */
     bool areMetersRunning() const noexcept { return com.isConnected(); }
 
@@ -84,6 +91,23 @@ public:
     ConnectionManager& getConnection() noexcept { return connection; }
 
 private:
+    /** Runs an action once, a while after it was asked for; stops with its owner. */
+    class Later : private juce::Timer
+    {
+    public:
+        explicit Later (std::function<void()> a) : action (std::move (a)) {}
+        ~Later() override { stopTimer(); }
+        void after (int ms) { startTimer (ms); }
+
+    private:
+        void timerCallback() override
+        {
+            stopTimer();
+            action();
+        }
+        std::function<void()> action;
+    };
+
     void startDemo();
     void probeDemo (int attempt);
     void connectToDemo();
@@ -116,6 +140,8 @@ private:
     InitFile initFile;
     ConnectionManager connection;
     Unhook comReportsToConnection;
+
+    Later effectsReread;
 
     std::unique_ptr<DemoMixer> demo;
     bool demoConnecting = false;

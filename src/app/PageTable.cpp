@@ -77,7 +77,8 @@ namespace
         // The links only keep a reference to files, used once it exists.
         MainSectionPage (const PageContext& c, FaderSection& fader)
             : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files)),
-              files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions())
+              files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions(),
+                     [&s = c.session] { s.rereadEffectsAfterLoad(); })
         {
         }
 

@@ -22,16 +22,19 @@ juce::String ParamText::forIndex (const Cparam& param, int i, bool withUnitSuffi
     if (i == param.getIndex() || param.isTextKind())
         return withUnitSuffix ? withSuffix (param) : display (param);
 
-    // A detached copy of the law: it belongs to no tree, so it announces nothing.
-    Cparam scratch ("", param.kind, 0);
-    scratch.minIndex = param.minIndex;
-    scratch.maxIndex = param.maxIndex;
-    scratch.low = param.low;
-    scratch.high = param.high;
-    scratch.format = param.format;
-    scratch.words = param.words;
-    scratch.unit = param.unit;
-    scratch.index = juce::jlimit (param.minIndex, param.maxIndex, i);
+    // A detached copy of the law: it belongs to no tree, so it announces
+    // nothing. An effect parameter may be redefined meanwhile, so the law is
+    // taken whole.
+    const auto law = param.law();
+    Cparam scratch ("", law.kind, 0);
+    scratch.minIndex = law.minIndex;
+    scratch.maxIndex = law.maxIndex;
+    scratch.low = law.low;
+    scratch.high = law.high;
+    scratch.format = law.format;
+    scratch.words = law.words;
+    scratch.unit = law.unit;
+    scratch.index = law.clamp (i);
     return withUnitSuffix ? withSuffix (scratch) : display (scratch);
 }
 

@@ -144,6 +144,8 @@ bool TransferThread::readMixing()
 {
     return transferList ([this] (int i)
                          {
+                             if (waitsForSlotType (i))
+                                 return Step::blocked;
                              const auto step = readAt (SyncLists::mixing(), SyncLists::mixingCount, i);
                              if (step != Step::end)
                                  countPath();
@@ -162,6 +164,8 @@ bool TransferThread::writeMixing()
                          {
                              if (i >= SyncLists::mixingCount)
                                  return Step::end;
+                             if (waitsForSlotType (i))
+                                 return Step::blocked;
 
                              const auto& path = SyncLists::mixing()[(size_t) i];
                              bool sent = false;
@@ -186,6 +190,17 @@ bool TransferThread::writeMixing()
                              return sent ? Step::sent : Step::skipped;
                          },
                          writePaceMs);
+}
+
+bool TransferThread::waitsForSlotType (int i) const
+{
+    // A slot's parameters read and write in the law of its type, so they go
+    // only after the type's request was answered: with several requests in
+    // flight and a lost datagram, the type could otherwise follow them.
+    if (i >= SyncLists::mixingCount || state.mixer == nullptr || com.pendingCount() == 0)
+        return false;
+    const auto* node = state.mixer->findAddress (SyncLists::mixing()[(size_t) i].c_str());
+    return node != nullptr && node->kind == NodeKind::effectParameters;
 }
 
 void TransferThread::takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken)
@@ -260,11 +275,15 @@ bool TransferThread::transferList (const std::function<Step (int)>& issue, int p
 
         if (more && com.pendingCount() < window)
         {
-            const auto step = issue (next++);
-            more = step != Step::end;
-            if (step == Step::sent)
-                lastSend = now;
-            continue;
+            // A blocked step waits below for an answer and is tried again.
+            if (const auto step = issue (next); step != Step::blocked)
+            {
+                ++next;
+                more = step != Step::end;
+                if (step == Step::sent)
+                    lastSend = now;
+                continue;
+            }
         }
 
         // Nothing outstanding (requests are made only while connected) and

@@ -85,11 +85,14 @@ private:
     bool readMixing();
     bool writeMixing();
     /** For an effect slot, the message of its parameters as they are now. */
+    /** Whether the i-th path of the mixing list must wait for the requests
+        in flight (see the source). */
+    bool waitsForSlotType (int i) const;
     static void takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken);
     bool readUsbListing();
     void setClock();
     /** What one step of a list did. */
-    enum class Step { sent, skipped, end };
+    enum class Step { sent, skipped, end, blocked };
     /** Runs one list: issue(i) makes its i-th request. Returns when the list
         ended and every request was answered; false on "Cancel". */
     bool transferList (const std::function<Step (int)>& issue, int paceMs = 0);

@@ -16,8 +16,9 @@ namespace
     constexpr int firstSectionTab = 1, lastSectionTab = 7;
 }
 
-PageFiles::PageFiles (Croot& m, Clocal& l, CmessageQueue& queue, QuestionBox& questions)
-    : mixer (m), local (l), files (m, queue), actions (files, questions),
+PageFiles::PageFiles (Croot& m, Clocal& l, CmessageQueue& queue, QuestionBox& questions,
+                      std::function<void()> loaded)
+    : mixer (m), local (l), files (m, queue), actions (files, questions), sceneLoaded (std::move (loaded)),
       folder (juce::File::getSpecialLocation (juce::File::userHomeDirectory))
 {
 }
@@ -58,7 +59,12 @@ void PageFiles::saveOrLoad (int mode, int tab)
     {
         const auto& texts = FileDialogTexts::of (FileKind::scene);
         choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder,
-                [this, save] (const juce::File& f) { save ? actions.saveScene (f) : actions.loadScene (f); });
+                [this, save] (const juce::File& f) {
+                    if (save)
+                        actions.saveScene (f);
+                    else if (actions.loadScene (f) && sceneLoaded != nullptr)
+                        sceneLoaded();
+                });
         return;
     }
 

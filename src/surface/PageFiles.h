@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 namespace orva
@@ -25,7 +26,9 @@ class PageFiles
 public:
     enum Mode { saveMode = 0, loadMode = 1 };
 
-    PageFiles (Croot& mixer, Clocal& local, CmessageQueue& queue, QuestionBox& questions);
+    /** sceneLoaded runs after a scene was loaded (not a preset). */
+    PageFiles (Croot& mixer, Clocal& local, CmessageQueue& queue, QuestionBox& questions,
+               std::function<void()> sceneLoaded = {});
     ~PageFiles();
 
     /** The channel preset section a channel page tab saves (1..7); 0 for
@@ -46,6 +49,7 @@ private:
     Clocal& local;
     SceneFiles files;
     FileDialogActions actions;
+    std::function<void()> sceneLoaded;
     std::unique_ptr<juce::FileChooser> chooser;
     juce::File folder;
 };

@@ -1,0 +1,61 @@
+#include "SurfaceEditor.h"
+
+#include "app/EditorSession.h"
+#include "model/Cfxpar.h"
+#include "model/Cfxunit.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
+#include "scenes/SceneFiles.h"
+
+#include <fstream>
+
+namespace orva::test
+{
+
+namespace
+{
+    std::string afterAddress (const std::string& line)
+    {
+        const auto blank = line.find (' ');
+        auto values = blank == std::string::npos ? std::string() : line.substr (blank + 1);
+        while (! values.empty() && (values.back() == '\n' || values.back() == ' '))
+            values.pop_back();
+        return values;
+    }
+}
+
+using SceneLoad = SurfaceEditor;
+
+// A scene that gives an effect slot another type makes the mixer reset the
+// slot and report the reset; the editor must end up showing the scene's
+// values, as the mixer holds them, not the reset.
+TEST_F (SceneLoad, AnEffectSlotShowsTheScenesValuesOnceTheMixerHasResetIt)
+{
+    ASSERT_TRUE (connect());
+
+    auto scratch = buildMixerTree();
+    auto& unit = *scratch->fxUnits[0];
+    const char pitch[] = "PIT";
+    ASSERT_TRUE (unit.type->parseValue (pitch, 3));
+    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+        unit.pars[i]->setIndex (std::min (unit.pars[i]->positionCount() - 1, 2 + i % 5));
+    const auto scene = unit.toText (0);
+    const auto parameters = afterAddress (unit.par->toText (0));
+
+    const auto file = dataDir / "pitch.scn";
+    std::ofstream (file) << scene;
+
+    auto& editorSlot = *session().getMixer().fxUnits[0];
+    SceneFiles files (session().getMixer(), session().getQueue());
+    ASSERT_TRUE (files.loadScene (juce::File (file.string())));
+    session().rereadEffectsAfterLoad();
+
+    EXPECT_TRUE (runUntil ([&] { return afterAddress (editorSlot.par->toText (0)) == parameters; }, 5000))
+        << editorSlot.par->toText (0);
+    pump (1500);
+    EXPECT_EQ (afterAddress (editorSlot.par->toText (0)), parameters);
+    EXPECT_EQ (mixerValues ("/fx/1/par"), parameters);
+}
+
+} // namespace orva::test
