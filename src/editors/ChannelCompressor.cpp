@@ -39,7 +39,7 @@ namespace
                 { "Knee", 334, 116, 50, false },
                 { "Threshold", 160, 274, 95, false },
                 { "GR", 240, 274, 20, false },
-                { "KeySrc", 640, 118, 95, false },
+                { "KeySrc", 666, 118, 46, false },
             },
             .keySourceWords = { "Self", "Chn ", "Bus " },
         };
@@ -53,6 +53,7 @@ ChannelCompressor::ChannelCompressor (Croot& mixer, Clocal& local, QuestionBox& 
     for (juce::Component* c : std::initializer_list<juce::Component*> { &knee, &mode, &envelope, &detector, &autoTime })
         addSelector (*c);
     controls.add (knee, mode, envelope, detector, autoTime);
+    knee.setColumnButtonHeight (16);
 }
 
 void ChannelCompressor::bindSelectors (const DynamicsSection& s)

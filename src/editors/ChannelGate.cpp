@@ -36,7 +36,7 @@ namespace
                 { "Mode", 336, 120, 50, false },
                 { "Threshold", 200, 274, 95, false },
                 { "GR", 268, 274, 20, false },
-                { "KeySrc", 640, 118, 95, false },
+                { "KeySrc", 666, 118, 46, false },
             },
             .keySourceWords = { "Self", "Chan ", "Bus " },
         };

@@ -1,6 +1,7 @@
 #include "ChannelPeq.h"
 
 #include "EqIcons.h"
+#include "PageButtons.h"
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
@@ -70,6 +71,7 @@ ChannelPeq::ChannelPeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void(
     analyserSpec.bind (l.rta->modeeq);
     controls.add (eqOn, analyserOn, analyserPre, analyserSpec);
 
+    stylePageButton (resetButton);
     resetButton.addListener (this);
     addAndMakeVisible (resetButton);
 
@@ -87,7 +89,7 @@ ChannelPeq::ChannelPeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void(
         button.setButtonText (bandNames[j]);
         button.setRadioGroupId (bandGroup);
         button.setClickingTogglesState (false);
-        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::eqBands[j]));
+        stylePageButton (button, Palette::eqBands[j]);
         button.addListener (this);
 
         auto& onOff = bandSwitches[(size_t) j];

@@ -1,5 +1,7 @@
 #include "DynamicsPage.h"
 
+#include "PageButtons.h"
+
 #include "controls/ControlLookAndFeel.h"
 #include "model/Cchannel.h"
 #include "model/Cchannode.h"
@@ -47,6 +49,7 @@ DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
         auto& b = presets[(size_t) i];
         b.setButtonText (look.presetNames[i]);
         b.setRadioGroupId (presetGroup);
+        stylePageButton (b);
         b.setClickingTogglesState (true);
         b.addListener (this);
         content.push_back (&b);
