@@ -21,25 +21,16 @@ namespace
             .thresholdX = 186, .thresholdBoxX = 190,
             .meterX = 232, .meterWidth = 40, .meterType = gMeter::reduction18,
             .keyLevelIndex = 7, .reductionIndex = 3,
+            // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {
                 { [] (S s) { return s.dyn->ratio; }, 280, 32, 280, 42, "Ratio", 270, 50, false },
                 { [] (S s) { return s.dyn->mix; }, 330, 32, 326, 46, "Mix", 320, 50, false },
                 { [] (S s) { return s.dyn->mgain; }, 380, 32, 375, 54, "Gain", 370, 50, false },
-                { [] (S s) { return s.attack; }, 450, 32, 440, 52, "Attack", 440, 50, true },
-                { [] (S s) { return s.hold; }, 500, 32, 492, 59, "Hold", 490, 50, true },
-                { [] (S s) { return s.release; }, 550, 32, 550, 62, "Release", 540, 50, true },
-                { [] (S s) { return s.filter->type; }, 650, 32, 648, 42, "Type", 640, 50, false },
-                { [] (S s) { return s.filter->f; }, 700, 32, 695, 62, "Frequency", 680, 80, false },
             },
             .labels = {
-                { "Gain", 256, 10, 116, true },
-                { "Gain Envelope", 460, 10, 116, true },
-                { "Side Chain Filter", 640, 10, 136, true },
-                { "Presets", 110, 92, 95, false },
                 { "Knee", 334, 116, 50, false },
                 { "Threshold", 160, 274, 95, false },
                 { "GR", 240, 274, 20, false },
-                { "KeySrc", 666, 118, 46, false },
             },
             .keySourceWords = { "Self", "Chn ", "Bus " },
         };

@@ -20,23 +20,14 @@ namespace
             .thresholdX = 208, .thresholdBoxX = 208,
             .meterX = 260, .meterWidth = 42, .meterType = gMeter::reduction60,
             .keyLevelIndex = 6, .reductionIndex = 2,
+            // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {
                 { [] (S s) { return s.gate->range; }, 310, 47, 305, 62, "Range", 308, 95, false },
-                { [] (S s) { return s.attack; }, 450, 32, 440, 52, "Attack", 440, 50, true },
-                { [] (S s) { return s.hold; }, 500, 32, 492, 59, "Hold", 490, 50, true },
-                { [] (S s) { return s.release; }, 550, 32, 550, 62, "Release", 540, 50, true },
-                { [] (S s) { return s.filter->type; }, 650, 32, 648, 42, "Type", 640, 50, false },
-                { [] (S s) { return s.filter->f; }, 700, 32, 695, 62, "Frequency", 680, 80, false },
             },
             .labels = {
-                { "Gain", 256, 10, 116, true },
-                { "Gain Envelope", 460, 10, 116, true },
-                { "Side Chain Filter", 640, 10, 136, true },
-                { "Presets", 110, 92, 95, false },
                 { "Mode", 336, 120, 50, false },
                 { "Threshold", 200, 274, 95, false },
                 { "GR", 268, 274, 20, false },
-                { "KeySrc", 666, 118, 46, false },
             },
             .keySourceWords = { "Self", "Chan ", "Bus " },
         };

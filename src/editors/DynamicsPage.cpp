@@ -26,6 +26,33 @@ namespace
     constexpr int bareTicks = 10;
 
     const juce::Rectangle<int> graphFrames[] = { { 213, 30, 114, 80 }, { 430, 30, 160, 80 }, { 620, 30, 160, 80 } };
+
+    using S = const DynamicsSection&;
+
+    /** What the gate and the compressor share: their timing and key-filter
+        faders after their own, and the titles and headings. */
+    DynamicsPage::Look withSharedParts (DynamicsPage::Look look)
+    {
+        const DynamicsPage::Fader faders[] = {
+            { [] (S s) { return s.attack; }, 450, 32, 440, 52, "Attack", 440, 50, true },
+            { [] (S s) { return s.hold; }, 500, 32, 492, 59, "Hold", 490, 50, true },
+            { [] (S s) { return s.release; }, 550, 32, 550, 62, "Release", 540, 50, true },
+            { [] (S s) { return s.filter->type; }, 650, 32, 648, 42, "Type", 640, 50, false },
+            { [] (S s) { return s.filter->f; }, 700, 32, 695, 62, "Frequency", 680, 80, false },
+        };
+        // The key source's heading stands beside the filter switch, where
+        // it is not hidden under it.
+        const DynamicsPage::Label labels[] = {
+            { "Gain", 256, 10, 116, true },
+            { "Gain Envelope", 460, 10, 116, true },
+            { "Side Chain Filter", 640, 10, 136, true },
+            { "Presets", 110, 92, 95, false },
+            { "KeySrc", 666, 118, 46, false },
+        };
+        look.faders.insert (look.faders.end(), std::begin (faders), std::end (faders));
+        look.labels.insert (look.labels.end(), std::begin (labels), std::end (labels));
+        return look;
+    }
 }
 
 DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
@@ -33,7 +60,7 @@ DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
       mixer (m),
       local (l),
       questions (q),
-      look (std::move (newLook)),
+      look (withSharedParts (std::move (newLook))),
       transfer (m, look.kind),
       envelope (m, look.kind),
       filterCurve (m, look.kind),
