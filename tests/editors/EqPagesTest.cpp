@@ -131,7 +131,7 @@ TEST_F (EqPagesOnTheMixer, DraggingABandHandleSetsItsFrequencyAndGainOnTheMixer)
     EXPECT_TRUE (runUntil ([&] { return band.q->getIndex() == qBefore + 11; })) << band.q->getIndex() - qBefore;
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/2/q") == inFile (*band.q); }))
         << mixerValues ("/ch/01/eq/2/q") << " against " << inFile (*band.q);
-    shot ("eq-ch01-scale1");
+    shot ("eq-ch01-dragged");
 }
 
 TEST_F (EqPagesOnTheMixer, BandSwitchParksTheGainAndGivesItBack)
@@ -186,14 +186,14 @@ TEST_F (EqPagesOnTheMixer, PresetsReachTheMixerOnlyWhenConfirmed)
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/gate/filter") == "ON 3.0 479.8"; })) << mixerValues ("/ch/01/gate/filter");
     EXPECT_EQ (mixerValues ("/ch/01/gate/mode"), "EXP4");
     EXPECT_EQ (mixerValues ("/ch/01/gate/thr"), "-56.0");
-    shot ("gate-ch01-scale1");
+    shot ("gate-ch01-preset");
 
     show (channel1, FaderSection::compTab);
     session().getQuestions().answerNext ("Load compressor preset? ", 0);
     clickCentre (comp().getPresetButton (0));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/dyn/ratio") == "4.0"; })) << mixerValues ("/ch/01/dyn/ratio");
     EXPECT_EQ (mixerValues ("/ch/01/dyn/filter/on"), "OFF");
-    shot ("comp-ch01-scale1");
+    shot ("comp-ch01-preset");
 }
 
 TEST_F (EqPagesOnTheMixer, AnotherClientsChangeMovesTheHandleAndRedrawsCurveAndThumbnail)
