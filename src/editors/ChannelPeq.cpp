@@ -154,6 +154,9 @@ void ChannelPeq::showStrip (int index)
 {
     auto* candidate = index >= 0 && index < Cchannel::count ? mixer.channels[index] : nullptr;
     strip = candidate != nullptr && candidate->eq != nullptr ? candidate : nullptr;
+    // Parked gains belong to the strip they were parked on: another strip
+    // forgets them, a look at another tab of the same strip does not.
+    const bool otherStrip = (strip != nullptr ? index : -1) != stripIndex;
     stripIndex = strip != nullptr ? index : -1;
 
     auto* eq = strip != nullptr ? strip->eq : nullptr;
@@ -186,9 +189,11 @@ void ChannelPeq::showStrip (int index)
 
         curve.setHandleColour (j, juce::Colour (isInput() && j == EqResponse::lowCutSlot ? Palette::lowCutHandle
                                                                                        : Palette::eqBands[j]));
-        // A parked gain belongs to the strip it was parked on.
-        local.chan->cheqgain[j]->setReal (0.0f);
-        bandSwitches[(size_t) j].setToggleState (true, juce::dontSendNotification);
+        if (otherStrip)
+        {
+            local.chan->cheqgain[j]->setReal (0.0f);
+            bandSwitches[(size_t) j].setToggleState (true, juce::dontSendNotification);
+        }
     }
 
     curve.setHandleCount (strip == nullptr ? 0 : isInput() ? count + 1 : count);

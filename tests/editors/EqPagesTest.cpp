@@ -155,6 +155,15 @@ TEST_F (EqPagesOnTheMixer, BandSwitchParksTheGainAndGivesItBack)
     EXPECT_TRUE (onOff.getToggleState());
     EXPECT_FLOAT_EQ (session().getLocal().chan->cheqgain[2]->realValue(), 0.0f);
 
+    // Parked, a look at the Gate tab and back: the gain is still parked.
+    clickCentre (onOff);
+    ASSERT_TRUE (runUntil ([&] { return shown (gain) == "+0.00"; }));
+    show (channel1, FaderSection::gateTab);
+    show (channel1, FaderSection::eqTab);
+    EXPECT_FALSE (onOff.getToggleState());
+    clickCentre (onOff);
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/3/g") == "+6.00"; })) << mixerValues ("/ch/01/eq/3/g");
+
     // Parked, then another strip: the parked gain is forgotten and the band
     // stays at 0 dB.
     clickCentre (onOff);
@@ -165,6 +174,22 @@ TEST_F (EqPagesOnTheMixer, BandSwitchParksTheGainAndGivesItBack)
     clickCentre (onOff);
     pump (300);
     EXPECT_EQ (mixerValues ("/ch/01/eq/3/g"), "+0.00");
+
+    // RESET, confirmed, gives the strip the default four bands; cancelled,
+    // it changes nothing.
+    cli ("set /ch/01/eq/1 LCut 300 3 5");
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/1/type") == "LCut"; }));
+    session().getQuestions().answerNext ("Reset all bands and ", 1);
+    clickCentre (peq().getResetButton());
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/01/eq/1/type"), "LCut");
+    session().getQuestions().answerNext ("Reset all bands and ", 0);
+    clickCentre (peq().getResetButton());
+    const auto& bands = mixer().channels[channel1]->eq->bands;
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/1") == "PEQ " + inFile (*bands[0]->f) + " +0.00 2.0"
+                                        && bands[0]->f->getIndex() == bands[0]->f->indexForReal (125.0f); }))
+        << mixerValues ("/ch/01/eq/1");
+    EXPECT_EQ (mixerValues ("/ch/01/eq/4/type"), "HShv");
 }
 
 TEST_F (EqPagesOnTheMixer, PresetsReachTheMixerOnlyWhenConfirmed)
