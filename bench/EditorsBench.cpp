@@ -4,7 +4,9 @@
 // band repaints the thumbnail of its strip, and a scene load can touch all
 // 21 strips at once.
 
+#include "editors/Cdyngraph.h"
 #include "editors/CeqCurve.h"
+#include "editors/DynamicsSection.h"
 #include "editors/EqResponse.h"
 #include "editors/EqSection.h"
 #include "editors/TransferCurve.h"
@@ -13,6 +15,7 @@
 #include "model/Cparam.h"
 #include "model/Cpeqband.h"
 #include "model/MixerTree.h"
+#include "model/NodeKind.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -111,5 +114,89 @@ static void BM_CompressorCurve (benchmark::State& state)
     }
 }
 BENCHMARK (BM_CompressorCurve);
+
+/** One frame of a handle drag on the editor's 700 × 180 curve at GUI scale
+    1 and 2: the drag step sets the band's frequency and gain, the change
+    comes back as a record, the curve designs the band again and repaints
+    into a window image of the scaled size. */
+static void BM_EqDragFrame (benchmark::State& state)
+{
+    gui();
+    auto root = buildMixerTree();
+    auto& strip = *root->channels[21];
+    strip.eq->on->setIndex (1);
+    const float scale = (float) state.range (0);
+
+    CeqCurve curve (*root);
+    curve.setBounds (0, 0, 700, 180);
+    curve.setHandleCount (6);
+    curve.showStrip (21);
+
+    juce::Image image (juce::Image::ARGB, (int) (700 * scale), (int) (180 * scale), true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+
+    auto& band = *strip.eq->bands[2];
+    band.type->setIndex (EqSection::peak);
+    int step = 0;
+    for (auto _ : state)
+    {
+        step = (step + 1) % 100;
+        band.f->setIndex (50 + step);
+        band.g->setIndex (20 + step % 80);
+        curve.refreshFor ({ 'N', (uint8_t) NodeKind::eqBand, (uint16_t) strip.id, band.f });
+        curve.refreshFor ({ 'N', (uint8_t) NodeKind::eqBand, (uint16_t) strip.id, band.g });
+        curve.paintEntireComponent (g, false);
+    }
+}
+BENCHMARK (BM_EqDragFrame)->Arg (1)->Arg (2)->Unit (benchmark::kMicrosecond);
+
+/** After a scene load every strip's thumbnails are drawn again: the EQ
+    curve (43 × 32) of the 28 strips with an EQ, the gate curve (39 × 32) of
+    the 16 input channels and the compressor curve of the 23 strips with
+    one, each recomputed from the tree and painted. */
+static void BM_ThumbnailsAfterSceneLoad (benchmark::State& state)
+{
+    gui();
+    auto root = buildMixerTree();
+    std::vector<std::unique_ptr<juce::Component>> thumbnails;
+    std::vector<int> strips;
+
+    for (int s = 0; s < Cchannel::count; ++s)
+    {
+        if (root->channels[s]->eq != nullptr)
+        {
+            auto eq = std::make_unique<CeqCurve> (*root);
+            eq->setFillMode (CeqCurve::fillOnly);
+            eq->setBounds (0, 0, 43, 32);
+            thumbnails.push_back (std::move (eq));
+            strips.push_back (s);
+        }
+        for (int kind : { DynamicsSection::gateKind, DynamicsSection::compressorKind })
+            if (DynamicsSection::of (*root, s, kind).exists())
+            {
+                auto graph = std::make_unique<Cdyngraph> (*root, kind);
+                graph->setBounds (0, 0, 39, 32);
+                thumbnails.push_back (std::move (graph));
+                strips.push_back (s);
+            }
+    }
+
+    juce::Image image (juce::Image::ARGB, 43, 32, true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+
+    for (auto _ : state)
+        for (size_t i = 0; i < thumbnails.size(); ++i)
+        {
+            if (auto* eq = dynamic_cast<CeqCurve*> (thumbnails[i].get()))
+                eq->showStrip (strips[i]);
+            else
+                static_cast<Cdyngraph*> (thumbnails[i].get())->showStrip (strips[i]);
+            thumbnails[i]->paintEntireComponent (g, false);
+        }
+
+    state.counters["thumbnails"] = (double) thumbnails.size();
+}
+BENCHMARK (BM_ThumbnailsAfterSceneLoad)->Unit (benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,9 @@
 #include "MainContentComponent.h"
 #include "SetupModule.h"
 #include "WindowSet.h"
+#include "editors/ChannelCompressor.h"
+#include "editors/ChannelEq.h"
+#include "editors/ChannelGate.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -104,6 +107,15 @@ namespace
         PageFiles files;
     };
 
+    /** Asks the connected mixer for the analyser stream. */
+    std::function<void()> analyserLink (EditorSession& s)
+    {
+        return [&s] {
+            if (s.getCom().isConnected())
+                s.getSub().subscribe (ChannelPeq::analyserStream);
+        };
+    }
+
     std::vector<PageRow> build()
     {
         return {
@@ -115,6 +127,33 @@ namespace
                   fader->setSize (MainContentComponent::designWidth, MainContentComponent::designHeight);
                   fader->setOpaque (true);
                   return fader;
+              } },
+
+            { .name = "eq",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelEq> (s.getMixer(), s.getLocal(), s.getQuestions(), analyserLink (s));
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::eqTab, *page);
+                  return page;
+              } },
+
+            { .name = "gate",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelGate> (s.getMixer(), s.getLocal(), s.getQuestions());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::gateTab, *page);
+                  return page;
+              } },
+
+            { .name = "comp",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelCompressor> (s.getMixer(), s.getLocal(), s.getQuestions());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::compTab, *page);
+                  return page;
               } },
 
             { .name = "main",

@@ -96,6 +96,15 @@ namespace Palette
     constexpr juce::uint32 muteGroupOn = 0xffff4243;
     constexpr juce::uint32 layerButton = panelDarkest;
 
+    // EQ and dynamics curves and their editors
+    constexpr juce::uint32 curveBackground = black;    // shared by every curve and graph
+    constexpr juce::uint32 curveGrid = 0xff555555;
+    constexpr juce::uint32 lowCutCurve = 0xff2e79ff;   // the low cut drawn alone; graphic EQ bars
+    constexpr juce::uint32 lowCutHandle = 0xffa6f3f7;  // the low cut's handle on input channels
+    constexpr juce::uint32 analyserBars = 0x5563a9ff;  // the analyser behind the EQ curve
+    // Bands 1..6: "Low", "Low2", "LoMid", "HiMid", "High2", "High"
+    constexpr juce::uint32 eqBands[6] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xff39b54a, 0xffed1c24 };
+
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;
     constexpr juce::uint32 selectorNameBack = 0xff1a2629;

@@ -36,6 +36,12 @@ void rButton::setGaps (int firstAfter, int secondAfter, int gapPixels)
     resized();
 }
 
+void rButton::setColumnButtonHeight (int pixels)
+{
+    buttonHeight = pixels;
+    resized();
+}
+
 int rButton::gapBefore (int i) const noexcept
 {
     int total = 0;
@@ -56,7 +62,7 @@ void rButton::resized()
     if (column)
     {
         for (int i = 0; i < n; ++i)
-            buttons[(size_t) i]->setBounds (0, i * columnButtonHeight + gapBefore (i), getWidth(), columnButtonHeight);
+            buttons[(size_t) i]->setBounds (0, i * buttonHeight + gapBefore (i), getWidth(), buttonHeight);
         return;
     }
 

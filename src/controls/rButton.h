@@ -26,6 +26,9 @@ public:
     rButton (const juce::StringArray& labels, bool asColumn, int radioGroupId = 1);
     ~rButton() override;
 
+    /** The height of each button of a column (columnButtonHeight unless set). */
+    void setColumnButtonHeight (int pixels);
+
     /** Extra space after the buttons at these positions (-1 for none). */
     void setGaps (int firstAfter, int secondAfter, int gapPixels);
 
@@ -49,6 +52,7 @@ private:
     const bool column;
     int gapAfter[2] { -1, -1 };
     int gapSize = 0;
+    int buttonHeight = columnButtonHeight;
     Cparam* parameter = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (rButton)

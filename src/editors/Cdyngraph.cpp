@@ -1,6 +1,6 @@
 #include "Cdyngraph.h"
 
-#include "CurveColours.h"
+#include "controls/Palette.h"
 #include "TransferCurve.h"
 
 #include "model/Cchcomp.h"
@@ -13,9 +13,9 @@ namespace orva
 {
 
 Cdyngraph::Cdyngraph (Croot& mixer, int graphKind, int count)
-    : CurveView (juce::Colour (CurveColours::active)), root (mixer), kind (graphKind),
-      onLook { juce::Colour (CurveColours::active), 1.8f },
-      offLook { juce::Colour (CurveColours::inactive), 1.8f }
+    : CurveView (juce::Colour (Palette::accent)), root (mixer), kind (graphKind),
+      onLook { juce::Colour (Palette::accent), 1.8f },
+      offLook { juce::Colour (Palette::inactive), 1.8f }
 {
     columns.resize ((size_t) std::max (count, 1));
     for (size_t i = 0; i < columns.size(); ++i)

@@ -1,6 +1,6 @@
 #include "CenvCurve.h"
 
-#include "CurveColours.h"
+#include "controls/Palette.h"
 #include "EqResponse.h"
 
 #include "model/Cparam.h"
@@ -10,7 +10,7 @@ namespace orva
 {
 
 CenvCurve::CenvCurve (Croot& mixer, int curveKind)
-    : CurveView (juce::Colour (CurveColours::inactive)), root (mixer), kind (curveKind)
+    : CurveView (juce::Colour (Palette::inactive)), root (mixer), kind (curveKind)
 {
 }
 
@@ -55,9 +55,9 @@ void CenvCurve::setSideChainFilter (int type, float newFrequency)
 
 void CenvCurve::setFilterOn (bool on)
 {
-    const auto colour = on ? CurveColours::active : CurveColours::inactive;
+    const auto colour = on ? Palette::accent : Palette::inactive;
     strokeColour = juce::Colour (colour);
-    fillColour = CurveColours::fillOf (colour);
+    fillColour = CurveView::fillOf (colour);
     repaint();
 }
 

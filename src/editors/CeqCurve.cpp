@@ -1,6 +1,6 @@
 #include "CeqCurve.h"
 
-#include "CurveColours.h"
+#include "controls/Palette.h"
 
 #include "controls/ControlContext.h"
 #include "model/Cchannel.h"
@@ -43,15 +43,15 @@ namespace
 }
 
 CeqCurve::CeqCurve (Croot& mixer, Cchannode* chan)
-    : CurveView (juce::Colour (CurveColours::active)), root (mixer), selection (chan),
-      gridColour (CurveColours::grid),
-      lowCutStroke (CurveColours::lowCut),
-      lowCutFill (CurveColours::fillOf (CurveColours::lowCut))
+    : CurveView (juce::Colour (Palette::accent)), root (mixer), selection (chan),
+      gridColour (Palette::curveGrid),
+      lowCutStroke (Palette::lowCutCurve),
+      lowCutFill (CurveView::fillOf (Palette::lowCutCurve))
 {
 
     for (int i = 0; i < handleSlots; ++i)
     {
-        handleColour[i] = juce::Colour (CurveColours::active);
+        handleColour[i] = juce::Colour (Palette::accent);
         handles[(size_t) i] = std::make_unique<FilterDrag> (*this, i);
         addChildComponent (*handles[(size_t) i]);
     }
@@ -342,7 +342,7 @@ void CeqCurve::paint (juce::Graphics& g)
     {
         g.setColour (gridColour);
         g.fillRect (0, (int) (response.zeroLineY ((float) height)), width, 1);
-        g.setColour (juce::Colour (CurveColours::thumbnailBorder));
+        g.setColour (juce::Colour (Palette::outline));
         g.drawRect (getLocalBounds(), 1);
     }
 }
@@ -402,7 +402,7 @@ void CeqCurve::paintPass (juce::Graphics& g, int pass, int width, int height)
     else if (response.isEqOn())
         drawCurve (g, curve, area);
     else
-        drawCurve (g, curve, area, juce::Colour (CurveColours::inactive), CurveColours::fillOf (CurveColours::inactive));
+        drawCurve (g, curve, area, juce::Colour (Palette::inactive), CurveView::fillOf (Palette::inactive));
 }
 
 } // namespace orva

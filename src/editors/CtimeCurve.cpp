@@ -1,13 +1,13 @@
 #include "CtimeCurve.h"
 
-#include "CurveColours.h"
+#include "controls/Palette.h"
 #include "GainEnvelope.h"
 
 namespace orva
 {
 
 CtimeCurve::CtimeCurve (Croot& mixer, int curveKind)
-    : CurveView (juce::Colour (CurveColours::active)), root (mixer), kind (curveKind)
+    : CurveView (juce::Colour (Palette::accent)), root (mixer), kind (curveKind)
 {
 }
 

@@ -1,12 +1,12 @@
 #include "CurveView.h"
 
-#include "CurveColours.h"
+#include "controls/Palette.h"
 
 namespace orva
 {
 
 CurveView::CurveView (juce::Colour stroke)
-    : backgroundColour (CurveColours::background),
+    : backgroundColour (Palette::curveBackground),
       strokeColour (stroke),
       fillColour (stroke.withMultipliedAlpha (0.5f))
 {

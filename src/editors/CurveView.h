@@ -19,6 +19,9 @@ public:
     void setFillMode (FillMode mode);
     void setStrokeThickness (float thickness);
 
+    /** Fills are their stroke colour at half opacity. */
+    static juce::Colour fillOf (juce::uint32 stroke) { return juce::Colour (stroke).withAlpha (0.5f); }
+
     juce::Colour getStrokeColour() const noexcept { return strokeColour; }
     juce::Colour getFillColour() const noexcept { return fillColour; }
     float getStrokeThickness() const noexcept { return strokeThickness; }

@@ -37,7 +37,8 @@ TEST (PageTable, NamesWindowsAndCommandsAreEachUsedOnce)
         }
         else
         {
-            EXPECT_EQ (row.fanout, PageRow::Fanout::always) << name << ": without a window it is never open";
+            // Records reach it always, or through the page that shows it (a tab).
+            EXPECT_NE (row.fanout, PageRow::Fanout::whileOpen) << name << ": without a window it is never open";
             EXPECT_EQ (row.command, 0) << name << ": a command opens a window";
         }
 

@@ -1,7 +1,8 @@
 #include "EditorsTestSupport.h"
 
 #include "editors/CeqCurve.h"
-#include "editors/CurveColours.h"
+#include "controls/Palette.h"
+#include "editors/CurveView.h"
 #include "model/Cchannel.h"
 #include "model/Cchpeq.h"
 #include "model/Cchpreamp.h"
@@ -296,8 +297,8 @@ TEST_F (EqCurve, LargeCurveDrawsGridCurveAndFill)
     curve.setHandleCount (0);
 
     const auto image = snapshot (curve);
-    const auto grid = juce::Colour (CurveColours::grid);
-    const auto black = juce::Colour (CurveColours::background);
+    const auto grid = juce::Colour (Palette::curveGrid);
+    const auto black = juce::Colour (Palette::curveBackground);
 
     // A vertical grid line at 100 Hz; horizontal ones every 5 dB.
     const int x100 = (int) (EqResponse::frequencyToPosition (100.0f) * 700.0f);
@@ -309,8 +310,8 @@ TEST_F (EqCurve, LargeCurveDrawsGridCurveAndFill)
     // The peak: stroked at its top in the accent, filled below down to the middle.
     const int xPeak = (int) (EqResponse::frequencyToPosition (band (22, 2).f->realValue()) * 700.0f);
     const float top = curve.getResponse().gainToY (15.0f, 180.0f);
-    EXPECT_TRUE (isNear (image.getPixelAt (xPeak, (int) top), juce::Colour (CurveColours::active), 40));
-    EXPECT_TRUE (isNear (image.getPixelAt (xPeak, 60), black.interpolatedWith (juce::Colour (CurveColours::active), 0.5f), 6));
+    EXPECT_TRUE (isNear (image.getPixelAt (xPeak, (int) top), juce::Colour (Palette::accent), 40));
+    EXPECT_TRUE (isNear (image.getPixelAt (xPeak, 60), black.interpolatedWith (juce::Colour (Palette::accent), 0.5f), 6));
     EXPECT_EQ (image.getPixelAt (xPeak, 100), black);
 }
 
@@ -325,9 +326,9 @@ TEST_F (EqCurve, OffEqIsGreyAndTheLowCutAloneHasItsOwnColour)
     const auto image = snapshot (curve);
     // At 20 Hz the low cut is far down; the bands (flat) lie on the 0 dB line in grey.
     const int xMid = 500;
-    EXPECT_GT (countInColumn (image, xMid, juce::Colour (CurveColours::inactive), 30), 0);
-    EXPECT_GT (countInColumn (image, 3, juce::Colour (CurveColours::lowCut), 40), 0);
-    EXPECT_EQ (countInColumn (image, 3, juce::Colour (CurveColours::active), 40), 0);
+    EXPECT_GT (countInColumn (image, xMid, juce::Colour (Palette::inactive), 30), 0);
+    EXPECT_GT (countInColumn (image, 3, juce::Colour (Palette::lowCutCurve), 40), 0);
+    EXPECT_EQ (countInColumn (image, 3, juce::Colour (Palette::accent), 40), 0);
 }
 
 TEST_F (EqCurve, ThumbnailHasTheCentreLineAndBorderButNoGrid)
@@ -338,10 +339,10 @@ TEST_F (EqCurve, ThumbnailHasTheCentreLineAndBorderButNoGrid)
     thumb.showStrip (22);
 
     const auto image = snapshot (thumb);
-    EXPECT_EQ (image.getPixelAt (0, 0), juce::Colour (CurveColours::thumbnailBorder));
-    EXPECT_EQ (image.getPixelAt (42, 20), juce::Colour (CurveColours::thumbnailBorder));
-    EXPECT_EQ (image.getPixelAt (20, 16), juce::Colour (CurveColours::grid));
-    EXPECT_EQ (image.getPixelAt (20, 8), juce::Colour (CurveColours::background));
+    EXPECT_EQ (image.getPixelAt (0, 0), juce::Colour (Palette::outline));
+    EXPECT_EQ (image.getPixelAt (42, 20), juce::Colour (Palette::outline));
+    EXPECT_EQ (image.getPixelAt (20, 16), juce::Colour (Palette::curveGrid));
+    EXPECT_EQ (image.getPixelAt (20, 8), juce::Colour (Palette::curveBackground));
 
     // 200 pixels wide is still no grid; 201 is.
     for (int width : { 200, 201 })
@@ -350,6 +351,6 @@ TEST_F (EqCurve, ThumbnailHasTheCentreLineAndBorderButNoGrid)
         c.setBounds (0, 0, width, 100);
         c.showStrip (22);
         const int x100 = (int) (EqResponse::frequencyToPosition (100.0f) * (float) width);
-        EXPECT_EQ (snapshot (c).getPixelAt (x100, 10) == juce::Colour (CurveColours::grid), width > 200) << width;
+        EXPECT_EQ (snapshot (c).getPixelAt (x100, 10) == juce::Colour (Palette::curveGrid), width > 200) << width;
     }
 }

@@ -3,7 +3,8 @@
 #include "editors/Cdyngraph.h"
 #include "editors/CenvCurve.h"
 #include "editors/CtimeCurve.h"
-#include "editors/CurveColours.h"
+#include "controls/Palette.h"
+#include "editors/CurveView.h"
 #include "editors/EqResponse.h"
 #include "editors/GainEnvelope.h"
 #include "editors/TransferCurve.h"
@@ -19,8 +20,8 @@ namespace
 {
     using DynamicsGraphs = EditorFixture;
 
-    const auto accent = juce::Colour (CurveColours::active);
-    const auto grey = juce::Colour (CurveColours::inactive);
+    const auto accent = juce::Colour (Palette::accent);
+    const auto grey = juce::Colour (Palette::inactive);
 }
 
 TEST_F (DynamicsGraphs, TransferCurveFollowsItsSectionAndLooksBySwitch)
@@ -120,10 +121,10 @@ TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
     const auto image = snapshot (envelope);
     EXPECT_EQ (image.getPixelAt (e.holdStart, 2), accent);
     EXPECT_EQ (image.getPixelAt (e.holdEnd - 1, 2), accent);
-    EXPECT_EQ (image.getPixelAt ((e.holdStart + e.holdEnd) / 2, 2), juce::Colour (CurveColours::background));
+    EXPECT_EQ (image.getPixelAt ((e.holdStart + e.holdEnd) / 2, 2), juce::Colour (Palette::curveBackground));
     // Filled at half opacity inside the trapezoid.
     EXPECT_TRUE (isNear (image.getPixelAt ((e.holdStart + e.holdEnd) / 2, 60),
-                         juce::Colour (CurveColours::background).interpolatedWith (accent, 0.5f), 6));
+                         juce::Colour (Palette::curveBackground).interpolatedWith (accent, 0.5f), 6));
 
     // A strip without a gate draws nothing.
     CtimeCurve none (*root, DynamicsSection::gateKind);
@@ -159,5 +160,5 @@ TEST_F (DynamicsGraphs, KeyFilterCurveFollowsTypeFrequencyAndSwitch)
     const int x = (int) (EqResponse::frequencyToPosition (filter.f->realValue()) * 156.0f);
     EXPECT_EQ (image.getPixelAt (x, 2), accent);
     EXPECT_TRUE (isNear (image.getPixelAt (x + 1, 24), accent, 60));
-    EXPECT_TRUE (isNear (image.getPixelAt (10, 20), juce::Colour (CurveColours::background), 4));
+    EXPECT_TRUE (isNear (image.getPixelAt (10, 20), juce::Colour (Palette::curveBackground), 4));
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DynamicsPage.h"
+
+#include "controls/rButton.h"
+
+namespace orva
+{
+
+/** The "Comp" tab: the compressor of the selected input channel, bus or
+    main LR. While its timing is automatic the attack, hold and release
+    faders, the envelope selector and the gain envelope are hidden. */
+class ChannelCompressor : public DynamicsPage
+{
+public:
+    ChannelCompressor (Croot& mixer, Clocal& local, QuestionBox& questions);
+
+    rButton& getKneeButtons() noexcept { return knee; }
+    xButton& getAutoTime() noexcept { return autoTime; }
+    void resized() override;
+
+private:
+    void bindSelectors (const DynamicsSection& s) override;
+    bool showsTiming() const override;
+    void recordArrived (const ChangeMessage& m) override;
+
+    rButton knee { { "0", "1", "2", "3", "4", "5" }, true, 6 };
+    rButton mode { { "Comp", "Exp" }, false, 7 };
+    rButton envelope { { "Lin", "Log" }, true, 8 };
+    rButton detector { { "Peak", "RMS" }, true, 9 };
+    xButton autoTime { "Auto Time", juce::Colour (Palette::accent) };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelCompressor)
+};
+
+} // namespace orva

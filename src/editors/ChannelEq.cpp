@@ -1,0 +1,95 @@
+#include "ChannelEq.h"
+
+#include "controls/Palette.h"
+#include "model/Cchannel.h"
+#include "model/Cchannode.h"
+#include "model/Cchpeq.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+
+namespace orva
+{
+
+namespace
+{
+    const char* const tabNames[] = { "PEQ", "GEQ", "TEQ" };
+}
+
+ChannelEq::ChannelEq (Croot& m, Clocal& l, QuestionBox& questions, std::function<void()> renewAnalyser)
+    : ChannelPage ("ChannelEq"),
+      mixer (m),
+      local (l),
+      peq (m, l, questions, std::move (renewAnalyser))
+{
+    tabs.setTabBarDepth (tabBarDepth);
+    tabs.setOutline (0);
+    tabs.getTabbedButtonBar().addChangeListener (this);
+    addAndMakeVisible (tabs);
+}
+
+ChannelEq::~ChannelEq()
+{
+    tabs.getTabbedButtonBar().removeChangeListener (this);
+    tabs.clearTabs();
+}
+
+Cparam* ChannelEq::modeParameter() const noexcept
+{
+    auto* strip = stripIndex >= 0 && stripIndex < Cchannel::count ? mixer.channels[stripIndex] : nullptr;
+    return strip != nullptr && strip->eq != nullptr ? strip->eq->mode : nullptr;
+}
+
+void ChannelEq::setTabCount (int count)
+{
+    if (tabs.getNumTabs() == count)
+        return;
+
+    tabs.clearTabs();
+    for (int t = 0; t < count; ++t)
+        tabs.addTab (tabNames[t], juce::Colour (Palette::panelLight), t == 0 ? (juce::Component*) &peq : &graphic, false);
+}
+
+void ChannelEq::showChannel (int index)
+{
+    stripIndex = index;
+    auto* strip = index >= 0 && index < Cchannel::count ? mixer.channels[index] : nullptr;
+    const bool hasEq = strip != nullptr && strip->eq != nullptr;
+    auto* mode = modeParameter();
+
+    setTabCount (! hasEq ? 0 : mode != nullptr ? 3 : 1);
+    if (mode != nullptr)
+        tabs.getTabbedButtonBar().setCurrentTabIndex (mode->getIndex(), false);
+
+    peq.showStrip (hasEq ? index : -1);
+}
+
+void ChannelEq::refreshAll()
+{
+    showChannel (local.chan->selidx->getIndex());
+}
+
+void ChannelEq::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    const int tab = tabs.getCurrentTabIndex();
+    if (auto* mode = modeParameter())
+        mode->setIndex (tab);
+    if (tab == 0)
+        peq.showStrip (stripIndex);
+}
+
+void ChannelEq::recordArrived (const ChangeMessage& m)
+{
+    auto* mode = modeParameter();
+    if (mode != nullptr && changedParameter (m) == mode && tabs.getNumTabs() > mode->getIndex())
+        tabs.getTabbedButtonBar().setCurrentTabIndex (mode->getIndex(), false);
+
+    peq.handleChange (m);
+}
+
+void ChannelEq::resized()
+{
+    tabs.setBounds (getLocalBounds());
+}
+
+} // namespace orva

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ChannelPeq.h"
+
+#include "surface/ChannelPage.h"
+
+namespace orva
+{
+
+/** The "EQ" tab of the fader section: the parametric EQ editor of the
+    selected strip, and on buses and the main LR also tabs for the graphic
+    EQ modes, whose choice is the strip's EQ mode. Strips without an EQ show
+    no tabs at all. */
+class ChannelEq : public ChannelPage,
+                  public juce::ChangeListener
+{
+public:
+    static constexpr int tabBarDepth = 24;
+
+    ChannelEq (Croot& mixer, Clocal& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ~ChannelEq() override;
+
+    void showChannel (int stripIndex) override;
+    void refreshAll() override;
+
+    ChannelPeq& getPeq() noexcept { return peq; }
+    juce::TabbedComponent& getTabs() noexcept { return tabs; }
+
+    /** The user picked a tab: on a bus or the main LR it is the EQ mode. */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void resized() override;
+
+private:
+    void recordArrived (const ChangeMessage& m) override;
+    void setTabCount (int count);
+    Cparam* modeParameter() const noexcept;
+
+    Croot& mixer;
+    Clocal& local;
+    int stripIndex = -1;
+    ChannelPeq peq;
+    // The graphic EQ modes' editor has a page of its own to come; until
+    // then their tabs show an empty panel.
+    juce::Component graphic;
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtRight };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelEq)
+};
+
+} // namespace orva

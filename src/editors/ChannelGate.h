@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DynamicsPage.h"
+
+#include "controls/rButton.h"
+
+namespace orva
+{
+
+/** The "Gate" tab: the noise gate of the selected input channel. */
+class ChannelGate : public DynamicsPage
+{
+public:
+    ChannelGate (Croot& mixer, Clocal& local, QuestionBox& questions);
+
+    rButton& getModeButtons() noexcept { return mode; }
+    void resized() override;
+
+private:
+    void bindSelectors (const DynamicsSection& s) override;
+
+    rButton mode { { "Exp 2:1", "Exp 3:1", "Exp 4:1", "Gate", "Ducker" }, true, 5 };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGate)
+};
+
+} // namespace orva
