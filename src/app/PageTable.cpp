@@ -6,11 +6,14 @@
 #include "MainContentComponent.h"
 #include "SetupModule.h"
 #include "WindowSet.h"
+#include "effects/ChannelEffect.h"
+#include "effects/EffectComponent.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 #include "surface/PageFiles.h"
 #include "surface/UtilitySelect.h"
+#include "model/Cfxunit.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cprefs.h"
@@ -99,9 +102,32 @@ namespace
             }
         }
 
+        PageFiles& getFiles() noexcept { return files; }
+
     private:
         PageFiles files;
     };
+
+    /** The window of effect slot k: the effect component of the slot. */
+    PageRow effectWindowRow (int k)
+    {
+        static constexpr const char* names[] = { "fx1", "fx2", "fx3", "fx4" };
+        static constexpr const char* titles[] = { "FX 1", "FX 2", "FX 3", "FX 4" };
+        static constexpr juce::CommandID commands[] = { CommandTable::toggleFx1, CommandTable::toggleFx2,
+                                                        CommandTable::toggleFx3, CommandTable::toggleFx4 };
+        return { .name = names[k],
+                 .window = { .entry = P::fx1Window + k, .title = titles[k], .background = Palette::panelDarkest,
+                             .pin = 0, .contentSized = true },
+                 .command = commands[k],
+                 .fanout = PageRow::Fanout::whileOpen,
+                 .create = [k] (const PageContext& c) -> std::unique_ptr<Page> {
+                     auto& s = c.session;
+                     auto& files = c.page<MainSectionPage> ("main").getFiles();
+                     return std::make_unique<EffectComponent> (
+                         *s.getMixer().fxUnits[k], *s.getLocal().effects[k], c.page<ChannelEffect> ("fx").getTap (k),
+                         EffectComponent::Links { [&files, k] (int mode) { files.saveOrLoadEffect (mode, k); } });
+                 } };
+    }
 
     std::vector<PageRow> build()
     {
@@ -141,6 +167,22 @@ namespace
                   module->onTabChanged = [&s = c.session] { s.copyNetworkSettings(); };
                   return module;
               } },
+
+            // The effects: the "FX" tab and the four effect windows.
+            { .name = "fx",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& w = c.windows;
+                  auto page = std::make_unique<ChannelEffect> (
+                      c.session.getMixer(),
+                      ChannelEffect::Links { [&w] (int slot) { w.open (P::fx1Window + slot); } });
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::fxTab, *page);
+                  return page;
+              } },
+            effectWindowRow (0),
+            effectWindowRow (1),
+            effectWindowRow (2),
+            effectWindowRow (3),
         };
     }
 }
