@@ -37,6 +37,9 @@ public:
     /** Makes the panel for the slot's type, shows its first page for a
         layered type, and titles the window. */
     void openEffectWindow();
+    /** Binds the panel to the page the slot's fxlayer chooses (the first
+        one when it has fewer) and shows that page's button lit. */
+    void showPage();
     void windowOpened() override;
     void windowClosed() override;
     void refreshAll() override;
@@ -52,7 +55,6 @@ public:
 
 private:
     void recordArrived (const ChangeMessage& m) override;
-    void showPage();
     void linkLayers (bool on, bool aToB);
     void showSides();
     void timerCallback() override;

@@ -140,11 +140,11 @@ void EffectPanel::paint (juce::Graphics& g)
         if (item.place.kind == EffectPanelTable::Kind::toggle)
         {
             // A switch between two words other than OFF and ON says which is chosen.
-            g.drawText (name, legend, juce::Justification::centredLeft, true);
+            g.drawText (name, legend.withHeight (18), juce::Justification::centredLeft, true);
             if (juce::String (param->word (0)) != "OFF")
             {
                 g.setColour (juce::Colour (Palette::faceValue));
-                g.drawText (param->word (param->getIndex()), legend, juce::Justification::centredRight, true);
+                g.drawText (param->word (param->getIndex()), legend.withTrimmedTop (18), juce::Justification::centredLeft, true);
             }
             continue;
         }

@@ -18,7 +18,7 @@ namespace
     constexpr int margin = 16;
     constexpr int sideColumnWidth = 96;
     constexpr int switchesPerColumn = 5;
-    constexpr int maxKnobCell = 96;
+    constexpr int maxKnobCell = 96, maxKnobCellWidth = 110;
 
     bool hasWord (const char* words, const char* word)
     {
@@ -193,8 +193,10 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
 
     // Switches and word selectors stand in columns at the right, the
     // continuous controls share what is left.
+    // A front of switches alone has them in its middle.
     const int sideColumns = ((int) switches.size() + switchesPerColumn - 1) / switchesPerColumn;
-    auto side = area.removeFromRight (sideColumns * sideColumnWidth);
+    auto side = continuous.empty() ? area.withSizeKeepingCentre (sideColumns * sideColumnWidth, area.getHeight())
+                                   : area.removeFromRight (sideColumns * sideColumnWidth);
     for (int k = 0; k < (int) switches.size(); ++k)
     {
         const int i = switches[(size_t) k];
@@ -207,8 +209,8 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
         const juce::Rectangle<int> control (cell.getX(), cell.getY() + 2, w, 18);
         places.push_back ({ i, kind, control, { cell.getX() + (kind == K::toggle ? w + 4 : 0), cell.getY() + 20,
                                                 cell.getWidth() - (kind == K::toggle ? w + 4 : 0), 14 } });
-        if (kind == K::toggle)
-            places.back().legend = { cell.getX() + w + 4, cell.getY() + 2, cell.getWidth() - w - 4, 18 };
+        if (kind == K::toggle) // the name beside the switch, a chosen word under the name
+            places.back().legend = { cell.getX() + w + 4, cell.getY() + 2, cell.getWidth() - w - 4, 32 };
     }
 
     const int n = (int) continuous.size();
@@ -228,13 +230,14 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
     columns = (n + lines - 1) / lines;
 
     const bool fixed = row.dx > 0;
-    const int cellWidth = fixed ? row.dx : area.getWidth() / columns;
+    int cellWidth = fixed ? row.dx : area.getWidth() / columns;
     int cellHeight = fixed ? row.dy : area.getHeight() / lines;
     if (! fixed && row.continuous == K::knob)
     {
         // Knobs keep their size and gather in the middle of the front.
+        cellWidth = juce::jmin (cellWidth, maxKnobCellWidth);
         cellHeight = juce::jmin (cellHeight, maxKnobCell);
-        area = area.withSizeKeepingCentre (area.getWidth(), cellHeight * lines);
+        area = area.withSizeKeepingCentre (cellWidth * columns, cellHeight * lines);
     }
 
     for (int k = 0; k < n; ++k)

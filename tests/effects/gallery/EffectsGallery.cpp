@@ -68,10 +68,10 @@ int main (int argc, char** argv)
         const int pages = EffectPanelTable::pageCount (type);
         for (int page = 0; page < pages; ++page)
         {
-            local->effects[0]->fxlayer->setIndex (page);
             EffectComponent window (slot, *local->effects[0], tap, {});
             window.openEffectWindow();
-            window.getPanel()->bindSlot (slot, page, type);
+            local->effects[0]->fxlayer->setIndex (page);
+            window.showPage();
             for (float scale : { 1.0f, 2.0f })
             {
                 const auto name = juce::String::formatted ("fx-%02d-", type) + fileWord (type) + "-p" + juce::String (page + 1)
