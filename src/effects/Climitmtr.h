@@ -1,30 +1,22 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "LedColumn.h"
 
 namespace orva
 {
 
 /** The gain-reduction bar of the limiter's front: 20 lights of 13 x 5
-    pixels, one every 6 pixels from the top, lit from the top down. A new
-    level repaints only the lights that change. */
-class Climitmtr : public juce::Component
+    pixels, one every 6 pixels from the top, lit from the top down. */
+class Climitmtr : public LedColumn
 {
 public:
-    static constexpr int segments = 20, segmentWidth = 13, segmentHeight = 5, pitch = 6;
+    static constexpr int segments = 20;
 
-    Climitmtr();
+    Climitmtr() : LedColumn (segments, 13, 5, 6) {}
 
     /** v is the meter value scaled to 1.0 = 0 dB (s x 0.000488). */
-    void setLevel (float v);
-    int litCount() const noexcept { return lit; }
-
-    void paint (juce::Graphics&) override;
-
-private:
-    int lit = 0;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Climitmtr)
+    void setLevel (float v) { setLit (0, juce::jlimit (0, segments, (int) (v * 32.0f * 6.0f + 0.5f))); }
+    int litCount() const noexcept { return litEnd(); }
 };
 
 } // namespace orva

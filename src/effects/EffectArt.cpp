@@ -21,14 +21,18 @@ void EffectArt::paintScrew (juce::Graphics& g, juce::Point<float> centre, float 
     g.drawLine (centre.x - radius * 0.7f, centre.y, centre.x + radius * 0.7f, centre.y, 1.2f);
 }
 
-void EffectArt::paintFront (juce::Graphics& g, int type, juce::Rectangle<int> area)
+void EffectArt::paintPlate (juce::Graphics& g, int type, juce::Rectangle<float> r, float lighter, float darker)
 {
     const auto face = faceColour (type);
-    const auto r = area.toFloat();
-
-    g.setGradientFill (juce::ColourGradient (face.brighter (0.25f), r.getX(), r.getY(), face.darker (0.45f), r.getX(),
+    g.setGradientFill (juce::ColourGradient (face.brighter (lighter), r.getX(), r.getY(), face.darker (darker), r.getX(),
                                              r.getBottom(), false));
     g.fillRect (r);
+}
+
+void EffectArt::paintFront (juce::Graphics& g, int type, juce::Rectangle<int> area)
+{
+    const auto r = area.toFloat();
+    paintPlate (g, type, r, 0.25f, 0.45f);
 
     // The light top edge and the dark bottom edge of a metal front.
     g.setColour (juce::Colour (Palette::faceShine));
@@ -52,11 +56,8 @@ void EffectArt::paintFront (juce::Graphics& g, int type, juce::Rectangle<int> ar
 
 void EffectArt::paintPicture (juce::Graphics& g, int type, juce::Rectangle<int> area)
 {
-    const auto face = faceColour (type);
     const auto r = area.toFloat();
-    g.setGradientFill (juce::ColourGradient (face.brighter (0.3f), r.getX(), r.getY(), face.darker (0.5f), r.getX(),
-                                             r.getBottom(), false));
-    g.fillRect (r);
+    paintPlate (g, type, r, 0.3f, 0.5f);
     g.setColour (juce::Colour (Palette::faceShade));
     g.drawRect (r, 1.0f);
     paintScrew (g, { r.getX() + 6.0f, r.getCentreY() }, 2.5f);

@@ -23,6 +23,8 @@ public:
 
 private:
     static juce::Colour faceColour (int type);
+    /** A type's colour as a lit metal plate: lighter at the top. */
+    static void paintPlate (juce::Graphics& g, int type, juce::Rectangle<float> r, float lighter, float darker);
     static void paintScrew (juce::Graphics& g, juce::Point<float> centre, float radius);
 };
 

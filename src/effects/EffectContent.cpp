@@ -1,11 +1,11 @@
 #include "EffectContent.h"
 
+#include "Cfxdeesser.h"
 #include "Cfxlimiter.h"
 #include "EffectPanel.h"
 #include "EffectTypes.h"
 #include "model/Cfxunit.h"
 
-#include <cstring>
 
 namespace orva
 {
@@ -23,8 +23,10 @@ EffectContent::EffectContent()
 
 std::unique_ptr<EffectContent> EffectContent::create (int type)
 {
-    if (std::strcmp (EffectTypes::word (type), "LIM") == 0)
+    if (type == EffectTypes::typeOfWord ("LIM"))
         return std::make_unique<Cfxlimiter> (type);
+    if (type == EffectTypes::typeOfWord ("DES") || type == EffectTypes::typeOfWord ("DES2"))
+        return std::make_unique<Cfxdeesser> (type);
     return std::make_unique<EffectPanel> (type);
 }
 

@@ -84,6 +84,14 @@ void EffectPanel::bindSlot (Cfxunit& s, int p, int t)
     repaint();
 }
 
+int EffectPanel::indexOf (const Cparam& param) const noexcept
+{
+    for (int i = 0; slot != nullptr && i < Cfxunit::parameterCount; ++i)
+        if (slot->pars[i] == &param)
+            return i;
+    return -1;
+}
+
 juce::Component* EffectPanel::controlFor (int parameterIndex) const noexcept
 {
     if (slot == nullptr || parameterIndex < 0 || parameterIndex >= Cfxunit::parameterCount)
@@ -130,7 +138,8 @@ void EffectPanel::paint (juce::Graphics& g)
         if (param == nullptr)
             continue;
 
-        const auto* d = EffectTypes::definition (type, EffectPanelTable::boundParameter (type, page, item.place.parameter));
+        // Named after the parameter it is bound to: panels may bind one twice.
+        const auto* d = EffectTypes::definition (type, indexOf (*param));
         const auto legend = item.place.legend;
         g.setFont (ControlLookAndFeel::arial (11.0f));
         g.setColour (juce::Colour (Palette::faceLegend));

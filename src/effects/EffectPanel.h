@@ -44,6 +44,8 @@ private:
     };
 
     static std::unique_ptr<juce::Component> makeControl (const EffectPanelTable::Place& p);
+    /** The index (from 0) of one of the slot's parameters; -1 for another. */
+    int indexOf (const Cparam& param) const noexcept;
 
     std::vector<Item> items;
 

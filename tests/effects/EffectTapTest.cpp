@@ -7,26 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 using namespace orva;
 
 namespace
 {
-    int typeOf (const char* word)
-    {
-        for (int t = 0; t < EffectTypes::typeCount; ++t)
-            if (std::strcmp (EffectTypes::word (t), word) == 0)
-                return t;
-        return -1;
-    }
-
     class Tapping : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
-            slot.type->setIndex (typeOf ("DLY")); // offline: the defaults, Time 223 ms
+            slot.type->setIndex (EffectTypes::typeOfWord ("DLY")); // offline: the defaults, Time 223 ms
         }
 
         /** Taps at the given times; returns the Time parameter's value. */
@@ -65,7 +55,7 @@ TEST_F (Tapping, TapsOutsideTheParametersPeriodsAreIgnoredOrRestart)
     EXPECT_FLOAT_EQ (time().realValue(), 400.0f);
 
     // A chorus speed in Hz: the tempo becomes 1000 / period.
-    slot.type->setIndex (typeOf ("CRS"));
+    slot.type->setIndex (EffectTypes::typeOfWord ("CRS"));
     auto& speed = *slot.pars[0];
     const auto periods = EffectTap::periodsOf (speed);
     EXPECT_GE (periods.longest, EffectTap::shortestUsableLongest);
@@ -80,9 +70,9 @@ TEST_F (Tapping, TapsOutsideTheParametersPeriodsAreIgnoredOrRestart)
 
 TEST_F (Tapping, TypesWithoutTapParameterHaveNoneAndTheLightFollowsTheTempo)
 {
-    EXPECT_EQ (EffectTap::tapIndex (typeOf ("HALL")), -1);
-    EXPECT_EQ (EffectTap::tapIndex (typeOf ("DLY")), 1);
-    EXPECT_EQ (EffectTap::tapIndex (typeOf ("4TAP")), 0);
+    EXPECT_EQ (EffectTap::tapIndex (EffectTypes::typeOfWord ("HALL")), -1);
+    EXPECT_EQ (EffectTap::tapIndex (EffectTypes::typeOfWord ("DLY")), 1);
+    EXPECT_EQ (EffectTap::tapIndex (EffectTypes::typeOfWord ("4TAP")), 0);
 
     time().setReal (500.0f);
     tap.updateBlink (slot);
