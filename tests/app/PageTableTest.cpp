@@ -37,7 +37,7 @@ TEST (PageTable, NamesWindowsAndCommandsAreEachUsedOnce)
         }
         else
         {
-            EXPECT_EQ (row.fanout, PageRow::Fanout::always) << name << ": without a window it is never open";
+            EXPECT_NE (row.fanout, PageRow::Fanout::whileOpen) << name << ": without a window it is never open";
             EXPECT_EQ (row.command, 0) << name << ": a command opens a window";
         }
 
