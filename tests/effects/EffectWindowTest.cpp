@@ -90,6 +90,10 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
     clickCentre (effects().getColumn (0).picture);
     ASSERT_TRUE (display.waitForWindow ("FX 1 - Stereo Delay", std::chrono::seconds (5)).has_value());
     auto* before = &openPanel (0);
+    // The window takes the size of its content, the whole panel between its side panels.
+    EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
+    EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
+    EXPECT_GE (windows().window (Clocalprefs::fx1Window)->getWidth(), EffectComponent::width);
     EXPECT_EQ (before->getType(), stereoDelay);
     EXPECT_EQ (before->getSlot(), &unit (0));
 
@@ -110,6 +114,12 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
         EXPECT_TRUE (control->isVisible()) << i;
     }
     EXPECT_EQ (panel.controlFor (11), nullptr);
+
+    // Reopened from its stored state, the window keeps its content's size.
+    windows().close (Clocalprefs::fx1Window);
+    ASSERT_TRUE (windows().open (Clocalprefs::fx1Window));
+    EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
+    EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
 }
 
 TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
