@@ -2,6 +2,7 @@
 
 #include "Cfxdeesser.h"
 #include "Cfxlimiter.h"
+#include "Cfxvntrev.h"
 #include "EffectPanel.h"
 #include "EffectTypes.h"
 #include "model/Cfxunit.h"
@@ -27,6 +28,8 @@ std::unique_ptr<EffectContent> EffectContent::create (int type)
         return std::make_unique<Cfxlimiter> (type);
     if (type == EffectTypes::typeOfWord ("DES") || type == EffectTypes::typeOfWord ("DES2"))
         return std::make_unique<Cfxdeesser> (type);
+    if (type == EffectTypes::typeOfWord ("VREV"))
+        return std::make_unique<Cfxvntrev> (type);
     return std::make_unique<EffectPanel> (type);
 }
 

@@ -76,7 +76,7 @@ const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
         { "Cfxrevgated",  "GATE",                     P::faceReverb,     K::knob,  0, 5 },
         { "Cfxrevrevers", "RVRS",                     P::faceReverb,     K::knob,  0, 5 },
         { "Cfxvntroom",   "VRM",                      P::faceReverb,     K::knob,  0, 7 },
-        { "Cfxvntrev",    "VREV",                     P::faceReverb,     K::fader, 6, 4, false, 0, 0, 0, 0,
+        { "Cfxvntrev",    "VREV",                     P::faceReverb,     K::fader, 6, 4, false, 430, 34, 54, 200,
           "Decay LoMult HiMult Mod Vintage Output | PreDelay LoCut HiCut Level Vintage Output" },
         { "Cfxchorus",    "CRS FLNG PHAS",            P::faceModulation, K::knob,  0, 6, false, 167, 43, 77, 94 },
         { "Cfxstpitch",   "PIT",                      P::facePitch,      K::knob,  0, 6 },
@@ -250,9 +250,10 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
         if (fixed)
         {
             const int size = juce::jmin (56, cellHeight - legendHeight - 4);
-            control = { x, y, size, size };
+            control = row.continuous == K::fader ? juce::Rectangle<int> (x, y, juce::jmin (30, cellWidth - 4), cellHeight - legendHeight - 2)
+                                                 : juce::Rectangle<int> (x, y, size, size);
             places.push_back ({ continuous[(size_t) k], row.continuous, control,
-                                { x - (cellWidth - size) / 2, control.getBottom() + 1, cellWidth, legendHeight } });
+                                { control.getCentreX() - cellWidth / 2, control.getBottom() + 1, cellWidth, legendHeight } });
             continue;
         }
 

@@ -4,6 +4,7 @@
 #include "controls/ControlLookAndFeel.h"
 #include "effects/Cfxdeesser.h"
 #include "effects/Cfxlimiter.h"
+#include "effects/Cfxvntrev.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectPanelTable.h"
@@ -153,6 +154,34 @@ TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
     ms.setIndex (1);
     deesser.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ms });
     EXPECT_EQ (shownParameters (deesser, slot), (std::vector<int> { 0, 1, 2, 3, 4, 5 }));
+}
+
+TEST_F (EffectPanels, TheVintageReverbsLightsShowItsParametersOnEveryPage)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("VREV"));
+    Cfxvntrev panel (slot.type->getIndex());
+    panel.bindSlot (slot, 1, slot.type->getIndex()); // the page without Decay's fader
+
+    auto& decay = *slot.pars[1];
+    auto& level = *slot.pars[5];
+    decay.setReal (3.0f);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &decay });
+    EXPECT_EQ (panel.row (0).getLit(), 4); // the fifth light: 2.9 is the first threshold reached
+
+    level.setReal (0.0f);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &level });
+    EXPECT_EQ (panel.row (7).getLit(), -1);
+    level.setReal (8.0f);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &level });
+    EXPECT_EQ (panel.row (7).getLit(), 0);
+
+    int16_t values[4 * EffectContent::metersPerSlot] {};
+    values[EffectContent::metersPerSlot] = -1000; // -3.9 dB: the second and third lights
+    values[EffectContent::metersPerSlot + 1] = -2000;
+    panel.handleMessage ({ 'M', 1, 3, values });
+    EXPECT_EQ (panel.inputLight (0).getLit(), -1);
+    EXPECT_EQ (panel.inputLight (1).getLit(), 0);
+    EXPECT_EQ (panel.inputLight (2).getLit(), 0);
 }
 
 } // namespace orva::test
