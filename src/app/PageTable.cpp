@@ -9,11 +9,14 @@
 #include "editors/ChannelCompressor.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGate.h"
+#include "effects/ChannelEffect.h"
+#include "effects/EffectComponent.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 #include "surface/PageFiles.h"
 #include "surface/UtilitySelect.h"
+#include "model/Cfxunit.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cprefs.h"
@@ -103,6 +106,8 @@ namespace
             }
         }
 
+        PageFiles& getFiles() noexcept { return files; }
+
     private:
         PageFiles files;
     };
@@ -114,6 +119,27 @@ namespace
             if (s.getCom().isConnected())
                 s.getSub().subscribe (ChannelPeq::analyserStream);
         };
+    }
+
+    /** The window of effect slot k: the effect component of the slot. */
+    PageRow effectWindowRow (int k)
+    {
+        static constexpr const char* names[] = { "fx1", "fx2", "fx3", "fx4" };
+        static constexpr const char* titles[] = { "FX 1", "FX 2", "FX 3", "FX 4" };
+        static constexpr juce::CommandID commands[] = { CommandTable::toggleFx1, CommandTable::toggleFx2,
+                                                        CommandTable::toggleFx3, CommandTable::toggleFx4 };
+        return { .name = names[k],
+                 .window = { .entry = P::fx1Window + k, .title = titles[k], .background = Palette::panelDarkest,
+                             .pin = 0, .contentSized = true },
+                 .command = commands[k],
+                 .fanout = PageRow::Fanout::whileOpen,
+                 .create = [k] (const PageContext& c) -> std::unique_ptr<Page> {
+                     auto& s = c.session;
+                     auto& files = c.page<MainSectionPage> ("main").getFiles();
+                     return std::make_unique<EffectComponent> (
+                         *s.getMixer().fxUnits[k], *s.getLocal().effects[k], c.page<ChannelEffect> ("fx").getTap (k),
+                         EffectComponent::Links { [&files, k] (int mode) { files.saveOrLoadEffect (mode, k); } });
+                 } };
     }
 
     std::vector<PageRow> build()
@@ -181,6 +207,22 @@ namespace
                   module->onTabChanged = [&s = c.session] { s.copyNetworkSettings(); };
                   return module;
               } },
+
+            // The effects: the "FX" tab and the four effect windows.
+            { .name = "fx",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& w = c.windows;
+                  auto page = std::make_unique<ChannelEffect> (
+                      c.session.getMixer(),
+                      ChannelEffect::Links { [&w] (int slot) { w.open (P::fx1Window + slot); } });
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::fxTab, *page);
+                  return page;
+              } },
+            effectWindowRow (0),
+            effectWindowRow (1),
+            effectWindowRow (2),
+            effectWindowRow (3),
         };
     }
 }

@@ -13,7 +13,9 @@ UtilityWindow::UtilityWindow (WindowSet& o, const WindowDescription& s, juce::Co
 {
     setColour (juce::DocumentWindow::textColourId, juce::Colour (Palette::accent));
     setUsingNativeTitleBar (false);
-    setContentNonOwned (&content, false);
+    // A window sized by its content keeps the content's size: without this
+    // the content would take the size of the window as it is created.
+    setContentNonOwned (&content, spec.contentSized);
 
     if (spec.resizable)
         setResizable (true, true);

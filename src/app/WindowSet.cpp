@@ -64,9 +64,13 @@ bool WindowSet::open (int entry)
     if (slot.window == nullptr)
     {
         const auto& s = slot.description;
+        const auto contentSize = slot.content->getLocalBounds();
         slot.window = std::make_unique<UtilityWindow> (*this, s, *slot.content);
         // The title bar's height depends on the window's: start from any size that holds one.
         slot.window->setSize (300, 200);
+        // That size squeezed the content; a window sized by its content takes it back.
+        if (s.contentSized)
+            slot.content->setSize (contentSize.getWidth(), contentSize.getHeight());
         slot.window->setBounds (standardSize (s, slot.window.get()));
 
         if (s.resizable)
@@ -142,7 +146,8 @@ void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
     }
     else if (! s.keepsRestoredSize && ! (s.compactWidth > 0 && isCompact (s)))
     {
-        w.setSize (s.width, s.height);
+        const auto size = standardSize (s, &w);
+        w.setSize (size.getWidth(), size.getHeight());
     }
 
     setOpenFlag (entry, true);

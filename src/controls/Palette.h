@@ -112,6 +112,26 @@ namespace Palette
     constexpr juce::uint32 selectorHighlight = 0x88ff8000;
     constexpr juce::uint32 selectorCaret = 0xffff8000;
     constexpr juce::uint32 selectorListBack = sliderThumb;
+
+    // Effects: the rack, the effect window and the fronts of the effect units
+    constexpr juce::uint32 rackName = 0xfffffaf8;
+    constexpr juce::uint32 effectWindowFrame = sectionFrame;
+    constexpr juce::uint32 faceReverb = 0xff2c3c52;
+    constexpr juce::uint32 faceDelay = 0xff3e3052;
+    constexpr juce::uint32 faceModulation = 0xff1f4a44;
+    constexpr juce::uint32 faceEq = 0xff5a4a2a;
+    constexpr juce::uint32 faceDynamics = 0xff542a2a;
+    constexpr juce::uint32 faceColour = 0xff2f4f2a;   // enhancers, exciters, imager
+    constexpr juce::uint32 faceDrive = 0xff4a2f1c;    // amps, tubes
+    constexpr juce::uint32 facePitch = 0xff2a4658;
+    constexpr juce::uint32 faceShine = 0x26ffffff;    // the light edge of a front
+    constexpr juce::uint32 faceShade = 0x59000000;    // the dark edge and the recesses
+    constexpr juce::uint32 faceScrew = 0xffa0a0a0;
+    constexpr juce::uint32 faceLegend = 0xffd8d8d8;   // parameter names printed on a front
+    constexpr juce::uint32 faceValue = 0xffffd75e;    // the value under a control
+    constexpr juce::uint32 switchLit = 0xffff9a1a;
+    constexpr juce::uint32 switchDark = 0xff3a2a10;
+    constexpr juce::uint32 tapLit = 0xffff3030;
 }
 
 } // namespace orva

@@ -4,6 +4,7 @@
 #include "EffectRows.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,14 @@ const char* EffectTypes::displayName (int type) noexcept
 {
     const auto* t = typeOf (type);
     return t != nullptr ? t->name : "";
+}
+
+int EffectTypes::typeOfWord (const char* w) noexcept
+{
+    for (int t = 0; t < typeCount; ++t)
+        if (std::strcmp (word (t), w) == 0)
+            return t;
+    return -1;
 }
 
 const char* const* EffectTypes::typeWords() noexcept

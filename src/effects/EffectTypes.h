@@ -32,6 +32,8 @@ public:
     static const char* word (int type) noexcept;
     /** The name shown to the user, such as "Hall Reverb"; empty outside the table. */
     static const char* displayName (int type) noexcept;
+    /** The type value of a word such as "DLY"; -1 for a word outside the table. */
+    static int typeOfWord (const char* word) noexcept;
     /** The typeCount words in type-value order. */
     static const char* const* typeWords() noexcept;
 };

@@ -319,6 +319,8 @@ void FaderSection::handleMessage (const ChangeMessage& m)
             break;
 
         case NodeKind::headAmp:           toPages ({ mixerTab, inputTab }, m); break;
+        case NodeKind::effectUnit:
+        case NodeKind::effectParameters:  toPages ({ fxTab }, m); break;
         case NodeKind::soloSwitches:      toAllStrips (m); break;
         case NodeKind::status:            toPages ({ eqTab }, m); break;
 

@@ -88,4 +88,13 @@ void PageFiles::saveOrLoad (int mode, int tab)
             [this, &channel, section] (const juce::File& f) { actions.saveChannelPreset (f, channel, section); });
 }
 
+void PageFiles::saveOrLoadEffect (int mode, int unit)
+{
+    const bool save = mode == saveMode;
+    const auto& texts = FileDialogTexts::of (FileKind::effectPreset);
+    choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder, [this, save, unit] (const juce::File& f) {
+        save ? actions.saveEffectPreset (f, unit) : actions.loadEffectPreset (f, unit);
+    });
+}
+
 } // namespace orva

@@ -37,6 +37,8 @@ public:
 
     /** Opens the save (0) or load (1) dialog that fits the tab. */
     void saveOrLoad (int mode, int tab);
+    /** Opens the save (0) or load (1) dialog of an effect preset of slot unit (0..3). */
+    void saveOrLoadEffect (int mode, int unit);
 
     /** Where the dialogs start: the user's home, then the last folder used. */
     juce::File getFolder() const { return folder; }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Cfxinfobox.h"
+#include "EffectContent.h"
+#include "controls/Page.h"
+
+#include <functional>
+#include <memory>
+
+namespace orva
+{
+
+class Cfxnode;
+class Cfxunit;
+class EffectTap;
+
+/** The content of one effect slot's window: the slot's editor panel
+    between the two side panels. The page lives for the whole run; the panel
+    exists only while the window is open and is made anew for every type
+    the slot takes. */
+class EffectComponent : public Page,
+                        private juce::Timer
+{
+public:
+    static constexpr int width = 854, height = 244;
+    static constexpr int panelX = 50, panelY = 4;
+
+    struct Links
+    {
+        /** Save (0) or load (1) an effect preset of the slot. */
+        std::function<void (int mode)> saveOrLoad;
+    };
+
+    EffectComponent (Cfxunit& slot, Cfxnode& local, EffectTap& tap, Links links);
+    ~EffectComponent() override;
+
+    /** Makes the panel for the slot's type, shows its first page for a
+        layered type, and titles the window. */
+    void openEffectWindow();
+    /** Binds the panel to the page the slot's fxlayer chooses (the first
+        one when it has fewer) and shows that page's button lit. */
+    void showPage();
+    void windowOpened() override;
+    void windowClosed() override;
+    void refreshAll() override;
+
+    /** The title for the slot's type: "FX 1 - Hall Reverb". */
+    juce::String title() const;
+    EffectContent* getPanel() const noexcept { return panel.get(); }
+    Cfxinfobox& getSide (Cfxinfobox::Side s) noexcept { return s == Cfxinfobox::Side::left ? left : right; }
+
+    void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void recordArrived (const ChangeMessage& m) override;
+    void linkLayers (bool on, bool aToB);
+    void showSides();
+    void timerCallback() override;
+
+    Cfxunit& slot;
+    Cfxnode& local;
+    EffectTap& tap;
+    Links links;
+    Cfxinfobox left, right;
+    std::unique_ptr<EffectContent> panel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectComponent)
+};
+
+} // namespace orva

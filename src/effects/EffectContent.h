@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/BoundControlList.h"
+#include "model/ChangeMessage.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace orva
+{
+
+class Cfxunit;
+
+/** The editor panel of one effect slot: the front of the slot's unit with
+    its controls, 758 x 238, made for one type and destroyed with the window
+    or when the slot's type changes. */
+class EffectContent : public juce::Component
+{
+public:
+    static constexpr int width = 758, height = 238;
+    static constexpr int metersPerSlot = 14;
+
+    ~EffectContent() override = default;
+
+    /** A change record ('N') or an effect-meter record ('M'); true when the
+        panel used it. */
+    virtual bool handleMessage (const ChangeMessage& message) = 0;
+    /** Binds the controls to the slot's parameters for a page (0 ..). */
+    virtual void bindSlot (Cfxunit& slot, int page, int type) = 0;
+
+    /** The panel of a type's class. */
+    static std::unique_ptr<EffectContent> create (int type);
+
+    Cfxunit* getSlot() const noexcept { return slot; }
+    int getPage() const noexcept { return page; }
+    int getType() const noexcept { return type; }
+    BoundControlList& getControls() noexcept { return controls; }
+
+    /** The slot's 14 values in an effect-meter record, or null. */
+    const int16_t* slotMeters (const ChangeMessage& message) const noexcept;
+
+protected:
+    EffectContent();
+
+    Cfxunit* slot = nullptr;
+    int page = 0;
+    int type = -1;
+    BoundControlList controls;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectContent)
+};
+
+} // namespace orva

@@ -1,0 +1,276 @@
+#include "EffectPanelTable.h"
+
+#include "EffectTypes.h"
+#include "controls/Palette.h"
+
+#include <cstring>
+
+namespace orva
+{
+
+namespace
+{
+    using K = EffectPanelTable::Kind;
+    namespace P = Palette;
+
+    constexpr int legendHeight = 24;
+    constexpr int titleDepth = 30;
+    constexpr int margin = 16;
+    constexpr int sideColumnWidth = 96;
+    constexpr int switchesPerColumn = 5;
+    constexpr int maxKnobCell = 96, maxKnobCellWidth = 110;
+
+    bool hasWord (const char* words, const char* word)
+    {
+        const auto length = std::strlen (word);
+        for (const char* p = words; *p != 0;)
+        {
+            const char* end = std::strchr (p, ' ');
+            const auto n = end != nullptr ? (std::size_t) (end - p) : std::strlen (p);
+            if (n == length && std::strncmp (p, word, n) == 0)
+                return true;
+            p += n + (end != nullptr ? 1 : 0);
+        }
+        return false;
+    }
+
+    /** The word at a position of a blank-separated list in [begin, end). */
+    juce::String wordAt (const char* begin, const char* end, int position)
+    {
+        auto words = juce::StringArray::fromTokens (juce::String (juce::CharPointer_UTF8 (begin), juce::CharPointer_UTF8 (end)), " ", "");
+        words.removeEmptyStrings(); // the blanks round the " | " marks
+        return position >= 0 && position < words.size() ? words[position] : juce::String();
+    }
+
+    /** Page page of a binding list: the text between its " | " marks. */
+    bool pageOfBinding (const char* binding, int page, const char*& begin, const char*& end)
+    {
+        begin = binding;
+        for (int k = 0; k < page; ++k)
+        {
+            begin = std::strchr (begin, '|');
+            if (begin == nullptr)
+                return false;
+            ++begin;
+        }
+        end = std::strchr (begin, '|');
+        if (end == nullptr)
+            end = begin + std::strlen (begin);
+        return true;
+    }
+
+    K kindOf (int type, int index, K continuous)
+    {
+        const auto* d = EffectTypes::definition (type, index);
+        if (d == nullptr || ! d->isEnumeration())
+            return continuous;
+        return d->steps == 2 ? K::toggle : K::selector;
+    }
+}
+
+const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
+{
+    static const std::vector<Row> table = {
+        { "Cfxhallrev",   "HALL CHAM ROOM RPLT AMBI", P::faceReverb,     K::fader, 6, 6 },
+        { "Cfxrevplate",  "PLAT",                     P::faceReverb,     K::knob,  0, 6 },
+        { "Cfxrevgated",  "GATE",                     P::faceReverb,     K::knob,  0, 5 },
+        { "Cfxrevrevers", "RVRS",                     P::faceReverb,     K::knob,  0, 5 },
+        { "Cfxvntroom",   "VRM",                      P::faceReverb,     K::knob,  0, 7 },
+        { "Cfxvntrev",    "VREV",                     P::faceReverb,     K::fader, 6, 4, false, 430, 34, 54, 200,
+          "Decay LoMult HiMult Mod Vintage Output | PreDelay LoCut HiCut Level Vintage Output" },
+        { "Cfxchorus",    "CRS FLNG PHAS",            P::faceModulation, K::knob,  0, 6, false, 167, 43, 77, 94 },
+        { "Cfxstpitch",   "PIT",                      P::facePitch,      K::knob,  0, 6 },
+        { "Cfxdpitch",    "PIT2",                     P::facePitch,      K::knob,  0, 6 },
+        { "Cfxchamber",   "CR/R FL/R D/RV",           P::faceModulation, K::knob,  0, 6 },
+        { "Cfxdualfx",    "D/CR D/FL",                P::faceDelay,      K::knob,  0, 6 },
+        { "Cfxmoddelay",  "MODD",                     P::faceDelay,      K::knob,  13, 5, false, 0, 0, 0, 0,
+          "Time Feedback FeedLC FeedHC Depth Speed Decay Damp Balance Mix Factor Serial Rtype" },
+        { "Cfxstdelay",   "DLY",                      P::faceDelay,      K::knob,  0, 5 },
+        { "Cfx3tapdelay", "3TAP",                     P::faceDelay,      K::knob,  0, 6 },
+        { "Cfx4tapdelay", "4TAP",                     P::faceDelay,      K::knob,  0, 6 },
+        { "Cfxgeq",       "GEQ GEQ2 TEQ TEQ2",        P::faceEq,         K::fader, 32, 32 },
+        { "Cfxrotary",    "ROTA",                     P::faceModulation, K::knob,  0, 6 },
+        { "Cfxwavdesign", "WAVD",                     P::faceDynamics,   K::knob,  0, 3, true },
+        { "Cfxlimiter",   "LIM",                      P::faceDynamics,   K::fader, 0, 6 },
+        { "Cfxenhancer",  "ENH",                      P::faceColour,     K::knob,  0, 8 },
+        { "Cfxdenhancer", "ENH2",                     P::faceColour,     K::knob,  8, 7 },
+        { "Cfxexciter",   "EXC EXC2",                 P::faceColour,     K::knob,  7, 6 },
+        { "Cfxrackamp",   "AMP AMP2",                 P::faceDrive,      K::knob,  9, 8 },
+        { "Cfxtubestage", "DRV DRV2",                 P::faceDrive,      K::knob,  10, 5 },
+        { "Cfximager",    "IMG",                      P::faceColour,     K::knob,  0, 7 },
+        { "Cfxpan",       "PAN",                      P::faceModulation, K::knob,  0, 5 },
+        { "Cfxmood",      "FILT",                     P::faceModulation, K::knob,  0, 5 },
+        { "Cfxdeesser",   "DES DES2",                 P::faceDynamics,   K::knob,  0, 4 },
+        { "Cfxeq1xtec",   "P1A P1A2",                 P::faceEq,         K::knob,  11, 5 },
+        { "Cfxeq5xtec",   "PQ5 PQ5S",                 P::faceEq,         K::knob,  9, 4 },
+        { "Cfxfaircomp",  "FAC FAC1M FAC2",           P::faceDynamics,   K::knob,  7, 6 },
+        { "Cfxleiscomp",  "LEC LEC2",                 P::faceDynamics,   K::knob,  5, 3 },
+        { "Cfxulticomp",  "ULC ULC2",                 P::faceDynamics,   K::knob,  6, 5 },
+        { "Cfxsonmax",    "SON",                      P::faceColour,     K::knob,  0, 3, true },
+        { "Cfxedison",    "EDI",                      P::faceColour,     K::knob,  0, 5 },
+        { "Cfxsuboct",    "SUB",                      P::facePitch,      K::knob,  0, 4, true },
+        { "Cfxdimc",      "DIMC",                     P::faceModulation, K::knob,  0, 4 },
+        { "Cfxcombi",     "CMB CMB2",                 P::faceDynamics,   K::knob,  29, 8 },
+    };
+    return table;
+}
+
+const EffectPanelTable::Row& EffectPanelTable::rowFor (int type) noexcept
+{
+    const char* word = EffectTypes::word (type);
+    for (const auto& row : rows())
+        if (*word != 0 && hasWord (row.words, word))
+            return row;
+    return rows().front();
+}
+
+int EffectPanelTable::pageCount (int type) noexcept
+{
+    const char* word = EffectTypes::word (type);
+    if (*word == 0)
+        return 1;
+    if (hasWord ("CHAM ROOM RPLT", word))
+        return 3;
+    if (hasWord ("HALL AMBI VREV GEQ2 TEQ2 ENH2 EXC2 AMP2 DRV2 P1A2 PQ5S FAC1M FAC2 LEC2 ULC2 CMB2", word))
+        return 2;
+    return 1;
+}
+
+int EffectPanelTable::controlsPerPage (int type) noexcept
+{
+    const int n = EffectTypes::effectParameterCount (type);
+    const auto& row = rowFor (type);
+    return row.perPage > 0 ? juce::jmax (row.perPage, pageCount (type) == 1 ? n : 0) : n;
+}
+
+int EffectPanelTable::boundParameter (int type, int page, int position) noexcept
+{
+    const auto& row = rowFor (type);
+    if (row.binding == nullptr)
+    {
+        const int index = (pageCount (type) > 1 ? page * controlsPerPage (type) : 0) + position;
+        return index < EffectTypes::effectParameterCount (type) ? index : -1;
+    }
+
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (! pageOfBinding (row.binding, page, begin, end))
+        return -1;
+
+    const auto name = wordAt (begin, end, position);
+    for (int i = 0; name.isNotEmpty() && i < EffectTypes::effectParameterCount (type); ++i)
+        if (name == EffectTypes::definition (type, i)->name)
+            return i;
+    return -1;
+}
+
+std::vector<EffectPanelTable::Place> EffectPanelTable::placesFor (int type)
+{
+    const auto& row = rowFor (type);
+    const int count = controlsPerPage (type);
+    const juce::Rectangle<int> front (margin, titleDepth, width - 2 * margin, height - titleDepth - 6);
+    std::vector<Place> places;
+
+    if (row.bothLayers)
+    {
+        const int half = count / 2;
+        auto area = front;
+        placeGroup (places, row, type, 0, half, area.removeFromLeft (front.getWidth() / 2).withTrimmedRight (margin));
+        placeGroup (places, row, type, half, count - half, area.withTrimmedLeft (margin));
+    }
+    else
+        placeGroup (places, row, type, 0, count, front);
+
+    return places;
+}
+
+void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, int type, int first, int count,
+                                   juce::Rectangle<int> area)
+{
+    std::vector<int> continuous, switches;
+    for (int i = first; i < first + count; ++i)
+        (kindOf (type, boundParameter (type, 0, i), row.continuous) == row.continuous ? continuous : switches).push_back (i);
+
+    // Switches and word selectors stand in columns at the right, the
+    // continuous controls share what is left.
+    // A front of switches alone has them in its middle.
+    const int sideColumns = ((int) switches.size() + switchesPerColumn - 1) / switchesPerColumn;
+    auto side = continuous.empty() ? area.withSizeKeepingCentre (sideColumns * sideColumnWidth, area.getHeight())
+                                   : area.removeFromRight (sideColumns * sideColumnWidth);
+    for (int k = 0; k < (int) switches.size(); ++k)
+    {
+        const int i = switches[(size_t) k];
+        const auto kind = kindOf (type, boundParameter (type, 0, i), row.continuous);
+        const int column = k / switchesPerColumn, line = k % switchesPerColumn;
+        const int cellHeight = side.getHeight() / switchesPerColumn;
+        const juce::Rectangle<int> cell (side.getX() + column * sideColumnWidth, side.getY() + line * cellHeight,
+                                         sideColumnWidth - 8, cellHeight);
+        const int w = kind == K::toggle ? 30 : cell.getWidth();
+        const juce::Rectangle<int> control (cell.getX(), cell.getY() + 2, w, 18);
+        places.push_back ({ i, kind, control, { cell.getX() + (kind == K::toggle ? w + 4 : 0), cell.getY() + 20,
+                                                cell.getWidth() - (kind == K::toggle ? w + 4 : 0), 14 } });
+        if (kind == K::toggle) // the name beside the switch, a chosen word under the name
+            places.back().legend = { cell.getX() + w + 4, cell.getY() + 2, cell.getWidth() - w - 4, 32 };
+    }
+
+    const int n = (int) continuous.size();
+    if (n == 0)
+        return;
+
+    area.removeFromRight (n > 0 && sideColumns > 0 ? 8 : 0);
+    int columns = juce::jmin (row.columns, n);
+    int lines = (n + columns - 1) / columns;
+    if (row.continuous == K::knob && lines > 3)
+    {
+        lines = 3;
+        columns = (n + lines - 1) / lines;
+    }
+
+    // The same number of controls in every line as far as they go.
+    columns = (n + lines - 1) / lines;
+
+    const bool fixed = row.dx > 0;
+    int cellWidth = fixed ? row.dx : area.getWidth() / columns;
+    int cellHeight = fixed ? row.dy : area.getHeight() / lines;
+    if (! fixed && row.continuous == K::knob)
+    {
+        // Knobs keep their size and gather in the middle of the front.
+        cellWidth = juce::jmin (cellWidth, maxKnobCellWidth);
+        cellHeight = juce::jmin (cellHeight, maxKnobCell);
+        area = area.withSizeKeepingCentre (cellWidth * columns, cellHeight * lines);
+    }
+
+    for (int k = 0; k < n; ++k)
+    {
+        const int column = k % columns, line = k / columns;
+        const int x = fixed ? row.x + column * cellWidth : area.getX() + column * cellWidth;
+        const int y = fixed ? row.y + line * cellHeight : area.getY() + line * cellHeight;
+        juce::Rectangle<int> control;
+
+        if (fixed)
+        {
+            const int size = juce::jmin (56, cellHeight - legendHeight - 4);
+            control = row.continuous == K::fader ? juce::Rectangle<int> (x, y, juce::jmin (30, cellWidth - 4), cellHeight - legendHeight - 2)
+                                                 : juce::Rectangle<int> (x, y, size, size);
+            places.push_back ({ continuous[(size_t) k], row.continuous, control,
+                                { control.getCentreX() - cellWidth / 2, control.getBottom() + 1, cellWidth, legendHeight } });
+            continue;
+        }
+
+        if (row.continuous == K::fader)
+        {
+            const int w = juce::jmin (30, cellWidth - 4);
+            control = { x + (cellWidth - w) / 2, y, w, cellHeight - legendHeight - 2 };
+        }
+        else
+        {
+            const int size = juce::jmin (56, cellWidth - 12, cellHeight - legendHeight - 4);
+            control = { x + (cellWidth - size) / 2, y + 2, size, size };
+        }
+
+        places.push_back ({ continuous[(size_t) k], row.continuous, control,
+                            { x + 1, control.getBottom() + 1, cellWidth - 2, legendHeight } });
+    }
+}
+
+} // namespace orva

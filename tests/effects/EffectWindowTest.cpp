@@ -1,0 +1,234 @@
+#include "SurfaceEditor.h"
+
+#include "app/EditorSession.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "app/WindowSet.h"
+#include "controls/FxRotary.h"
+#include "effects/Cfxrackselect.h"
+#include "effects/ChannelEffect.h"
+#include "effects/EffectComponent.h"
+#include "effects/EffectPanel.h"
+#include "effects/EffectTypes.h"
+#include "model/Cchannel.h"
+#include "model/Cchinsert.h"
+#include "model/Cfxpar.h"
+#include "model/Cfxunit.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "surface/FaderSection.h"
+
+#include <numeric>
+
+namespace orva::test
+{
+
+namespace
+{
+    constexpr int hall = 0, stereoDelay = 10, chorus = 13;
+}
+
+class EffectWindowOnTheMixer : public SurfaceEditor
+{
+protected:
+    ChannelEffect& effects()
+    {
+        return dynamic_cast<ChannelEffect&> (*mainWindow->getContent().findPage ("fx"));
+    }
+
+    EffectComponent& effectWindow (int slot)
+    {
+        const std::string name = "fx" + std::to_string (slot + 1);
+        return dynamic_cast<EffectComponent&> (*mainWindow->getContent().findPage (name.c_str()));
+    }
+
+    WindowSet& windows() { return mainWindow->getContent().getWindows(); }
+    Cfxunit& unit (int slot) { return *session().getMixer().fxUnits[slot]; }
+
+    void showEffectsTab()
+    {
+        clickCentre (section().getTabButton (FaderSection::fxTab));
+        ASSERT_TRUE (runUntil ([&] { return section().currentTab() == FaderSection::fxTab; }));
+        ASSERT_TRUE (effects().isShowing());
+    }
+
+    /** Chooses a type in a slot's rack with a double click on its row,
+        which also closes the rack. */
+    void chooseInRack (int slot, int type)
+    {
+        clickCentre (effects().getColumn (slot).rack);
+        Cfxrackselect* rack = nullptr;
+        ASSERT_TRUE (runUntil ([&] { return (rack = openCallOut<Cfxrackselect>()) != nullptr && rack->isShowing(); }));
+        auto& table = rack->getTable();
+        table.scrollToEnsureRowIsOnscreen (type);
+        pump (100);
+        const auto at = onScreen (table, table.getRowPosition (type, true).getCentre());
+        display.doubleClick (at.x, at.y);
+        ASSERT_TRUE (runUntil ([&] { return unit (slot).type->getIndex() == type; }));
+        EXPECT_TRUE (runUntil ([&] { return openCallOut<Cfxrackselect>() == nullptr; }, 3000));
+    }
+
+    EffectPanel& openPanel (int slot)
+    {
+        auto& page = effectWindow (slot);
+        EXPECT_TRUE (runUntil ([&] { return page.getPanel() != nullptr && page.isShowing(); }));
+        return dynamic_cast<EffectPanel&> (*page.getPanel());
+    }
+};
+
+TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEveryTypeChange)
+{
+    ASSERT_TRUE (connect());
+    showEffectsTab();
+
+    chooseInRack (0, stereoDelay);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/type") == "DLY"; }));
+    EXPECT_EQ (effects().getColumn (0).picture.getType(), stereoDelay);
+
+    // The picture opens the slot's window, titled for the type, with the
+    // panel of the type.
+    clickCentre (effects().getColumn (0).picture);
+    ASSERT_TRUE (display.waitForWindow ("FX 1 - Stereo Delay", std::chrono::seconds (5)).has_value());
+    auto* before = &openPanel (0);
+    // The window takes the size of its content, the whole panel between its side panels.
+    EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
+    EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
+    EXPECT_GE (windows().window (Clocalprefs::fx1Window)->getWidth(), EffectComponent::width);
+    EXPECT_EQ (before->getType(), stereoDelay);
+    EXPECT_EQ (before->getSlot(), &unit (0));
+
+    // Another client changes the type: the open window gets the new panel
+    // and title, bound to the same slot.
+    cli ("set /fx/1/type CRS");
+    ASSERT_TRUE (runUntil ([&] {
+        auto* p = effectWindow (0).getPanel();
+        return p != nullptr && p->getType() == chorus;
+    }));
+    EXPECT_TRUE (display.waitForWindow ("FX 1 - Stereo Chorus", std::chrono::seconds (5)).has_value());
+    auto& panel = dynamic_cast<EffectPanel&> (*effectWindow (0).getPanel());
+    // The chorus's eleven parameters each have a knob; the twelfth is hidden.
+    for (int i = 0; i < 11; ++i)
+    {
+        auto* control = panel.controlFor (i);
+        ASSERT_NE (control, nullptr) << i;
+        EXPECT_TRUE (control->isVisible()) << i;
+    }
+    EXPECT_EQ (panel.controlFor (11), nullptr);
+
+    // Reopened from its stored state, the window keeps its content's size.
+    windows().close (Clocalprefs::fx1Window);
+    ASSERT_TRUE (windows().open (Clocalprefs::fx1Window));
+    EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
+    EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
+}
+
+TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/2/type DLY");
+    ASSERT_TRUE (runUntil ([&] { return unit (1).type->getIndex() == stereoDelay; }));
+    ASSERT_TRUE (windows().open (Clocalprefs::fx2Window));
+    auto& panel = openPanel (1);
+
+    // Time, parameter 2: 1 to 3000 ms in 3000 steps.
+    auto& time = *unit (1).pars[1];
+    auto* knob = dynamic_cast<FxRotary*> (panel.controlFor (1));
+    ASSERT_NE (knob, nullptr);
+    const int before = time.getIndex();
+    const auto centre = onScreen (*knob, knob->getLocalBounds().getCentre());
+    display.drag (centre.x, centre.y, centre.x, centre.y - 40);
+    ASSERT_TRUE (runUntil ([&] { return time.getIndex() != before; }));
+    pump (200);
+    EXPECT_EQ (time.law().unit, Cparam::unitMs);
+    EXPECT_FLOAT_EQ (time.realValue(), 1.0f + (float) time.getIndex());
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/2/par/02") == shown (time); }))
+        << mixerValues ("/fx/2/par/02") << " / " << shown (time);
+}
+
+TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsMove)
+{
+    ASSERT_TRUE (connect());
+    showEffectsTab();
+    cli ("set /fx/3/type DLY");
+    ASSERT_TRUE (runUntil ([&] { return unit (2).type->getIndex() == stereoDelay; }));
+    auto& column = effects().getColumn (2);
+    ASSERT_TRUE (runUntil ([&] { return column.tap.isVisible(); }));
+
+    for (int k = 0; k < 4; ++k)
+    {
+        clickCentre (column.tap);
+        pump (450);
+    }
+    const auto& taps = effects().getTap (2).intervals();
+    const int tempo = std::accumulate (taps.begin(), taps.end(), 0) / 4;
+    ASSERT_GT (tempo, 400);
+    ASSERT_LT (tempo, 700);
+    auto& time = *unit (2).pars[1];
+    EXPECT_TRUE (runUntil ([&] { return time.getIndex() == time.indexForReal ((float) tempo); }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == std::to_string (tempo); }))
+        << mixerValues ("/fx/3/par/02") << " / " << tempo;
+
+    // Channel 5 inserts FX 1 B; choosing it for FX 2 A moves it there.
+    cli ("set /ch/05/insert/sel Fx1B");
+    auto& ch5 = *session().getMixer().channels[4]->insert->sel;
+    ASSERT_TRUE (runUntil ([&] { return ch5.getIndex() == 2; }));
+    ASSERT_TRUE (runUntil ([&] { return effects().getColumn (0).target[1].getSelectedId() == 1 + 5; }));
+
+    auto& box = effects().getColumn (1).target[0];
+    box.grabKeyboardFocus();
+    pump (50);
+    for (int k = 0; k < 5; ++k)
+        display.key ("Down");
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/insert/sel") == "Fx2A"; }));
+    EXPECT_EQ (ch5.getIndex(), 3);
+    EXPECT_EQ (effects().getColumn (0).target[1].getSelectedId(), 1); // "OFF"
+    EXPECT_TRUE (effects().getColumn (1).insertOn[0].isVisible());
+    EXPECT_EQ (effects().getColumn (1).insertOn[0].getParameter(), session().getMixer().channels[4]->insert->on);
+    // The keys stepped through channels 1 to 4 on the way: none keeps the insert.
+    for (int ch = 0; ch < 4; ++ch)
+        EXPECT_EQ (session().getMixer().channels[ch]->insert->sel->getIndex(), 0) << ch;
+}
+
+TEST_F (EffectWindowOnTheMixer, OpeningAndClosingLeavesNoBindingBehind)
+{
+    ASSERT_TRUE (connect());
+    auto& page = effectWindow (3);
+    auto& slot = unit (3);
+
+    for (int k = 0; k < 300; ++k)
+    {
+        slot.type->setIndex (k % EffectTypes::typeCount);
+        ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+        pump (1);
+        ASSERT_NE (page.getPanel(), nullptr);
+        // The mixer's own report of an earlier type may come in between:
+        // the panel follows the slot's type, whichever it is.
+        EXPECT_TRUE (runUntil ([&] { return page.getPanel()->getType() == slot.type->getIndex(); }, 2000));
+        windows().close (Clocalprefs::fx4Window);
+        ASSERT_EQ (page.getPanel(), nullptr);
+    }
+
+    // Escape closes it too, from a real key press.
+    ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+    // The title reaches the X server as the editor's loop runs.
+    std::optional<XWindowId> w;
+    ASSERT_TRUE (runUntil ([&] { return (w = display.findWindow (page.title().toStdString())).has_value(); }));
+    display.focus (*w);
+    pump (100);
+    display.key ("Escape");
+    ASSERT_TRUE (runUntil ([&] { return ! windows().isOpen (Clocalprefs::fx4Window); }));
+    EXPECT_EQ (page.getPanel(), nullptr);
+
+    // Changes after the close, local and from the mixer, reach no control
+    // that is gone (the address sanitizer watches this).
+    slot.type->setIndex (hall);
+    for (int i = 0; i < 12; ++i)
+        slot.pars[i]->setIndex (3);
+    cli ("set /fx/4/type DLY");
+    cli ("set /fx/4/par/02 500");
+    EXPECT_TRUE (runUntil ([&] { return slot.type->getIndex() == stereoDelay; }));
+    pump (200);
+    EXPECT_EQ (page.getPanel(), nullptr);
+}
+
+} // namespace orva::test

@@ -1,0 +1,100 @@
+// Every effect type's panel drawn the way the effect window draws it, at GUI
+// scale 1.0 and 2.0, for looking at: effects_gallery [output directory]
+// writes one PNG per type, page and scale, the effects rack and the effects
+// page.
+
+#include "effects/Cfxrackselect.h"
+#include "effects/ChannelEffect.h"
+#include "effects/EffectComponent.h"
+#include "effects/EffectContent.h"
+#include "effects/EffectPanelTable.h"
+#include "effects/EffectTap.h"
+#include "effects/EffectTypes.h"
+#include "controls/ControlContext.h"
+#include "controls/ControlLookAndFeel.h"
+#include "model/Cfxunit.h"
+#include "model/Clocal.h"
+#include "model/Croot.h"
+#include "model/LocalTree.h"
+#include "model/MixerTree.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdio>
+
+using namespace orva;
+
+namespace
+{
+    bool writePng (juce::Component& c, const juce::File& file, float scale)
+    {
+        const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat png;
+        const bool ok = out.openedOk() && png.writeImageToStream (image, out);
+        if (ok)
+            std::printf ("wrote %s\n", file.getFullPathName().toRawUTF8());
+        return ok;
+    }
+
+    juce::String fileWord (int type)
+    {
+        return juce::String (EffectTypes::word (type)).replaceCharacter ('/', '-');
+    }
+}
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    ControlLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    ControlContext::setMetersRunningSource ([] { return true; });
+
+    auto root = buildMixerTree();
+    auto local = buildLocalTree();
+    ControlContext::setPreferences (root->localPrefs);
+
+    const juce::File directory = argc > 1 ? juce::File::getCurrentWorkingDirectory().getChildFile (argv[1])
+                                          : juce::File::getCurrentWorkingDirectory();
+    directory.createDirectory();
+    int failures = 0;
+    auto& slot = *root->fxUnits[0];
+    EffectTap tap;
+
+    for (int type = 0; type < EffectTypes::typeCount; ++type)
+    {
+        slot.type->setIndex (type); // offline: the type's defaults
+        const int pages = EffectPanelTable::pageCount (type);
+        for (int page = 0; page < pages; ++page)
+        {
+            EffectComponent window (slot, *local->effects[0], tap, {});
+            window.openEffectWindow();
+            local->effects[0]->fxlayer->setIndex (page);
+            window.showPage();
+            for (float scale : { 1.0f, 2.0f })
+            {
+                const auto name = juce::String::formatted ("fx-%02d-", type) + fileWord (type) + "-p" + juce::String (page + 1)
+                                  + "-" + juce::String ((int) scale) + "x.png";
+                failures += writePng (window, directory.getChildFile (name), scale) ? 0 : 1;
+            }
+        }
+    }
+
+    {
+        slot.type->setIndex (13);
+        root->fxUnits[1]->type->setIndex (10);
+        root->fxUnits[2]->type->setIndex (38);
+        ChannelEffect page (*root, {});
+        page.setSize (989, 306);
+        for (float scale : { 1.0f, 2.0f })
+            failures += writePng (page, directory.getChildFile ("fx-page-" + juce::String ((int) scale) + "x.png"), scale) ? 0 : 1;
+
+        Cfxrackselect rack (*slot.type);
+        for (float scale : { 1.0f, 2.0f })
+            failures += writePng (rack, directory.getChildFile ("fx-rack-" + juce::String ((int) scale) + "x.png"), scale) ? 0 : 1;
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    return failures == 0 ? 0 : 1;
+}
