@@ -5,32 +5,44 @@
 namespace orva
 {
 
-namespace
-{
-    // Often enough that a key is handled before a person notices, seldom
-    // enough to cost nothing measurable.
-    constexpr int checkIntervalMs = 10;
-}
-
 XEventWake::XEventWake (juce::Component& w)
-    : window (w)
+    : juce::ComponentMovementWatcher (&w),
+      window (w)
 {
    #if JUCE_LINUX || JUCE_BSD
     if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
     {
         juce::XWindowSystemUtilities::ScopedXLock lock;
         wakeAtom = juce::X11Symbols::getInstance()->xInternAtom (display, "ORVA_EDIT_WAKE", False);
-        startTimer (checkIntervalMs);
     }
    #endif
+    componentPeerChanged();
 }
 
 XEventWake::~XEventWake()
 {
-    stopTimer();
+    detach();
 }
 
-void XEventWake::timerCallback()
+void XEventWake::detach()
+{
+    // A peer that was replaced is already gone.
+    if (peer != nullptr && juce::ComponentPeer::isValidPeer (peer))
+        peer->removeVBlankListener (this);
+    peer = nullptr;
+}
+
+void XEventWake::componentPeerChanged()
+{
+    detach();
+    if (wakeAtom == 0)
+        return;
+    peer = window.getPeer();
+    if (peer != nullptr)
+        peer->addVBlankListener (this);
+}
+
+void XEventWake::onVBlank()
 {
    #if JUCE_LINUX || JUCE_BSD
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();

@@ -1,5 +1,7 @@
 #include "ChannelEffect.h"
 
+#include <algorithm>
+
 #include "Cfxrackselect.h"
 #include "EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
@@ -76,7 +78,7 @@ ChannelEffect::ChannelEffect (Croot& m, Links l)
     }
 
     refreshTargets();
-    startTimer (lightTickMs);
+    followBlinks();
 }
 
 ChannelEffect::~ChannelEffect()
@@ -166,6 +168,18 @@ void ChannelEffect::showType (int s)
     c.picture.setType (unit.type->getIndex());
     c.tap.setVisible (EffectTap::tapParameter (unit) != nullptr);
     taps[(size_t) s].updateBlink (unit);
+    followBlinks();
+}
+
+void ChannelEffect::followBlinks()
+{
+    // The lights' timer runs only while a slot blinks: an idle editor wakes for nothing.
+    const bool blinking = std::any_of (taps.begin(), taps.end(),
+                                       [] (const EffectTap& t) { return t.blinkPeriod() > 0 || t.isLit(); });
+    if (blinking && ! isTimerRunning())
+        startTimer (lightTickMs);
+    else if (! blinking)
+        stopTimer();
 }
 
 void ChannelEffect::refreshAll()
@@ -199,7 +213,10 @@ void ChannelEffect::recordArrived (const ChangeMessage& m)
     else if (m.kind == NodeKind::effectUnit && m.id < slots)
         showType (m.id);
     else if (m.kind == NodeKind::effectParameters && m.id < slots)
+    {
         taps[m.id].updateBlink (*mixer.fxUnits[m.id]);
+        followBlinks();
+    }
 }
 
 void ChannelEffect::buttonClicked (juce::Button* b)
@@ -229,6 +246,7 @@ void ChannelEffect::timerCallback()
     for (int s = 0; s < slots; ++s)
         if (taps[(size_t) s].tick (now))
             columns[(size_t) s]->tap.setToggleState (taps[(size_t) s].isLit(), juce::dontSendNotification);
+    followBlinks();
 }
 
 void ChannelEffect::paint (juce::Graphics& g)

@@ -74,6 +74,7 @@ private:
     void refreshTargets();
     void showType (int slot);
     void timerCallback() override;
+    void followBlinks();
     int baseX (int slot) const noexcept { return 100 + slot * (getWidth() / slots); }
 
     Croot& mixer;
