@@ -1,0 +1,144 @@
+#include "SurfaceEditor.h"
+
+#include "app/EditorSession.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "editors/ChannelEq.h"
+#include "editors/ChannelGeq.h"
+#include "model/Cchannel.h"
+#include "model/Cgeq.h"
+#include "model/Cchpeq.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/QuestionBox.h"
+#include "model/Croot.h"
+#include "surface/FaderSection.h"
+
+#include <cstdlib>
+
+namespace orva::test
+{
+
+namespace
+{
+    constexpr int channel1 = 0, bus1 = 21;
+}
+
+/** The graphic EQ page of the main window against a
+    simulated mixer, driven by real X input; orva-cli is the other client. */
+class GeqDetailsOnTheMixer : public SurfaceEditor
+{
+protected:
+    template <class PageType>
+    PageType& page (const char* name)
+    {
+        return *dynamic_cast<PageType*> (mainWindow->getContent().findPage (name));
+    }
+
+    ChannelEq& eq() { return page<ChannelEq> ("eq"); }
+    ChannelGeq& geq() { return eq().getGeq(); }
+    Croot& mixer() { return session().getMixer(); }
+
+    static std::string inFile (const Cparam& p)
+    {
+        char text[Cparam::displayCapacity * 2] {};
+        p.formatForFile (text);
+        return text;
+    }
+
+    void show (int strip, int tab)
+    {
+        session().getLocal().chan->selidx->setIndex (strip);
+        section().selectTab (tab);
+        pump (200);
+    }
+
+    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
+    void shot (const std::string& name)
+    {
+        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+        {
+            pump (300);
+            display.savePng (std::string (shots) + "/" + name + ".png");
+        }
+    }
+};
+
+TEST_F (GeqDetailsOnTheMixer, GraphicEqBandsReachTheMixerAndFollowAnotherClient)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /bus/1/eq/mode GEQ");
+    auto& mode = *mixer().channels[bus1]->eq->mode;
+    ASSERT_TRUE (runUntil ([&] { return mode.getIndex() == 1; }));
+    show (bus1, FaderSection::eqTab);
+    ASSERT_TRUE (runUntil ([&] { return geq().isShowing(); }));
+    ASSERT_EQ (geq().getStripIndex(), bus1);
+
+    // Dragging the "1k" fader up raises the band on the mixer.
+    auto& bands = mixer().channels[bus1]->geq->bands;
+    auto& k1 = *bands[17];
+    const int before = k1.getIndex();
+    dragSlider (geq().getBandFader (17).getFader(), -30);
+    ASSERT_TRUE (runUntil ([&] { return k1.getIndex() > before; })) << k1.getIndex();
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/bus/1/geq/1k") == inFile (k1); }))
+        << mixerValues ("/bus/1/geq/1k") << " against " << inFile (k1);
+    EXPECT_EQ (bands[16]->getIndex(), 30) << "the neighbour stays flat";
+
+    // Another client's change moves the fader's cap.
+    auto& f100 = geq().getBandFader (7);
+    const int capTop = f100.capBounds().getY();
+    cli ("set /bus/1/geq/100 -12");
+    ASSERT_TRUE (runUntil ([&] { return f100.capBounds().getY() > capTop + 30; })) << f100.capBounds().getY() - capTop;
+
+    // RESET: cancelled it keeps the bands, confirmed it flattens all 31.
+    session().getQuestions().answerNext ("Reset GEQ and lose", 1);
+    clickCentre (geq().getResetButton());
+    pump (300);
+    EXPECT_EQ (mixerValues ("/bus/1/geq/100"), inFile (*bands[7]));
+    EXPECT_NE (bands[7]->getIndex(), 30);
+    session().getQuestions().answerNext ("Reset GEQ and lose", 0);
+    clickCentre (geq().getResetButton());
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/bus/1/geq/100") == "0.0" && mixerValues ("/bus/1/geq/1k") == "0.0"; }))
+        << mixerValues ("/bus/1/geq/100") << " " << mixerValues ("/bus/1/geq/1k");
+
+    // "PEQ" on this page is the EQ mode, and the tabs follow it.
+    auto& buttons = geq().getModeButtons();
+    clickCentre (buttons.getButton (0));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/bus/1/eq/mode") == "PEQ"; })) << mixerValues ("/bus/1/eq/mode");
+    EXPECT_TRUE (runUntil ([&] { return eq().getTabs().getCurrentTabIndex() == 0; }));
+
+    // An input channel leaves the graphic EQ page as it was.
+    show (channel1, FaderSection::eqTab);
+    EXPECT_EQ (geq().getStripIndex(), bus1);
+}
+
+TEST_F (GeqDetailsOnTheMixer, PagesAtBothScales)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /bus/1/eq/mode GEQ");
+    cli ("set /lr/eq/mode GEQ");
+    cli ("set /bus/1/geq/250 -9");
+    cli ("set /lr/geq/4k 6");
+    pump (300);
+    auto& scale = *mixer().localPrefs->guiscale;
+
+    for (float s : { 1.0f, 2.0f })
+    {
+        scale.setReal (s);
+        pump (500);
+        const auto suffix = "-scale" + std::to_string ((int) s);
+
+        for (auto [strip, name] : { std::pair { bus1, "bus1" }, std::pair { (int) Cchannel::mainLR, "lr" } })
+        {
+            show (strip, FaderSection::eqTab);
+            EXPECT_TRUE (runUntil ([&] { return geq().isShowing() && geq().getStripIndex() == strip; })) << name;
+            shot (std::string ("geq-") + name + suffix);
+        }
+    }
+    scale.setReal (1.0f);
+}
+
+} // namespace orva::test
