@@ -3,10 +3,15 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "editors/ChannelDetails.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGeq.h"
 #include "model/Cchannel.h"
 #include "model/Cgeq.h"
+#include "model/Cchgate.h"
+#include "model/Cchmix.h"
+#include "model/Cchsend.h"
+#include "model/Cgrpmap.h"
 #include "model/Cchpeq.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -22,10 +27,10 @@ namespace orva::test
 
 namespace
 {
-    constexpr int channel1 = 0, bus1 = 21;
+    constexpr int channel1 = 0, auxReturn = 16, bus1 = 21, fxSend1 = 27;
 }
 
-/** The graphic EQ page of the main window against a
+/** The graphic EQ and channel details pages of the main window against a
     simulated mixer, driven by real X input; orva-cli is the other client. */
 class GeqDetailsOnTheMixer : public SurfaceEditor
 {
@@ -38,6 +43,7 @@ protected:
 
     ChannelEq& eq() { return page<ChannelEq> ("eq"); }
     ChannelGeq& geq() { return eq().getGeq(); }
+    ChannelDetails& details() { return page<ChannelDetails> ("details"); }
     Croot& mixer() { return session().getMixer(); }
 
     static std::string inFile (const Cparam& p)
@@ -114,6 +120,63 @@ TEST_F (GeqDetailsOnTheMixer, GraphicEqBandsReachTheMixerAndFollowAnotherClient)
     EXPECT_EQ (geq().getStripIndex(), bus1);
 }
 
+TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /ch/01/mix/03/tap POST");
+    cli ("set /config/buslink/1-2 OFF");
+    show (channel1, FaderSection::channelTab);
+    ASSERT_TRUE (runUntil ([&] { return details().isShowing() && details().isContentShown(); }));
+    auto& strip = *mixer().channels[channel1];
+
+    // A send drag and a DCA click reach the mixer.
+    auto& level = *strip.mix->sends[0]->level;
+    const int before = level.getIndex();
+    auto& sendFader = details().getSendFader (0);
+    const auto from = onScreen (sendFader, { 20, sendFader.getHeight() / 2 });
+    display.drag (from.x, from.y, from.x + 40, from.y);
+    ASSERT_TRUE (runUntil ([&] { return level.getIndex() != before; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/mix/01/level") == inFile (level); }))
+        << mixerValues ("/ch/01/mix/01/level") << " against " << inFile (level);
+
+    auto& dca = *strip.grp->dca;
+    cli ("set /ch/01/grp/dca 1");
+    ASSERT_TRUE (runUntil ([&] { return dca.getIndex() == 1 && details().getDcaButton (0).getToggleState(); }));
+    clickCentre (details().getDcaButton (1));
+    EXPECT_TRUE (runUntil ([&] { return dca.getIndex() == 2 && mixerValues ("/ch/01/grp/dca") == inFile (dca); }))
+        << "DCA 2 only: " << mixerValues ("/ch/01/grp/dca");
+    clickCentre (details().getDcaButton (1));
+    EXPECT_TRUE (runUntil ([&] { return dca.getIndex() == 0 && mixerValues ("/ch/01/grp/dca") == inFile (dca); }))
+        << mixerValues ("/ch/01/grp/dca");
+
+    // Another client: the gate picture, a send tap and a bus link.
+    const auto columns = details().getGatePicture().getColumns();
+    cli ("set /ch/01/gate/thr -30");
+    EXPECT_TRUE (runUntil ([&] { return details().getGatePicture().getColumns() != columns; }));
+    cli ("set /ch/01/mix/03/tap GRP");
+    EXPECT_TRUE (runUntil ([&] { return details().getGroupSwitch (2).isVisible() && ! details().getSendFader (2).isVisible(); }));
+    cli ("set /config/buslink/1-2 ON");
+    EXPECT_TRUE (runUntil ([&] { return details().getSendPan (0).isVisible() && ! details().getSendFader (1).isVisible(); }));
+    cli ("set /config/buslink/1-2 OFF");
+    EXPECT_TRUE (runUntil ([&] { return ! details().getSendPan (0).isVisible() && details().getSendFader (1).isVisible(); }));
+
+    // What each kind of strip has.
+    show (auxReturn, FaderSection::channelTab);
+    EXPECT_TRUE (details().isContentShown());
+    EXPECT_FALSE (details().getGatePicture().isVisible());
+    EXPECT_FALSE (details().getCompressorPicture().isVisible());
+    EXPECT_TRUE (details().getSendFader (0).isVisible());
+    show (bus1, FaderSection::channelTab);
+    EXPECT_TRUE (details().getCompressorPicture().isVisible());
+    EXPECT_FALSE (details().getSendFader (0).isVisible());
+    show (fxSend1, FaderSection::channelTab);
+    EXPECT_FALSE (details().isContentShown());
+    show (Cchannel::mainLR, FaderSection::channelTab);
+    EXPECT_TRUE (details().isContentShown());
+    EXPECT_FALSE (details().getMainSwitch().isVisible());
+}
+
 TEST_F (GeqDetailsOnTheMixer, PagesAtBothScales)
 {
     ASSERT_TRUE (connect());
@@ -136,6 +199,13 @@ TEST_F (GeqDetailsOnTheMixer, PagesAtBothScales)
             show (strip, FaderSection::eqTab);
             EXPECT_TRUE (runUntil ([&] { return geq().isShowing() && geq().getStripIndex() == strip; })) << name;
             shot (std::string ("geq-") + name + suffix);
+        }
+        for (auto [strip, name] : { std::pair { channel1, "ch01" }, std::pair { auxReturn, "aux" },
+                                    std::pair { bus1, "bus1" }, std::pair { (int) Cchannel::mainLR, "lr" } })
+        {
+            show (strip, FaderSection::channelTab);
+            EXPECT_TRUE (runUntil ([&] { return details().isShowing() && details().getStripIndex() == strip; })) << name;
+            shot (std::string ("details-") + name + suffix);
         }
     }
     scale.setReal (1.0f);
