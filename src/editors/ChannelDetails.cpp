@@ -44,11 +44,6 @@ namespace
         c.setVisible (p != nullptr);
     }
 
-    juce::StringArray gainLabels (bool line)
-    {
-        return line ? juce::StringArray { "+20", "+12", "+4", "-4", "-12" }
-                    : juce::StringArray { "+60", "+48", "+36", "+24", "+12", "0", "-12" };
-    }
 }
 
 ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
@@ -75,9 +70,8 @@ ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
     }
     eqPicture.setInterceptsMouseClicks (false, false);
 
-    trimScale.setLabels ({ "+18", "+12", "+6", "0", "-6", "-12", "-18" }, 22);
     lowCutScale.setLabels ({ "400", "200", "100", "50", "20" }, 22);
-    gainScale.setLabels (gainLabels (false), 22);
+    lineScale.setLabels ({ "+20", "+12", "+4", "-4", "-12" }, 22);
 
     insertSelector.setColour (juce::ComboBox::textColourId, juce::Colour (Palette::text));
     insertSelector.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
@@ -89,8 +83,9 @@ ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
         f.setSliderStyle (juce::Slider::LinearHorizontal);
     for (auto& f : sendPans)
         f.setSliderStyle (juce::Slider::LinearHorizontal);
+    // The switch stands in for the fader of a send whose tap is "GRP".
     for (auto& s : groupSwitches)
-        s.setButtonText ("GRP");
+        s.setTooltip ("GRP");
 
     for (auto* b : { &automix[0], &automix[1] })
         b->setButtonText (b == &automix[0] ? "1" : "2");
@@ -108,7 +103,7 @@ ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
         }
 
     for (juce::Component* c : std::initializer_list<juce::Component*> {
-             &returnSwitch, &phantom, &polarity, &link, &insertOn, &gain, &trim, &gainScale, &trimScale, &lowCutScale,
+             &returnSwitch, &phantom, &polarity, &link, &insertOn, &gain, &trim, &micScale, &lineScale, &trimScale, &lowCutScale,
              &insertSelector, &gatePicture, &compPicture, &eqPicture, &gateThreshold, &compThreshold, &gateReduction,
              &compReduction, &gateOn, &eqOn, &compOn, &lowCutOn, &lowCut, &mainOn, &panBox, &pan })
         content.push_back (c);
@@ -170,7 +165,7 @@ void ChannelDetails::showChannel (int index)
     if (shown)
     {
         auto& strip = *mixer.channels[index];
-        stereoStrip = ! isInput() || (strip.link != nullptr && strip.link->getIndex() == 1);
+        stereoStrip = isReturn() || index == Cchannel::mainLR || (strip.link != nullptr && strip.link->getIndex() == 1);
         bindInput (strip);
         bindProcessing (strip);
         bindSends (strip);
@@ -202,8 +197,8 @@ void ChannelDetails::bindInput (Cchannel& strip)
     auto* amp = headAmp >= 0 ? mixer.headAmps[headAmp] : nullptr;
     bindOrHide (gain, amp != nullptr ? amp->gain : nullptr);
     bindOrHide (phantom, isInput() && amp != nullptr ? amp->phantom : nullptr);
-    setIfShown (gainScale, gain.isVisible());
-    gainScale.setLabels (gainLabels (headAmp >= firstLineHeadAmp), 22);
+    setIfShown (micScale, gain.isVisible() && headAmp < firstLineHeadAmp);
+    setIfShown (lineScale, gain.isVisible() && headAmp >= firstLineHeadAmp);
     gainLabel = amp != nullptr && amp->phantom != nullptr ? "Mic Gain" : "Gain";
 
     bindOrHide (polarity, isInput() ? pre->invert : nullptr);
@@ -523,7 +518,8 @@ void ChannelDetails::resized()
     gain.setBounds (94, 160, 32, 114);
     trim.setBounds (152, 160, 32, 114);
     insertSelector.setBounds (125, 134, 68, 24);
-    gainScale.setBounds (82, 164, 42, 106);
+    micScale.setBounds (82, 164, 42, 106);
+    lineScale.setBounds (82, 164, 42, 106);
     trimScale.setBounds (154, 164, 42, 106);
     lowCutScale.setBounds (340, 164, 60, 106);
 

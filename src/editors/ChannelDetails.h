@@ -45,7 +45,7 @@ public:
     int getStripIndex() const noexcept { return stripIndex; }
     bool isContentShown() const noexcept { return contentShown; }
     xFader& getSendFader (int k) { return sendFaders[(size_t) k]; }
-    xButton& getGroupSwitch (int k) { return groupSwitches[(size_t) k]; }
+    tButton& getGroupSwitch (int k) { return groupSwitches[(size_t) k]; }
     xFader& getSendPan (int pair) { return sendPans[(size_t) pair]; }
     xFader& getGainFader() noexcept { return gain; }
     tButton& getPhantomSwitch() noexcept { return phantom; }
@@ -93,7 +93,9 @@ private:
     tButton returnSwitch { "Return" }, phantom { "Phantom" }, polarity { "Polarity" }, link { "StereoLink" },
         insertOn { "insert" };
     xFader gain { xFader::vertical }, trim { xFader::vertical };
-    Cfaderscale gainScale { 9 }, trimScale { 9 }, lowCutScale { 9 };
+    // The microphone gain has a scale of its own; the line gain of head amps
+    // 17 to 24 is shorter.
+    Cfaderscale micScale { 0 }, lineScale { 9 }, trimScale { 2 }, lowCutScale { 9 };
     juce::ComboBox insertSelector { "insert selector" };
     juce::String gainLabel;
 
@@ -109,7 +111,7 @@ private:
 
     // Sends
     std::array<xFader, sendCount> sendFaders;
-    std::array<xButton, busSends> groupSwitches;
+    std::array<tButton, busSends> groupSwitches;
     std::array<xFader, busSends / 2> sendPans;
 
     // Main and groups

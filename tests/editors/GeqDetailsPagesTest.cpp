@@ -12,6 +12,8 @@
 #include "model/Cchmix.h"
 #include "model/Cchsend.h"
 #include "model/Cgrpmap.h"
+#include "model/Cchinsert.h"
+#include "model/Cfxunit.h"
 #include "model/Cchpeq.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -160,6 +162,25 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     EXPECT_TRUE (runUntil ([&] { return details().getSendPan (0).isVisible() && ! details().getSendFader (1).isVisible(); }));
     cli ("set /config/buslink/1-2 OFF");
     EXPECT_TRUE (runUntil ([&] { return ! details().getSendPan (0).isVisible() && details().getSendFader (1).isVisible(); }));
+
+    // Taking channel 7's insert asks first.
+    cli ("set /fx/2/insert ON");
+    cli ("set /fx/3/insert OFF");
+    cli ("set /ch/07/insert/sel Fx2A");
+    auto& sel7 = *mixer().channels[6]->insert->sel;
+    ASSERT_TRUE (runUntil ([&] { return sel7.getIndex() == 3 && mixer().fxUnits[2]->insert->getIndex() == 0; }));
+    session().getQuestions().answerNext ("Insert position already in use!", 0);
+    details().getInsertSelector().setSelectedId (4); // "Fx2A"
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx2A" && mixerValues ("/ch/07/insert/sel") == "OFF"; }))
+        << mixerValues ("/ch/01/insert/sel") << " " << mixerValues ("/ch/07/insert/sel");
+    EXPECT_EQ (details().getInsertSelector().getText(), "Fx2A");
+
+    // A slot used as a send effect: Cancel keeps the insert and the send effect.
+    session().getQuestions().answerNext ("Side-chain Effect!", 1);
+    details().getInsertSelector().setSelectedId (6); // "Fx3A"
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx3A"; })) << mixerValues ("/ch/01/insert/sel");
+    pump (200);
+    EXPECT_EQ (mixer().fxUnits[2]->insert->getIndex(), 0) << "still a send effect";
 
     // What each kind of strip has.
     show (auxReturn, FaderSection::channelTab);
