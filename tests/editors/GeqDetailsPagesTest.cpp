@@ -1,4 +1,4 @@
-#include "SurfaceEditor.h"
+#include "ChannelTabsOnTheMixer.h"
 
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
@@ -34,43 +34,12 @@ namespace
 
 /** The graphic EQ and channel details pages of the main window against a
     simulated mixer, driven by real X input; orva-cli is the other client. */
-class GeqDetailsOnTheMixer : public SurfaceEditor
+class GeqDetailsOnTheMixer : public ChannelTabsOnTheMixer
 {
 protected:
-    template <class PageType>
-    PageType& page (const char* name)
-    {
-        return *dynamic_cast<PageType*> (mainWindow->getContent().findPage (name));
-    }
-
     ChannelEq& eq() { return page<ChannelEq> ("eq"); }
     ChannelGeq& geq() { return eq().getGeq(); }
     ChannelDetails& details() { return page<ChannelDetails> ("details"); }
-    Croot& mixer() { return session().getMixer(); }
-
-    static std::string inFile (const Cparam& p)
-    {
-        char text[Cparam::displayCapacity * 2] {};
-        p.formatForFile (text);
-        return text;
-    }
-
-    void show (int strip, int tab)
-    {
-        session().getLocal().chan->selidx->setIndex (strip);
-        section().selectTab (tab);
-        pump (200);
-    }
-
-    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
-    void shot (const std::string& name)
-    {
-        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        {
-            pump (300);
-            display.savePng (std::string (shots) + "/" + name + ".png");
-        }
-    }
 };
 
 TEST_F (GeqDetailsOnTheMixer, GraphicEqBandsReachTheMixerAndFollowAnotherClient)
