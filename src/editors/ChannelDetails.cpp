@@ -18,6 +18,7 @@
 #include "model/Cgrpmap.h"
 #include "model/Cheadamp.h"
 #include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "model/NodeKind.h"
@@ -354,6 +355,11 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
                 showSends();
             break;
         case NodeKind::stereoLinks: showChannel (stripIndex); break;
+        case NodeKind::localPrefs:
+            // Another model class has other head amps and USB returns.
+            if (changedParameter (m) == mixer.localPrefs->xmodel)
+                showChannel (stripIndex);
+            break;
         case NodeKind::insert:      showInsert(); break;
         case NodeKind::mix:
         case NodeKind::automix:

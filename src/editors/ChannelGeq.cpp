@@ -139,7 +139,7 @@ void ChannelGeq::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (Palette::panelLight));
     g.setColour (juce::Colour (Palette::panelDarkest));
     g.fillRect (81, 2, 700, getHeight() - 4);
-    g.setColour (juce::Colour (Palette::panelDarkest));
+    g.setColour (juce::Colour (Palette::geqFaderArea));
     g.fillRect (100, 30, 660, 180);
 
     for (int k = 0; k < bands; ++k)
