@@ -7,6 +7,7 @@
 #include "SetupModule.h"
 #include "WindowSet.h"
 #include "editors/ChannelCompressor.h"
+#include "editors/ChannelDetails.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGate.h"
 #include "effects/ChannelEffect.h"
@@ -179,6 +180,15 @@ namespace
                   auto& s = c.session;
                   auto page = std::make_unique<ChannelCompressor> (s.getMixer(), s.getLocal(), s.getQuestions());
                   c.page<FaderSection> ("fader").setTabPage (FaderSection::compTab, *page);
+                  return page;
+              } },
+
+            { .name = "details",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelDetails> (s.getMixer(), s.getLocal(), s.getQuestions());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::channelTab, *page);
                   return page;
               } },
 

@@ -20,7 +20,8 @@ ChannelEq::ChannelEq (Croot& m, Clocal& l, QuestionBox& questions, std::function
     : ChannelPage ("ChannelEq"),
       mixer (m),
       local (l),
-      peq (m, l, questions, std::move (renewAnalyser))
+      peq (m, l, questions, renewAnalyser),
+      geq (m, l, questions, renewAnalyser)
 {
     tabs.setTabBarDepth (tabBarDepth);
     tabs.setOutline (0);
@@ -47,7 +48,7 @@ void ChannelEq::setTabCount (int count)
 
     tabs.clearTabs();
     for (int t = 0; t < count; ++t)
-        tabs.addTab (tabNames[t], juce::Colour (Palette::panelLight), t == 0 ? (juce::Component*) &peq : &graphic, false);
+        tabs.addTab (tabNames[t], juce::Colour (Palette::panelLight), t == 0 ? (juce::Component*) &peq : &geq, false);
 }
 
 void ChannelEq::showChannel (int index)
@@ -62,6 +63,8 @@ void ChannelEq::showChannel (int index)
         tabs.getTabbedButtonBar().setCurrentTabIndex (mode->getIndex(), false);
 
     peq.showStrip (hasEq ? index : -1);
+    if (mode != nullptr)
+        geq.showStrip (index);
 }
 
 void ChannelEq::refreshAll()
@@ -85,6 +88,7 @@ void ChannelEq::recordArrived (const ChangeMessage& m)
         tabs.getTabbedButtonBar().setCurrentTabIndex (mode->getIndex(), false);
 
     peq.handleChange (m);
+    geq.handleChange (m);
 }
 
 void ChannelEq::resized()

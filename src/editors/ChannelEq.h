@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelGeq.h"
 #include "ChannelPeq.h"
 
 #include "surface/ChannelPage.h"
@@ -24,6 +25,7 @@ public:
     void refreshAll() override;
 
     ChannelPeq& getPeq() noexcept { return peq; }
+    ChannelGeq& getGeq() noexcept { return geq; }
     juce::TabbedComponent& getTabs() noexcept { return tabs; }
 
     /** The user picked a tab: on a bus or the main LR it is the EQ mode. */
@@ -39,9 +41,8 @@ private:
     Clocal& local;
     int stripIndex = -1;
     ChannelPeq peq;
-    // The graphic EQ modes' editor has a page of its own to come; until
-    // then their tabs show an empty panel.
-    juce::Component graphic;
+    // Both graphic EQ modes edit the same 31 bands.
+    ChannelGeq geq;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtRight };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelEq)

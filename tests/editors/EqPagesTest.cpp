@@ -1,4 +1,4 @@
-#include "SurfaceEditor.h"
+#include "ChannelTabsOnTheMixer.h"
 
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
@@ -31,35 +31,13 @@ namespace
 
 /** The EQ, Gate and Comp tabs of the main window against a simulated
     mixer, driven by real X input; orva-cli is the other client. */
-class EqPagesOnTheMixer : public SurfaceEditor
+class EqPagesOnTheMixer : public ChannelTabsOnTheMixer
 {
 protected:
-    template <class PageType>
-    PageType& page (const char* name)
-    {
-        return *dynamic_cast<PageType*> (mainWindow->getContent().findPage (name));
-    }
-
     ChannelEq& eq() { return page<ChannelEq> ("eq"); }
     ChannelPeq& peq() { return eq().getPeq(); }
     ChannelGate& gate() { return page<ChannelGate> ("gate"); }
     ChannelCompressor& comp() { return page<ChannelCompressor> ("comp"); }
-    Croot& mixer() { return session().getMixer(); }
-
-    /** A value as scene files and orva-cli write it. */
-    static std::string inFile (const Cparam& p)
-    {
-        char text[Cparam::displayCapacity * 2] {};
-        p.formatForFile (text);
-        return text;
-    }
-
-    void show (int strip, int tab)
-    {
-        session().getLocal().chan->selidx->setIndex (strip);
-        section().selectTab (tab);
-        pump (200);
-    }
 
     /** The on-screen centre of a component, at the GUI scale in force. */
     juce::Point<int> scaledCentre (juce::Component& c)
@@ -72,16 +50,6 @@ protected:
     {
         const auto r = c.getScreenBounds();
         return display.capture ({ r.getX(), r.getY(), r.getWidth(), r.getHeight() });
-    }
-
-    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
-    void shot (const std::string& name)
-    {
-        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        {
-            pump (300);
-            display.savePng (std::string (shots) + "/" + name + ".png");
-        }
     }
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "EqAnalyser.h"
+
+#include "controls/FxFader.h"
+#include "controls/Page.h"
+#include "controls/Palette.h"
+#include "controls/rButton.h"
+#include "controls/tButton.h"
+#include "controls/xButton.h"
+#include "model/Cgeq.h"
+
+#include <array>
+#include <functional>
+
+namespace orva
+{
+
+class Cchannel;
+class Clocal;
+class Croot;
+class QuestionBox;
+
+/** The graphic EQ editor of a bus or the main LR: a fader for each of the
+    31 bands, the EQ switch and mode, a reset to flat, and the analyser
+    behind the faders. Other strips leave it as it is.
+
+    It follows the records its owner (the EQ tab) hands it: the strip's
+    bands, EQ switch and mode, the analyser settings of the editor's own
+    tree and the analyser stream. */
+class ChannelGeq : public Page,
+                   public juce::Button::Listener
+{
+public:
+    static constexpr int bands = Cgeq::bandCount;
+    static constexpr int bandPitch = 21;
+    static constexpr int firstBandX = 106;
+    static constexpr int faderTop = 40;
+    static constexpr int faderHeight = 128;
+
+    ChannelGeq (Croot& mixer, Clocal& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ~ChannelGeq() override;
+
+    /** Binds to a bus or the main LR; any other strip is ignored. */
+    void showStrip (int stripIndex);
+    void refreshAll() override;
+
+    int getStripIndex() const noexcept { return stripIndex; }
+    FxFader& getBandFader (int band) { return bandFaders[(size_t) band]; }
+    juce::TextButton& getResetButton() noexcept { return resetButton; }
+    xButton& getEqButton() noexcept { return eqOn; }
+    rButton& getModeButtons() noexcept { return modeButtons; }
+    xButton& getAnalyserButton() noexcept { return analyserOn; }
+    EqAnalyser& getAnalyser() noexcept { return analyser; }
+
+    void buttonClicked (juce::Button*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void recordArrived (const ChangeMessage& m) override;
+    void askReset();
+    void showAnalyser();
+    void paintBandMarks (juce::Graphics&, int band) const;
+    void paintScale (juce::Graphics&) const;
+
+    Croot& mixer;
+    Clocal& local;
+    QuestionBox& questions;
+    std::function<void()> renewAnalyser;
+    Cchannel* strip = nullptr;
+    int stripIndex = -1;
+
+    EqAnalyser analyser;
+    std::array<FxFader, bands> bandFaders;
+    xButton eqOn { "EQ", juce::Colour (Palette::accent) };
+    juce::TextButton resetButton { "RESET" };
+    rButton modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 4 };
+    xButton analyserOn { "RTA", juce::Colour (Palette::accent) };
+    tButton analyserPost { "Post" }, analyserSpec { "Spec" };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGeq)
+};
+
+} // namespace orva
