@@ -47,7 +47,7 @@ public:
 
     int getChannel() const noexcept { return channel; }
     bool showsContent() const noexcept { return contentShown; }
-    bool showsDestinations() const noexcept { return channel >= Cchannel::firstBus; }
+    bool showsDestinations() const noexcept { return contentShown && channel >= Cchannel::firstBus; }
     /** Row r (a send in the channel view, a channel in the destination
         view), tap k. */
     juce::ToggleButton& getTap (int row, int k) noexcept { return *taps[(size_t) (row * tapCount + k)]; }

@@ -14,6 +14,7 @@
 #include "model/Cgrpmap.h"
 #include "model/Cheadamp.h"
 #include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "surface/FaderSection.h"
@@ -230,6 +231,45 @@ TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
     show (Cchannel::firstFxSend, FaderSection::mainTab);
     EXPECT_FALSE (output().getPan().isVisible());
     EXPECT_TRUE (output().getMuteButton (0).isVisible());
+}
+
+TEST_F (ChannelPagesOnTheMixer, EachStripShowsWhatItHas)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    auto& scale = *mixer().localPrefs->guiscale;
+    const bool usbClass = mixer().modelClass.load() <= 1;
+
+    for (float s : { 1.0f, 2.0f })
+    {
+        scale.setReal (s);
+        pump (500);
+        const auto suffix = "-scale" + std::to_string ((int) s);
+        for (int strip : { 0, Cchannel::auxReturn, Cchannel::firstBus, Cchannel::mainLR })
+        {
+            const auto name = std::to_string (strip) + suffix;
+            show (strip, FaderSection::inputTab);
+            EXPECT_EQ (input().showsContent(), strip < Cchannel::inputCount || (strip < Cchannel::firstBus && usbClass)) << strip;
+            shot ("input-" + name);
+            show (strip, FaderSection::sendsTab);
+            EXPECT_EQ (sends().showsContent(), strip != Cchannel::mainLR) << strip;
+            EXPECT_EQ (sends().showsDestinations(), strip == Cchannel::firstBus) << strip;
+            shot ("sends-" + name);
+            show (strip, FaderSection::mainTab);
+            EXPECT_EQ (output().getAutomixButton (0).isVisible(), strip < Cchannel::inputCount) << strip;
+            EXPECT_EQ (output().getMainStereo().isVisible(), strip != Cchannel::mainLR) << strip;
+            shot ("main-" + name);
+        }
+    }
+    scale.setReal (1.0f);
+
+    // An effect send: its five taps per channel and its groups only.
+    show (Cchannel::firstFxSend, FaderSection::sendsTab);
+    EXPECT_TRUE (sends().getTap (0, 4).isVisible());
+    EXPECT_FALSE (sends().getTap (0, 5).isVisible()) << "effect sends have no sub-group tap";
+    show (Cchannel::firstFxSend, FaderSection::mainTab);
+    EXPECT_FALSE (output().getPan().isVisible());
+    EXPECT_TRUE (output().getDcaButton (3).isVisible());
 }
 
 } // namespace orva::test
