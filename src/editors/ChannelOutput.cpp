@@ -126,6 +126,8 @@ void ChannelOutput::showChannel (int b)
     panBox.bind (fxSend ? nullptr : strip.mix->pan);
     pan.setVisible (! fxSend);
     panBox.setVisible (! fxSend);
+    if (! fxSend)
+        pan.setDoubleClickReturnValue (true, (double) (strip.mix->pan->positionCount() / 2)); // the centre
 
     const bool input = b < Cchannel::inputCount;
     for (auto& button : automixButtons)

@@ -198,6 +198,7 @@ TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
     focusMainWindow();
     cli ("set /ch/03/grp/dca %0001");
     cli ("set /ch/03/grp/mute %0000");
+    cli ("set /ch/03/mix/pan 0");
     show (2, FaderSection::mainTab);
     ASSERT_TRUE (output().showsContent());
     auto& grp = *mixer().channels[2]->grp;
@@ -221,6 +222,19 @@ TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
     cli ("set /ch/03/grp/mute %0001");
     EXPECT_TRUE (runUntil ([&] { return output().getMuteButton (0).getToggleState() && ! output().getMuteButton (1).getToggleState(); }));
     shot ("main-ch03");
+
+    // The pan: a drag moves it, a double click centres it again.
+    auto& panValue = *mixer().channels[2]->mix->pan;
+    auto& pan = output().getPan();
+    const auto from = onScreen (pan, { pan.getWidth() / 2, pan.getHeight() / 2 });
+    display.drag (from.x, from.y, from.x + 40, from.y);
+    ASSERT_TRUE (runUntil ([&] { return panValue.getIndex() > panValue.positionCount() / 2; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/03/mix/pan") == inFile (panValue); })) << mixerValues ("/ch/03/mix/pan");
+    const auto at = onScreen (pan, { pan.getWidth() / 2, pan.getHeight() / 2 });
+    display.doubleClick (at.x, at.y);
+    EXPECT_TRUE (runUntil ([&] { return panValue.getIndex() == panValue.positionCount() / 2
+                                        && mixerValues ("/ch/03/mix/pan") == inFile (panValue); }))
+        << mixerValues ("/ch/03/mix/pan");
 
     // Main LR has its balance only; an effect send its groups only.
     show (Cchannel::mainLR, FaderSection::mainTab);
