@@ -9,7 +9,9 @@
 #include "model/Cchannel.h"
 #include "model/Cchannode.h"
 #include "model/Cchconfig.h"
+#include "model/Cchinsert.h"
 #include "model/Cchmix.h"
+#include "model/Cfxunit.h"
 #include "model/Cchsend.h"
 #include "model/Cgrpmap.h"
 #include "model/Cheadamp.h"
@@ -131,6 +133,51 @@ TEST_F (ChannelPagesOnTheMixer, InputPageSetsGainAndPhantomPowerOfTheSourcesHead
         << mixerValues ("/ch/01/config/insrc") << " " << mixer().channels[0]->config->insrc->getIndex();
     EXPECT_FALSE (phantom.isVisible());
     EXPECT_EQ (input().getSourceSelector().getText(), mixer().modelClass.load() <= 1 ? "LINE 17" : "USB L");
+}
+
+TEST_F (ChannelPagesOnTheMixer, InsertPositionInUseIsTakenOnlyWhenOverwritten)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /ch/04/insert/sel OFF");
+    cli ("set /bus/2/insert/sel Fx2B");
+    cli ("set /fx/2/insert ON");
+    cli ("set /fx/3/insert OFF");
+    show (3, FaderSection::inputTab);
+    ASSERT_TRUE (runUntil ([&] { return mixer().channels[22]->insert->sel->getIndex() == 4; }));
+    auto& selector = input().getInsertSelector();
+
+    // "Off" is the insert switch's job.
+    selector.setSelectedId (1, juce::sendNotificationSync);
+    pump (200);
+    EXPECT_EQ (mixerValues ("/ch/04/insert/sel"), "OFF");
+
+    // Bus 2 holds "FX2 B": cancelled, nothing changes.
+    auto& questions = session().getQuestions();
+    questions.answerNext ("Insert position already in use!", 1);
+    selector.setSelectedId (5, juce::sendNotificationSync);
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/04/insert/sel"), "OFF");
+    EXPECT_EQ (mixerValues ("/bus/2/insert/sel"), "Fx2B");
+
+    // Overwritten: the bus lets go and the channel takes it.
+    questions.answerNext ("Insert position already in use!", 0);
+    selector.setSelectedId (5, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx2B" && mixerValues ("/bus/2/insert/sel") == "OFF"; }))
+        << mixerValues ("/ch/04/insert/sel") << " " << mixerValues ("/bus/2/insert/sel");
+    EXPECT_TRUE (runUntil ([&] { return input().getInsertedType() == mixer().fxUnits[1]->type->getIndex(); }));
+
+    // A slot that runs as a send effect is asked to become an insert; the
+    // channel keeps its choice even when it stays a send effect.
+    questions.answerNext ("Side-chain Effect!", 1);
+    selector.setSelectedId (6, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx3A"; })) << mixerValues ("/ch/04/insert/sel");
+    EXPECT_EQ (mixerValues ("/fx/3/insert"), "OFF");
+    questions.answerNext ("Side-chain Effect!", 0);
+    selector.setSelectedId (7, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx3B" && mixerValues ("/fx/3/insert") == "ON"; }))
+        << mixerValues ("/fx/3/insert");
+    shot ("input-ch04-insert");
 }
 
 TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)
