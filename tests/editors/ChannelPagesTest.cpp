@@ -11,6 +11,7 @@
 #include "model/Cchconfig.h"
 #include "model/Cchinsert.h"
 #include "model/Cchmix.h"
+#include "model/Cchpreamp.h"
 #include "model/Cfxunit.h"
 #include "model/Cchsend.h"
 #include "model/Cgrpmap.h"
@@ -178,6 +179,38 @@ TEST_F (ChannelPagesOnTheMixer, InsertPositionInUseIsTakenOnlyWhenOverwritten)
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx3B" && mixerValues ("/fx/3/insert") == "ON"; }))
         << mixerValues ("/fx/3/insert");
     shot ("input-ch04-insert");
+}
+
+TEST_F (ChannelPagesOnTheMixer, ReturnsShowTheirUsbReturnOnTheLargerModels)
+{
+    // Offline, as a model with USB returns on every strip.
+    focusMainWindow();
+    mixer().modelClass.store (1);
+    show (Cchannel::auxReturn, FaderSection::inputTab);
+    ASSERT_TRUE (input().showsContent());
+    EXPECT_EQ (input().getFader (ChannelInput::gain).getParameter(), mixer().headAmps[Cchannel::auxReturn]->gain);
+    EXPECT_TRUE (input().getSwitch (ChannelInput::analogInput).isVisible());
+    EXPECT_TRUE (input().getSwitch (ChannelInput::usbReturn).isVisible());
+    EXPECT_TRUE (input().getReturnSelector().isVisible());
+    EXPECT_FALSE (input().getSwitch (ChannelInput::phantom).isVisible());
+    EXPECT_FALSE (input().getSourceSelector().isVisible());
+    shot ("input-aux-class1");
+
+    show (Cchannel::firstFxReturn, FaderSection::inputTab);
+    EXPECT_FALSE (input().getFader (ChannelInput::gain).isVisible());
+    EXPECT_FALSE (input().getSwitch (ChannelInput::analogInput).isVisible());
+    EXPECT_TRUE (input().getFader (ChannelInput::trim).isVisible());
+    shot ("input-fx1-class1");
+
+    // The USB return switch and the lit A/D switch show one parameter.
+    show (0, FaderSection::inputTab);
+    auto& rtnsw = *mixer().channels[0]->preamp->rtnsw;
+    rtnsw.setIndex (0);
+    pump (200);
+    clickCentre (input().getSwitch (ChannelInput::analogInput));
+    EXPECT_TRUE (runUntil ([&] { return rtnsw.getIndex() == 1 && input().getSwitch (ChannelInput::usbReturn).getToggleState(); }));
+    EXPECT_EQ (input().getSourceSelector().getText(), "INP 01");
+    shot ("input-ch01-class1");
 }
 
 TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)
