@@ -32,24 +32,10 @@ namespace orva::test
 class ChannelPagesOnTheMixer : public SurfaceEditor
 {
 protected:
-    template <class PageType>
-    PageType& page (const char* name)
-    {
-        return *dynamic_cast<PageType*> (mainWindow->getContent().findPage (name));
-    }
-
     ChannelInput& input() { return page<ChannelInput> ("input"); }
     ChannelSends& sends() { return page<ChannelSends> ("sends"); }
     ChannelOutput& output() { return page<ChannelOutput> ("output"); }
     Croot& mixer() { return session().getMixer(); }
-
-    /** A value as scene files and orva-cli write it. */
-    static std::string inFile (const Cparam& p)
-    {
-        char text[Cparam::displayCapacity * 2] {};
-        p.formatForFile (text);
-        return text;
-    }
 
     /** The lit tap button of send i in the channel view, -1 for none. */
     int getTapOn (int i)
@@ -58,23 +44,6 @@ protected:
             if (sends().getTap (i, k).getToggleState())
                 return k;
         return -1;
-    }
-
-    void show (int strip, int tab)
-    {
-        session().getLocal().chan->selidx->setIndex (strip);
-        section().selectTab (tab);
-        pump (200);
-    }
-
-    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
-    void shot (const std::string& name)
-    {
-        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        {
-            pump (300);
-            display.savePng (std::string (shots) + "/" + name + ".png");
-        }
     }
 };
 

@@ -34,32 +34,11 @@ namespace
 class EqPagesOnTheMixer : public SurfaceEditor
 {
 protected:
-    template <class PageType>
-    PageType& page (const char* name)
-    {
-        return *dynamic_cast<PageType*> (mainWindow->getContent().findPage (name));
-    }
-
     ChannelEq& eq() { return page<ChannelEq> ("eq"); }
     ChannelPeq& peq() { return eq().getPeq(); }
     ChannelGate& gate() { return page<ChannelGate> ("gate"); }
     ChannelCompressor& comp() { return page<ChannelCompressor> ("comp"); }
     Croot& mixer() { return session().getMixer(); }
-
-    /** A value as scene files and orva-cli write it. */
-    static std::string inFile (const Cparam& p)
-    {
-        char text[Cparam::displayCapacity * 2] {};
-        p.formatForFile (text);
-        return text;
-    }
-
-    void show (int strip, int tab)
-    {
-        session().getLocal().chan->selidx->setIndex (strip);
-        section().selectTab (tab);
-        pump (200);
-    }
 
     /** The on-screen centre of a component, at the GUI scale in force. */
     juce::Point<int> scaledCentre (juce::Component& c)
@@ -74,15 +53,6 @@ protected:
         return display.capture ({ r.getX(), r.getY(), r.getWidth(), r.getHeight() });
     }
 
-    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
-    void shot (const std::string& name)
-    {
-        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        {
-            pump (300);
-            display.savePng (std::string (shots) + "/" + name + ".png");
-        }
-    }
 };
 
 TEST_F (EqPagesOnTheMixer, DraggingABandHandleSetsItsFrequencyAndGainOnTheMixer)
