@@ -31,13 +31,6 @@ namespace
         b.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
     }
 
-    /** Clamped, and announced only when the value changes. */
-    void setIfChanged (Cparam& p, int value)
-    {
-        if (p.getIndex() != value)
-            p.setIndex (value);
-    }
-
     const PageLabel groupHeadings[] = {
         { "DCA", 452, 70, 60, true, true },
         { "Group", 452, 84, 60, true, true },
@@ -187,7 +180,7 @@ void ChannelOutput::buttonClicked (juce::Button* button)
         if (button == &automixButtons[(size_t) i] && strip.automix != nullptr)
         {
             auto& group = *strip.automix->group;
-            setIfChanged (group, group.getIndex() == i + 1 ? 0 : i + 1);
+            group.setIndex (group.getIndex() == i + 1 ? 0 : i + 1);
         }
     if (strip.grp == nullptr || strip.grp->dca == nullptr)
         return;
@@ -195,9 +188,9 @@ void ChannelOutput::buttonClicked (juce::Button* button)
     {
         // Through this page a strip belongs to one DCA at most.
         if (button == &dcaButtons[(size_t) k])
-            setIfChanged (*strip.grp->dca, ((strip.grp->dca->getIndex() >> k) & 1) ? 0 : 1 << k);
+            strip.grp->dca->setIndex (((strip.grp->dca->getIndex() >> k) & 1) ? 0 : 1 << k);
         if (button == &muteButtons[(size_t) k])
-            setIfChanged (*strip.grp->mute, strip.grp->mute->getIndex() ^ (1 << k));
+            strip.grp->mute->setIndex (strip.grp->mute->getIndex() ^ (1 << k));
     }
     // The lit state follows the records that come back.
     showGroups();

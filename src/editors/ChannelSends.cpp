@@ -26,12 +26,6 @@ namespace
 
     /** The effect-send columns stand 26 pixels right of the bus columns. */
     int columnX (int i, int busX) noexcept { return busX + (i < ChannelSends::busSends ? 0 : 26) + 60 * i; }
-
-    void setIfChanged (Cparam& p, int value)
-    {
-        if (p.getIndex() != value)
-            p.setIndex (value);
-    }
 }
 
 ChannelSends::ChannelSends (Croot& m, Clocal& l)
@@ -241,10 +235,10 @@ void ChannelSends::buttonClicked (juce::Button* button)
     {
         for (int c = 0; c < sourceCount; ++c)
             if (auto* s = sendOf (c, send))
-                setIfChanged (*s->tap, tap);
+                s->tap->setIndex (tap);
     }
     else if (auto* s = sendOf (source, send))
-        setIfChanged (*s->tap, tap);
+        s->tap->setIndex (tap);
     // The buttons show what the model holds once its records come back.
     showChannel (channel);
 }
