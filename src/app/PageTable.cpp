@@ -10,6 +10,9 @@
 #include "editors/ChannelDetails.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGate.h"
+#include "editors/ChannelInput.h"
+#include "editors/ChannelOutput.h"
+#include "editors/ChannelSends.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "setup/GuiScaleSelect.h"
@@ -189,6 +192,33 @@ namespace
                   auto& s = c.session;
                   auto page = std::make_unique<ChannelDetails> (s.getMixer(), s.getLocal(), s.getQuestions());
                   c.page<FaderSection> ("fader").setTabPage (FaderSection::channelTab, *page);
+                  return page;
+              } },
+
+            { .name = "input",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelInput> (s.getMixer(), s.getLocal(), s.getQuestions());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::inputTab, *page);
+                  return page;
+              } },
+
+            { .name = "sends",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelSends> (s.getMixer(), s.getLocal());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::sendsTab, *page);
+                  return page;
+              } },
+
+            { .name = "output",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto page = std::make_unique<ChannelOutput> (s.getMixer(), s.getLocal());
+                  c.page<FaderSection> ("fader").setTabPage (FaderSection::mainTab, *page);
                   return page;
               } },
 

@@ -5,11 +5,14 @@
 namespace orva
 {
 
-/** The pictures of the EQ editor's image switches, drawn in code: the low
-    cut's slope and a band's on/off switch. */
+/** The pictures of the channel editors' image switches, drawn in code so
+    that they stay sharp at every GUI scale: the low cut's slope, a band's
+    on/off switch, the input page's switches (phantom power, polarity, the
+    A/D and USB inputs, the insert), the stereo link of a left (even) and a
+    right (odd) channel, and the send switches. */
 namespace EqIcons
 {
-    enum Icon { lowCut, bandSwitch };
+    enum Icon { lowCut, bandSwitch, phantom, polarity, analogInput, usbReturn, insert, linkEven, linkOdd, sendOn, sendsLink, mainStereo };
 
     /** The icon at pixels × pixels, lit (on) or not. */
     juce::Image get (Icon icon, bool lit, int pixels);

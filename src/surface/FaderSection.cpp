@@ -268,7 +268,8 @@ void FaderSection::handleMessage (const ChangeMessage& m)
             if (n < stripCount)
             {
                 toStrip (n, m);
-                toPages ({ inputTab }, m);
+                // The name plates of the input, sends and main tabs.
+                toPages ({ inputTab, sendsTab, mainTab }, m);
             }
             else
             {
@@ -315,11 +316,13 @@ void FaderSection::handleMessage (const ChangeMessage& m)
         case NodeKind::stereoLinks:
             if (n < Cchannel::inputCount)
                 toPages ({ inputTab }, m);
+            else
+                toPages ({ sendsTab }, m); // a linked bus pair has one pan per send
             toPages ({ mixerTab }, m);
             break;
 
         case NodeKind::headAmp:           toPages ({ mixerTab, inputTab }, m); break;
-        case NodeKind::effectUnit:
+        case NodeKind::effectUnit:        toPages ({ fxTab, inputTab }, m); break; // the inserted effect's picture
         case NodeKind::effectParameters:  toPages ({ fxTab }, m); break;
         case NodeKind::soloSwitches:      toAllStrips (m); break;
         case NodeKind::status:            toPages ({ eqTab }, m); break;

@@ -73,15 +73,6 @@ protected:
         pump (50);
     }
 
-    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
-    void shot (const std::string& name)
-    {
-        if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
-        {
-            pump (300);
-            display.savePng (std::string (shots) + "/" + name + ".png");
-        }
-    }
 
     juce::Rectangle<int> windowOnScreen()
     {

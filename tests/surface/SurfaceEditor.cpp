@@ -5,6 +5,8 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "model/Cchannode.h"
+#include "model/Clocal.h"
 #include "model/Cparam.h"
 #include "net/NetworkState.h"
 #include "setup/NameColourSelector.h"
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace juce
@@ -204,6 +207,34 @@ std::string SurfaceEditor::shown (const Cparam& p)
     char text[Cparam::displayCapacity] {};
     p.formatValue (text);
     return trimmed (text);
+}
+
+std::string SurfaceEditor::inFile (const Cparam& p)
+{
+    char text[Cparam::displayCapacity * 2] {};
+    p.formatForFile (text);
+    return text;
+}
+
+Page* SurfaceEditor::findPage (const char* name)
+{
+    return mainWindow->getContent().findPage (name);
+}
+
+void SurfaceEditor::show (int strip, int tab)
+{
+    session().getLocal().chan->selidx->setIndex (strip);
+    section().selectTab (tab);
+    pump (200);
+}
+
+void SurfaceEditor::shot (const std::string& name)
+{
+    if (const char* shots = std::getenv ("ORVA_TEST_SHOTS"))
+    {
+        pump (300);
+        display.savePng (std::string (shots) + "/" + name + ".png");
+    }
 }
 
 NameColourSelector* SurfaceEditor::openSelector()

@@ -18,6 +18,7 @@ class EditorSession;
 class FaderSection;
 class MainWindow;
 class NameColourSelector;
+class Page;
 }
 
 namespace orva::test
@@ -64,6 +65,20 @@ protected:
     std::string mixerValues (const std::string& address);
     /** The editor's display text of a parameter, trimmed. */
     static std::string shown (const Cparam& p);
+    /** A value as scene files and orva-cli write it. */
+    static std::string inFile (const Cparam& p);
+
+    /** The page of a row of the page table. */
+    template <class PageType>
+    PageType& page (const char* name)
+    {
+        return *dynamic_cast<PageType*> (findPage (name));
+    }
+    Page* findPage (const char* name);
+    /** Selects a strip and shows one of the fader section's tabs. */
+    void show (int strip, int tab);
+    /** A screenshot for a person to look at, when ORVA_TEST_SHOTS names a folder. */
+    void shot (const std::string& name);
 
     /** The content of a call-out box on the desktop, if one of that kind is open. */
     template <class Content>

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ChannelInputField.h"
+#include "ChannelOutputField.h"
+
+#include "controls/Cfaderscale.h"
+#include "controls/iButton.h"
+#include "controls/xCombobox.h"
+#include "controls/xFader.h"
+#include "controls/xTextbox.h"
+#include "surface/ChannelPage.h"
+
+#include <array>
+#include <vector>
+
+namespace orva
+{
+
+class Cchannel;
+class Clocal;
+class Croot;
+class QuestionBox;
+
+/** The "Input" tab: where the selected channel's signal comes from and
+    what happens to it before the processing. Input channels show the
+    source, the gain and phantom power of the head amp the source maps to,
+    the USB return, polarity, stereo link, low cut and insert; the returns
+    their USB return (and the aux return its gain). Strips without an
+    input show nothing. */
+class ChannelInput : public ChannelPage,
+                     public juce::ComboBox::Listener
+{
+public:
+    enum Switch { analogInput, phantom, polarity, stereoLink, usbReturn, lowCut, insertOn, switchCount };
+    enum Fader { gain, trim, frequency, faderCount };
+
+    ChannelInput (Croot& mixer, Clocal& local, QuestionBox& questions);
+    ~ChannelInput() override;
+
+    void showChannel (int index) override;
+    void refreshAll() override;
+
+    int getChannel() const noexcept { return channel; }
+    bool showsContent() const noexcept { return contentShown; }
+    iButton& getSwitch (Switch s) noexcept { return switches[(size_t) s]; }
+    xFader& getFader (Fader f) noexcept { return faders[(size_t) f]; }
+    xTextbox& getBox (Fader f) noexcept { return boxes[(size_t) f]; }
+    xCombobox& getSourceSelector() noexcept { return source; }
+    xCombobox& getReturnSelector() noexcept { return returnSource; }
+    juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
+    /** The effect type whose picture the page shows, -1 for none. */
+    int getInsertedType() const noexcept { return insertedType; }
+    ChannelInputField& getInputField() noexcept { return inputField; }
+    ChannelOutputField& getOutputField() noexcept { return outputField; }
+
+    /** The user chose an insert position. */
+    void comboBoxChanged (juce::ComboBox*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void recordArrived (const ChangeMessage& m) override;
+    void unbindAll();
+    void showReturn (Cchannel& strip);
+    void showInput (Cchannel& strip);
+    void showHeadAmp (Cchannel& strip);
+    void showFader (Fader f, Cparam* p);
+    void fillSources();
+    void showInsertSelection();
+    void insertChosen (Cchannel& strip, int position);
+    void takeInsert (Cchannel& strip, int position);
+    Cchannel* insertHolder (const Cchannel& strip, int position) const;
+    bool usbClass() const noexcept;
+
+    Croot& mixer;
+    Clocal& local;
+    QuestionBox& questions;
+
+    std::array<iButton, switchCount> switches;
+    std::array<xFader, faderCount> faders;
+    Cfaderscale micScale { 0 }, lineScale { 1 }, trimScale { 2 }, frequencyScale { 3 };
+    std::array<xTextbox, faderCount> boxes;
+    xCombobox source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
+    juce::ComboBox insertSelector { "insert" };
+    ChannelInputField inputField;
+    ChannelOutputField outputField;
+    std::vector<juce::Component*> content;
+
+    int channel = 0;
+    int insertedType = -1;
+    bool contentShown = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelInput)
+};
+
+} // namespace orva

@@ -1,0 +1,293 @@
+#include "ChannelOutput.h"
+
+#include "EqIcons.h"
+#include "PageLabel.h"
+
+#include "model/Cchannel.h"
+#include "model/Cchannode.h"
+#include "model/Cchautomix.h"
+#include "model/Cchconfig.h"
+#include "model/Cchmix.h"
+#include "model/Cconfig.h"
+#include "model/Cdca.h"
+#include "model/Cgrpmap.h"
+#include "model/Clocal.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "surface/StripColours.h"
+
+namespace orva
+{
+
+namespace
+{
+    bool isEffectSend (int b) noexcept { return b >= Cchannel::firstFxSend && b < Cchannel::mainLR; }
+
+    void styleGroupButton (gButton& b, juce::uint32 onText)
+    {
+        b.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::gButtonOff));
+        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (onText));
+        b.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
+    }
+
+    const PageLabel groupHeadings[] = {
+        { "DCA", 452, 70, 60, true, true },
+        { "Group", 452, 84, 60, true, true },
+        { "Mute", 522, 70, 60, true, true },
+        { "Group", 522, 84, 60, true, true },
+    };
+    const PageLabel automixLabels[] = {
+        { "Auto Mix", 662, 70, 80, true, true },
+        { "Assign", 662, 98, 80, false, true },
+        { "Weight", 650, 274, 60 },
+        { "GR", 728, 274, 40 },
+    };
+}
+
+ChannelOutput::ChannelOutput (Croot& m, Clocal& l)
+    : ChannelPage ("ChannelOutput"),
+      mixer (m),
+      local (l),
+      inputField (m, l)
+{
+    mainStereo.setImagePair (EqIcons::get (EqIcons::mainStereo, false, 24), EqIcons::get (EqIcons::mainStereo, true, 24));
+    pan.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::transparent));
+    pan.setColour (juce::Slider::trackColourId, juce::Colour (Palette::accent));
+    pan.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (Palette::outline));
+    weight.setColour (juce::Slider::trackColourId, juce::Colour (Palette::accent));
+    for (auto* box : { &panBox, &weightBox })
+    {
+        box->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::transparent));
+        box->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panelDarkest));
+    }
+    weightScale.setBright (true);
+    controls.add (mainStereo, pan, panBox, weight, weightBox);
+
+    for (auto& b : automixButtons)
+        styleGroupButton (b, Palette::panelDarkest);
+    for (auto& b : dcaButtons)
+        styleGroupButton (b, Palette::panelDarkest);
+    for (auto& b : muteButtons)
+        styleGroupButton (b, Palette::stripMuteText);
+    for (auto* group : { automixButtons.data(), dcaButtons.data(), muteButtons.data() })
+        for (int k = 0; k < (group == automixButtons.data() ? 2 : groupCount); ++k)
+        {
+            group[k].addListener (this);
+            content.push_back (&group[k]);
+        }
+
+    for (juce::Component* c : std::initializer_list<juce::Component*> {
+             &mainStereo, &pan, &panBox, &weight, &weightScale, &weightBox, &automixMeter })
+        content.push_back (c);
+    for (auto* c : content)
+        addChildComponent (c);
+    addChildComponent (inputField);
+    addChildComponent (outputField);
+}
+
+ChannelOutput::~ChannelOutput()
+{
+    for (auto* c : content)
+        if (auto* b = dynamic_cast<gButton*> (c))
+            b->removeListener (this);
+}
+
+//==============================================================================
+void ChannelOutput::showChannel (int b)
+{
+    channel = b;
+    for (auto* c : content)
+        c->setVisible (false);
+    contentShown = b >= 0 && b <= Cchannel::mainLR;
+    inputField.setVisible (contentShown);
+    outputField.setVisible (contentShown);
+    if (! contentShown)
+    {
+        repaint();
+        return;
+    }
+
+    auto& strip = *mixer.channels[b];
+    inputField.setChannel (b);
+    outputField.setChannel (b);
+
+    const bool fxSend = isEffectSend (b);
+    mainStereo.bind (fxSend ? nullptr : strip.mix->lr);
+    mainStereo.setVisible (! fxSend && strip.mix->lr != nullptr);
+    pan.bind (fxSend ? nullptr : strip.mix->pan);
+    panBox.bind (fxSend ? nullptr : strip.mix->pan);
+    pan.setVisible (! fxSend);
+    panBox.setVisible (! fxSend);
+    if (! fxSend)
+        pan.setDoubleClickReturnValue (true, (double) (strip.mix->pan->positionCount() / 2)); // the centre
+
+    const bool input = b < Cchannel::inputCount;
+    for (auto& button : automixButtons)
+        button.setVisible (input);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &weight, &weightScale, &weightBox, &automixMeter })
+        c->setVisible (input);
+    weight.bind (input ? strip.automix->weight : nullptr);
+    weightBox.bind (input ? strip.automix->weight : nullptr);
+    automixMeter.reset();
+
+    for (int k = 0; k < groupCount; ++k)
+    {
+        dcaButtons[(size_t) k].setVisible (b < Cchannel::mainLR);
+        muteButtons[(size_t) k].setVisible (b < Cchannel::mainLR);
+        colourDcaButton (k);
+    }
+    showGroups();
+    controls.refreshAll();
+    repaint();
+}
+
+void ChannelOutput::refreshAll()
+{
+    showChannel (local.chan->selidx->getIndex());
+}
+
+void ChannelOutput::showGroups()
+{
+    auto& strip = *mixer.channels[channel];
+    if (strip.automix != nullptr)
+        for (int i = 0; i < 2; ++i)
+            automixButtons[(size_t) i].setToggleState (strip.automix->group->getIndex() == i + 1, juce::dontSendNotification);
+    if (strip.grp != nullptr && strip.grp->dca != nullptr)
+        for (int k = 0; k < groupCount; ++k)
+        {
+            dcaButtons[(size_t) k].setToggleState ((strip.grp->dca->getIndex() >> k) & 1, juce::dontSendNotification);
+            muteButtons[(size_t) k].setToggleState ((strip.grp->mute->getIndex() >> k) & 1, juce::dontSendNotification);
+        }
+}
+
+void ChannelOutput::colourDcaButton (int k)
+{
+    const int c = mixer.dcas[k]->config->color->getIndex();
+    auto& b = dcaButtons[(size_t) k];
+    b.setColour (juce::TextButton::buttonOnColourId, StripColours::background (c));
+    b.setColour (juce::TextButton::textColourOnId, StripColours::text (c));
+    b.repaint();
+}
+
+//==============================================================================
+void ChannelOutput::buttonClicked (juce::Button* button)
+{
+    if (! contentShown)
+        return;
+    auto& strip = *mixer.channels[channel];
+    for (int i = 0; i < 2; ++i)
+        if (button == &automixButtons[(size_t) i] && strip.automix != nullptr)
+        {
+            auto& group = *strip.automix->group;
+            group.setIndex (group.getIndex() == i + 1 ? 0 : i + 1);
+        }
+    if (strip.grp == nullptr || strip.grp->dca == nullptr)
+        return;
+    for (int k = 0; k < groupCount; ++k)
+    {
+        // Through this page a strip belongs to one DCA at most.
+        if (button == &dcaButtons[(size_t) k])
+            strip.grp->dca->setIndex (((strip.grp->dca->getIndex() >> k) & 1) ? 0 : 1 << k);
+        if (button == &muteButtons[(size_t) k])
+            strip.grp->mute->setIndex (strip.grp->mute->getIndex() ^ (1 << k));
+    }
+    // The lit state follows the records that come back.
+    showGroups();
+}
+
+void ChannelOutput::recordArrived (const ChangeMessage& m)
+{
+    if (m.letter == 'M')
+    {
+        const auto* values = static_cast<const int16_t*> (m.pointer);
+        if (! contentShown || values == nullptr)
+            return;
+        if (m.id == 0)
+        {
+            inputField.updateMeters (values);
+            outputField.updateMeters (values);
+        }
+        else if (m.id == automixStream && channel < Cchannel::inputCount)
+            showAutomixMeter (values);
+        return;
+    }
+    if (! contentShown)
+        return;
+
+    auto* p = changedParameter (m);
+    if (p == nullptr)
+        return;
+    auto& strip = *mixer.channels[channel];
+    if ((strip.automix != nullptr && p == strip.automix->group)
+        || (strip.grp != nullptr && (p == strip.grp->dca || p == strip.grp->mute)))
+        showGroups();
+    for (int k = 0; k < groupCount; ++k)
+        if (p == mixer.dcas[k]->config->color)
+            colourDcaButton (k);
+    if (p == strip.config->name || p == strip.config->color)
+        inputField.getNameField().setStrip (channel);
+}
+
+void ChannelOutput::showAutomixMeter (const int16_t* values)
+{
+    const int g = mixer.channels[channel]->automix->group->getIndex();
+    auto* enabled = g == 1 ? mixer.config->amixEnableX : g == 2 ? mixer.config->amixEnableY : nullptr;
+    if (enabled != nullptr && enabled->getIndex() == 1)
+        automixMeter.update (0, values[channel]);
+    else
+        automixMeter.reset();
+}
+
+//==============================================================================
+void ChannelOutput::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (Palette::panelLight));
+    if (! contentShown)
+        return;
+
+    const int b = channel;
+    g.setColour (juce::Colour (Palette::panelDarkest));
+    if (! isEffectSend (b))
+        g.fillRect (82, 3, 354, getHeight() - 6);
+    g.fillRect (440, 3, 354, getHeight() - 6);
+
+    if (! isEffectSend (b))
+        PageLabel { "Main Output", 206, 16, 122, true, true }.draw (g);
+    PageLabel { "Group Assignments", 546, 16, 140, true, true }.draw (g);
+    if (b != Cchannel::mainLR)
+        for (const auto& l : groupHeadings)
+            l.draw (g);
+    if (b < Cchannel::inputCount)
+        for (const auto& l : automixLabels)
+            l.draw (g);
+    if (b == Cchannel::mainLR)
+        PageLabel { "Balance", 236, 124, 100 }.draw (g);
+    else if (b < Cchannel::firstFxSend)
+    {
+        PageLabel { "Main Stereo", 232, 56, 120 }.draw (g);
+        PageLabel { "Panorama", 236, 124, 100 }.draw (g);
+    }
+}
+
+void ChannelOutput::resized()
+{
+    mainStereo.setBounds (250, 78, 24, 24);
+    pan.setBounds (154, 174, 215, 60);
+    panBox.setBounds (240, 150, 43, 19);
+    for (int i = 0; i < 2; ++i)
+        automixButtons[(size_t) i].setBounds (656 + 68 * i, 110, 24, 24);
+    for (int k = 0; k < groupCount; ++k)
+    {
+        dcaButtons[(size_t) k].setBounds (470, 110 + 34 * k, 24, 24);
+        muteButtons[(size_t) k].setBounds (540, 110 + 34 * k, 24, 24);
+    }
+    weight.setBounds (652, 160, 32, 114);
+    weightScale.setBounds (652, 164, 47, 106);
+    weightBox.setBounds (642, 144, 62, 17);
+    automixMeter.setBounds (720, 168, 42, 102);
+    inputField.setBounds (1, 1, 80, 331);
+    outputField.setBounds (801, 1, 80, 331);
+}
+
+} // namespace orva

@@ -1,0 +1,360 @@
+#include "ChannelSends.h"
+
+#include <algorithm>
+
+#include "EqIcons.h"
+#include "PageLabel.h"
+
+#include "model/Cchannel.h"
+#include "model/Cchannode.h"
+#include "model/Cchconfig.h"
+#include "model/Cchmix.h"
+#include "model/Cchsend.h"
+#include "model/Cconfig.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/NodeKind.h"
+
+namespace orva
+{
+
+namespace
+{
+    const char* const tapNames[] = { "Input", "Pre EQ", "Post EQ", "Pre Fader", "Post Fader", "Sub Group" };
+
+    /** The effect-send columns stand 26 pixels right of the bus columns. */
+    int columnX (int i, int busX) noexcept { return busX + (i < ChannelSends::busSends ? 0 : 26) + 60 * i; }
+}
+
+ChannelSends::ChannelSends (Croot& m, Clocal& l)
+    : ChannelPage ("ChannelSends"),
+      mixer (m),
+      local (l),
+      inputField (m, l)
+{
+    for (int r = 0; r < sourceCount; ++r)
+        for (int k = 0; k < tapCount; ++k)
+        {
+            auto b = std::make_unique<juce::ToggleButton>();
+            b->setRadioGroupId (r + 1);
+            b->setColour (juce::ToggleButton::tickColourId, juce::Colour (Palette::text));
+            b->setTooltip (tapNames[k]);
+            b->addListener (this);
+            addChildComponent (*b);
+            taps.push_back (std::move (b));
+        }
+
+    for (int i = 0; i < sendCount; ++i)
+    {
+        levels.push_back (std::make_unique<mFader> (3));
+        boxes.push_back (std::make_unique<xTextbox> ("send level"));
+        boxes.back()->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::transparent));
+        boxes.back()->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panelDarkest));
+        names.push_back (std::make_unique<NameField> (m, l));
+        names.back()->setStrip (Cchannel::firstBus + i);
+        controls.add (*levels.back(), *boxes.back());
+        addChildComponent (*levels.back());
+        addChildComponent (*boxes.back());
+        addChildComponent (*names.back());
+    }
+    for (auto& s : sendOn)
+    {
+        s.setImagePair (EqIcons::get (EqIcons::sendOn, false, 24), EqIcons::get (EqIcons::sendOn, true, 24));
+        controls.add (s);
+        addChildComponent (s);
+    }
+    for (auto& p : pans)
+    {
+        p.setColour (juce::Slider::trackColourId, juce::Colour (Palette::accent));
+        controls.add (p);
+        addChildComponent (p);
+    }
+    sendsLink.setImagePair (EqIcons::get (EqIcons::sendsLink, false, 36), EqIcons::get (EqIcons::sendsLink, true, 36));
+    sendsLink.bind (m.localPrefs->sendslink);
+    controls.add (sendsLink);
+    addChildComponent (sendsLink);
+    addChildComponent (inputField);
+    addChildComponent (outputField);
+}
+
+ChannelSends::~ChannelSends()
+{
+    for (auto& b : taps)
+        b->removeListener (this);
+}
+
+Cchsend* ChannelSends::sendOf (int source, int send) const noexcept
+{
+    auto* strip = source >= 0 && source < sourceCount ? mixer.channels[source] : nullptr;
+    return strip != nullptr && strip->mix != nullptr ? strip->mix->sends[send] : nullptr;
+}
+
+bool ChannelSends::pairLinked (int k) const noexcept
+{
+    return mixer.config->buslinks[k]->getIndex() == 1;
+}
+
+//==============================================================================
+void ChannelSends::showChannel (int a)
+{
+    channel = a;
+    for (auto* c : getChildren())
+        c->setVisible (false);
+    for (int i = 0; i < sendCount; ++i)
+    {
+        levels[(size_t) i]->bind (nullptr);
+        boxes[(size_t) i]->bind (nullptr);
+        if (i < busSends)
+            sendOn[(size_t) i].bind (nullptr);
+    }
+    for (auto& p : pans)
+        p.bind (nullptr);
+
+    contentShown = a >= 0 && a < Cchannel::mainLR;
+    if (! contentShown)
+        lastSendsChannel = Cchannel::mainLR;
+    else
+    {
+        sendsLink.setVisible (true);
+        if (a < sourceCount)
+            showSends (*mixer.channels[a]);
+        else
+            showDestination();
+        controls.refreshAll();
+    }
+    repaint();
+}
+
+void ChannelSends::refreshAll()
+{
+    showChannel (local.chan->selidx->getIndex());
+}
+
+void ChannelSends::showSends (Cchannel& strip)
+{
+    inputField.setVisible (true);
+    outputField.setVisible (true);
+    inputField.setChannel (channel);
+    outputField.setChannel (channel);
+
+    for (int i = 0; i < sendCount; ++i)
+    {
+        auto& send = *strip.mix->sends[i];
+        const int tap = send.tap->getIndex();
+        for (int k = 0; k < tapCount; ++k)
+        {
+            auto& b = getTap (i, k);
+            b.setBounds (columnX (i, 151), 11 + 17 * k, 15, 15);
+            b.setVisible (i < busSends || k < grpTap);
+            b.setToggleState (k == tap, juce::dontSendNotification);
+        }
+
+        auto& name = *names[(size_t) i];
+        name.setBounds (columnX (i, 134), 114, 46, 18);
+        showName (i);
+        name.setVisible (true);
+
+        if (i < busSends && tap == grpTap)
+        {
+            sendOn[(size_t) i].bind (send.grpon);
+            sendOn[(size_t) i].setVisible (true);
+        }
+        else
+        {
+            levels[(size_t) i]->bind (send.level);
+            boxes[(size_t) i]->bind (send.level);
+            levels[(size_t) i]->setVisible (true);
+            boxes[(size_t) i]->setVisible (true);
+        }
+    }
+    showPans();
+    lastSendsChannel = channel;
+}
+
+void ChannelSends::showPans()
+{
+    if (channel >= sourceCount)
+        return;
+    for (int k = 0; k < panCount; ++k)
+    {
+        const bool linked = pairLinked (k);
+        pans[(size_t) k].bind (linked ? mixer.channels[channel]->mix->sends[2 * k]->pan : nullptr);
+        pans[(size_t) k].setVisible (linked);
+    }
+    repaint();
+}
+
+void ChannelSends::showName (int i)
+{
+    auto& name = *names[(size_t) i];
+    name.setStrip (Cchannel::firstBus + i);
+    if (mixer.localPrefs->busnames->getIndex() == 0)
+        name.showName ({});
+}
+
+void ChannelSends::showDestination()
+{
+    const int send = channel - Cchannel::firstBus;
+    const bool bus = send < busSends;
+    auto& name = *names[(size_t) send];
+    name.setBounds (4, 4, 55, 36);
+    showName (send);
+    name.setVisible (true);
+
+    for (int c = 0; c < sourceCount; ++c)
+    {
+        auto* s = sendOf (c, send);
+        const int tap = s != nullptr ? s->tap->getIndex() : -1;
+        for (int k = 0; k < tapCount; ++k)
+        {
+            auto& b = getTap (c, k);
+            b.setBounds (17 + 47 * c, 58 + 43 * k, 15, 15);
+            b.setVisible (s != nullptr && (bus || k < grpTap));
+            b.setToggleState (k == tap, juce::dontSendNotification);
+        }
+    }
+}
+
+//==============================================================================
+void ChannelSends::buttonClicked (juce::Button* button)
+{
+    if (! contentShown)
+        return;
+    const auto at = std::find_if (taps.begin(), taps.end(), [button] (const auto& b) { return b.get() == button; });
+    if (at == taps.end())
+        return;
+    const int index = (int) (at - taps.begin());
+    const int row = index / tapCount, tap = index % tapCount;
+    const bool destinations = showsDestinations();
+    const int send = destinations ? channel - Cchannel::firstBus : row;
+    const int source = destinations ? row : channel;
+
+    if (mixer.localPrefs->sendslink->getIndex() == 1)
+    {
+        for (int c = 0; c < sourceCount; ++c)
+            if (auto* s = sendOf (c, send))
+                s->tap->setIndex (tap);
+    }
+    else if (auto* s = sendOf (source, send))
+        s->tap->setIndex (tap);
+    // The buttons show what the model holds once its records come back.
+    showChannel (channel);
+}
+
+bool ChannelSends::tapOfShownSends (const Cparam& p) const noexcept
+{
+    for (int c = 0; c < sourceCount; ++c)
+        for (int i = 0; i < sendCount; ++i)
+            if (auto* s = sendOf (c, i); s != nullptr && s->tap == &p)
+                return showsDestinations() ? i == channel - Cchannel::firstBus : c == channel;
+    return false;
+}
+
+void ChannelSends::recordArrived (const ChangeMessage& m)
+{
+    if (m.letter == 'M')
+    {
+        const auto* values = static_cast<const int16_t*> (m.pointer);
+        if (! contentShown || showsDestinations() || values == nullptr)
+            return;
+        if (m.id == 0)
+        {
+            inputField.updateMeters (values);
+            outputField.updateMeters (values);
+        }
+        else if (m.id == levelStream)
+            for (int i = 0; i < sendCount; ++i)
+                levels[(size_t) i]->updateLevel (0, values[firstSendLevel + i]);
+        return;
+    }
+
+    auto* p = changedParameter (m);
+    if (p == nullptr || ! contentShown)
+        return;
+    if (p == mixer.localPrefs->sendslink)
+        repaint(); // the caption changes
+    else if (p == mixer.localPrefs->busnames
+             || (m.kind == NodeKind::channelConfig && m.id >= Cchannel::firstBus && m.id < Cchannel::mainLR))
+    {
+        for (int i = 0; i < sendCount; ++i)
+            if (names[(size_t) i]->isVisible())
+                showName (i);
+    }
+    else if (m.kind == NodeKind::stereoLinks)
+        showPans();
+    else if (m.kind == NodeKind::channelConfig && m.id == channel)
+        inputField.getNameField().setStrip (channel);
+    else if (m.kind == NodeKind::send && tapOfShownSends (*p))
+        showChannel (channel); // a fader and an on switch may swap
+}
+
+//==============================================================================
+void ChannelSends::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (Palette::panelLight));
+    if (! contentShown)
+        return;
+
+    if (showsDestinations())
+    {
+        const bool bus = channel < Cchannel::firstFxSend;
+        g.setColour (juce::Colour (Palette::panelDarkest));
+        for (int k = 0; k < (bus ? tapCount : grpTap); ++k)
+            g.fillRect (4, 44 + 43 * k, getWidth() - 8, 40);
+        if (lastSendsChannel < sourceCount)
+        {
+            g.setColour (juce::Colour (Palette::panelLight));
+            g.fillRect (47 * lastSendsChannel, 44, 47, getHeight() - 40);
+        }
+        for (int k = 0; k < (bus ? tapCount : grpTap); ++k)
+            PageLabel { tapNames[k], 15, 43 + 43 * k, 70, true }.draw (g);
+    }
+    else
+    {
+        g.setColour (juce::Colour (Palette::panelDarkest));
+        g.fillRect (82, 3, 712, getHeight() - 6);
+        g.setColour (juce::Colour (Palette::text));
+        g.setFont (ControlLookAndFeel::arial (14.0f));
+        for (int k = 0; k < tapCount; ++k)
+        {
+            g.drawText (tapNames[k], 84, 10 + 17 * k, 64, 17, juce::Justification::centredRight);
+            if (k < grpTap)
+                g.drawText (tapNames[k], 732, 10 + 17 * k, 64, 17, juce::Justification::centredLeft);
+        }
+        g.setColour (juce::Colour (Palette::outline));
+        for (int i = 0; i < sendCount - 1; ++i)
+            for (int k = 0; k < (i < busSends ? tapCount : grpTap); ++k)
+                if (i != busSends - 1)
+                    g.fillRect (columnX (i, 176), 18 + 17 * k, 24, 1);
+        for (int i = 0; i < sendCount; ++i)
+            PageLabel { NameField::defaultLabel (Cchannel::firstBus + i).toRawUTF8(), columnX (i, 140), 280, 40, false, true }.draw (g);
+        const auto link = EqIcons::get (EqIcons::sendsLink, true, 20);
+        for (int k = 0; k < panCount; ++k)
+            if (pairLinked (k))
+                g.drawImageAt (link, 177 + 120 * k, 113);
+    }
+
+    PageLabel { "Changes affect", 910, 4, 100, false, false, 12.0f }.draw (g);
+    PageLabel { mixer.localPrefs->sendslink->getIndex() == 1 ? "all channels" : "selected chn.", 910, 22, 80, false, false, 12.0f }.draw (g);
+}
+
+void ChannelSends::resized()
+{
+    for (int i = 0; i < sendCount; ++i)
+    {
+        levels[(size_t) i]->setBounds (columnX (i, 134), 170, 40, 110);
+        boxes[(size_t) i]->setBounds (columnX (i, 132), 154, 60, 17);
+    }
+    for (int i = 0; i < busSends; ++i)
+        sendOn[(size_t) i].setBounds (138 + 60 * i, 204, 24, 24);
+    for (int k = 0; k < panCount; ++k)
+        pans[(size_t) k].setBounds (147 + 120 * k, 134, 80, 19);
+    sendsLink.setBounds (870, 4, 36, 36);
+    inputField.setBounds (1, 1, 80, 331);
+    outputField.setBounds (801, 1, 80, 331);
+    showChannel (channel);
+}
+
+} // namespace orva

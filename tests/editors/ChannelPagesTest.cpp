@@ -1,0 +1,338 @@
+#include "SurfaceEditor.h"
+
+#include "app/EditorSession.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "editors/ChannelInput.h"
+#include "editors/ChannelOutput.h"
+#include "editors/ChannelSends.h"
+#include "model/Cchannel.h"
+#include "model/Cchannode.h"
+#include "model/Cchconfig.h"
+#include "model/Cchinsert.h"
+#include "model/Cchmix.h"
+#include "model/Cchpreamp.h"
+#include "model/Cfxunit.h"
+#include "model/Cchsend.h"
+#include "model/Cgrpmap.h"
+#include "model/Cheadamp.h"
+#include "model/Clocal.h"
+#include "model/Clocalprefs.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "surface/FaderSection.h"
+
+#include <cstdlib>
+
+namespace orva::test
+{
+
+/** The Input, Sends and Main tabs of the main window against a simulated
+    mixer, driven by real X input; orva-cli is the other client. */
+class ChannelPagesOnTheMixer : public SurfaceEditor
+{
+protected:
+    ChannelInput& input() { return page<ChannelInput> ("input"); }
+    ChannelSends& sends() { return page<ChannelSends> ("sends"); }
+    ChannelOutput& output() { return page<ChannelOutput> ("output"); }
+    Croot& mixer() { return session().getMixer(); }
+
+    /** The lit tap button of send i in the channel view, -1 for none. */
+    int getTapOn (int i)
+    {
+        for (int k = 0; k < ChannelSends::tapCount; ++k)
+            if (sends().getTap (i, k).getToggleState())
+                return k;
+        return -1;
+    }
+};
+
+TEST_F (ChannelPagesOnTheMixer, InputPageSetsGainAndPhantomPowerOfTheSourcesHeadAmp)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /headamp/01/phantom OFF");
+    cli ("set /headamp/02/phantom OFF");
+    cli ("set /config/chlink/1-2 OFF");
+    cli ("set /config/linkcfg/preamp ON");
+    cli ("set /ch/01/config/insrc In01");
+    show (0, FaderSection::inputTab);
+    ASSERT_TRUE (input().showsContent());
+
+    auto& amp1 = *mixer().headAmps[0];
+    auto& amp2 = *mixer().headAmps[1];
+    ASSERT_TRUE (runUntil ([&] { return amp1.phantom->getIndex() == 0; }));
+    ASSERT_EQ (input().getFader (ChannelInput::gain).getParameter(), amp1.gain);
+
+    // The gain fader drives head amp 1 on the mixer.
+    const int gainBefore = amp1.gain->getIndex();
+    dragSlider (input().getFader (ChannelInput::gain), -30);
+    ASSERT_TRUE (runUntil ([&] { return amp1.gain->getIndex() > gainBefore; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/headamp/01/gain") == inFile (*amp1.gain); }))
+        << mixerValues ("/headamp/01/gain");
+
+    // Phantom power: the wheel, a drag across the switch and a press
+    // released beside it leave it off; only a click switches it.
+    auto& phantom = input().getSwitch (ChannelInput::phantom);
+    const auto at = onScreen (phantom, { 12, 12 });
+    display.click (at.x, at.y, 4);
+    display.click (at.x, at.y, 5);
+    display.drag (at.x - 30, at.y, at.x + 30, at.y);
+    display.drag (at.x, at.y, at.x + 40, at.y + 40);
+    pump (300);
+    EXPECT_EQ (mixerValues ("/headamp/01/phantom"), "OFF");
+    EXPECT_EQ (amp1.phantom->getIndex(), 0);
+    clickCentre (phantom);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/headamp/01/phantom") == "ON"; })) << mixerValues ("/headamp/01/phantom");
+    EXPECT_TRUE (runUntil ([&] { return phantom.getToggleState(); }));
+
+    // Stereo link on: the partner's head amp follows the gain.
+    clickCentre (input().getSwitch (ChannelInput::stereoLink));
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/config/chlink/1-2") == "ON"; })) << mixerValues ("/config/chlink/1-2");
+    dragSlider (input().getFader (ChannelInput::gain), -20);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/headamp/02/gain") == mixerValues ("/headamp/01/gain")
+                                        && amp2.gain->getIndex() == amp1.gain->getIndex(); }))
+        << mixerValues ("/headamp/02/gain") << " against " << mixerValues ("/headamp/01/gain");
+
+    // Another client's change shows; a line source has no gain or phantom.
+    cli ("set /headamp/01/gain 20");
+    EXPECT_TRUE (runUntil ([&] { return input().getBox (ChannelInput::gain).getText().trim() == juce::String (shown (*amp1.gain)); }));
+    shot ("input-ch01");
+    cli ("set /ch/01/config/insrc L");
+    ASSERT_TRUE (runUntil ([&] { return ! input().getFader (ChannelInput::gain).isVisible(); }))
+        << mixerValues ("/ch/01/config/insrc") << " " << mixer().channels[0]->config->insrc->getIndex();
+    EXPECT_FALSE (phantom.isVisible());
+    EXPECT_EQ (input().getSourceSelector().getText(), mixer().modelClass.load() <= 1 ? "LINE 17" : "USB L");
+}
+
+TEST_F (ChannelPagesOnTheMixer, InsertPositionInUseIsTakenOnlyWhenOverwritten)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /ch/04/insert/sel OFF");
+    cli ("set /bus/2/insert/sel Fx2B");
+    cli ("set /fx/2/insert ON");
+    cli ("set /fx/3/insert OFF");
+    show (3, FaderSection::inputTab);
+    ASSERT_TRUE (runUntil ([&] { return mixer().channels[22]->insert->sel->getIndex() == 4; }));
+    auto& selector = input().getInsertSelector();
+
+    // "Off" is the insert switch's job.
+    selector.setSelectedId (1, juce::sendNotificationSync);
+    pump (200);
+    EXPECT_EQ (mixerValues ("/ch/04/insert/sel"), "OFF");
+
+    // Bus 2 holds "FX2 B": cancelled, nothing changes.
+    auto& questions = session().getQuestions();
+    questions.answerNext ("Insert position already in use!", 1);
+    selector.setSelectedId (5, juce::sendNotificationSync);
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/04/insert/sel"), "OFF");
+    EXPECT_EQ (mixerValues ("/bus/2/insert/sel"), "Fx2B");
+
+    // Overwritten: the bus lets go and the channel takes it.
+    questions.answerNext ("Insert position already in use!", 0);
+    selector.setSelectedId (5, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx2B" && mixerValues ("/bus/2/insert/sel") == "OFF"; }))
+        << mixerValues ("/ch/04/insert/sel") << " " << mixerValues ("/bus/2/insert/sel");
+    EXPECT_TRUE (runUntil ([&] { return input().getInsertedType() == mixer().fxUnits[1]->type->getIndex(); }));
+
+    // A slot that runs as a send effect is asked to become an insert; the
+    // channel keeps its choice even when it stays a send effect.
+    questions.answerNext ("Side-chain Effect!", 1);
+    selector.setSelectedId (6, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx3A"; })) << mixerValues ("/ch/04/insert/sel");
+    EXPECT_EQ (mixerValues ("/fx/3/insert"), "OFF");
+    questions.answerNext ("Side-chain Effect!", 0);
+    selector.setSelectedId (7, juce::sendNotificationSync);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx3B" && mixerValues ("/fx/3/insert") == "ON"; }))
+        << mixerValues ("/fx/3/insert");
+    shot ("input-ch04-insert");
+}
+
+TEST_F (ChannelPagesOnTheMixer, ReturnsShowTheirUsbReturnOnTheLargerModels)
+{
+    // Offline, as a model with USB returns on every strip.
+    focusMainWindow();
+    mixer().modelClass.store (1);
+    show (Cchannel::auxReturn, FaderSection::inputTab);
+    ASSERT_TRUE (input().showsContent());
+    EXPECT_EQ (input().getFader (ChannelInput::gain).getParameter(), mixer().headAmps[Cchannel::auxReturn]->gain);
+    EXPECT_TRUE (input().getSwitch (ChannelInput::analogInput).isVisible());
+    EXPECT_TRUE (input().getSwitch (ChannelInput::usbReturn).isVisible());
+    EXPECT_TRUE (input().getReturnSelector().isVisible());
+    EXPECT_FALSE (input().getSwitch (ChannelInput::phantom).isVisible());
+    EXPECT_FALSE (input().getSourceSelector().isVisible());
+    shot ("input-aux-class1");
+
+    show (Cchannel::firstFxReturn, FaderSection::inputTab);
+    EXPECT_FALSE (input().getFader (ChannelInput::gain).isVisible());
+    EXPECT_FALSE (input().getSwitch (ChannelInput::analogInput).isVisible());
+    EXPECT_TRUE (input().getFader (ChannelInput::trim).isVisible());
+    shot ("input-fx1-class1");
+
+    // The USB return switch and the lit A/D switch show one parameter.
+    show (0, FaderSection::inputTab);
+    auto& rtnsw = *mixer().channels[0]->preamp->rtnsw;
+    rtnsw.setIndex (0);
+    pump (200);
+    clickCentre (input().getSwitch (ChannelInput::analogInput));
+    EXPECT_TRUE (runUntil ([&] { return rtnsw.getIndex() == 1 && input().getSwitch (ChannelInput::usbReturn).getToggleState(); }));
+    EXPECT_EQ (input().getSourceSelector().getText(), "INP 01");
+    shot ("input-ch01-class1");
+}
+
+TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /-localprefs/sendslink OFF");
+    cli ("set /config/buslink/3-4 ON");
+    cli ("set /ch/05/mix/03/tap POST");
+    cli ("set /ch/05/mix/02/tap POST");
+    cli ("set /ch/06/mix/03/tap POST");
+    show (4, FaderSection::sendsTab);
+    ASSERT_TRUE (sends().showsContent());
+    auto& send3 = *mixer().channels[4]->mix->sends[2];
+    ASSERT_TRUE (runUntil ([&] { return send3.tap->getIndex() == 4 && getTapOn (2) == 4; }));
+
+    // A level fader drives its send.
+    const int levelBefore = send3.level->getIndex();
+    dragSlider (sends().getLevel (2).getFaderSlider(), -25);
+    ASSERT_TRUE (runUntil ([&] { return send3.level->getIndex() > levelBefore; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/mix/03/level") == inFile (*send3.level); }))
+        << mixerValues ("/ch/05/mix/03/level");
+
+    // "Pre Fader" for Bus 3 changes only channel 5's send 03.
+    clickCentre (sends().getTap (2, 3));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/mix/03/tap") == "PRE"; })) << mixerValues ("/ch/05/mix/03/tap");
+    pump (200);
+    EXPECT_EQ (mixerValues ("/ch/06/mix/03/tap"), "POST");
+
+    // "Sub Group" swaps the level fader for the on switch.
+    clickCentre (sends().getTap (1, 5));
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/mix/02/tap") == "GRP"; })) << mixerValues ("/ch/05/mix/02/tap");
+    EXPECT_TRUE (runUntil ([&] { return sends().getSendOn (1).isVisible() && ! sends().getLevel (1).isVisible(); }));
+
+    // Buses 3 and 4 linked: the pan of send 03 shows and drives the mixer.
+    auto& pan = sends().getPan (1);
+    ASSERT_TRUE (runUntil ([&] { return pan.isVisible(); }));
+    const auto from = onScreen (pan, { pan.getWidth() / 2, pan.getHeight() / 2 });
+    display.drag (from.x, from.y, from.x + 25, from.y);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/mix/03/pan") == inFile (*send3.pan) && send3.pan->getIndex() != send3.pan->positionCount() / 2; }))
+        << mixerValues ("/ch/05/mix/03/pan");
+    EXPECT_FALSE (sends().getPan (0).isVisible());
+    shot ("sends-ch05");
+
+    // Sends linked: a tap reaches the same send of every channel.
+    clickCentre (sends().getSendsLink());
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/-localprefs/sendslink") == "ON"; }));
+    clickCentre (sends().getTap (2, 0));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/06/mix/03/tap") == "IN" && mixerValues ("/ch/16/mix/03/tap") == "IN"; }))
+        << mixerValues ("/ch/06/mix/03/tap");
+    clickCentre (sends().getSendsLink());
+
+    // The destination view of bus 2: channel 7's "Post Fader".
+    show (22, FaderSection::sendsTab);
+    ASSERT_TRUE (sends().showsDestinations());
+    EXPECT_TRUE (sends().getTap (6, 5).isVisible()) << "a bus is fed from sub groups too";
+    clickCentre (sends().getTap (6, 4));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/07/mix/02/tap") == "POST"; })) << mixerValues ("/ch/07/mix/02/tap");
+    shot ("sends-bus2");
+}
+
+TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /ch/03/grp/dca %0001");
+    cli ("set /ch/03/grp/mute %0000");
+    cli ("set /ch/03/mix/pan 0");
+    show (2, FaderSection::mainTab);
+    ASSERT_TRUE (output().showsContent());
+    auto& grp = *mixer().channels[2]->grp;
+    ASSERT_TRUE (runUntil ([&] { return grp.dca->getIndex() == 1 && output().getDcaButton (0).getToggleState(); }));
+
+    // DCA 3 replaces DCA 1; a second click clears the membership.
+    clickCentre (output().getDcaButton (2));
+    EXPECT_TRUE (runUntil ([&] { return grp.dca->getIndex() == 4 && mixerValues ("/ch/03/grp/dca") == inFile (*grp.dca); }))
+        << mixerValues ("/ch/03/grp/dca");
+    EXPECT_TRUE (runUntil ([&] { return output().getDcaButton (2).getToggleState() && ! output().getDcaButton (0).getToggleState(); }));
+    clickCentre (output().getDcaButton (2));
+    EXPECT_TRUE (runUntil ([&] { return grp.dca->getIndex() == 0 && mixerValues ("/ch/03/grp/dca") == inFile (*grp.dca); }));
+
+    // Mute groups add up.
+    clickCentre (output().getMuteButton (1));
+    clickCentre (output().getMuteButton (3));
+    EXPECT_TRUE (runUntil ([&] { return grp.mute->getIndex() == 10 && mixerValues ("/ch/03/grp/mute") == inFile (*grp.mute); }))
+        << mixerValues ("/ch/03/grp/mute");
+
+    // Another client's change lights the buttons.
+    cli ("set /ch/03/grp/mute %0001");
+    EXPECT_TRUE (runUntil ([&] { return output().getMuteButton (0).getToggleState() && ! output().getMuteButton (1).getToggleState(); }));
+    shot ("main-ch03");
+
+    // The pan: a drag moves it, a double click centres it again.
+    auto& panValue = *mixer().channels[2]->mix->pan;
+    auto& pan = output().getPan();
+    const auto from = onScreen (pan, { pan.getWidth() / 2, pan.getHeight() / 2 });
+    display.drag (from.x, from.y, from.x + 40, from.y);
+    ASSERT_TRUE (runUntil ([&] { return panValue.getIndex() > panValue.positionCount() / 2; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/03/mix/pan") == inFile (panValue); })) << mixerValues ("/ch/03/mix/pan");
+    const auto at = onScreen (pan, { pan.getWidth() / 2, pan.getHeight() / 2 });
+    display.doubleClick (at.x, at.y);
+    EXPECT_TRUE (runUntil ([&] { return panValue.getIndex() == panValue.positionCount() / 2
+                                        && mixerValues ("/ch/03/mix/pan") == inFile (panValue); }))
+        << mixerValues ("/ch/03/mix/pan");
+
+    // Main LR has its balance only; an effect send its groups only.
+    show (Cchannel::mainLR, FaderSection::mainTab);
+    EXPECT_TRUE (output().getPan().isVisible());
+    EXPECT_FALSE (output().getMainStereo().isVisible());
+    EXPECT_FALSE (output().getDcaButton (0).isVisible());
+    shot ("main-lr");
+    show (Cchannel::firstFxSend, FaderSection::mainTab);
+    EXPECT_FALSE (output().getPan().isVisible());
+    EXPECT_TRUE (output().getMuteButton (0).isVisible());
+}
+
+TEST_F (ChannelPagesOnTheMixer, EachStripShowsWhatItHas)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    auto& scale = *mixer().localPrefs->guiscale;
+    const bool usbClass = mixer().modelClass.load() <= 1;
+
+    for (float s : { 1.0f, 2.0f })
+    {
+        scale.setReal (s);
+        pump (500);
+        const auto suffix = "-scale" + std::to_string ((int) s);
+        for (int strip : { 0, Cchannel::auxReturn, Cchannel::firstBus, Cchannel::mainLR })
+        {
+            const auto name = std::to_string (strip) + suffix;
+            show (strip, FaderSection::inputTab);
+            EXPECT_EQ (input().showsContent(), strip < Cchannel::inputCount || (strip < Cchannel::firstBus && usbClass)) << strip;
+            shot ("input-" + name);
+            show (strip, FaderSection::sendsTab);
+            EXPECT_EQ (sends().showsContent(), strip != Cchannel::mainLR) << strip;
+            EXPECT_EQ (sends().showsDestinations(), strip == Cchannel::firstBus) << strip;
+            shot ("sends-" + name);
+            show (strip, FaderSection::mainTab);
+            EXPECT_EQ (output().getAutomixButton (0).isVisible(), strip < Cchannel::inputCount) << strip;
+            EXPECT_EQ (output().getMainStereo().isVisible(), strip != Cchannel::mainLR) << strip;
+            shot ("main-" + name);
+        }
+    }
+    scale.setReal (1.0f);
+
+    // An effect send: its five taps per channel and its groups only.
+    show (Cchannel::firstFxSend, FaderSection::sendsTab);
+    EXPECT_TRUE (sends().getTap (0, 4).isVisible());
+    EXPECT_FALSE (sends().getTap (0, 5).isVisible()) << "effect sends have no sub-group tap";
+    show (Cchannel::firstFxSend, FaderSection::mainTab);
+    EXPECT_FALSE (output().getPan().isVisible());
+    EXPECT_TRUE (output().getDcaButton (3).isVisible());
+}
+
+} // namespace orva::test
