@@ -68,8 +68,9 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
 TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 {
     Process mixer;
-    // A few milliseconds per datagram keep the transfer long enough to see.
-    ASSERT_TRUE (mixer.start (ORVA_SIM_PATH, { "--bind", "127.0.0.1", "--name", "Stage Left", "--delay", "3" }, {},
+    // The transfer keeps many requests in flight: 20 ms per datagram keep it
+    // on the screen for a couple of seconds, long enough to be seen.
+    ASSERT_TRUE (mixer.start (ORVA_SIM_PATH, { "--bind", "127.0.0.1", "--name", "Stage Left", "--delay", "20" }, {},
                               (home / "sim.log").string()));
 
     ASSERT_TRUE (startEditor());

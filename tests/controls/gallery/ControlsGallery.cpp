@@ -1,7 +1,7 @@
 // A gallery of every bound control, meter and scale, drawn the way the editor
 // draws them. It writes snapshots at GUI scale 1.0 and 2.0 for looking at
 // (controls_gallery [output directory]) or shows them in a window at a GUI
-// scale (controls_gallery --show [scale]), e.g. under xvfb-shot.
+// scale (controls_gallery --show [scale]), e.g. under xvfb-run.
 
 #include "../BareXServer.h"
 
