@@ -151,7 +151,9 @@ struct EditorStack
         Connect until the connection is accepted or refused. */
     bool connectTo (const juce::String& ip, int attempts = 20)
     {
-        for (int i = 0; i < attempts && manager.devices().find (ip) < 0; ++i)
+        // Sanitizer builds on a loaded machine can take several seconds to
+        // answer a first probe: keep asking for up to 15 s.
+        for (int i = 0; i < juce::jmax (attempts, 50) && manager.devices().find (ip) < 0; ++i)
         {
             com.sendProbe (ip);
             waitUntil ([&] { loop.sync(); return manager.devices().find (ip) >= 0; }, nullptr, 300);
