@@ -17,8 +17,10 @@ namespace orva
 
 namespace
 {
+    // A loaded laptop can take many seconds to start the simulator: the demo
+    // keeps asking for a minute before it gives up.
     constexpr int demoProbeMs = 300;
-    constexpr int demoAttempts = 60;
+    constexpr int demoAttempts = 200;
     // Long enough for a whole scene to have gone out to the mixer.
     constexpr int effectsRereadMs = 500;
     const char* const directionTitle = "Synchronize (recommended)";

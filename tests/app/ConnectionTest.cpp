@@ -22,7 +22,7 @@ namespace
 
     bool subscribed (const LoopbackSniffer& sniffer, const std::string& alias)
     {
-        for (const auto& d : sniffer.sentTo (mixerPort))
+        for (const auto& d : sniffer.sentTo (mixerPort, "127.0.0.1"))
             if (d.payload.rfind ("/batchsubscribe", 0) == 0 && d.payload.find (alias) != std::string::npos)
                 return true;
         return false;
@@ -45,8 +45,8 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
 
     const std::string connected = "ORVA Edit [ORVA-Demo, IP: 127.0.0.1]";
-    EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 30s))
-        << x.title (*mainWindow) << "\n" << editorOutput();
+    EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 60s))
+        << x.title (*mainWindow) << "\n" << describe();
 
     // Nothing was asked on the way.
     for (const auto& t : x.titles())
@@ -67,10 +67,13 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
 
 TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 {
+    // Not on 127.0.0.1, where the demo test's simulator may be running at the
+    // same time.
+    const std::string mixerAddress = "127.0.0.2";
     Process mixer;
     // The transfer keeps many requests in flight: 20 ms per datagram keep it
     // on the screen for a couple of seconds, long enough to be seen.
-    ASSERT_TRUE (mixer.start (ORVA_SIM_PATH, { "--bind", "127.0.0.1", "--name", "Stage Left", "--delay", "20" }, {},
+    ASSERT_TRUE (mixer.start (ORVA_SIM_PATH, { "--bind", mixerAddress, "--name", "Stage Left", "--delay", "20" }, {},
                               (home / "sim.log").string()));
 
     ASSERT_TRUE (startEditor());
@@ -89,7 +92,7 @@ TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
     // The mixer is not on a broadcast address here: type its address.
     auto [ax, ay] = at (Layout::address());
     x.click (ax, ay);
-    x.typeText ("127.0.0.1");
+    x.typeText (mixerAddress);
     auto [mx, my] = at (Layout::manualIp());
     x.click (mx, my);
 
@@ -116,7 +119,7 @@ TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 
     EXPECT_TRUE (x.waitForWindow ("Transferring parameters...", 10s)) << "no progress window";
 
-    const std::string connected = "ORVA Edit [Stage Left, IP: 127.0.0.1]";
+    const std::string connected = "ORVA Edit [Stage Left, IP: " + mixerAddress + "]";
     EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 10s))
         << x.title (*mainWindow);
     EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Transferring parameters..."); }, 30s));

@@ -50,6 +50,9 @@ void LoopbackSniffer::run()
         Datagram d;
         d.sourcePort = ntohs (udp->source);
         d.destinationPort = ntohs (udp->dest);
+        char address[INET_ADDRSTRLEN] = {};
+        inet_ntop (AF_INET, &ip->daddr, address, sizeof (address));
+        d.destination = address;
         d.payload.assign (reinterpret_cast<const char*> (buffer.data() + ipLength + sizeof (udphdr)),
                           (size_t) n - ipLength - sizeof (udphdr));
 
@@ -58,12 +61,12 @@ void LoopbackSniffer::run()
     }
 }
 
-std::vector<LoopbackSniffer::Datagram> LoopbackSniffer::sentTo (int port) const
+std::vector<LoopbackSniffer::Datagram> LoopbackSniffer::sentTo (int port, const std::string& address) const
 {
     const std::lock_guard<std::mutex> guard (lock);
     std::vector<Datagram> result;
     for (const auto& d : seen)
-        if (d.destinationPort == port)
+        if (d.destinationPort == port && (address.empty() || d.destination == address))
             result.push_back (d);
     return result;
 }

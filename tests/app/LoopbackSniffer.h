@@ -19,7 +19,7 @@ public:
     struct Datagram
     {
         int sourcePort = 0, destinationPort = 0;
-        std::string payload;
+        std::string destination, payload;
     };
 
     LoopbackSniffer();
@@ -27,8 +27,8 @@ public:
 
     bool isOpen() const noexcept { return socketFd >= 0; }
 
-    /** Datagrams seen so far that went to port. */
-    std::vector<Datagram> sentTo (int port) const;
+    /** Datagrams seen so far that went to port, on the address given or on any. */
+    std::vector<Datagram> sentTo (int port, const std::string& address = {}) const;
 
 private:
     void run();
