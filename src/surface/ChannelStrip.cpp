@@ -1,6 +1,7 @@
 #include "ChannelStrip.h"
 
 #include "StripColours.h"
+#include "controls/BoundControlList.h"
 #include "model/Cchannel.h"
 #include "model/Cchautomix.h"
 #include "model/Cchconfig.h"
@@ -69,6 +70,7 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
     }
 
     addAndMakeVisible (mute);
+    owner.getStripControls().add (fader, valueBox, mute);
 
     for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
                               (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
@@ -296,12 +298,6 @@ void ChannelStrip::refreshColour()
         fader.getFaderSlider().setColour (juce::Slider::thumbColourId, StripColours::base (config->color->getIndex()));
 }
 
-void ChannelStrip::refreshFaderValue()
-{
-    fader.refreshFader();
-    valueBox.refresh();
-}
-
 void ChannelStrip::showNameFromConfig()
 {
     if (auto* config = NameField::configOf (mixer, index))
@@ -336,11 +332,6 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
     if (p == prefs->fdrfine)
         fader.resized();
 
-    if (p == fader.getFaderParameter())
-        refreshFaderValue();
-    if (p == mute.getParameter())
-        mute.refresh();
-
     if (m.kind == NodeKind::channelConfig)
     {
         auto* config = NameField::configOf (mixer, index);
@@ -369,8 +360,6 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
             refreshAutomix();
             refreshKnob();
         }
-        else if (p == c->automix->weight)
-            fader.refreshKnob();
     }
 
     if (m.kind == NodeKind::automixConfig)

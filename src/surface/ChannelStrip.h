@@ -80,7 +80,6 @@ private:
     void refreshKnob();
     void refreshColour();
     void refreshSelected();
-    void refreshFaderValue();
     void showNameFromConfig();
 
     void soloClicked();

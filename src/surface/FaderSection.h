@@ -67,6 +67,7 @@ public:
 
     Croot& getMixer() noexcept override { return mixer; }
     Clocal& getLocal() noexcept override { return local; }
+    BoundControlList& getStripControls() noexcept override { return controls; }
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -101,6 +101,7 @@ public:
 
     Croot& getMixer() noexcept override { return mixer; }
     Clocal& getLocal() noexcept override { return local; }
+    BoundControlList& getStripControls() noexcept override { return controls; }
 
     //==============================================================================
     // For tests and the timed tool: the section's parts by their roles.

@@ -3,12 +3,14 @@
 namespace orva
 {
 
+class BoundControlList;
 class Clocal;
 class Croot;
 
 /** The section that holds channel strips (the fader section, the main
     section, the bus, DCA and user sections): it gives them the trees they
-    bind to. */
+    bind to, and the list of bound controls through which its page refreshes
+    the strips' faders, value boxes and mutes. */
 class StripOwner
 {
 public:
@@ -16,6 +18,7 @@ public:
 
     virtual Croot& getMixer() noexcept = 0;
     virtual Clocal& getLocal() noexcept = 0;
+    virtual BoundControlList& getStripControls() noexcept = 0;
 };
 
 } // namespace orva
