@@ -45,6 +45,7 @@ public:
     gButton& getDcaButton (int k) noexcept { return dcaButtons[(size_t) k]; }
     gButton& getMuteButton (int k) noexcept { return muteButtons[(size_t) k]; }
     gButton& getAutomixButton (int i) noexcept { return automixButtons[(size_t) i]; }
+    gMeter& getAutomixMeter() noexcept { return automixMeter; }
     xFader& getWeight() noexcept { return weight; }
 
     /** A group or auto-mix button: the page works out the new membership. */

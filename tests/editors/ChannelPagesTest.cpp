@@ -45,6 +45,31 @@ protected:
                 return k;
         return -1;
     }
+
+    /** The list of a selector opened with a click, as a menu window on the desktop. */
+    static juce::Component* openMenu (juce::ComboBox& box)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* c = desktop.getComponent (i); c != box.getTopLevelComponent() && c->isShowing()
+                                                    && c->getNumChildComponents() == box.getNumItems())
+                return c;
+        return nullptr;
+    }
+
+    /** Chooses an item of a selector as a user does: a click opens its list,
+        a click on the item takes it. */
+    bool chooseWithTheMouse (juce::ComboBox& box, int itemId)
+    {
+        clickCentre (box);
+        juce::Component* menu = nullptr;
+        if (! runUntil ([&] { return (menu = openMenu (box)) != nullptr; }, 3000))
+            return false;
+        // The list ignores a click that comes too soon after it opened.
+        pump (400);
+        clickCentre (*menu->getChildComponent (box.indexOfItemId (itemId)));
+        return runUntil ([&] { return openMenu (box) == nullptr; }, 3000);
+    }
 };
 
 TEST_F (ChannelPagesOnTheMixer, InputPageSetsGainAndPhantomPowerOfTheSourcesHeadAmp)
@@ -125,14 +150,14 @@ TEST_F (ChannelPagesOnTheMixer, InsertPositionInUseIsTakenOnlyWhenOverwritten)
     // Bus 2 holds "FX2 B": cancelled, nothing changes.
     auto& questions = session().getQuestions();
     questions.answerNext ("Insert position already in use!", 1);
-    selector.setSelectedId (5, juce::sendNotificationSync);
+    ASSERT_TRUE (chooseWithTheMouse (selector, 5)) << "the insert list did not open and close";
     pump (300);
     EXPECT_EQ (mixerValues ("/ch/04/insert/sel"), "OFF");
     EXPECT_EQ (mixerValues ("/bus/2/insert/sel"), "Fx2B");
 
     // Overwritten: the bus lets go and the channel takes it.
     questions.answerNext ("Insert position already in use!", 0);
-    selector.setSelectedId (5, juce::sendNotificationSync);
+    ASSERT_TRUE (chooseWithTheMouse (selector, 5));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/04/insert/sel") == "Fx2B" && mixerValues ("/bus/2/insert/sel") == "OFF"; }))
         << mixerValues ("/ch/04/insert/sel") << " " << mixerValues ("/bus/2/insert/sel");
     EXPECT_TRUE (runUntil ([&] { return input().getInsertedType() == mixer().fxUnits[1]->type->getIndex(); }));
@@ -239,6 +264,36 @@ TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)
     clickCentre (sends().getTap (6, 4));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/07/mix/02/tap") == "POST"; })) << mixerValues ("/ch/07/mix/02/tap");
     shot ("sends-bus2");
+}
+
+TEST_F (ChannelPagesOnTheMixer, SendAndAutomixMetersFollowTheMixersStreams)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    // Channel 5 feeds bus 3 and nothing else; channel 3 compresses hard.
+    cli ("set /ch/05/mix/on ON");
+    cli ("set /ch/05/mix/fader 0.75");
+    cli ("set /ch/05/mix/03/level 0.75");
+    cli ("set /ch/03/dyn/on ON");
+    cli ("set /ch/03/dyn/thr -60");
+    cli ("set /ch/03/automix/group X");
+    cli ("set /config/amixenable/X ON");
+
+    show (4, FaderSection::sendsTab);
+    ASSERT_TRUE (sends().showsContent());
+    auto& fed = sends().getLevel (2);
+    auto& unfed = sends().getLevel (0);
+    EXPECT_TRUE (runUntil ([&] { return fed.getStoredLevel (0) > fed.getLevelFloor() + 10; })) << fed.getStoredLevel (0);
+    EXPECT_LE (unfed.getStoredLevel (0), unfed.getLevelFloor());
+    shot ("sends-ch05-meters");
+
+    // The auto-mix meter runs while the channel's group is enabled only.
+    show (2, FaderSection::mainTab);
+    auto& automix = output().getAutomixMeter();
+    ASSERT_TRUE (runUntil ([&] { return output().getAutomixButton (0).getToggleState(); }));
+    EXPECT_TRUE (runUntil ([&] { return automix.getLevel (0) != automix.getFloor(); })) << automix.getLevel (0);
+    cli ("set /config/amixenable/X OFF");
+    EXPECT_TRUE (runUntil ([&] { return automix.getLevel (0) == automix.getFloor(); })) << automix.getLevel (0);
 }
 
 TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
