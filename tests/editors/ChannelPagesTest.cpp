@@ -270,12 +270,10 @@ TEST_F (ChannelPagesOnTheMixer, SendAndAutomixMetersFollowTheMixersStreams)
 {
     ASSERT_TRUE (connect());
     focusMainWindow();
-    // Channel 5 feeds bus 3 and nothing else; channel 3 compresses hard.
+    // Channel 5 feeds bus 3 and nothing else.
     cli ("set /ch/05/mix/on ON");
     cli ("set /ch/05/mix/fader 0.75");
     cli ("set /ch/05/mix/03/level 0.75");
-    cli ("set /ch/03/dyn/on ON");
-    cli ("set /ch/03/dyn/thr -60");
     cli ("set /ch/03/automix/group X");
     cli ("set /config/amixenable/X ON");
 
