@@ -1,6 +1,5 @@
 #include "Cfxvntrev.h"
 
-#include "EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Page.h"
 #include "controls/Palette.h"
@@ -53,10 +52,7 @@ Cfxvntrev::Cfxvntrev (int t)
         lights[(size_t) k]->setTopLeftPosition (rowsX + rowsPitch * (k / 2) + pairGap * (k % 2), rowsY);
         addAndMakeVisible (*lights[(size_t) k]);
 
-        parameters[(size_t) k] = -1;
-        for (int i = 0; i < EffectTypes::effectParameterCount (t); ++i)
-            if (juce::String (EffectTypes::definition (t, i)->name) == r.parameter)
-                parameters[(size_t) k] = i;
+        parameters[(size_t) k] = parameterNamed (r.parameter);
     }
 
     for (int k = 0; k < inputLights; ++k)

@@ -102,4 +102,53 @@ juce::Image EffectArt::switchFace (int width, int height, bool lit)
     return image;
 }
 
+juce::Image EffectArt::needleStrip (int frames, int width, int height)
+{
+    constexpr int resolution = 2;
+    constexpr float sweep = 1.6f;   // radians from one end of the scale to the other
+    constexpr int ticks = 11;
+    juce::Image strip (juce::Image::ARGB, frames * width * resolution, height * resolution, true);
+    juce::Graphics g (strip);
+    g.addTransform (juce::AffineTransform::scale ((float) resolution));
+
+    const auto card = juce::Rectangle<float> ((float) width, (float) height).reduced (1.0f);
+    // The needle turns about a point below the card, as in a moving-coil meter.
+    const juce::Point<float> pivot (card.getCentreX(), card.getBottom() + card.getHeight() * 0.35f);
+    const float radius = card.getHeight() * 1.05f;
+    const auto angleAt = [&] (float proportion) { return sweep * (0.5f - proportion); };
+
+    for (int k = 0; k < frames; ++k)
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.addTransform (juce::AffineTransform::translation ((float) (k * width), 0.0f));
+        g.reduceClipRegion (card.toNearestInt());
+
+        g.setColour (juce::Colour (Palette::white));
+        g.fillRoundedRectangle (card, 3.0f);
+
+        // The scale turns red where the reduction is deep.
+        juce::Path scale, red;
+        scale.addCentredArc (pivot.x, pivot.y, radius, radius, 0.0f, angleAt (0.7f), angleAt (0.0f), true);
+        red.addCentredArc (pivot.x, pivot.y, radius, radius, 0.0f, angleAt (1.0f), angleAt (0.7f), true);
+        g.setColour (juce::Colour (Palette::black));
+        g.strokePath (scale, juce::PathStrokeType (1.2f));
+        g.setColour (juce::Colour (Palette::meterRed));
+        g.strokePath (red, juce::PathStrokeType (2.5f));
+
+        g.setColour (juce::Colour (Palette::black));
+        for (int t = 0; t < ticks; ++t)
+        {
+            const float a = angleAt ((float) t / (float) (ticks - 1));
+            const float length = t % 5 == 0 ? 8.0f : 4.0f;
+            g.drawLine ({ pivot.getPointOnCircumference (radius, a), pivot.getPointOnCircumference (radius + length, a) }, 1.0f);
+        }
+
+        const float a = angleAt ((float) k / (float) juce::jmax (1, frames - 1));
+        g.drawLine ({ pivot.getPointOnCircumference (radius * 0.45f, a), pivot.getPointOnCircumference (radius + 6.0f, a) }, 1.5f);
+        g.setColour (juce::Colour (Palette::faceShade));
+        g.drawRoundedRectangle (card, 3.0f, 1.5f);
+    }
+    return strip;
+}
+
 } // namespace orva

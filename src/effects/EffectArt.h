@@ -20,6 +20,10 @@ public:
     static void paintPicture (juce::Graphics& g, int type, juce::Rectangle<int> area);
     /** A switch face of the given size, drawn at twice it for GUI scale 2. */
     static juce::Image switchFace (int width, int height, bool lit);
+    /** A film strip of a gain-reduction meter, frames side by side: frame 0
+        rests at the right end of the scale, the last frame lies at the left,
+        the most reduction. Drawn at twice the size for GUI scale 2. */
+    static juce::Image needleStrip (int frames, int width, int height);
 
 private:
     static juce::Colour faceColour (int type);

@@ -49,7 +49,7 @@ void EffectComponent::openEffectWindow()
 {
     const int type = slot.type->getIndex();
     panel.reset(); // its controls leave before the new ones bind
-    panel = EffectContent::create (type);
+    panel = EffectContent::create (type, local);
     panel->setTopLeftPosition (panelX, panelY);
     addAndMakeVisible (*panel);
 

@@ -1,9 +1,14 @@
 #include "EffectContent.h"
 
 #include "Cfxdeesser.h"
+#include "Cfxdualfx.h"
 #include "Cfxlimiter.h"
+#include "Cfxmoddelay.h"
+#include "Cfxulticomp.h"
 #include "Cfxvntrev.h"
 #include "EffectPanel.h"
+#include "EffectPanelTable.h"
+#include "NeedlePanel.h"
 #include "EffectTypes.h"
 #include "model/Cfxunit.h"
 
@@ -22,8 +27,17 @@ EffectContent::EffectContent()
     setOpaque (true);
 }
 
-std::unique_ptr<EffectContent> EffectContent::create (int type)
+std::unique_ptr<EffectContent> EffectContent::create (int type, Cfxnode& local)
 {
+    const juce::String panelClass (EffectPanelTable::rowFor (type).className);
+    if (panelClass == "Cfxulticomp")
+        return std::make_unique<Cfxulticomp> (type, local);
+    if (NeedlePanel::hasNeedle (type))
+        return std::make_unique<NeedlePanel> (type, local);
+    if (panelClass == "Cfxmoddelay")
+        return std::make_unique<Cfxmoddelay> (type, local);
+    if (panelClass == "Cfxdualfx")
+        return std::make_unique<Cfxdualfx> (type);
     if (type == EffectTypes::typeOfWord ("LIM"))
         return std::make_unique<Cfxlimiter> (type);
     if (type == EffectTypes::typeOfWord ("DES") || type == EffectTypes::typeOfWord ("DES2"))

@@ -11,6 +11,7 @@
 namespace orva
 {
 
+class Cfxnode;
 class Cfxunit;
 
 /** The editor panel of one effect slot: the front of the slot's unit with
@@ -30,8 +31,9 @@ public:
     /** Binds the controls to the slot's parameters for a page (0 ..). */
     virtual void bindSlot (Cfxunit& slot, int page, int type) = 0;
 
-    /** The panel of a type's class. */
-    static std::unique_ptr<EffectContent> create (int type);
+    /** The panel of a type's class; local is what the slot's window keeps
+        of its own (the lights and needles of some panels). */
+    static std::unique_ptr<EffectContent> create (int type, Cfxnode& local);
 
     Cfxunit* getSlot() const noexcept { return slot; }
     int getPage() const noexcept { return page; }

@@ -13,6 +13,8 @@
 #include "model/Cfxpar.h"
 #include "model/Cfxunit.h"
 
+#include <cstring>
+
 namespace orva
 {
 
@@ -88,6 +90,14 @@ int EffectPanel::indexOf (const Cparam& param) const noexcept
 {
     for (int i = 0; slot != nullptr && i < Cfxunit::parameterCount; ++i)
         if (slot->pars[i] == &param)
+            return i;
+    return -1;
+}
+
+int EffectPanel::parameterNamed (const char* name) const noexcept
+{
+    for (int i = 0; i < EffectTypes::effectParameterCount (type); ++i)
+        if (std::strcmp (EffectTypes::definition (type, i)->name, name) == 0)
             return i;
     return -1;
 }
@@ -168,6 +178,8 @@ void EffectPanel::paint (juce::Graphics& g)
         if (narrow)
             g.setFont (ControlLookAndFeel::arial (9.0f));
         g.drawFittedText (name, legend.withHeight (12), juce::Justification::centred, 1, 0.6f);
+        if (! item.printsValue)
+            continue;
         g.setColour (juce::Colour (Palette::faceValue));
         g.drawFittedText (narrow ? ParamText::display (*param).trim() : ParamText::withSuffix (*param),
                           legend.withTrimmedTop (12), juce::Justification::centred, 1, 0.6f);

@@ -35,12 +35,20 @@ public:
     juce::Component& control (int k) const noexcept { return *items[(size_t) k].component; }
     const EffectPanelTable::Place& place (int k) const noexcept { return items[(size_t) k].place; }
 
+protected:
+    /** The control at place k prints only its name: a display of the class
+        shows its value. */
+    void leaveOutValue (int k) noexcept { items[(size_t) k].printsValue = false; }
+    /** The slot's parameter whose name is this, -1 when the type has none. */
+    int parameterNamed (const char* name) const noexcept;
+
 private:
     struct Item
     {
         EffectPanelTable::Place place;
         std::unique_ptr<juce::Component> component;
         BoundControl* control = nullptr;
+        bool printsValue = true;
     };
 
     static std::unique_ptr<juce::Component> makeControl (const EffectPanelTable::Place& p);

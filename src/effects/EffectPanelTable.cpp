@@ -19,6 +19,7 @@ namespace
     constexpr int sideColumnWidth = 96;
     constexpr int switchesPerColumn = 5;
     constexpr int maxKnobCell = 96, maxKnobCellWidth = 110;
+    constexpr int needleRoom = 190, buttonRoom = 212;
 
     bool hasWord (const char* words, const char* word)
     {
@@ -59,11 +60,17 @@ namespace
         return true;
     }
 
-    K kindOf (int type, int index, K continuous)
+    /** Where the controls go: below the title, inside the rack ears. */
+    juce::Rectangle<int> frontArea() noexcept
+    {
+        return { margin, titleDepth, EffectPanelTable::width - 2 * margin, EffectPanelTable::height - titleDepth - 6 };
+    }
+
+    K kindOf (int type, int index, const EffectPanelTable::Row& row)
     {
         const auto* d = EffectTypes::definition (type, index);
-        if (d == nullptr || ! d->isEnumeration())
-            return continuous;
+        if (d == nullptr || ! d->isEnumeration() || row.turnsWords)
+            return row.continuous;
         return d->steps == 2 ? K::toggle : K::selector;
     }
 }
@@ -82,9 +89,9 @@ const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
         { "Cfxstpitch",   "PIT",                      P::facePitch,      K::knob,  0, 6 },
         { "Cfxdpitch",    "PIT2",                     P::facePitch,      K::knob,  0, 6 },
         { "Cfxchamber",   "CR/R FL/R D/RV",           P::faceModulation, K::knob,  0, 6 },
-        { "Cfxdualfx",    "D/CR D/FL",                P::faceDelay,      K::knob,  0, 6 },
-        { "Cfxmoddelay",  "MODD",                     P::faceDelay,      K::knob,  13, 5, false, 0, 0, 0, 0,
-          "Time Feedback FeedLC FeedHC Depth Speed Decay Damp Balance Mix Factor Serial Rtype" },
+        { "Cfxdualfx",    "D/CR D/FL",                P::faceDelay,      K::knob,  0, 6, false, 0, 0, 0, 0, nullptr, 0, 0, true },
+        { "Cfxmoddelay",  "MODD",                     P::faceDelay,      K::knob,  10, 5, false, 0, 0, 0, 0,
+          "Time Feedback FeedLC FeedHC Depth Speed Decay Damp Balance Mix", 0, buttonRoom },
         { "Cfxstdelay",   "DLY",                      P::faceDelay,      K::knob,  0, 5 },
         { "Cfx3tapdelay", "3TAP",                     P::faceDelay,      K::knob,  0, 6 },
         { "Cfx4tapdelay", "4TAP",                     P::faceDelay,      K::knob,  0, 6 },
@@ -103,9 +110,10 @@ const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
         { "Cfxdeesser",   "DES DES2",                 P::faceDynamics,   K::knob,  0, 4 },
         { "Cfxeq1xtec",   "P1A P1A2",                 P::faceEq,         K::knob,  11, 5 },
         { "Cfxeq5xtec",   "PQ5 PQ5S",                 P::faceEq,         K::knob,  9, 4 },
-        { "Cfxfaircomp",  "FAC FAC1M FAC2",           P::faceDynamics,   K::knob,  7, 6 },
-        { "Cfxleiscomp",  "LEC LEC2",                 P::faceDynamics,   K::knob,  5, 3 },
-        { "Cfxulticomp",  "ULC ULC2",                 P::faceDynamics,   K::knob,  6, 5 },
+        { "Cfxfaircomp",  "FAC FAC1M FAC2",           P::faceDynamics,   K::knob,  7, 3, false, 0, 0, 0, 0, nullptr, 0, needleRoom },
+        { "Cfxleiscomp",  "LEC LEC2",                 P::faceDynamics,   K::knob,  5, 3, false, 0, 0, 0, 0, nullptr, 0, needleRoom },
+        // The ratio is the unit's row of buttons, the last parameter of a layer.
+        { "Cfxulticomp",  "ULC ULC2",                 P::faceDynamics,   K::knob,  6, 4, false, 0, 0, 0, 0, nullptr, 1, needleRoom },
         { "Cfxsonmax",    "SON",                      P::faceColour,     K::knob,  0, 3, true },
         { "Cfxedison",    "EDI",                      P::faceColour,     K::knob,  0, 5 },
         { "Cfxsuboct",    "SUB",                      P::facePitch,      K::knob,  0, 4, true },
@@ -140,6 +148,16 @@ int EffectPanelTable::controlsPerPage (int type) noexcept
 {
     const int n = EffectTypes::effectParameterCount (type);
     const auto& row = rowFor (type);
+    if (row.binding != nullptr)
+    {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        pageOfBinding (row.binding, 0, begin, end);
+        int count = 0;
+        while (wordAt (begin, end, count).isNotEmpty())
+            ++count;
+        return count;
+    }
     return row.perPage > 0 ? juce::jmax (row.perPage, pageCount (type) == 1 ? n : 0) : n;
 }
 
@@ -167,8 +185,9 @@ int EffectPanelTable::boundParameter (int type, int page, int position) noexcept
 std::vector<EffectPanelTable::Place> EffectPanelTable::placesFor (int type)
 {
     const auto& row = rowFor (type);
-    const int count = controlsPerPage (type);
-    const juce::Rectangle<int> front (margin, titleDepth, width - 2 * margin, height - titleDepth - 6);
+    const int count = controlsPerPage (type) - row.own;
+    auto front = frontArea();
+    front.removeFromLeft (row.room);
     std::vector<Place> places;
 
     if (row.bothLayers)
@@ -184,12 +203,17 @@ std::vector<EffectPanelTable::Place> EffectPanelTable::placesFor (int type)
     return places;
 }
 
+juce::Rectangle<int> EffectPanelTable::roomFor (int type) noexcept
+{
+    return frontArea().withWidth (rowFor (type).room);
+}
+
 void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, int type, int first, int count,
                                    juce::Rectangle<int> area)
 {
     std::vector<int> continuous, switches;
     for (int i = first; i < first + count; ++i)
-        (kindOf (type, boundParameter (type, 0, i), row.continuous) == row.continuous ? continuous : switches).push_back (i);
+        (kindOf (type, boundParameter (type, 0, i), row) == row.continuous ? continuous : switches).push_back (i);
 
     // Switches and word selectors stand in columns at the right, the
     // continuous controls share what is left.
@@ -200,7 +224,7 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
     for (int k = 0; k < (int) switches.size(); ++k)
     {
         const int i = switches[(size_t) k];
-        const auto kind = kindOf (type, boundParameter (type, 0, i), row.continuous);
+        const auto kind = kindOf (type, boundParameter (type, 0, i), row);
         const int column = k / switchesPerColumn, line = k % switchesPerColumn;
         const int cellHeight = side.getHeight() / switchesPerColumn;
         const juce::Rectangle<int> cell (side.getX() + column * sideColumnWidth, side.getY() + line * cellHeight,

@@ -33,6 +33,15 @@ public:
             pages separated by " | " (null: control i shows parameter page
             offset + i). */
         const char* binding = nullptr;
+        /** The last parameters of every page that the class shows in a way
+            of its own rather than as controls of the table. */
+        int own = 0;
+        /** Width kept free at the left of the front for the class's own
+            displays and buttons. */
+        int room = 0;
+        /** Lists of words are turned with knobs like the other parameters
+            (a display of the class shows the word). */
+        bool turnsWords = false;
     };
 
     /** One control of a panel: the parameter (from the page's offset), its
@@ -58,6 +67,8 @@ public:
     static int boundParameter (int type, int page, int position) noexcept;
     /** Where every control of the type's panel sits, the same on every page. */
     static std::vector<Place> placesFor (int type);
+    /** The part of the front a class keeps for itself (empty for none). */
+    static juce::Rectangle<int> roomFor (int type) noexcept;
 
 private:
     static void placeGroup (std::vector<Place>& places, const Row& row, int type, int first, int count,

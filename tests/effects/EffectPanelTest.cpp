@@ -2,14 +2,20 @@
 
 #include "controls/BoundControl.h"
 #include "controls/ControlLookAndFeel.h"
+#include "controls/FxRotary.h"
 #include "effects/Cfxdeesser.h"
+#include "effects/Cfxdualfx.h"
 #include "effects/Cfxlimiter.h"
+#include "effects/Cfxmoddelay.h"
+#include "effects/Cfxulticomp.h"
 #include "effects/Cfxvntrev.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectPanelTable.h"
 #include "effects/EffectTap.h"
 #include "effects/EffectTypes.h"
+#include "effects/NeedlePanel.h"
+#include "effects/SevenSegDisplay.h"
 #include "model/Cfxnode.h"
 #include "model/Cfxpar.h"
 #include "model/Cfxunit.h"
@@ -111,7 +117,7 @@ TEST_F (EffectPanels, APanelFollowsItsOwnSlotOnly)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("CRS"));
     root->fxUnits[2]->type->setIndex (EffectTypes::typeOfWord ("CRS"));
-    auto panel = EffectContent::create (slot.type->getIndex());
+    auto panel = EffectContent::create (slot.type->getIndex(), fx);
     panel->bindSlot (slot, 0, slot.type->getIndex());
 
     auto& other = *root->fxUnits[2]->pars[0];
@@ -182,6 +188,219 @@ TEST_F (EffectPanels, TheVintageReverbsLightsShowItsParametersOnEveryPage)
     EXPECT_EQ (panel.inputLight (0).getLit(), -1);
     EXPECT_EQ (panel.inputLight (1).getLit(), 0);
     EXPECT_EQ (panel.inputLight (2).getLit(), 0);
+}
+
+TEST (SevenSegDisplay, EachStyleTurnsAValueIntoDigitsAPointAndASign)
+{
+    using L = SevenSegDisplay::Look;
+    const struct
+    {
+        L look;
+        int style;
+        float value;
+        const char* shown;
+    } cases[] = {
+        { L::green, 1, 9700.0f, " 9.70" },  // FeedHC in kHz
+        { L::green, 1, 20000.0f, "20.00" },
+        { L::green, 0, 2.0f, " 0.38" },     // Pattern "3/8"
+        { L::green, 0, 9.0f, "-0.38" },     // "3/8X": the sign picture
+        { L::green, 0, 6.0f, " 1.00" },     // "1"
+        { L::green, 2, 201.0f, " 201" },    // Time from 100 ms on: no point
+        { L::green, 2, 50.0f, "50.00" },
+        { L::green, 2, 0.05f, " 0.05" },    // the zeros next to the point stay
+        { L::green, 2, 1.07f, " 1.07" },
+        { L::green, 3, 29.6f, "  30" },
+        { L::green, 3, 0.0f, "   0" },      // the last digit always shows
+        { L::green, 3, -5.0f, "-  0" },     // a negative number is 0 with a sign
+        { L::green, 4, -60.0f, "- 60" },    // Balance: the size, truncated, and a sign
+        { L::green, 4, 99.9f, "  99" },
+        { L::moddel, 1, 5.0f, "  5.0" },   // Decay in tenths
+        { L::moddel, 1, 150.0f, " 150" },
+        { L::moddel, 2, 300.0f, " 300" },
+        { L::moddel, 2, 1.07f, " 1.07" },
+        { L::moddel, 3, 12.4f, "  12" },
+        { L::green, 3, 123456.0f, "9999" }, // more than four digits hold
+    };
+    for (const auto& c : cases)
+    {
+        SevenSegDisplay display (c.look, c.style);
+        display.setValue (c.value);
+        EXPECT_EQ (SevenSegDisplay::text (display.getReading()).toStdString(), c.shown) << c.style << " " << c.value;
+    }
+}
+
+TEST (Cfxulticomp, TheRatioButtonsFollowTheirRule)
+{
+    using Lights = Cfxulticomp::Lights;
+    constexpr int none = -1, all = Cfxulticomp::allButton, ratio4 = 0, ratio8 = 1, ratio12 = 2, ratio20 = 3;
+    const struct
+    {
+        int button;
+        bool on;
+        Lights after; // the lights once the button has turned
+        int ratio;
+        int result;
+    } cases[] = {
+        { all, true, { 0, 1, 0, 0, 1 }, ratio8, all },                 // all on: "ALL"
+        { all, false, { 1, 1, 1, 1, 0 }, all, ratio20 },               // all off: "20"
+        { ratio12, true, { 1, 0, 1, 0, 0 }, ratio4, ratio12 },         // one on: its word
+        { ratio8, true, { 1, 1, 1, 1, 1 }, all, all },                 // the fourth lit again: "ALL"
+        { ratio8, true, { 1, 1, 1, 1, 0 }, ratio4, all },
+        { ratio4, false, { 0, 1, 1, 1, 1 }, all, none },               // one of several off: nothing
+        { ratio20, false, { 0, 0, 0, 0, 0 }, ratio20, ratio20 },       // the last one off: the lights of the ratio
+        { ratio8, false, { 0, 0, 0, 0, 1 }, all, all },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (Cfxulticomp::ratioAfterTurn (c.button, c.on, c.after, c.ratio), c.result) << c.button << " " << c.on;
+
+    EXPECT_EQ (Cfxulticomp::lightsFor (all), (Lights { 1, 1, 1, 1, 1 }));
+    EXPECT_EQ (Cfxulticomp::lightsFor (ratio8), (Lights { 0, 1, 0, 0, 0 }));
+    EXPECT_EQ (Cfxulticomp::lightsFor (ratio20), (Lights { 0, 0, 0, 1, 0 }));
+}
+
+TEST_F (EffectPanels, CompressorNeedlesFollowTheReductionOfTheLayerShown)
+{
+    int16_t values[4 * EffectContent::metersPerSlot] {};
+    const ChangeMessage meters { 'M', 1, 3, values };
+    auto* ours = values + EffectContent::metersPerSlot;
+
+    const struct
+    {
+        const char* type;
+        int page;
+        int16_t value;
+        int position;
+    } cases[] = {
+        { "FAC", 0, 0, 1 },       // no reduction: the needle rests
+        { "FAC", 0, -500, 1 },
+        { "FAC", 0, 600, 10 },    // 600 x 0.000488 x 34.13 = 9.99
+        { "FAC", 0, 2048, 21 },   // 22, held at the end of the window state's range
+        { "FAC2", 1, 600, 10 },   // page B reads the next value
+        { "FAC1M", 1, 300, 5 },
+        { "LEC", 0, 1200, 20 },
+        { "LEC2", 1, 1200, 20 },
+        { "ULC", 0, 1000, 16 },   // 1000 x 0.000488 x 32.5 = 15.9
+        { "ULC", 0, 3000, 31 },   // 32, held at 31
+        { "ULC2", 1, 1000, 16 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.type);
+        slot.type->setIndex (EffectTypes::typeOfWord (c.type));
+        auto content = EffectContent::create (slot.type->getIndex(), fx);
+        auto* panel = dynamic_cast<NeedlePanel*> (content.get());
+        ASSERT_NE (panel, nullptr);
+        panel->bindSlot (slot, c.page, slot.type->getIndex());
+        auto& kept = juce::String (c.type).startsWith ("ULC") ? *fx.fxulticompVu : *fx.fxfaircompVu;
+        kept.setIndex (0);
+
+        std::fill (std::begin (values), std::end (values), 0);
+        ours[2 + c.page] = c.value;
+        ours[2 + 1 - c.page] = 1500; // the other layer's reduction
+        values[2] = values[3] = 2000; // another slot's
+        EXPECT_TRUE (panel->handleMessage (meters));
+        EXPECT_EQ (kept.getIndex(), c.position);
+        EXPECT_EQ (panel->getNeedle().currentFrame(), c.position);
+    }
+    EXPECT_EQ (NeedlePanel::positionFor (EffectTypes::typeOfWord ("FAC"), 0), 1);
+}
+
+TEST_F (EffectPanels, TheUlticompressorsButtonsShowTheRatioOfTheLayerShown)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("ULC2"));
+    Cfxulticomp panel (slot.type->getIndex(), fx);
+    auto& ratioA = *slot.pars[5];
+    auto& ratioB = *slot.pars[11];
+    ratioA.setIndex (Cfxulticomp::allRatio);
+    ratioB.setIndex (2); // "12"
+    const auto lights = [&] {
+        Cfxulticomp::Lights lit {};
+        for (int k = 0; k < Cfxulticomp::buttons; ++k)
+        {
+            lit[(size_t) k] = fx.fxbtn[k]->getIndex() != 0;
+            EXPECT_EQ (panel.button (k).getToggleState(), lit[(size_t) k]) << k;
+        }
+        return lit;
+    };
+
+    panel.bindSlot (slot, 0, slot.type->getIndex());
+    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 1, 1, 1, 1, 1 }));
+    EXPECT_EQ (panel.controlFor (5), nullptr); // the ratio has buttons, not a control of the table
+
+    // Another client chooses "8": only the second stays lit.
+    ratioA.setIndex (1);
+    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioA }));
+    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 0, 1, 0, 0, 0 }));
+    // Layer B's ratio is not this page's.
+    ratioB.setIndex (4);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioB });
+    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 0, 1, 0, 0, 0 }));
+
+    panel.bindSlot (slot, 1, slot.type->getIndex());
+    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 1, 1, 1, 1, 1 }));
+}
+
+TEST_F (EffectPanels, TheModulationDelaysButtonsAndDisplaysShowItsParameters)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("MODD"));
+    Cfxmoddelay panel (slot.type->getIndex(), fx);
+    auto& factor = *slot.pars[1];
+    auto& serial = *slot.pars[7];
+    auto& rtype = *slot.pars[8];
+    factor.setIndex (1); // "1/2"
+    serial.setIndex (1); // "SER"
+    rtype.setIndex (2);  // "HALL"
+    slot.pars[0]->setReal (300.0f);
+    slot.pars[6]->setReal (10.0f);
+    slot.pars[9]->setReal (5.0f);
+    panel.bindSlot (slot, 0, slot.type->getIndex());
+
+    const auto lit = [&] {
+        std::string s;
+        for (int k = 0; k < Cfxmoddelay::buttons; ++k)
+        {
+            s += fx.fxbtn[k]->getIndex() != 0 ? '1' : '0';
+            EXPECT_EQ (panel.button (k).getToggleState(), fx.fxbtn[k]->getIndex() != 0) << k;
+        }
+        return s;
+    };
+    EXPECT_EQ (lit(), "01001001");
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (0).getReading()).toStdString(), " 300");
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), "10.00");
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (2).getReading()).toStdString(), "  5.0");
+    // Ten knobs: the three word lists are buttons.
+    EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 0, 2, 3, 4, 5, 6, 9, 10, 11, 12 }));
+
+    factor.setIndex (3);
+    serial.setIndex (0);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &factor });
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &serial });
+    EXPECT_EQ (lit(), "00010001");
+    slot.pars[9]->setReal (10.0f);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[9] });
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (2).getReading()).toStdString(), " 10.0");
+}
+
+TEST_F (EffectPanels, TheDualEffectsShowTheirKnobsValuesInDisplays)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("D/CR"));
+    Cfxdualfx panel (slot.type->getIndex());
+    auto& pattern = *slot.pars[1];
+    auto& feedHC = *slot.pars[2];
+    pattern.setIndex (2); // "3/8"
+    feedHC.setReal (9700.0f);
+    panel.bindSlot (slot, 0, slot.type->getIndex());
+
+    // Twelve knobs, the pattern's too.
+    EXPECT_EQ (shownParameters (panel, slot), range (0, 12));
+    EXPECT_NE (dynamic_cast<FxRotary*> (panel.controlFor (1)), nullptr);
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (2).getReading()).toStdString(), " 9.75"); // the law's step nearest 9700 Hz
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), " 0.38");
+
+    pattern.setIndex (9); // "3/8X"
+    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &pattern }));
+    EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), "-0.38");
+    EXPECT_TRUE (panel.display (1).isVisible());
 }
 
 } // namespace orva::test

@@ -5,7 +5,9 @@
 #include "app/MainWindow.h"
 #include "app/WindowSet.h"
 #include "controls/FxRotary.h"
+#include "effects/Cfxmoddelay.h"
 #include "effects/Cfxrackselect.h"
+#include "effects/Cfxulticomp.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
@@ -143,6 +145,60 @@ TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
     EXPECT_FLOAT_EQ (time.realValue(), 1.0f + (float) time.getIndex());
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/2/par/02") == shown (time); }))
         << mixerValues ("/fx/2/par/02") << " / " << shown (time);
+}
+
+TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParametersOnTheMixer)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/1/type ULC");
+    ASSERT_TRUE (runUntil ([&] { return unit (0).type->getIndex() == EffectTypes::typeOfWord ("ULC"); }));
+    ASSERT_TRUE (windows().open (Clocalprefs::fx1Window));
+    auto* ulc = dynamic_cast<Cfxulticomp*> (&openPanel (0));
+    ASSERT_NE (ulc, nullptr);
+    const auto litButtons = [&] {
+        std::string s;
+        for (int k = 0; k < Cfxulticomp::buttons; ++k)
+            s += ulc->button (k).getToggleState() ? '1' : '0';
+        return s;
+    };
+
+    clickCentre (ulc->button (2));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "12"; })) << mixerValues ("/fx/1/par/06");
+    EXPECT_EQ (litButtons(), "00100");
+    clickCentre (ulc->button (Cfxulticomp::allButton));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "ALL"; })) << mixerValues ("/fx/1/par/06");
+    EXPECT_EQ (litButtons(), "11111");
+    // One of several lit turned off: the ratio stays.
+    clickCentre (ulc->button (0));
+    pump (200);
+    EXPECT_EQ (litButtons(), "01111");
+    EXPECT_EQ (mixerValues ("/fx/1/par/06"), "ALL");
+    clickCentre (ulc->button (Cfxulticomp::allButton));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "20"; })) << mixerValues ("/fx/1/par/06");
+    EXPECT_EQ (litButtons(), "00010");
+    // Another client's choice lights its button.
+    cli ("set /fx/1/par/06 8");
+    EXPECT_TRUE (runUntil ([&] { return litButtons() == "01000"; })) << litButtons();
+
+    cli ("set /fx/1/type MODD");
+    ASSERT_TRUE (runUntil ([&] {
+        auto* p = effectWindow (0).getPanel();
+        return p != nullptr && p->getType() == EffectTypes::typeOfWord ("MODD");
+    }));
+    auto* modd = dynamic_cast<Cfxmoddelay*> (effectWindow (0).getPanel());
+    ASSERT_NE (modd, nullptr);
+    pump (100);
+    clickCentre (modd->button (2));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/02") == "2/3"; })) << mixerValues ("/fx/1/par/02");
+    EXPECT_TRUE (modd->button (2).getToggleState());
+    EXPECT_FALSE (modd->button (0).getToggleState());
+    clickCentre (modd->button (7));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/09") == "HALL"; })) << mixerValues ("/fx/1/par/09");
+    const bool serial = unit (0).pars[7]->getIndex() != 0;
+    clickCentre (modd->button (4));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/08") == (serial ? "PAR" : "SER"); }))
+        << mixerValues ("/fx/1/par/08");
+    shot ("modd-buttons");
 }
 
 TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsMove)

@@ -12,6 +12,7 @@
 #include "effects/EffectTypes.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
+#include "model/Cfxnode.h"
 #include "model/Cfxunit.h"
 #include "model/Clocal.h"
 #include "model/Croot.h"
@@ -61,6 +62,9 @@ int main (int argc, char** argv)
     int failures = 0;
     auto& slot = *root->fxUnits[0];
     EffectTap tap;
+    // The compressors' needles part way down their scales, as while a signal is reduced.
+    local->effects[0]->fxfaircompVu->setIndex (8);
+    local->effects[0]->fxulticompVu->setIndex (12);
 
     for (int type = 0; type < EffectTypes::typeCount; ++type)
     {
