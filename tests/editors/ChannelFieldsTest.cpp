@@ -8,7 +8,6 @@
 #include "editors/ChannelOutput.h"
 #include "editors/ChannelSends.h"
 #include "model/Cchannel.h"
-#include "model/Cchconfig.h"
 #include "model/Cchpeq.h"
 #include "model/Clocalprefs.h"
 #include "setup/NameColourSelector.h"
