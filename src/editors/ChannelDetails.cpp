@@ -54,7 +54,8 @@ ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
       questions (q),
       gatePicture (m, 0),
       compPicture (m, 1),
-      eqPicture (m)
+      eqPicture (m),
+      fields (m, l, *this)
 {
     for (auto* b : { &gateOn, &eqOn, &compOn })
         b->setButtonText (b->getName());
@@ -163,8 +164,11 @@ void ChannelDetails::showChannel (int index)
     const bool shown = index >= 0 && index < Cchannel::count
                     && (index < Cchannel::firstFxSend || index == Cchannel::mainLR);
     setContentVisible (shown);
-    if (shown)
+    if (! shown)
+        fields.hide();
+    else
     {
+        fields.show (index);
         auto& strip = *mixer.channels[index];
         stereoStrip = isReturn() || index == Cchannel::mainLR || (strip.link != nullptr && strip.link->getIndex() == 1);
         bindInput (strip);
@@ -321,6 +325,7 @@ void ChannelDetails::showInsert()
 //==============================================================================
 void ChannelDetails::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
@@ -559,6 +564,7 @@ void ChannelDetails::resized()
         dca[(size_t) k].setBounds (684 + 26 * k, 220, 24, 22);
         mute[(size_t) k].setBounds (684 + 26 * k, 270, 24, 22);
     }
+    fields.place (ChannelEdgeFields::Placement::inset);
 }
 
 } // namespace orva

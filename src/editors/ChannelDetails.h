@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CeqCurve.h"
+#include "ChannelEdgeFields.h"
 #include "Cdyngraph.h"
 
 #include "controls/Cfaderscale.h"
@@ -60,6 +61,7 @@ public:
     Cdyngraph& getGatePicture() noexcept { return gatePicture; }
     Cdyngraph& getCompressorPicture() noexcept { return compPicture; }
     CeqCurve& getEqPicture() noexcept { return eqPicture; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void comboBoxChanged (juce::ComboBox*) override;
     void buttonClicked (juce::Button*) override;
@@ -123,6 +125,7 @@ private:
     std::array<juce::TextButton, muteButtons> mute;
 
     std::vector<juce::Component*> content;
+    ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelDetails)
 };

@@ -32,7 +32,8 @@ ChannelGeq::ChannelGeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void(
       mixer (m),
       local (l),
       questions (q),
-      renewAnalyser (std::move (renew))
+      renewAnalyser (std::move (renew)),
+      fields (m, l, *this)
 {
     analyser.setInterceptsMouseClicks (false, false);
     addChildComponent (analyser);
@@ -74,6 +75,7 @@ void ChannelGeq::showStrip (int index)
 
     stripIndex = index;
     strip = mixer.channels[index];
+    fields.show (index);
     for (int k = 0; k < bands; ++k)
         bandFaders[(size_t) k].bind (strip->geq->bands[k]);
     eqOn.bind (strip->eq->on);
@@ -90,6 +92,7 @@ void ChannelGeq::refreshAll()
 
 void ChannelGeq::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         if (m.id == ChannelPeq::analyserStream && analyser.isVisible())
@@ -189,6 +192,7 @@ void ChannelGeq::resized()
     analyserOn.setBounds (710, 216, 50, 20);
     analyserPost.setBounds (710, 240, 50, 20);
     analyserSpec.setBounds (710, 264, 50, 20);
+    fields.place (ChannelEdgeFields::Placement::flush);
 }
 
 } // namespace orva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelEdgeFields.h"
 #include "EqAnalyser.h"
 
 #include "controls/FxFader.h"
@@ -52,6 +53,7 @@ public:
     rButton& getModeButtons() noexcept { return modeButtons; }
     xButton& getAnalyserButton() noexcept { return analyserOn; }
     EqAnalyser& getAnalyser() noexcept { return analyser; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
@@ -78,6 +80,7 @@ private:
     rButton modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 4 };
     xButton analyserOn { "RTA", juce::Colour (Palette::accent) };
     tButton analyserPost { "Post" }, analyserSpec { "Spec" };
+    ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGeq)
 };

@@ -87,7 +87,7 @@ ChannelInput::ChannelInput (Croot& m, Clocal& l, QuestionBox& q)
       mixer (m),
       local (l),
       questions (q),
-      inputField (m, l)
+      fields (m, l, *this)
 {
     for (size_t i = 0; i < switches.size(); ++i)
     {
@@ -131,8 +131,6 @@ ChannelInput::ChannelInput (Croot& m, Clocal& l, QuestionBox& q)
 
     for (auto* c : content)
         addChildComponent (c);
-    addChildComponent (inputField);
-    addChildComponent (outputField);
 }
 
 ChannelInput::~ChannelInput()
@@ -155,13 +153,11 @@ void ChannelInput::showChannel (int index)
     const bool isInput = index >= 0 && index < Cchannel::inputCount;
     const bool isReturn = index >= Cchannel::auxReturn && index < Cchannel::firstBus;
     contentShown = isInput || (isReturn && usbClass());
-    inputField.setVisible (contentShown);
-    outputField.setVisible (contentShown);
-
-    if (contentShown)
+    if (! contentShown)
+        fields.hide();
+    else
     {
-        inputField.setChannel (index);
-        outputField.setChannel (index);
+        fields.show (index);
         auto& strip = *mixer.channels[index];
         if (isInput)
             showInput (strip);
@@ -281,17 +277,8 @@ void ChannelInput::showInsertSelection()
 //==============================================================================
 void ChannelInput::recordArrived (const ChangeMessage& m)
 {
-    if (m.letter == 'M')
-    {
-        if (m.id == 0 && contentShown)
-        {
-            const auto* values = static_cast<const int16_t*> (m.pointer);
-            inputField.updateMeters (values);
-            outputField.updateMeters (values);
-        }
-        return;
-    }
-    if (! contentShown)
+    fields.follow (m);
+    if (m.letter == 'M' || ! contentShown)
         return;
 
     auto& strip = *mixer.channels[channel];
@@ -307,8 +294,6 @@ void ChannelInput::recordArrived (const ChangeMessage& m)
     }
     else if (strip.insert != nullptr && (p == strip.insert->sel || m.kind == NodeKind::effectUnit))
         showInsertSelection(); // the name and picture follow the slot's type
-    else if (p == strip.config->name || p == strip.config->color)
-        inputField.getNameField().setStrip (channel);
 }
 
 //==============================================================================
@@ -424,8 +409,7 @@ void ChannelInput::resized()
     usbSource.setBounds (315, 106, 78, 24);
     returnSource.setBounds (315, 106, 98, 24);
     insertSelector.setBounds (560, 106, 68, 24);
-    inputField.setBounds (1, 1, 80, 331);
-    outputField.setBounds (801, 1, 80, 331);
+    fields.place (ChannelEdgeFields::Placement::inset);
 }
 
 } // namespace orva

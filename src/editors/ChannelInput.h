@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ChannelInputField.h"
-#include "ChannelOutputField.h"
+#include "ChannelEdgeFields.h"
 
 #include "controls/Cfaderscale.h"
 #include "controls/iButton.h"
@@ -50,8 +49,7 @@ public:
     juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
     /** The effect type whose picture the page shows, -1 for none. */
     int getInsertedType() const noexcept { return insertedType; }
-    ChannelInputField& getInputField() noexcept { return inputField; }
-    ChannelOutputField& getOutputField() noexcept { return outputField; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     /** The user chose an insert position. */
     void comboBoxChanged (juce::ComboBox*) override;
@@ -82,8 +80,7 @@ private:
     std::array<xTextbox, faderCount> boxes;
     xCombobox source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
     juce::ComboBox insertSelector { "insert" };
-    ChannelInputField inputField;
-    ChannelOutputField outputField;
+    ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 
     int channel = 0;

@@ -49,7 +49,7 @@ ChannelOutput::ChannelOutput (Croot& m, Clocal& l)
     : ChannelPage ("ChannelOutput"),
       mixer (m),
       local (l),
-      inputField (m, l)
+      fields (m, l, *this)
 {
     mainStereo.setImagePair (EqIcons::get (EqIcons::mainStereo, false, 24), EqIcons::get (EqIcons::mainStereo, true, 24));
     pan.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::transparent));
@@ -82,8 +82,6 @@ ChannelOutput::ChannelOutput (Croot& m, Clocal& l)
         content.push_back (c);
     for (auto* c : content)
         addChildComponent (c);
-    addChildComponent (inputField);
-    addChildComponent (outputField);
 }
 
 ChannelOutput::~ChannelOutput()
@@ -100,17 +98,15 @@ void ChannelOutput::showChannel (int b)
     for (auto* c : content)
         c->setVisible (false);
     contentShown = b >= 0 && b <= Cchannel::mainLR;
-    inputField.setVisible (contentShown);
-    outputField.setVisible (contentShown);
     if (! contentShown)
     {
+        fields.hide();
         repaint();
         return;
     }
 
     auto& strip = *mixer.channels[b];
-    inputField.setChannel (b);
-    outputField.setChannel (b);
+    fields.show (b);
 
     const bool fxSend = isEffectSend (b);
     mainStereo.bind (fxSend ? nullptr : strip.mix->lr);
@@ -198,17 +194,13 @@ void ChannelOutput::buttonClicked (juce::Button* button)
 
 void ChannelOutput::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
         if (! contentShown || values == nullptr)
             return;
-        if (m.id == 0)
-        {
-            inputField.updateMeters (values);
-            outputField.updateMeters (values);
-        }
-        else if (m.id == automixStream && channel < Cchannel::inputCount)
+        if (m.id == automixStream && channel < Cchannel::inputCount)
             showAutomixMeter (values);
         return;
     }
@@ -225,8 +217,6 @@ void ChannelOutput::recordArrived (const ChangeMessage& m)
     for (int k = 0; k < groupCount; ++k)
         if (p == mixer.dcas[k]->config->color)
             colourDcaButton (k);
-    if (p == strip.config->name || p == strip.config->color)
-        inputField.getNameField().setStrip (channel);
 }
 
 void ChannelOutput::showAutomixMeter (const int16_t* values)
@@ -286,8 +276,7 @@ void ChannelOutput::resized()
     weightScale.setBounds (652, 164, 47, 106);
     weightBox.setBounds (642, 144, 62, 17);
     automixMeter.setBounds (720, 168, 42, 102);
-    inputField.setBounds (1, 1, 80, 331);
-    outputField.setBounds (801, 1, 80, 331);
+    fields.place (ChannelEdgeFields::Placement::inset);
 }
 
 } // namespace orva

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ChannelInputField.h"
-#include "ChannelOutputField.h"
+#include "ChannelEdgeFields.h"
 
 #include "controls/Cfaderscale.h"
 #include "controls/gButton.h"
@@ -47,6 +46,7 @@ public:
     gButton& getAutomixButton (int i) noexcept { return automixButtons[(size_t) i]; }
     gMeter& getAutomixMeter() noexcept { return automixMeter; }
     xFader& getWeight() noexcept { return weight; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     /** A group or auto-mix button: the page works out the new membership. */
     void buttonClicked (juce::Button*) override;
@@ -72,8 +72,7 @@ private:
     Cfaderscale weightScale { 8 };
     xTextbox weightBox { "weight" };
     gMeter automixMeter { gMeter::reduction12 };
-    ChannelInputField inputField;
-    ChannelOutputField outputField;
+    ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 
     int channel = 0;

@@ -54,7 +54,8 @@ ChannelPeq::ChannelPeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void(
       local (l),
       questions (q),
       renewAnalyser (std::move (renew)),
-      curve (m, l.chan)
+      curve (m, l.chan),
+      fields (m, l, *this)
 {
     addChildComponent (analyser);
     curve.setFillMode (CurveView::fillAndStroke);
@@ -158,6 +159,10 @@ void ChannelPeq::showStrip (int index)
     // forgets them, a look at another tab of the same strip does not.
     const bool otherStrip = (strip != nullptr ? index : -1) != stripIndex;
     stripIndex = strip != nullptr ? index : -1;
+    if (strip != nullptr)
+        fields.show (index);
+    else
+        fields.hide();
 
     auto* eq = strip != nullptr ? strip->eq : nullptr;
     auto* preamp = strip != nullptr && isInput() ? strip->preamp : nullptr;
@@ -212,6 +217,7 @@ void ChannelPeq::refreshAll()
 //==============================================================================
 void ChannelPeq::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         if (m.id == analyserStream)
@@ -409,6 +415,7 @@ void ChannelPeq::resized()
     gainFader.setBounds (703, 239, 89, 17);
     frequencyFader.setBounds (703, 258, 89, 17);
     qFader.setBounds (703, 277, 89, 17);
+    fields.place (ChannelEdgeFields::Placement::flush);
 }
 
 } // namespace orva

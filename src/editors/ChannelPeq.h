@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CeqCurve.h"
+#include "ChannelEdgeFields.h"
 #include "EqAnalyser.h"
 
 #include "controls/Page.h"
@@ -63,6 +64,7 @@ public:
     xTextbox& getGainBox (int band) { return gainBoxes[(size_t) band]; }
     rButton& getModeButtons() noexcept { return modeButtons; }
     iButton& getLowCutButton() noexcept { return lowCutOn; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
@@ -101,6 +103,7 @@ private:
     tButton analyserPre { "Pre" }, analyserSpec { "Spec" };
     // Gain, frequency and Q of the selected band.
     xFader gainFader { xFader::horizontal }, frequencyFader { xFader::horizontal }, qFader { xFader::horizontal };
+    ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPeq)
 };

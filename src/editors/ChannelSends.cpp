@@ -32,7 +32,7 @@ ChannelSends::ChannelSends (Croot& m, Clocal& l)
     : ChannelPage ("ChannelSends"),
       mixer (m),
       local (l),
-      inputField (m, l)
+      fields (m, l, *this)
 {
     for (int r = 0; r < sourceCount; ++r)
         for (int k = 0; k < tapCount; ++k)
@@ -75,8 +75,6 @@ ChannelSends::ChannelSends (Croot& m, Clocal& l)
     sendsLink.bind (m.localPrefs->sendslink);
     controls.add (sendsLink);
     addChildComponent (sendsLink);
-    addChildComponent (inputField);
-    addChildComponent (outputField);
 }
 
 ChannelSends::~ChannelSends()
@@ -134,10 +132,7 @@ void ChannelSends::refreshAll()
 
 void ChannelSends::showSends (Cchannel& strip)
 {
-    inputField.setVisible (true);
-    outputField.setVisible (true);
-    inputField.setChannel (channel);
-    outputField.setChannel (channel);
+    fields.show (channel);
 
     for (int i = 0; i < sendCount; ++i)
     {
@@ -254,17 +249,13 @@ bool ChannelSends::tapOfShownSends (const Cparam& p) const noexcept
 
 void ChannelSends::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
         if (! contentShown || showsDestinations() || values == nullptr)
             return;
-        if (m.id == 0)
-        {
-            inputField.updateMeters (values);
-            outputField.updateMeters (values);
-        }
-        else if (m.id == levelStream)
+        if (m.id == levelStream)
             for (int i = 0; i < sendCount; ++i)
                 levels[(size_t) i]->updateLevel (0, values[firstSendLevel + i]);
         return;
@@ -284,8 +275,6 @@ void ChannelSends::recordArrived (const ChangeMessage& m)
     }
     else if (m.kind == NodeKind::stereoLinks)
         showPans();
-    else if (m.kind == NodeKind::channelConfig && m.id == channel)
-        inputField.getNameField().setStrip (channel);
     else if (m.kind == NodeKind::send && tapOfShownSends (*p))
         showChannel (channel); // a fader and an on switch may swap
 }
@@ -352,8 +341,7 @@ void ChannelSends::resized()
     for (int k = 0; k < panCount; ++k)
         pans[(size_t) k].setBounds (147 + 120 * k, 134, 80, 19);
     sendsLink.setBounds (870, 4, 36, 36);
-    inputField.setBounds (1, 1, 80, 331);
-    outputField.setBounds (801, 1, 80, 331);
+    fields.place (ChannelEdgeFields::Placement::inset);
     showChannel (channel);
 }
 

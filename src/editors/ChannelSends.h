@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ChannelInputField.h"
-#include "ChannelOutputField.h"
+#include "ChannelEdgeFields.h"
 
 #include "controls/iButton.h"
 #include "controls/mFader.h"
@@ -57,6 +56,7 @@ public:
     xFader& getPan (int k) noexcept { return pans[(size_t) k]; }
     NameField& getDestinationName (int i) noexcept { return *names[(size_t) i]; }
     iButton& getSendsLink() noexcept { return sendsLink; }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     /** A tap button: the send (or, linked, the same send of every channel)
         takes its tap. */
@@ -84,8 +84,7 @@ private:
     std::vector<std::unique_ptr<NameField>> names;
     std::array<xFader, panCount> pans { xFader (xFader::horizontal), xFader (xFader::horizontal), xFader (xFader::horizontal) };
     iButton sendsLink { "sends link" };
-    ChannelInputField inputField;
-    ChannelOutputField outputField;
+    ChannelEdgeFields fields;
 
     int channel = 0;
     bool contentShown = false;

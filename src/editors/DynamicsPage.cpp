@@ -66,7 +66,8 @@ DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
       filterCurve (m, look.kind),
       onButton (look.switchName, juce::Colour (Palette::accent)),
       threshold (look.kind == DynamicsSection::gateKind ? 1 : 2),
-      reduction (look.meterType)
+      reduction (look.meterType),
+      fields (m, l, *this)
 {
     onButton.setButtonText (look.switchName);
     filterOn.setButtonText ("Filter");
@@ -129,7 +130,11 @@ void DynamicsPage::showChannel (int index)
     section = DynamicsSection::of (mixer, index, look.kind);
     setContentVisible (section.exists());
     if (! section.exists())
+    {
+        fields.hide();
         return;
+    }
+    fields.show (index);
 
     const bool gate = look.kind == DynamicsSection::gateKind;
     auto* thr = gate ? section.gate->thr : section.dyn->thr;
@@ -182,6 +187,7 @@ void DynamicsPage::showTiming()
 
 void DynamicsPage::recordArrived (const ChangeMessage& m)
 {
+    fields.follow (m);
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
@@ -276,6 +282,7 @@ void DynamicsPage::resized()
 
     filterOn.setBounds (620, 114, 43, 24);
     keySource.setBounds (712, 114, 68, 24);
+    fields.place (ChannelEdgeFields::Placement::inset);
 }
 
 } // namespace orva

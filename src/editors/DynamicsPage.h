@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelEdgeFields.h"
 #include "Cdyngraph.h"
 #include "CenvCurve.h"
 #include "CtimeCurve.h"
@@ -92,6 +93,7 @@ public:
     xCombobox& getKeySource() noexcept { return keySource; }
     xFader& getFader (int i) { return *faders[(size_t) i]; }
     int faderCount() const noexcept { return (int) faders.size(); }
+    ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
@@ -134,6 +136,7 @@ private:
     xButton filterOn { "Filter", juce::Colour (Palette::accent) };
     xCombobox keySource { "key source" };
     std::vector<juce::Component*> content;
+    ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DynamicsPage)
 };
