@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <png.h>
 
 #include <csignal>
 #include <cstdio>
@@ -229,8 +230,43 @@ int XSession::countEqual (const Rect& r, unsigned colour)
 
 bool XSession::savePng (const std::string& path)
 {
-    const std::string command = "DISPLAY=" + name + " import -window root '" + path + "' 2>/dev/null";
-    return std::system (command.c_str()) == 0;
+    const auto pixels = capture ({ 0, 0, screenWidth, screenHeight });
+    if (pixels.empty())
+        return false;
+
+    FILE* file = std::fopen (path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+
+    auto* png = png_create_write_struct (PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    auto* info = png != nullptr ? png_create_info_struct (png) : nullptr;
+    std::vector<png_byte> row ((size_t) screenWidth * 3);
+    volatile bool written = false;
+
+    // libpng reports its errors by a jump back to here.
+    if (info != nullptr && setjmp (png_jmpbuf (png)) == 0)
+    {
+        png_init_io (png, file);
+        png_set_IHDR (png, info, (png_uint_32) screenWidth, (png_uint_32) screenHeight, 8, PNG_COLOR_TYPE_RGB,
+                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info (png, info);
+        for (int y = 0; y < screenHeight; ++y)
+        {
+            for (int x = 0; x < screenWidth; ++x)
+            {
+                const unsigned p = pixels[(size_t) (y * screenWidth + x)];
+                row[(size_t) x * 3] = (png_byte) (p >> 16);
+                row[(size_t) x * 3 + 1] = (png_byte) (p >> 8);
+                row[(size_t) x * 3 + 2] = (png_byte) p;
+            }
+            png_write_row (png, row.data());
+        }
+        png_write_end (png, nullptr);
+        written = true;
+    }
+
+    png_destroy_write_struct (&png, &info);
+    return std::fclose (file) == 0 && written;
 }
 
 //==============================================================================
