@@ -1,6 +1,7 @@
 #include "ChannelEffect.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Cfxrackselect.h"
 #include "EffectTypes.h"
@@ -159,6 +160,7 @@ void ChannelEffect::refreshTargets()
 void ChannelEffect::tapTempo (int slot, uint32_t now)
 {
     taps[(size_t) slot].tap (*mixer.fxUnits[slot], now);
+    followBlinks();
 }
 
 void ChannelEffect::showType (int s)
@@ -173,13 +175,22 @@ void ChannelEffect::showType (int s)
 
 void ChannelEffect::followBlinks()
 {
-    // The lights' timer runs only while a slot blinks: an idle editor wakes for nothing.
+    // The lights' timer runs only while a slot blinks, and between blinks it
+    // sleeps until the next one: an idle editor wakes for nothing.
     const bool blinking = std::any_of (taps.begin(), taps.end(),
                                        [] (const EffectTap& t) { return t.blinkPeriod() > 0 || t.isLit(); });
-    if (blinking && ! isTimerRunning())
-        startTimer (lightTickMs);
-    else if (! blinking)
+    if (! blinking)
+    {
         stopTimer();
+        return;
+    }
+
+    const auto now = juce::Time::getMillisecondCounter();
+    int wait = std::numeric_limits<int>::max();
+    for (const auto& t : taps)
+        if (t.blinkPeriod() > 0 || t.isLit())
+            wait = std::min (wait, t.msUntilChange (now, lightTickMs));
+    startTimer (wait);
 }
 
 void ChannelEffect::refreshAll()

@@ -126,4 +126,12 @@ bool EffectTap::tick (uint32_t now)
     return lit != wasLit;
 }
 
+int EffectTap::msUntilChange (uint32_t now, int tickMs) const noexcept
+{
+    const auto since = now - lastBlink;
+    if (countdown > 0 || period == 0 || since >= (uint32_t) period)
+        return tickMs;
+    return std::max (tickMs, period - (int) since);
+}
+
 } // namespace orva

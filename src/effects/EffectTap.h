@@ -45,6 +45,10 @@ public:
     void updateBlink (const Cfxunit& slot);
     /** A tick of the page's timer; true when the light changed. */
     bool tick (uint32_t now);
+    /** How long the page's timer may wait before a tick can change the
+        light: one tick while the light is on or due, else until the next
+        blink. */
+    int msUntilChange (uint32_t now, int tickMs) const noexcept;
 
     bool isLit() const noexcept { return lit; }
     int blinkPeriod() const noexcept { return period; }

@@ -79,10 +79,14 @@ TEST_F (Tapping, TypesWithoutTapParameterHaveNoneAndTheLightFollowsTheTempo)
     EXPECT_EQ (tap.blinkPeriod(), 500);
     EXPECT_TRUE (tap.tick (100000));
     EXPECT_TRUE (tap.isLit());
+    EXPECT_EQ (tap.msUntilChange (100000, 40), 40); // lit: every tick counts down
     tap.tick (100040);
     tap.tick (100080);
     EXPECT_TRUE (tap.tick (100120)); // the third tick after lighting turns it off
     EXPECT_FALSE (tap.isLit());
+    // Dark: the timer may sleep until the next blink, but never below a tick.
+    EXPECT_EQ (tap.msUntilChange (100120, 40), 380);
+    EXPECT_EQ (tap.msUntilChange (100490, 40), 40);
     EXPECT_TRUE (tap.tick (100500));
 
     time().setReal (100.0f); // below 125 ms: no blinking
