@@ -43,6 +43,8 @@ MainContentComponent::MainContentComponent (MainWindow& o)
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::backgroundColourId, juce::Colour (Palette::panelDarkest));
     viewport.getVerticalScrollBar().setColour (juce::ScrollBar::trackColourId, juce::Colour (Palette::panelDarkest));
     session.getQueue().addChangeListener (this);
+    session.getTransfer().onStarted = [this] { transferProgress.threadStarted(); };
+    session.getFirmware().onStarted = [this] { firmwareProgress.threadStarted(); };
 
     setSize (designWidth, designHeight);
     createPages();
@@ -54,6 +56,8 @@ MainContentComponent::MainContentComponent (MainWindow& o)
 
 MainContentComponent::~MainContentComponent()
 {
+    session.getTransfer().onStarted = nullptr;
+    session.getFirmware().onStarted = nullptr;
     // The workers stop before the pages their records are for go.
     session.stopThreads();
     session.getQueue().removeChangeListener (this);

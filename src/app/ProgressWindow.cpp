@@ -7,21 +7,26 @@ namespace orva
 
 namespace
 {
-    // While shown it follows the progress closely; while hidden it only
-    // looks whether the thread has started, and each look wakes the program.
-    constexpr int pollMs = 20, idlePollMs = 200;
+    // While the thread runs the window follows its progress closely.
+    constexpr int pollMs = 20;
 }
 
 ProgressWindow::ProgressWindow (const juce::String& t, Source s)
     : title (t), source (std::move (s))
 {
-    startTimer (idlePollMs);
 }
 
 ProgressWindow::~ProgressWindow()
 {
+    cancelPendingUpdate();
     stopTimer();
     hide();
+}
+
+void ProgressWindow::handleAsyncUpdate()
+{
+    startTimer (pollMs);
+    timerCallback();
 }
 
 void ProgressWindow::timerCallback()
@@ -30,12 +35,12 @@ void ProgressWindow::timerCallback()
 
     if (running && window == nullptr)
         show();
-    else if (! running && window != nullptr)
+    else if (! running)
+    {
         hide();
-
-    startTimer (window != nullptr ? pollMs : idlePollMs);
-    if (window == nullptr)
+        stopTimer();
         return;
+    }
 
     progress = source.progress != nullptr ? juce::jlimit (0.0, 1.0, source.progress()) : -1.0;
     if (source.status != nullptr)

@@ -10,8 +10,11 @@ namespace orva
 /** The progress window of a worker thread (the transfer at connection, the
     firmware update): it appears while the thread runs, shows its progress
     and status text, and its "Cancel" button asks the thread to stop. The
-    thread knows nothing of it; the window watches the thread. */
-class ProgressWindow : private juce::Timer
+    thread knows nothing of it; the window watches the thread from the moment
+    it is told that the thread started until the thread has ended, and sleeps
+    otherwise. */
+class ProgressWindow : private juce::Timer,
+                       private juce::AsyncUpdater
 {
 public:
     struct Source
@@ -27,7 +30,11 @@ public:
 
     bool isShowing() const noexcept { return window != nullptr; }
 
+    /** The thread has started; may be called from any thread. */
+    void threadStarted() { triggerAsyncUpdate(); }
+
 private:
+    void handleAsyncUpdate() override;
     void timerCallback() override;
     void show();
     void hide();
