@@ -1,11 +1,13 @@
 #include "EffectContent.h"
 
+#include "Cfxcombi.h"
 #include "Cfxdeesser.h"
 #include "Cfxdualfx.h"
 #include "Cfxlimiter.h"
 #include "Cfxmoddelay.h"
 #include "Cfxulticomp.h"
 #include "Cfxvntrev.h"
+#include "Cfxvntroom.h"
 #include "EffectPanel.h"
 #include "EffectPanelTable.h"
 #include "NeedlePanel.h"
@@ -36,6 +38,10 @@ std::unique_ptr<EffectContent> EffectContent::create (int type, Cfxnode& local)
         return std::make_unique<NeedlePanel> (type, local);
     if (panelClass == "Cfxmoddelay")
         return std::make_unique<Cfxmoddelay> (type, local);
+    if (panelClass == "Cfxcombi")
+        return std::make_unique<Cfxcombi> (type, local);
+    if (panelClass == "Cfxvntroom")
+        return std::make_unique<Cfxvntroom> (type);
     if (panelClass == "Cfxdualfx")
         return std::make_unique<Cfxdualfx> (type);
     if (type == EffectTypes::typeOfWord ("LIM"))

@@ -1,5 +1,6 @@
 #include "EffectPanel.h"
 
+#include "Cval7seg.h"
 #include "EffectArt.h"
 #include "EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
@@ -40,7 +41,8 @@ EffectPanel::EffectPanel (int t)
         component->setBounds (p.bounds);
         addChildComponent (*component);
         controls.add (*bound);
-        items.push_back ({ p, std::move (component), bound });
+        // A value display shows the value itself.
+        items.push_back ({ p, std::move (component), bound, p.kind != EffectPanelTable::Kind::display });
     }
 }
 
@@ -55,6 +57,7 @@ std::unique_ptr<juce::Component> EffectPanel::makeControl (const EffectPanelTabl
         case K::fader:    return std::make_unique<FxFader>();
         case K::toggle:   return std::make_unique<FxButton> (EffectArt::switchFace (p.bounds.getWidth(), p.bounds.getHeight(), false),
                                                             EffectArt::switchFace (p.bounds.getWidth(), p.bounds.getHeight(), true));
+        case K::display:  return std::make_unique<Cval7seg>();
         case K::selector: break;
     }
     return std::make_unique<xCombobox>();

@@ -19,7 +19,8 @@ namespace
     constexpr int sideColumnWidth = 96;
     constexpr int switchesPerColumn = 5;
     constexpr int maxKnobCell = 96, maxKnobCellWidth = 110;
-    constexpr int needleRoom = 190, buttonRoom = 212;
+    constexpr int needleRoom = 190, buttonRoom = 212, barRoom = 120, bandRoom = 190;
+    constexpr int displayWidth = 100, displayHeight = 22;
 
     bool hasWord (const char* words, const char* word)
     {
@@ -69,9 +70,14 @@ namespace
     K kindOf (int type, int index, const EffectPanelTable::Row& row)
     {
         const auto* d = EffectTypes::definition (type, index);
-        if (d == nullptr || ! d->isEnumeration() || row.turnsWords)
+        if (d == nullptr)
             return row.continuous;
-        return d->steps == 2 ? K::toggle : K::selector;
+        // A number with two values (a lock, say) is a switch like OFF / ON.
+        if (d->steps == 2)
+            return K::toggle;
+        if (! d->isEnumeration() || row.turnsWords)
+            return row.continuous;
+        return K::selector;
     }
 }
 
@@ -82,7 +88,8 @@ const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
         { "Cfxrevplate",  "PLAT",                     P::faceReverb,     K::knob,  0, 6 },
         { "Cfxrevgated",  "GATE",                     P::faceReverb,     K::knob,  0, 5 },
         { "Cfxrevrevers", "RVRS",                     P::faceReverb,     K::knob,  0, 5 },
-        { "Cfxvntroom",   "VRM",                      P::faceReverb,     K::knob,  0, 7 },
+        // Value displays over the front, the level bars at the left.
+        { "Cfxvntroom",   "VRM",                      P::faceReverb,     K::display, 0, 4, false, 0, 0, 0, 0, nullptr, 0, barRoom },
         { "Cfxvntrev",    "VREV",                     P::faceReverb,     K::fader, 6, 4, false, 430, 34, 54, 200,
           "Decay LoMult HiMult Mod Vintage Output | PreDelay LoCut HiCut Level Vintage Output" },
         { "Cfxchorus",    "CRS FLNG PHAS",            P::faceModulation, K::knob,  0, 6, false, 167, 43, 77, 94 },
@@ -118,7 +125,12 @@ const std::vector<EffectPanelTable::Row>& EffectPanelTable::rows()
         { "Cfxedison",    "EDI",                      P::faceColour,     K::knob,  0, 5 },
         { "Cfxsuboct",    "SUB",                      P::facePitch,      K::knob,  0, 4, true },
         { "Cfxdimc",      "DIMC",                     P::faceModulation, K::knob,  0, 4 },
-        { "Cfxcombi",     "CMB CMB2",                 P::faceDynamics,   K::knob,  29, 8 },
+        // The chosen band's Thr, Gain and Lock are bound to band 1 here;
+        // the panel moves them to the band chosen.
+        { "Cfxcombi",     "CMB CMB2",                 P::faceDynamics,   K::knob,  29, 5, false, 0, 0, 0, 0,
+          "Mix Attack Release SBC XOSpc Ratio Thresh Gain Thr1 Gain1 On Slope SBCOn AutoRel Lock1 | "
+          "Mix Attack Release SBC XOSpc Ratio Thresh Gain Thr1 Gain1 On Slope SBCOn AutoRel Lock1",
+          0, bandRoom, true },
     };
     return table;
 }
@@ -176,8 +188,10 @@ int EffectPanelTable::boundParameter (int type, int page, int position) noexcept
         return -1;
 
     const auto name = wordAt (begin, end, position);
+    const auto layered = EffectTypes::isLayeredEffect (type) ? name + juce::String::charToString ((juce::juce_wchar) ('A' + page))
+                                                             : name;
     for (int i = 0; name.isNotEmpty() && i < EffectTypes::effectParameterCount (type); ++i)
-        if (name == EffectTypes::definition (type, i)->name)
+        if (const juce::String defined (EffectTypes::definition (type, i)->name); defined == name || defined == layered)
             return i;
     return -1;
 }
@@ -256,7 +270,7 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
     const bool fixed = row.dx > 0;
     int cellWidth = fixed ? row.dx : area.getWidth() / columns;
     int cellHeight = fixed ? row.dy : area.getHeight() / lines;
-    if (! fixed && row.continuous == K::knob)
+    if (! fixed && row.continuous != K::fader)
     {
         // Knobs keep their size and gather in the middle of the front.
         cellWidth = juce::jmin (cellWidth, maxKnobCellWidth);
@@ -286,6 +300,8 @@ void EffectPanelTable::placeGroup (std::vector<Place>& places, const Row& row, i
             const int w = juce::jmin (30, cellWidth - 4);
             control = { x + (cellWidth - w) / 2, y, w, cellHeight - legendHeight - 2 };
         }
+        else if (row.continuous == K::display)
+            control = { x + (cellWidth - displayWidth) / 2, y + 4, displayWidth, displayHeight };
         else
         {
             const int size = juce::jmin (56, cellWidth - 12, cellHeight - legendHeight - 4);

@@ -16,7 +16,7 @@ class EffectPanelTable
 public:
     static constexpr int width = 758, height = 238;
 
-    enum class Kind { knob, fader, toggle, selector };
+    enum class Kind { knob, fader, toggle, selector, display };
 
     /** One panel class. */
     struct Row
@@ -31,7 +31,8 @@ public:
         int x = 0, y = 0, dx = 0, dy = 0; // a fixed grid for the continuous controls (dx 0: spread)
         /** Panels that bind by list: the parameter names of each page, the
             pages separated by " | " (null: control i shows parameter page
-            offset + i). */
+            offset + i). A layered type's page finds a name with its layer's
+            letter after it, as its parameters are named. */
         const char* binding = nullptr;
         /** The last parameters of every page that the class shows in a way
             of its own rather than as controls of the table. */
@@ -39,8 +40,8 @@ public:
         /** Width kept free at the left of the front for the class's own
             displays and buttons. */
         int room = 0;
-        /** Lists of words are turned with knobs like the other parameters
-            (a display of the class shows the word). */
+        /** Lists of more than two words are turned with knobs like the
+            other parameters (a display of the class shows the word). */
         bool turnsWords = false;
     };
 

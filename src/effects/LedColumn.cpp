@@ -5,8 +5,8 @@
 namespace orva
 {
 
-LedColumn::LedColumn (int n, int w, int h, int p)
-    : segments (n), segmentWidth (w), segmentHeight (h), pitch (p)
+LedColumn::LedColumn (int n, int w, int h, int p, juce::uint32 lit, juce::uint32 dark)
+    : segments (n), segmentWidth (w), segmentHeight (h), pitch (p), litColour (lit), darkColour (dark)
 {
     setSize (segmentWidth, (segments - 1) * pitch + segmentHeight);
     setOpaque (true);
@@ -37,7 +37,7 @@ void LedColumn::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (Palette::black));
     for (int i = 0; i < segments; ++i)
     {
-        g.setColour (juce::Colour (i >= begin && i < finish ? Palette::ledAmber : Palette::ledAmberOff));
+        g.setColour (juce::Colour (i >= begin && i < finish ? litColour : darkColour));
         g.fillRect (0, i * pitch, segmentWidth, segmentHeight);
     }
 }

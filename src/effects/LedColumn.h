@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Palette.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
@@ -11,7 +13,10 @@ namespace orva
 class LedColumn : public juce::Component
 {
 public:
-    LedColumn (int segments, int segmentWidth, int segmentHeight, int pitch);
+    /** Amber lights unless the unit's front has lights of another colour
+        (Palette entries). */
+    LedColumn (int segments, int segmentWidth, int segmentHeight, int pitch,
+               juce::uint32 litColour = Palette::ledAmber, juce::uint32 darkColour = Palette::ledAmberOff);
 
     /** Lights segments first .. end - 1 (clamped), darkens the others. */
     void setLit (int first, int end);
@@ -25,6 +30,7 @@ private:
     void repaintSegments (int from, int to);
 
     const int segments, segmentWidth, segmentHeight, pitch;
+    const juce::uint32 litColour, darkColour;
     int begin = 0, finish = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LedColumn)

@@ -26,8 +26,9 @@ namespace
         static const LookData looks[] = {
             { Palette::meterGreen, { F::rhythm, F::kilo, F::hundredths, F::whole, F::magnitude } },
             { Palette::meterRed, { F::whole, F::tenths, F::hundredths, F::whole, F::whole } },
+            { Palette::ledAmber, { F::whole, F::signedTenths, F::hundredths, F::kilo, F::magnitude } },
         };
-        return looks[look == SevenSegDisplay::Look::green ? 0 : 1];
+        return looks[(int) look];
     }
 
     // Segments a (top) to g (middle), one bit each, for 0..9, blank and the sign.
@@ -73,6 +74,7 @@ SevenSegDisplay::Reading SevenSegDisplay::read (Format f, float v) noexcept
         case Format::kilo:       r = fraction (v / 1000.0f, 100.0f, 2); break;
         case Format::hundredths: r = fraction (v, 100.0f, 2); break;
         case Format::tenths:     r = fraction (v, 10.0f, 3); break;
+        case Format::signedTenths: r = fraction (std::abs (v), 10.0f, 3); break;
         case Format::whole:      r = { (int) (v + 0.5f), noPoint, false }; break;
         case Format::magnitude:  r = { (int) std::abs (v), noPoint, false }; break;
     }

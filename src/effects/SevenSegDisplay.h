@@ -12,7 +12,8 @@ class Cparam;
 /** A four-digit seven-segment number with a decimal point, as on the front
     of a delay unit. The displays of the dual delays (green) and of the
     modulation delay (red) differ only in their look and in how a style
-    turns a value into digits, both taken from a table.
+    turns a value into digits, both taken from a table; the vintage room's
+    value displays (amber) are a third look.
 
     The number is shown with its leading zeros blank, except those next to
     the point; the first digit shows a sign instead when the value is
@@ -20,7 +21,7 @@ class Cparam;
 class SevenSegDisplay : public juce::Component
 {
 public:
-    enum class Look { green, moddel };
+    enum class Look { green, moddel, value };
 
     /** How a style turns a value into a number. */
     enum class Format
@@ -30,7 +31,8 @@ public:
         hundredths, // below 100 with two decimals, above as a whole number
         whole,      // rounded
         magnitude,  // the truncated size, a sign for a negative value
-        tenths      // below 100 with one decimal, above as a whole number
+        tenths,     // below 100 with one decimal, above as a whole number
+        signedTenths // tenths of the size, a sign for a negative value
     };
 
     /** A number from 0 to 9999, the point after digit point - 1 (1 to 3; 4

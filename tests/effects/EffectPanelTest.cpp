@@ -3,12 +3,17 @@
 #include "controls/BoundControl.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/FxRotary.h"
+#include "effects/Ccombimtr.h"
+#include "effects/Cfxcombi.h"
 #include "effects/Cfxdeesser.h"
 #include "effects/Cfxdualfx.h"
 #include "effects/Cfxlimiter.h"
 #include "effects/Cfxmoddelay.h"
 #include "effects/Cfxulticomp.h"
 #include "effects/Cfxvntrev.h"
+#include "effects/Cfxvntroom.h"
+#include "effects/Cval7seg.h"
+#include "effects/Cvntroommtr.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectPanelTable.h"
@@ -401,6 +406,184 @@ TEST_F (EffectPanels, TheDualEffectsShowTheirKnobsValuesInDisplays)
     EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &pattern }));
     EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), "-0.38");
     EXPECT_TRUE (panel.display (1).isVisible());
+}
+
+TEST (Ccombimtr, WhatABandMeterShowsFollowsTheMeterSelection)
+{
+    using M = Ccombimtr::Mode;
+    using Run = Ccombimtr::Run;
+    const struct
+    {
+        M mode;
+        float gain;
+        int16_t value;
+        Run lit;
+    } cases[] = {
+        { M::sideChain, 0, 0, { 10, 11 } },       // balanced: the middle light alone
+        { M::sideChain, 5, -2048, { 5, 6 } },     // v = -5.5 truncates to -5; the gain plays no part
+        { M::sideChain, 0, 4000, {} },            // beyond the scale: none
+        { M::peak, 0, 2048, { 0, 21 } },          // 0 dB: the whole bar
+        { M::peak, 0, 205, { 9, 21 } },           // -20 dB: above -21, the tenth step
+        { M::peak, 0, 0, { 21, 21 } },            // silence: none
+        { M::peak, 0, -500, { 21, 21 } },
+        { M::gainReduction, 0, 0, { 10, 11 } },   // no reduction: the gain mark
+        { M::gainReduction, 0, 342, { 9, 11 } },  // v = 1.5: one more light from the mark
+        { M::gainReduction, 5, 0, { 6, 7 } },     // +5 dB: the mark at 10 - int(4.5)
+        { M::gainReduction, -10, 0, { 20, 21 } }, // -10 dB: the bottom light
+        { M::gainReduction, 10, 2048, { 0, 2 } }, // a run past the top is cut there
+    };
+    for (const auto& c : cases)
+    {
+        const auto run = Ccombimtr::runFor (c.mode, c.gain, c.value);
+        EXPECT_EQ (run, c.lit) << (int) c.mode << " " << c.gain << " " << c.value << ": " << run.first << ".." << run.end;
+    }
+}
+
+TEST (Cvntroommtr, TheLevelBarRisesFromTheBottomByTheUnitsSteps)
+{
+    const struct
+    {
+        int16_t value;
+        int first;
+    } cases[] = {
+        { 0, 0 }, { -25, 0 }, { -26, 1 }, { -256, 2 }, { -5 * 256, 4 }, { -59 * 256, 19 }, { -60 * 256, 20 }, { -32768, 20 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (Cvntroommtr::firstLit (c.value), c.first) << c.value;
+}
+
+TEST (Cfxcombi, BandParametersSoloAndLightsFollowTheirRules)
+{
+    using P = Cfxcombi::BandPart;
+    const struct
+    {
+        P part;
+        int band, layer, parameter;
+    } cases[] = {
+        { P::threshold, 1, 0, 13 }, { P::gain, 1, 0, 14 }, { P::lock, 1, 0, 15 }, { P::threshold, 5, 0, 25 },
+        { P::lock, 5, 0, 27 },      { P::gain, 3, 1, 49 }, { P::threshold, 1, 1, 42 }, { P::lock, 5, 1, 56 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (Cfxcombi::bandParameter (c.part, c.band, c.layer), c.parameter) << c.band << " " << c.layer;
+
+    EXPECT_EQ (Cfxcombi::soloFor (true, 4), 4);  // "Bd4"
+    EXPECT_EQ (Cfxcombi::soloFor (false, 4), 0); // "OFF"
+    // MeterSel "GR", "PEAK", "SBC": the SBC and PEAK lights.
+    EXPECT_EQ (Cfxcombi::lightsFor (0), (std::array<bool, 2> { false, false }));
+    EXPECT_EQ (Cfxcombi::lightsFor (1), (std::array<bool, 2> { false, true }));
+    EXPECT_EQ (Cfxcombi::lightsFor (2), (std::array<bool, 2> { true, false }));
+    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::sbcLight, true), 2);
+    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::peakLight, true), 1);
+    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::peakLight, false), 0);
+}
+
+TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("CMB"));
+    auto& soloed = *slot.pars[1];
+    auto& selection = *slot.pars[28];
+    soloed.setIndex (4);        // "Bd4" from elsewhere
+    fx.fxcombisel->setIndex (1); // "lomid": band 2
+    Cfxcombi panel (slot.type->getIndex(), fx);
+    panel.bindSlot (slot, 0, slot.type->getIndex());
+
+    // The band chosen here is the one soloed, and the switch is on.
+    EXPECT_EQ (soloed.getIndex(), 2);
+    EXPECT_TRUE (panel.soloSwitch().getToggleState());
+    // Mix to Gain, Ratio among the knobs; the second band's Thr, Gain and Lock; the four switches.
+    EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18 }));
+    EXPECT_NE (dynamic_cast<FxRotary*> (panel.controlFor (10)), nullptr);
+
+    // Another band chosen: the band controls move, the solo follows.
+    fx.fxcombisel->setIndex (4);
+    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectUnit, 1, fx.fxcombisel }));
+    EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 26, 27 }));
+    EXPECT_EQ (soloed.getIndex(), 5);
+    // Solo turned off elsewhere: the switch goes dark.
+    soloed.setIndex (0);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &soloed });
+    EXPECT_FALSE (panel.soloSwitch().getToggleState());
+    EXPECT_EQ (fx.fxbtn[Cfxcombi::soloButton]->getIndex(), 0);
+
+    int16_t values[4 * EffectContent::metersPerSlot] {};
+    const ChangeMessage meters { 'M', 1, 3, values };
+    selection.setIndex (2); // "SBC"
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
+    EXPECT_EQ (fx.fxbtn[Cfxcombi::sbcLight]->getIndex(), 1);
+    EXPECT_EQ (fx.fxbtn[Cfxcombi::peakLight]->getIndex(), 0);
+    EXPECT_TRUE (panel.handleMessage (meters));
+    for (int k = 0; k < Cfxcombi::bands; ++k)
+        EXPECT_EQ (panel.meter (k).litBegin(), 10) << k;
+
+    // PEAK at 0 dB on the third band (value 2 + 2 x 2) lights its whole
+    // bar; the change of selection darkens all first.
+    values[EffectContent::metersPerSlot + 6] = 2048;
+    selection.setIndex (1);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
+    EXPECT_EQ (panel.meter (0).litEnd(), 0);
+    EXPECT_TRUE (panel.light (Cfxcombi::peakLight).getToggleState());
+    panel.handleMessage (meters);
+    EXPECT_EQ (panel.meter (2).litBegin(), 0);
+    EXPECT_EQ (panel.meter (2).litEnd(), Ccombimtr::segments);
+    EXPECT_EQ (panel.meter (1).litBegin(), Ccombimtr::segments);
+}
+
+TEST_F (EffectPanels, TheDualCombinatorsPagesAreItsLayers)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("CMB2"));
+    fx.fxcombisel->setIndex (0);
+    Cfxcombi panel (slot.type->getIndex(), fx);
+    panel.bindSlot (slot, 1, slot.type->getIndex());
+    EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44 }));
+
+    // Layer B's band meters read the odd values; its MeterSel is its own.
+    slot.pars[28 + 29]->setIndex (1); // "PEAK" on layer B
+    panel.bindSlot (slot, 1, slot.type->getIndex());
+    int16_t values[4 * EffectContent::metersPerSlot] {};
+    values[EffectContent::metersPerSlot + 2] = 2048; // layer A's first band
+    values[EffectContent::metersPerSlot + 3] = 0;    // layer B's
+    values[EffectContent::metersPerSlot + 5] = 2048;
+    panel.handleMessage ({ 'M', 1, 3, values });
+    EXPECT_EQ (panel.meter (0).litBegin(), Ccombimtr::segments);
+    EXPECT_EQ (panel.meter (1).litBegin(), 0);
+}
+
+TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("VRM"));
+    Cfxvntroom panel (slot.type->getIndex());
+    slot.pars[5]->setReal (-6.5f);     // Level
+    slot.pars[9]->setReal (10400.0f);  // HiCut
+    panel.bindSlot (slot, 0, slot.type->getIndex());
+    EXPECT_EQ (shownParameters (panel, slot), range (0, 13));
+
+    const auto reads = [&] (int parameter) {
+        auto* d = dynamic_cast<Cval7seg*> (panel.controlFor (parameter));
+        return d != nullptr && d->getDisplay() != nullptr ? SevenSegDisplay::text (d->getDisplay()->getReading()).toStdString()
+                                                           : std::string ("none");
+    };
+    EXPECT_EQ (reads (0), "  20");  // RevDelay in ms
+    EXPECT_EQ (reads (1), " 2.16"); // Decay in s
+    EXPECT_EQ (reads (5), "- 6.5"); // Level in dB, signed
+    EXPECT_EQ (reads (9), "10.50"); // HiCut in kHz, the law's step nearest 10400 Hz
+    EXPECT_EQ (dynamic_cast<Cval7seg*> (panel.controlFor (12)), nullptr); // Freeze is a switch
+
+    slot.pars[0]->setReal (150.0f);
+    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] });
+    EXPECT_EQ (reads (0), " 150");
+
+    int16_t values[4 * EffectContent::metersPerSlot] {};
+    const int16_t levels[] = { 0, -256, -5 * 256, -32768 };
+    const int used[] = { 0, 1, 12, 13 };
+    for (int k = 0; k < Cfxvntroom::bars; ++k)
+        values[EffectContent::metersPerSlot + used[k]] = levels[k];
+    EXPECT_TRUE (panel.handleMessage ({ 'M', 1, 3, values }));
+    const int first[] = { 0, 2, 4, 20 };
+    for (int k = 0; k < Cfxvntroom::bars; ++k)
+    {
+        EXPECT_EQ (panel.bar (k).litBegin(), first[k]) << k;
+        EXPECT_EQ (panel.bar (k).litEnd(), Cvntroommtr::segments) << k;
+    }
 }
 
 } // namespace orva::test

@@ -5,10 +5,12 @@
 #include "app/MainWindow.h"
 #include "app/WindowSet.h"
 #include "controls/FxRotary.h"
+#include "effects/Cfxcombi.h"
 #include "effects/Cfxmoddelay.h"
 #include "effects/Cfxrackselect.h"
 #include "effects/Cfxulticomp.h"
 #include "effects/ChannelEffect.h"
+#include "effects/Cval7seg.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectTypes.h"
@@ -199,6 +201,72 @@ TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParamet
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/08") == (serial ? "PAR" : "SER"); }))
         << mixerValues ("/fx/1/par/08");
     shot ("modd-buttons");
+}
+
+TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsSoloSwitchSetsSoloBd)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/3/type CMB");
+    ASSERT_TRUE (runUntil ([&] { return unit (2).type->getIndex() == EffectTypes::typeOfWord ("CMB"); }));
+    ASSERT_TRUE (windows().open (Clocalprefs::fx3Window));
+    auto* combi = dynamic_cast<Cfxcombi*> (&openPanel (2));
+    ASSERT_NE (combi, nullptr);
+    pump (100);
+
+    // The fourth band ("himid"): its Thr is parameter 23 (from 1).
+    clickCentre (combi->bandButton (3));
+    const int thr4 = Cfxcombi::bandParameter (Cfxcombi::BandPart::threshold, 4, 0);
+    auto* knob = dynamic_cast<FxRotary*> (combi->controlFor (thr4));
+    ASSERT_NE (knob, nullptr);
+    EXPECT_EQ (combi->controlFor (Cfxcombi::bandParameter (Cfxcombi::BandPart::threshold, 1, 0)), nullptr);
+    auto& threshold = *unit (2).pars[thr4];
+    const int before = threshold.getIndex();
+    const auto centre = onScreen (*knob, knob->getLocalBounds().getCentre());
+    display.drag (centre.x, centre.y, centre.x, centre.y - 40);
+    ASSERT_TRUE (runUntil ([&] { return threshold.getIndex() != before; }));
+    pump (200);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/23") == shown (threshold); }))
+        << mixerValues ("/fx/3/par/23") << " / " << shown (threshold);
+
+    // Solo on: the chosen band; another band chosen: that one; off: OFF.
+    clickCentre (combi->soloSwitch());
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == "Bd4"; })) << mixerValues ("/fx/3/par/02");
+    clickCentre (combi->bandButton (1));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == "Bd2"; })) << mixerValues ("/fx/3/par/02");
+    EXPECT_TRUE (combi->soloSwitch().getToggleState());
+    shot ("cmb-solo");
+    clickCentre (combi->soloSwitch());
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == "OFF"; })) << mixerValues ("/fx/3/par/02");
+
+    // The PEAK light chooses what the meters show.
+    clickCentre (combi->light (Cfxcombi::peakLight));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/29") == "PEAK"; })) << mixerValues ("/fx/3/par/29");
+}
+
+TEST_F (EffectWindowOnTheMixer, AVintageRoomValueDisplayIsDraggedToSetItsParameter)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/4/type VRM");
+    ASSERT_TRUE (runUntil ([&] { return unit (3).type->getIndex() == EffectTypes::typeOfWord ("VRM"); }));
+    ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+    auto& panel = openPanel (3);
+    pump (100);
+
+    // Size, parameter 3: 2 to 100 in 50 steps.
+    auto& size = *unit (3).pars[2];
+    auto* value = dynamic_cast<Cval7seg*> (panel.controlFor (2));
+    ASSERT_NE (value, nullptr);
+    const int before = size.getIndex();
+    const auto from = onScreen (*value, { 10, Cval7seg::height / 2 });
+    display.drag (from.x, from.y, from.x + 70, from.y);
+    ASSERT_TRUE (runUntil ([&] { return size.getIndex() != before; }));
+    pump (200);
+    EXPECT_GT (size.getIndex(), before);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/4/par/03") == shown (size); }))
+        << mixerValues ("/fx/4/par/03") << " / " << shown (size);
+    // The display shows what the drag set.
+    EXPECT_EQ (SevenSegDisplay::text (value->getDisplay()->getReading()).trim().toStdString(), shown (size));
+    shot ("vrm-dragged");
 }
 
 TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsMove)

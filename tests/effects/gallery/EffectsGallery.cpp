@@ -65,6 +65,11 @@ int main (int argc, char** argv)
     // The compressors' needles part way down their scales, as while a signal is reduced.
     local->effects[0]->fxfaircompVu->setIndex (8);
     local->effects[0]->fxulticompVu->setIndex (12);
+    // Slot 1's effect-meter values: input and output levels about -5 dB, the
+    // type's own values (gain reductions, band levels) at a third of full scale.
+    int16_t meterValues[4 * EffectContent::metersPerSlot] {};
+    for (int k = 0; k < EffectContent::metersPerSlot; ++k)
+        meterValues[k] = k < 2 || k > 11 ? (int16_t) (-1300 - 300 * (k & 1)) : (int16_t) (700 - 40 * k);
 
     for (int type = 0; type < EffectTypes::typeCount; ++type)
     {
@@ -76,6 +81,8 @@ int main (int argc, char** argv)
             window.openEffectWindow();
             local->effects[0]->fxlayer->setIndex (page);
             window.showPage();
+            // Meters part way up, as while a signal passes.
+            window.getPanel()->handleMessage ({ 'M', 0, 3, meterValues });
             for (float scale : { 1.0f, 2.0f })
             {
                 const auto name = juce::String::formatted ("fx-%02d-", type) + fileWord (type) + "-p" + juce::String (page + 1)
