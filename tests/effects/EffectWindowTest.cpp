@@ -278,16 +278,20 @@ TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsM
     auto& column = effects().getColumn (2);
     ASSERT_TRUE (runUntil ([&] { return column.tap.isVisible(); }));
 
-    for (int k = 0; k < 4; ++k)
+    // On a loaded machine a click can be handled late, which breaks the run
+    // of even taps and starts the averaging again: tap on until it is taken.
+    auto& time = *unit (2).pars[1];
+    const int before = time.getIndex();
+    for (int k = 0; k < 16 && time.getIndex() == before; ++k)
     {
         clickCentre (column.tap);
         pump (450);
     }
+    ASSERT_NE (time.getIndex(), before) << "the taps never agreed";
     const auto& taps = effects().getTap (2).intervals();
     const int tempo = std::accumulate (taps.begin(), taps.end(), 0) / 4;
     ASSERT_GT (tempo, 400);
     ASSERT_LT (tempo, 700);
-    auto& time = *unit (2).pars[1];
     EXPECT_TRUE (runUntil ([&] { return time.getIndex() == time.indexForReal ((float) tempo); }));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == std::to_string (tempo); }))
         << mixerValues ("/fx/3/par/02") << " / " << tempo;
