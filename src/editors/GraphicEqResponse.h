@@ -37,6 +37,11 @@ public:
 private:
     void design() noexcept;
     void correct (const Gains& targets) noexcept;
+    /** What the summed response misses of the targets at each centre. */
+    Gains centreMisses (const Gains& targets) const noexcept;
+    static std::array<EqSection::Phase, bands> makeCentres() noexcept;
+    /** Solves a x = b in place (b in, x out); false for a singular a. */
+    static bool solve (std::array<std::array<double, bands>, bands>& a, Gains& b) noexcept;
 
     Gains applied {};
     std::array<EqSection, bands> sections;

@@ -127,3 +127,18 @@ TEST (GraphicEqResponse, PlainNeighboursSumAboveTheirFadersWhereTrueOnesDoNot)
         EXPECT_LT (std::abs (corrected.sectionGains()[(size_t) c.from]), std::abs (c.fader));
     }
 }
+
+TEST (GraphicEqResponse, TheCorrectionHoldsForTheWildestFaders)
+{
+    // Every band at the opposite end from its neighbours: the hardest case
+    // for the correction, which must still land on the faders.
+    Gains zigzag {};
+    for (int b = 0; b < GraphicEqResponse::bands; ++b)
+        zigzag[(size_t) b] = b % 2 == 0 ? 15.0 : -15.0;
+    const GraphicEqResponse r (zigzag, true);
+    for (int b = 0; b < GraphicEqResponse::bands; ++b)
+    {
+        EXPECT_NEAR (r.gainDb (GraphicEqResponse::centreFrequency (b)), zigzag[(size_t) b], 1.0e-3) << "band " << b;
+        EXPECT_TRUE (std::isfinite (r.sectionGains()[(size_t) b])) << "band " << b;
+    }
+}
