@@ -51,6 +51,13 @@ juce::Rectangle<int> FxFader::capBounds()
     return size.withPosition ((getWidth() - size.getWidth()) / 2, y);
 }
 
+float FxFader::capCentreY (double proportion) const noexcept
+{
+    const auto size = capSize();
+    const int travel = juce::jmax (0, getHeight() - size.getHeight());
+    return (float) (size.getHeight() / 2) + (float) ((1.0 - proportion) * travel);
+}
+
 void FxFader::paint (juce::Graphics& g)
 {
     const auto area = capBounds();

@@ -24,6 +24,10 @@ public:
     xFader& getFader() noexcept { return fader; }
     /** The cap's bounds for the current value. */
     juce::Rectangle<int> capBounds();
+    /** Where the cap's centre stands, in the fader's own coordinates, at a
+        proportion of the travel (0 at the bottom, 1 at the top): scales
+        and curves drawn beside the faders line up with the caps. */
+    float capCentreY (double proportion) const noexcept;
 
     void paint (juce::Graphics&) override;
     void resized() override;

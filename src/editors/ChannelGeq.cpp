@@ -158,7 +158,7 @@ void ChannelGeq::paintBandMarks (juce::Graphics& g, int band) const
     g.setColour (juce::Colour (Palette::outline));
     for (int step = 0; step <= 10; ++step)
     {
-        const int y = faderTop + 7 + (faderHeight - 14) * step / 10;
+        const int y = faderTop + (int) bandFaders[(size_t) band].capCentreY (1.0 - step / 10.0);
         const int half = step == 5 ? 9 : 5;
         g.fillRect (centre - half, y, 2 * half + 1, 1);
     }
@@ -176,7 +176,7 @@ void ChannelGeq::paintScale (juce::Graphics& g) const
     const char* const marks[] = { "+15", "+9", "+3", "-3", "-9", "-15" };
     for (int i = 0; i < 6; ++i)
     {
-        const int y = faderTop + 7 + (faderHeight - 14) * (2 * i) / 10;
+        const int y = faderTop + (int) bandFaders[0].capCentreY (1.0 - (2 * i) / 10.0);
         g.drawText (marks[i], 752, y - 6, 28, 12, juce::Justification::centredLeft, false);
     }
 }

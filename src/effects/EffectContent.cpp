@@ -3,6 +3,7 @@
 #include "Cfxcombi.h"
 #include "Cfxdeesser.h"
 #include "Cfxdualfx.h"
+#include "Cfxgeq.h"
 #include "Cfxlimiter.h"
 #include "Cfxmoddelay.h"
 #include "Cfxulticomp.h"
@@ -42,6 +43,8 @@ std::unique_ptr<EffectContent> EffectContent::create (int type, Cfxnode& local)
         return std::make_unique<Cfxcombi> (type, local);
     if (panelClass == "Cfxvntroom")
         return std::make_unique<Cfxvntroom> (type);
+    if (panelClass == "Cfxgeq")
+        return std::make_unique<Cfxgeq> (type);
     if (panelClass == "Cfxdualfx")
         return std::make_unique<Cfxdualfx> (type);
     if (type == EffectTypes::typeOfWord ("LIM"))

@@ -2,11 +2,13 @@
 
 #include "controls/BoundControl.h"
 #include "controls/ControlLookAndFeel.h"
+#include "controls/FxFader.h"
 #include "controls/FxRotary.h"
 #include "effects/Ccombimtr.h"
 #include "effects/Cfxcombi.h"
 #include "effects/Cfxdeesser.h"
 #include "effects/Cfxdualfx.h"
+#include "effects/Cfxgeq.h"
 #include "effects/Cfxlimiter.h"
 #include "effects/Cfxmoddelay.h"
 #include "effects/Cfxulticomp.h"
@@ -116,6 +118,85 @@ TEST_F (EffectPanels, PagesBindTheirShareOfTheParametersAndHideTheInactiveOnes)
     window.showPage();
     EXPECT_EQ (shownParameters (dynamic_cast<EffectPanel&> (*window.getPanel()), slot),
                (std::vector<int> { 0, 3, 4, 5, 6, 7 })); // PreDelay, Vintage, Output, Level, LoCut, HiCut
+}
+
+TEST_F (EffectPanels, TheDualGraphicEqsSecondPageIsLayerBAndItsCurveFollowsTheFaders)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("GEQ2"));
+    EffectComponent window (slot, fx, tap, {});
+    window.openEffectWindow();
+    fx.fxlayer->setIndex (1);
+    window.showPage();
+    auto& panel = dynamic_cast<Cfxgeq&> (*window.getPanel());
+    EXPECT_EQ (shownParameters (panel, slot), range (32, 64));
+    EXPECT_FALSE (Cfxgeq::isTrueResponse (panel.getType()));
+
+    // Lowest band left, the level last.
+    for (int i = 32; i < 63; ++i)
+        EXPECT_LT (panel.controlFor (i)->getX(), panel.controlFor (i + 1)->getX()) << i;
+
+    // Where a fader's cap stands, in the panel.
+    auto capY = [&] (int parameter) {
+        auto& f = dynamic_cast<FxFader&> (*panel.controlFor (parameter));
+        return (float) f.getY() + f.capCentreY (f.getFader().valueToProportionOfLength (f.getFader().getValue()));
+    };
+    auto curveAt = [&] (const std::vector<juce::Point<float>>& curve, int parameter) {
+        const auto x = (float) panel.controlFor (parameter)->getBounds().getCentreX();
+        for (const auto& p : curve)
+            if (p.x == x)
+                return p.y;
+        ADD_FAILURE() << "no point at the fader of " << parameter;
+        return 0.0f;
+    };
+
+    // Flat: one straight line through the caps at 0 dB.
+    const auto flat = panel.curve();
+    ASSERT_GT (flat.size(), 600u);
+    for (const auto& p : flat)
+        EXPECT_NEAR (p.y, capY (32), 0.01f);
+
+    // Layer A's 1k moves nothing on page B; layer B's moves the curve at its fader.
+    slot.pars[17]->setReal (12.0f);
+    EXPECT_FALSE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[17] }));
+    EXPECT_EQ (panel.curve(), flat);
+    slot.pars[49]->setReal (12.0f);
+    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[49] }));
+    const auto raised = panel.curve();
+    EXPECT_NEAR (curveAt (raised, 49), capY (49), 0.5f);
+    EXPECT_LT (curveAt (raised, 49), curveAt (flat, 49) - 50.0f);
+    // The plain kind spills into the neighbours' centres.
+    EXPECT_LT (curveAt (raised, 50), capY (50) - 2.0f);
+    // The level fader is not a band: the curve keeps its shape.
+    slot.pars[63]->setReal (-10.0f);
+    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[63] }));
+    EXPECT_EQ (panel.curve(), raised);
+}
+
+TEST_F (EffectPanels, TheTrueResponseEqsCurvePassesThroughEveryCap)
+{
+    slot.type->setIndex (EffectTypes::typeOfWord ("TEQ"));
+    EffectComponent window (slot, fx, tap, {});
+    window.openEffectWindow();
+    auto& panel = dynamic_cast<Cfxgeq&> (*window.getPanel());
+    ASSERT_TRUE (Cfxgeq::isTrueResponse (panel.getType()));
+    EXPECT_EQ (shownParameters (panel, slot), range (0, 32));
+
+    const float gains[] = { 6, 6, 6, 0, -9, 0, 0, 12, 12, 0, 3, -3, 3, -3 };
+    for (int b = 0; b < (int) std::size (gains); ++b)
+    {
+        slot.pars[10 + b]->setReal (gains[b]);
+        panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[10 + b] });
+    }
+    const auto curve = panel.curve();
+    for (int b = 0; b < Cfxgeq::bands; ++b)
+    {
+        auto& f = dynamic_cast<FxFader&> (*panel.controlFor (b));
+        const float cap = (float) f.getY() + f.capCentreY (f.getFader().valueToProportionOfLength (f.getFader().getValue()));
+        const auto x = (float) f.getBounds().getCentreX();
+        const auto at = std::find_if (curve.begin(), curve.end(), [x] (auto p) { return p.x == x; });
+        ASSERT_NE (at, curve.end()) << b;
+        EXPECT_NEAR (at->y, cap, 0.5f) << "band " << b;
+    }
 }
 
 TEST_F (EffectPanels, APanelFollowsItsOwnSlotOnly)

@@ -6,6 +6,7 @@
 #include "app/WindowSet.h"
 #include "controls/FxRotary.h"
 #include "effects/Cfxcombi.h"
+#include "effects/Cfxgeq.h"
 #include "effects/Cfxmoddelay.h"
 #include "effects/Cfxrackselect.h"
 #include "effects/Cfxulticomp.h"
@@ -147,6 +148,36 @@ TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
     EXPECT_FLOAT_EQ (time.realValue(), 1.0f + (float) time.getIndex());
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/2/par/02") == shown (time); }))
         << mixerValues ("/fx/2/par/02") << " / " << shown (time);
+}
+
+TEST_F (EffectWindowOnTheMixer, DraggingAGraphicEqBandOnLayerBSetsItsParameterOnTheMixer)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/3/type GEQ2");
+    ASSERT_TRUE (runUntil ([&] { return unit (2).type->getIndex() == EffectTypes::typeOfWord ("GEQ2"); }));
+    ASSERT_TRUE (windows().open (Clocalprefs::fx3Window));
+    openPanel (2);
+    // Page B with its button.
+    clickCentre (effectWindow (2).getSide (Cfxinfobox::Side::right).getPageButton (1));
+    ASSERT_TRUE (runUntil ([&] { return effectWindow (2).getPanel()->getPage() == 1; }));
+    auto& panel = dynamic_cast<Cfxgeq&> (*effectWindow (2).getPanel());
+    pump (100);
+
+    // 1k of layer B, parameter 50.
+    auto& band = *unit (2).pars[49];
+    auto* fader = panel.controlFor (49);
+    ASSERT_NE (fader, nullptr);
+    const auto before = panel.curve();
+    const auto centre = onScreen (*fader, fader->getLocalBounds().getCentre());
+    display.drag (centre.x, centre.y, centre.x, centre.y - 40);
+    ASSERT_TRUE (runUntil ([&] { return band.realValue() > 0.0f; }));
+    pump (200);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/50") == shown (band); }))
+        << mixerValues ("/fx/3/par/50") << " / " << shown (band);
+    // Layer A stays where it was, and the curve rose.
+    EXPECT_EQ (unit (2).pars[17]->realValue(), 0.0f);
+    EXPECT_NE (panel.curve(), before);
+    shot ("geq2-dragged");
 }
 
 TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParametersOnTheMixer)

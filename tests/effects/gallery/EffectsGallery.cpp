@@ -10,9 +10,11 @@
 #include "effects/EffectPanelTable.h"
 #include "effects/EffectTap.h"
 #include "effects/EffectTypes.h"
+#include "effects/Cfxgeq.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
 #include "model/Cfxnode.h"
+#include "model/Cfxpar.h"
 #include "model/Cfxunit.h"
 #include "model/Clocal.h"
 #include "model/Croot.h"
@@ -42,6 +44,21 @@ namespace
     juce::String fileWord (int type)
     {
         return juce::String (EffectTypes::word (type)).replaceCharacter ('/', '-');
+    }
+
+    /** A graphic EQ with a low shelf of boosts, a lone cut and a pair of
+        neighbouring boosts, so that its curve shows how the bands add up;
+        layer B a different shape. */
+    void shapeGraphicEq (Cfxunit& slot, int type)
+    {
+        struct Band { int band; float gain; };
+        const Band a[] = { { 1, 6.0f }, { 2, 6.0f }, { 3, 6.0f }, { 10, -9.0f }, { 19, 6.0f }, { 20, 6.0f }, { 27, -4.5f } };
+        const Band b[] = { { 5, -6.0f }, { 14, 12.0f }, { 24, 3.0f }, { 25, 3.0f }, { 26, 3.0f } };
+        for (const auto& x : a)
+            slot.pars[x.band]->setReal (x.gain);
+        if (EffectTypes::effectParameterCount (type) > Cfxgeq::bands + 1)
+            for (const auto& x : b)
+                slot.pars[Cfxgeq::bands + 1 + x.band]->setReal (x.gain);
     }
 }
 
@@ -74,6 +91,8 @@ int main (int argc, char** argv)
     for (int type = 0; type < EffectTypes::typeCount; ++type)
     {
         slot.type->setIndex (type); // offline: the type's defaults
+        if (juce::String (EffectPanelTable::rowFor (type).className) == "Cfxgeq")
+            shapeGraphicEq (slot, type);
         const int pages = EffectPanelTable::pageCount (type);
         for (int page = 0; page < pages; ++page)
         {
