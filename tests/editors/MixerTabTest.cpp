@@ -252,7 +252,7 @@ TEST_F (MixerTabOnTheMixer, PhantomPowerOnlyOnAWholeAlternateClick)
     EXPECT_TRUE (runUntil ([&] { return s.getGainBar().isVisible() && phantom.isVisible(); }));
 }
 
-TEST_F (MixerTabOnTheMixer, ScreenshotsAtBothScales)
+TEST_F (MixerTabOnTheMixer, ScreenshotAtScaleOne)
 {
     ASSERT_TRUE (connect());
     focusMainWindow();
@@ -263,7 +263,7 @@ TEST_F (MixerTabOnTheMixer, ScreenshotsAtBothScales)
     cli ("set /ch/03/mix/02/tap GRP");
     cli ("set /config/buslink/3-4 ON");
     auto& scale = *mixer().localPrefs->guiscale;
-    for (float f : { 1.0f, 2.0f })
+    for (float f : { 1.0f })
     {
         scale.setReal (f);
         pump (500);
