@@ -16,6 +16,7 @@
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "setup/GuiScaleSelect.h"
+#include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 #include "surface/PageFiles.h"
@@ -157,6 +158,17 @@ namespace
                   fader->setSize (MainContentComponent::designWidth, MainContentComponent::designHeight);
                   fader->setOpaque (true);
                   return fader;
+              } },
+
+            { .name = "mixer",
+              .fanout = PageRow::Fanout::viaOwner,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  auto& fader = c.page<FaderSection> ("fader");
+                  auto page = std::make_unique<ChannelMixer> (s.getMixer(), s.getLocal(),
+                                                              [&fader] (int tab) { fader.selectTab (tab); });
+                  fader.setTabPage (FaderSection::mixerTab, *page);
+                  return page;
               } },
 
             { .name = "eq",

@@ -342,7 +342,24 @@ void ControlLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int 
         return;
     }
 
+    if (style == juce::Slider::LinearBar)
+    {
+        drawBar (g, track, sliderPos, s);
+        return;
+    }
+
     LookAndFeel_V3::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, s);
+}
+
+void ControlLookAndFeel::drawBar (juce::Graphics& g, juce::Rectangle<float> track, float sliderPos, juce::Slider& s)
+{
+    // A flat bar whose length is the value, in the slider's fill colour.
+    g.setColour (s.findColour (juce::Slider::backgroundColourId));
+    g.fillRect (track);
+    g.setColour (s.findColour (juce::Slider::rotarySliderFillColourId));
+    g.fillRect (track.withRight (juce::jlimit (track.getX(), track.getRight(), sliderPos)));
+    g.setColour (s.findColour (juce::Slider::rotarySliderOutlineColourId));
+    g.drawRect (s.getLocalBounds().toFloat(), 1.0f);
 }
 
 juce::Slider::SliderLayout ControlLookAndFeel::getSliderLayout (juce::Slider& s)

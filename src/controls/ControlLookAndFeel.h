@@ -42,6 +42,7 @@ public:
 
 private:
     void drawPlainFader (juce::Graphics&, juce::Rectangle<float> track, float sliderPos, juce::Slider&);
+    void drawBar (juce::Graphics&, juce::Rectangle<float> track, float sliderPos, juce::Slider&);
     void drawPointerThumb (juce::Graphics&, juce::Rectangle<float> track, float sliderPos, juce::Slider&);
 };
 

@@ -91,6 +91,7 @@ namespace Palette
     constexpr juce::uint32 stripDcaLabel = 0xfffffaf8;
     constexpr juce::uint32 stripSoloOn = stripSoloText;
     constexpr juce::uint32 tabPage = panelLight;
+    constexpr juce::uint32 headAmpGain = 0xfffb8c33;   // a head amp's gain bar (a USB trim's is accent)
 
     // Main section
     constexpr juce::uint32 muteGroupOn = 0xffff4243;

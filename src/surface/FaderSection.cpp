@@ -358,6 +358,8 @@ void FaderSection::handleMessage (const ChangeMessage& m)
         {
             auto* prefs = mixer.localPrefs;
             toPages ({ sendsTab }, m);
+            if (p == prefs->xmodel) // another model has other head amps and USB returns
+                toPages ({ mixerTab }, m);
             if (p == prefs->fdrfine || p == prefs->invertmutes || p == prefs->newdcacolor)
                 toAllStrips (m);
             if (p == prefs->mousewheeloff)

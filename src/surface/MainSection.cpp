@@ -125,6 +125,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     tapePosition.setSliderStyle (juce::Slider::LinearBar);
     tapePosition.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     tapePosition.setColour (juce::Slider::thumbColourId, juce::Colour (Palette::accent));
+    tapePosition.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (Palette::accent));
     tapePosition.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::black));
     tapePosition.setInterceptsMouseClicks (false, false);
     tapePosition.setRange (0.0, 1.0, 1.0);

@@ -1,0 +1,71 @@
+#include "ChannelMixer.h"
+
+#include "controls/Palette.h"
+#include "model/Clocalprefs.h"
+#include "model/Croot.h"
+#include "model/NodeKind.h"
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int inputCount = 16;
+}
+
+ChannelMixer::ChannelMixer (Croot& m, Clocal& local, std::function<void (int)> openTab)
+    : ChannelPage ("Mixer"),
+      mixer (m)
+{
+    for (int i = 0; i < stripCount; ++i)
+    {
+        strips[(size_t) i] = std::make_unique<MixerStrip> (m, local, controls, i, openTab);
+        addAndMakeVisible (*strips[(size_t) i]);
+    }
+    setOpaque (true);
+}
+
+void ChannelMixer::refreshAll()
+{
+    for (auto& s : strips)
+    {
+        s->refreshStrip();
+        s->refreshEq();
+    }
+}
+
+void ChannelMixer::recordArrived (const ChangeMessage& m)
+{
+    if (m.letter == 'M')
+    {
+        if (m.id == reductionStream && m.pointer != nullptr)
+            for (int i = 0; i < inputCount; ++i)
+                strips[(size_t) i]->updateMeters (static_cast<const int16_t*> (m.pointer));
+        return;
+    }
+    if (m.letter != 'N')
+        return;
+
+    // Sources, links, head amps, the buses' colours and the model decide
+    // what every strip shows.
+    const bool everyStrip = m.kind == NodeKind::channelConfig || m.kind == NodeKind::stereoLinks
+                         || m.kind == NodeKind::headAmp || changedParameter (m) == mixer.localPrefs->xmodel;
+    if (everyStrip)
+        for (auto& s : strips)
+            s->handleMessage (m);
+    else if (m.id < stripCount)
+        strips[(size_t) m.id]->handleMessage (m);
+}
+
+void ChannelMixer::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (Palette::black));
+}
+
+void ChannelMixer::resized()
+{
+    for (int i = 0; i < stripCount; ++i)
+        strips[(size_t) i]->setBounds (MixerStrip::width * i, 0, MixerStrip::width, MixerStrip::height);
+}
+
+} // namespace orva

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "GeqThumbnail.h"
+
+#include "controls/gMeter.h"
+#include "controls/iButton.h"
+#include "controls/xButton.h"
+#include "controls/xFader.h"
+#include "controls/xTextbox.h"
+#include "editors/CeqCurve.h"
+#include "editors/Cdyngraph.h"
+#include "model/ChangeMessage.h"
+
+#include <array>
+#include <functional>
+
+namespace orva
+{
+
+class BoundControlList;
+class Cchannel;
+class Clocal;
+class Croot;
+
+/** One channel condensed into a 47-pixel column: input gain with polarity,
+    phantom power and stereo link, thumbnails of gate, EQ and compressor with
+    their gain reductions, the ten send levels and the pan.
+
+    A plain click on a thumbnail or an input switch selects the channel and
+    opens the editor tab that shows that section; a Ctrl-click or right-click
+    switches the section instead. What a strip shows depends on the kind of
+    strip its index names (inputs, aux, effect returns, buses, main), never
+    on a class of its own. */
+class MixerStrip : public juce::Component,
+                   public juce::Button::Listener
+{
+public:
+    static constexpr int width = 47, height = 370;
+    static constexpr int sendCount = 10, busSends = 6, sendPans = 3;
+    enum InputButton { polarity, phantom, link, inputButtonCount };
+    enum Overlay { gateOverlay, compOverlay, eqOverlay, overlayCount };
+
+    /** openTab selects a tab of the fader section. The strip's bound
+        controls go into the page's list. */
+    MixerStrip (Croot& mixer, Clocal& local, BoundControlList& controls, int index,
+                std::function<void (int tab)> openTab);
+    ~MixerStrip() override;
+
+    int getIndex() const noexcept { return index; }
+
+    /** Binds and shows every member for the current state of the tree. */
+    void refreshStrip();
+    /** The EQ thumbnail from the strip's bands and low cut again. */
+    void refreshEq();
+    /** A change record of this strip or of what it depends on, after the
+        page refreshed the bound controls it names. */
+    void handleMessage (const ChangeMessage& m);
+    /** Values of the gain-reduction meter stream. */
+    void updateMeters (const int16_t* values);
+
+    void buttonClicked (juce::Button*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    xFader& getGainBar() noexcept { return gain; }
+    xTextbox& getValueBox() noexcept { return valueBox; }
+    xFader& getSendBar (int s) noexcept { return sends[(size_t) s]; }
+    xButton& getSendSwitch (int s) noexcept { return sendSwitches[(size_t) s]; }
+    xFader& getSendPan (int k) noexcept { return pans[(size_t) k]; }
+    iButton& getInputButton (InputButton b) noexcept { return inputButtons[(size_t) b]; }
+    xButton& getOverlay (Overlay o) noexcept { return overlays[(size_t) o]; }
+    xFader& getPan() noexcept { return pan; }
+    CeqCurve& getEqThumbnail() noexcept { return eqThumbnail; }
+    GeqThumbnail& getGeqThumbnail() noexcept { return geqThumbnail; }
+    Cdyngraph& getGateThumbnail() noexcept { return gateThumbnail; }
+    Cdyngraph& getCompThumbnail() noexcept { return compThumbnail; }
+    gMeter& getGateMeter() noexcept { return gateMeter; }
+    gMeter& getCompMeter() noexcept { return compMeter; }
+
+    /** What a strip of some index has (the rest stays hidden). */
+    struct Sections
+    {
+        bool gain, inputButtons, gate, sends, eq, comp, pan;
+    };
+    static Sections sectionsOf (int index) noexcept;
+
+    /** A Ctrl-click or a right-click: the switch, not the editor tab. */
+    struct AlternateSwitch : iButton
+    {
+        using iButton::iButton;
+        bool mayToggle (const Cparam&) const override;
+    };
+    struct AlternateOverlay : xButton
+    {
+        bool mayToggle (const Cparam&) const override;
+    };
+
+private:
+    Cchannel* channel() const noexcept;
+    void refreshGain();
+    void refreshSends();
+    void refreshEqThumbnails();
+    bool isSelected() const noexcept;
+    bool dependsOn (const Cparam& p) const noexcept;
+
+    Croot& mixer;
+    Clocal& local;
+    const int index;
+    const Sections has;
+    std::function<void (int)> openTab;
+
+    xTextbox valueBox { "mixer gain" };
+    xFader gain { xFader::vertical };
+    std::array<xFader, sendCount> sends;
+    std::array<xButton, busSends> sendSwitches;
+    std::array<xFader, sendPans> pans;
+    std::array<AlternateSwitch, inputButtonCount> inputButtons;
+    std::array<AlternateOverlay, overlayCount> overlays;
+    xFader pan { xFader::vertical };
+    CeqCurve eqThumbnail;
+    GeqThumbnail geqThumbnail;
+    Cdyngraph gateThumbnail, compThumbnail;
+    gMeter gateMeter { gMeter::smallReduction30 }, compMeter { gMeter::smallReduction9 };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixerStrip)
+};
+
+} // namespace orva
