@@ -93,6 +93,8 @@ TEST_F (EqPagesOnTheMixer, DraggingABandHandleSetsItsFrequencyAndGainOnTheMixer)
     display.holdKey ("Control_L", false);
     ASSERT_TRUE (runUntil ([&] { return band.q->getIndex() == qBefore + 10; })) << band.q->getIndex() - qBefore;
     EXPECT_EQ (shown (*band.g), "+5.00");
+    // The Ctrl key's release is taken in before the wheel turns.
+    pump (300);
 
     const auto wheelAt = onScreen (handle, { 20, 20 });
     display.click (wheelAt.x, wheelAt.y, 4);
