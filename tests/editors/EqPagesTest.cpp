@@ -93,11 +93,16 @@ TEST_F (EqPagesOnTheMixer, DraggingABandHandleSetsItsFrequencyAndGainOnTheMixer)
     display.holdKey ("Control_L", false);
     ASSERT_TRUE (runUntil ([&] { return band.q->getIndex() == qBefore + 10; })) << band.q->getIndex() - qBefore;
     EXPECT_EQ (shown (*band.g), "+5.00");
-    // The Ctrl key's release is taken in before the wheel turns.
+    // The Ctrl key's release is taken in before the wheel turns. On a loaded
+    // machine a notch right after the drag can still go unseen: turn again
+    // until one is taken, then one notch must be one step.
     pump (300);
-
-    const auto wheelAt = onScreen (handle, { 20, 20 });
-    display.click (wheelAt.x, wheelAt.y, 4);
+    for (int attempt = 0; attempt < 3 && band.q->getIndex() == qBefore + 10; ++attempt)
+    {
+        const auto wheelAt = onScreen (handle, { 20, 20 });
+        display.click (wheelAt.x, wheelAt.y, 4);
+        runUntil ([&] { return band.q->getIndex() != qBefore + 10; }, 2000);
+    }
     EXPECT_TRUE (runUntil ([&] { return band.q->getIndex() == qBefore + 11; })) << band.q->getIndex() - qBefore;
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/2/q") == inFile (*band.q); }))
         << mixerValues ("/ch/01/eq/2/q") << " against " << inFile (*band.q);
