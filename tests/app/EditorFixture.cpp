@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include <sstream>
+#include <thread>
 
 namespace orva::test
 {
@@ -52,17 +53,22 @@ std::optional<XWindowId> EditorFixture::waitForMainWindow (std::chrono::millisec
     return mainWindow;
 }
 
-std::optional<XWindowId> EditorFixture::openSetupWindow()
+std::optional<XWindowId> EditorFixture::openWindowWithKey (const std::string& key, const std::string& title)
 {
-    // The shortcuts exist a moment after the window shows; a key pressed
-    // before that does nothing, so it is pressed again.
+    // A key pressed before the shortcuts exist does nothing, so it is pressed
+    // again; but the key toggles the window, and on a loaded machine the first
+    // press may only be late. A window that vanishes again was closed by a
+    // later press, and the next one opens it for good.
     for (int attempt = 0; attempt < 10; ++attempt)
     {
         if (mainWindow)
             x.focus (*mainWindow);
-        x.key ("F9");
-        if (auto setup = x.waitForWindow ("Setup", 1s))
-            return setup;
+        x.key (key);
+        if (! x.waitForWindow (title, 1s + attempt * 500ms))
+            continue;
+        std::this_thread::sleep_for (1s);
+        if (auto window = x.findWindow (title))
+            return window;
     }
     return std::nullopt;
 }

@@ -26,9 +26,10 @@ protected:
     bool startEditor (const std::vector<std::string>& arguments = {});
     /** Waits for the main window and gives it the keyboard. */
     std::optional<XWindowId> waitForMainWindow (std::chrono::milliseconds timeout = std::chrono::seconds (20));
-    /** F9 in the main window until the Setup window is there (the keys work
-        once the editor has finished starting). */
-    std::optional<XWindowId> openSetupWindow();
+    /** Presses a key in the main window until the window it opens is there
+        and stays (the keys work once the editor has finished starting). */
+    std::optional<XWindowId> openWindowWithKey (const std::string& key, const std::string& title);
+    std::optional<XWindowId> openSetupWindow() { return openWindowWithKey ("F9", "Setup"); }
     /** A click into the main window and Ctrl+Q, as a user quits; the
         editor's exit code. */
     std::optional<int> closeEditor();

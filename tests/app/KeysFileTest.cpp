@@ -169,13 +169,7 @@ TEST_F (KeysFileTest, TheNextStartUsesTheStoredKeys)
     ASSERT_TRUE (startEditor());
     ASSERT_TRUE (waitForMainWindow()) << editorOutput();
 
-    std::optional<XWindowId> opened;
-    for (int attempt = 0; attempt < 10 && ! opened; ++attempt)
-    {
-        x.focus (*mainWindow);
-        x.key ("F5");
-        opened = x.waitForWindow ("Setup", 1s);
-    }
+    const auto opened = openWindowWithKey ("F5", "Setup");
     ASSERT_TRUE (opened) << "F5 did not open the Setup window";
     x.focus (*opened);
     x.key ("Escape");
