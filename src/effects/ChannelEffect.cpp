@@ -175,11 +175,13 @@ void ChannelEffect::showType (int s)
 
 void ChannelEffect::followBlinks()
 {
-    // The lights' timer runs only while a slot blinks, and between blinks it
-    // sleeps until the next one: an idle editor wakes for nothing.
+    // The lights' timer runs only while a slot blinks on the tab in view, and
+    // between blinks it sleeps until the next one: an idle editor wakes for
+    // nothing. The lights follow the tempo's phase, so they are right again
+    // as soon as the tab shows.
     const bool blinking = std::any_of (taps.begin(), taps.end(),
                                        [] (const EffectTap& t) { return t.blinkPeriod() > 0 || t.isLit(); });
-    if (! blinking)
+    if (! blinking || ! view.isInView())
     {
         stopTimer();
         return;

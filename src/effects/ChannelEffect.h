@@ -2,6 +2,7 @@
 
 #include "EffectPicture.h"
 #include "EffectTap.h"
+#include "controls/ViewWatcher.h"
 #include "controls/gMeter.h"
 #include "controls/xButton.h"
 #include "controls/xCombobox.h"
@@ -81,6 +82,7 @@ private:
     Links links;
     std::array<EffectTap, slots> taps;
     std::array<std::unique_ptr<Column>, slots> columns;
+    ViewWatcher view { *this, [this] { followBlinks(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelEffect)
 };

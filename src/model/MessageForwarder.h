@@ -5,7 +5,10 @@
 namespace orva
 {
 
-/** Hands every record the queue forwards to a listener on the message thread. */
+/** Hands the records the queue forwards to a listener on the message thread.
+    The heartbeat's time ticks stay behind: every page that refreshes on time
+    keeps its own timer, so a tick would only wake the message thread twenty
+    times a second for nothing. */
 class MessageForwarder : public ChangeSink
 {
 public:
@@ -13,7 +16,8 @@ public:
 
     void post (const ChangeMessage& message, bool) override
     {
-        listener.postMessage (new MyMessage (message));
+        if (message.letter != 'T')
+            listener.postMessage (new MyMessage (message));
     }
 
 private:

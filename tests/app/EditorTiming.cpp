@@ -3,7 +3,8 @@
 // showing and its meters streaming, at GUI scale 1 and 2: its CPU share (in
 // all and per thread), its resident memory, and how long a fader that
 // another client moves on the mixer takes until the strip shows it; then the
-// CPU share of an editor that runs alone with no mixer to talk to. Run it
+// CPU share of an editor that runs alone with no mixer to talk to, and that
+// of an empty JUCE window beside it (what any JUCE program costs). Run it
 // inside a private network namespace (the demo mixer is on loopback, and the
 // lone editor probes broadcast addresses).
 
@@ -164,12 +165,12 @@ namespace
 
     struct Editor
     {
-        Editor (XSession& x, const std::vector<std::string>& arguments)
+        Editor (XSession& x, const std::vector<std::string>& arguments, const char* program = ORVA_EDIT_PATH)
         {
             char pattern[] = "/tmp/orva-timing-XXXXXX";
             home = mkdtemp (pattern);
             log = (home / "editor.log").string();
-            process.start (ORVA_EDIT_PATH, arguments,
+            process.start (program, arguments,
                            { { "HOME", home.string() }, { "DISPLAY", x.displayName() }, { "XDG_CONFIG_HOME", "" },
                              { "ORVA_EDIT_TIMING", "1" } },
                            log);
@@ -255,6 +256,19 @@ int main (int argc, char** argv)
 
         std::this_thread::sleep_for (seconds (3));
         reportCpu (editor.process.pid(), sampleSeconds, "not connected");
+    }
+
+    {
+        // The floor under both: JUCE's own frame timer and message loop.
+        Editor empty (x, {}, EMPTY_WINDOW_PATH);
+        if (! empty.waitForFirstPaint())
+        {
+            std::fprintf (stderr, "editor_timing: the empty window did not paint\n");
+            return 1;
+        }
+
+        std::this_thread::sleep_for (seconds (3));
+        reportCpu (empty.process.pid(), sampleSeconds, "of an empty JUCE window, for comparison");
     }
 
     return 0;

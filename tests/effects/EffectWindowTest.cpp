@@ -73,6 +73,21 @@ protected:
         EXPECT_TRUE (runUntil ([&] { return openCallOut<Cfxrackselect>() == nullptr; }, 3000));
     }
 
+    /** Whether a light goes on and off again (twice) within a few seconds. */
+    bool blinks (juce::Button& light)
+    {
+        int changes = 0;
+        bool last = light.getToggleState();
+        return runUntil ([&] {
+            if (light.getToggleState() != last)
+            {
+                last = ! last;
+                ++changes;
+            }
+            return changes >= 3;
+        }, 4000);
+    }
+
     EffectPanel& openPanel (int slot)
     {
         auto& page = effectWindow (slot);
@@ -326,6 +341,15 @@ TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsM
     EXPECT_TRUE (runUntil ([&] { return time.getIndex() == time.indexForReal ((float) tempo); }));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == std::to_string (tempo); }))
         << mixerValues ("/fx/3/par/02") << " / " << tempo;
+
+    // The light blinks with the tempo, and blinks again when the tab comes
+    // back into view after another tab was shown.
+    EXPECT_TRUE (blinks (column.tap));
+    clickCentre (section().getTabButton (0));
+    ASSERT_TRUE (runUntil ([&] { return section().currentTab() == 0; }));
+    pump (300);
+    showEffectsTab();
+    EXPECT_TRUE (blinks (column.tap));
 
     // Channel 5 inserts FX 1 B; choosing it for FX 2 A moves it there.
     cli ("set /ch/05/insert/sel Fx1B");
