@@ -309,17 +309,20 @@ void ChannelDetails::showGroups()
     }
 }
 
-void ChannelDetails::showInsert()
+void ChannelDetails::showInsert (bool keepChoiceInFlight)
 {
     auto* strip = shownStrip();
     auto* sel = strip != nullptr && strip->insert != nullptr ? strip->insert->sel : nullptr;
     if (sel == nullptr || ! insertSelector.isVisible())
         return;
+    if (keepChoiceInFlight && insertSelector.getSelectedId() != shownInsertId)
+        return;
 
     insertSelector.clear (juce::dontSendNotification);
     for (int i = 0; i < sel->positionCount(); ++i)
         insertSelector.addItem (sel->word (i), i + 1);
-    insertSelector.setSelectedId (sel->getIndex() + 1, juce::dontSendNotification);
+    shownInsertId = sel->getIndex() + 1;
+    insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
 }
 
 //==============================================================================
@@ -365,7 +368,10 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
             if (changedParameter (m) == mixer.localPrefs->xmodel)
                 showChannel (stripIndex);
             break;
-        case NodeKind::insert:      showInsert(); break;
+        case NodeKind::insert:
+            if (m.id == stripIndex)
+                showInsert (true);
+            break;
         case NodeKind::mix:
         case NodeKind::automix:
             if (m.id == stripIndex)

@@ -75,7 +75,10 @@ private:
     void bindSends (Cchannel& strip);
     void showSends();
     void showGroups();
-    void showInsert();
+    /** Fills the insert selector with the strip's choice. A refresh for a
+        record leaves a choice the user has just made alone until its
+        (asynchronous) notification has taken it (keepChoiceInFlight). */
+    void showInsert (bool keepChoiceInFlight = false);
     void chooseInsert (int item);
     void takeInsert (int item);
     void setContentVisible (bool visible);
@@ -99,6 +102,7 @@ private:
     // 17 to 24 is shorter.
     Cfaderscale micScale { 0 }, lineScale { 9 }, trimScale { 2 }, lowCutScale { 9 };
     juce::ComboBox insertSelector { "insert selector" };
+    int shownInsertId = 0;
     juce::String gainLabel;
 
     // Gate, EQ, compressor

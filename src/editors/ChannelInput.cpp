@@ -266,10 +266,13 @@ void ChannelInput::fillSources()
     source.addItem ("OFF", sourceCount);
 }
 
-void ChannelInput::showInsertSelection()
+void ChannelInput::showInsertSelection (bool keepChoiceInFlight)
 {
+    if (keepChoiceInFlight && insertSelector.getSelectedId() != shownInsertId)
+        return;
     const int s = mixer.channels[channel]->insert->sel->getIndex();
-    insertSelector.setSelectedId (s + 1, juce::dontSendNotification);
+    shownInsertId = s + 1;
+    insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
     insertedType = s >= 1 ? mixer.fxUnits[(s - 1) / 2]->type->getIndex() : -1;
     repaint();
 }
@@ -293,13 +296,14 @@ void ChannelInput::recordArrived (const ChangeMessage& m)
         repaint();
     }
     else if (strip.insert != nullptr && (p == strip.insert->sel || m.kind == NodeKind::effectUnit))
-        showInsertSelection(); // the name and picture follow the slot's type
+        showInsertSelection (true); // the name and picture follow the slot's type
 }
 
 //==============================================================================
 void ChannelInput::comboBoxChanged (juce::ComboBox*)
 {
-    const int position = insertSelector.getSelectedId() - 1;
+    shownInsertId = insertSelector.getSelectedId(); // the choice is taken now
+    const int position = shownInsertId - 1;
     if (! contentShown || channel >= Cchannel::inputCount)
         return;
     auto& strip = *mixer.channels[channel];

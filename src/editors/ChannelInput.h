@@ -64,7 +64,10 @@ private:
     void showHeadAmp (Cchannel& strip);
     void showFader (Fader f, Cparam* p);
     void fillSources();
-    void showInsertSelection();
+    /** Shows the strip's insert position. A refresh for a record leaves a
+        choice the user has just made alone until its (asynchronous)
+        notification has taken it (keepChoiceInFlight). */
+    void showInsertSelection (bool keepChoiceInFlight = false);
     void insertChosen (Cchannel& strip, int position);
     void takeInsert (Cchannel& strip, int position);
     Cchannel* insertHolder (const Cchannel& strip, int position) const;
@@ -80,6 +83,7 @@ private:
     std::array<xTextbox, faderCount> boxes;
     xCombobox source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
     juce::ComboBox insertSelector { "insert" };
+    int shownInsertId = 0;
     ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 

@@ -7,6 +7,7 @@
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGeq.h"
 #include "model/Cchannel.h"
+#include "model/NodeKind.h"
 #include "model/Cgeq.h"
 #include "model/Cchgate.h"
 #include "model/Cchmix.h"
@@ -140,6 +141,9 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     ASSERT_TRUE (runUntil ([&] { return sel7.getIndex() == 3 && mixer().fxUnits[2]->insert->getIndex() == 0; }));
     session().getQuestions().answerNext ("Insert position already in use!", 0);
     details().getInsertSelector().setSelectedId (4); // "Fx2A"
+    // A record of this strip's insert that comes in before the choice's
+    // notification leaves the choice alone.
+    details().handleChange ({ 'N', NodeKind::insert, channel1, strip.insert->sel });
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx2A" && mixerValues ("/ch/07/insert/sel") == "OFF"; }))
         << mixerValues ("/ch/01/insert/sel") << " " << mixerValues ("/ch/07/insert/sel");
     EXPECT_EQ (details().getInsertSelector().getText(), "Fx2A");
