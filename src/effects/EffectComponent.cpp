@@ -123,7 +123,9 @@ void EffectComponent::recordArrived (const ChangeMessage& m)
         return;
 
     auto* p = changedParameter (m);
-    if (p == slot.type)
+    if (p == slot.type && panel->getType() == slot.type->getIndex())
+        showPage(); // the window opened while the record was on its way: the panel stays, bound afresh
+    else if (p == slot.type)
     {
         local.fxAB->setIndex (0); // a link between layers of another type means nothing
         openEffectWindow();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,8 +42,13 @@ XSession::XSession (int width, int height)
     serverPid = fork();
     if (serverPid == 0)
     {
+        // The server goes with the test, however the test ends (a sanitizer
+        // aborts it), and keeps none of its output: ctest waits for every
+        // holder of a test's output to let go before it reports the test.
+        prctl (PR_SET_PDEATHSIG, SIGKILL);
         close (fds[0]);
         const int null = open ("/dev/null", O_WRONLY);
+        dup2 (null, 1);
         dup2 (null, 2);
         const std::string fd = std::to_string (fds[1]);
         execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",

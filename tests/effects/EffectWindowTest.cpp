@@ -19,6 +19,7 @@
 #include "model/Cchinsert.h"
 #include "model/Cfxpar.h"
 #include "model/Cfxunit.h"
+#include "model/NodeKind.h"
 #include "model/Clocalprefs.h"
 #include "model/Croot.h"
 #include "surface/FaderSection.h"
@@ -257,7 +258,12 @@ TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsS
     ASSERT_TRUE (windows().open (Clocalprefs::fx3Window));
     auto* combi = dynamic_cast<Cfxcombi*> (&openPanel (2));
     ASSERT_NE (combi, nullptr);
+    // The type's record may come in after the window opened with that type:
+    // the panel stays.
+    juce::Component::SafePointer<juce::Component> held (combi);
+    effectWindow (2).handleChange ({ 'N', NodeKind::effectUnit, 2, unit (2).type });
     pump (100);
+    ASSERT_NE (held.getComponent(), nullptr);
 
     // The fourth band ("himid"): its Thr is parameter 23 (from 1).
     clickCentre (combi->bandButton (3));
