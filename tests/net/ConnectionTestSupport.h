@@ -132,6 +132,9 @@ struct EditorStack
         com.setListener (nullptr);
         loop.sync();
         queue.stopThread (2000);
+        // What the queue handed over before it stopped runs now, and nothing
+        // after: the loop outlives the trees its handler reads.
+        loop.setRecordHandler ({});
         queue.setLink (nullptr);
         mixer->setChangeSink (nullptr);
         local->setChangeSink (nullptr);
