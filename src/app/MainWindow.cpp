@@ -15,9 +15,6 @@ namespace orva
 
 namespace
 {
-    // A stored state this short cannot hold a position and counts as none.
-    constexpr int shortestState = 10;
-
     Cparam* mainState (MainContentComponent& content)
     {
         return content.getSession().getMixer().localPrefs->windowStates[Clocalprefs::mainWindow]->state;
@@ -70,7 +67,7 @@ MainWindow::~MainWindow()
 void MainWindow::placeOnDisplay()
 {
     const juce::String state (mainState (*content)->textValue());
-    if (state.length() > shortestState && restoreWindowStateFromString (state))
+    if (state.length() > WindowSet::shortestState && restoreWindowStateFromString (state))
         return;
 
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();

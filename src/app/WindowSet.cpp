@@ -8,12 +8,6 @@
 namespace orva
 {
 
-namespace
-{
-    // A stored state this short cannot hold a position and counts as none.
-    constexpr int shortestState = 10;
-}
-
 WindowSet::WindowSet (Clocalprefs& p, juce::ApplicationCommandManager* commands)
     : prefs (p), commandManager (commands)
 {

@@ -24,6 +24,9 @@ class WindowSet
 {
 public:
     static constexpr int entryCount = 16;
+    /** A stored window state this short cannot hold a position and counts
+        as none. */
+    static constexpr int shortestState = 10;
     static constexpr int pinCount = 10;
 
     /** Window-specific steps around opening and closing (meter streams,

@@ -16,11 +16,6 @@ namespace
         static std::function<bool()> source;
         return source;
     }
-
-    bool isOn (const Cparam* p) noexcept
-    {
-        return p != nullptr && p->getIndex() != 0;
-    }
 }
 
 ControlContext::Scope::Scope (const Clocalprefs* prefs, Cparam* selidx, std::function<bool()> metersRunning)

@@ -1,5 +1,7 @@
 #include "Ccombimtr.h"
 
+#include "EffectPanel.h"
+
 #include <cmath>
 
 namespace orva
@@ -7,7 +9,6 @@ namespace orva
 
 namespace
 {
-    constexpr float meterScale = 0.000488f; // a meter value of 2048 is 1.0
     constexpr float segmentsPerUnit = 6.0f;
     constexpr float peakSteps[Ccombimtr::segments] = { 0.2f, 2,  4,  6,  8,  10, 12, 15, 18, 21, 24,
                                                        27,   30, 33, 36, 39, 42, 45, 48, 51, 54 };
@@ -16,7 +17,7 @@ namespace
 
 Ccombimtr::Run Ccombimtr::runFor (Mode mode, float gainDb, int16_t value) noexcept
 {
-    const float level = (float) value * meterScale;
+    const float level = (float) value * EffectPanel::meterScale;
     const float v = level * segmentsPerUnit + 0.5f;
 
     switch (mode)

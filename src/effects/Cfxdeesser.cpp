@@ -12,8 +12,6 @@ namespace orva
 
 namespace
 {
-    constexpr int firstReduction = 2;
-    constexpr float meterScale = 0.000488f;
     // The stereo type's parameters: Low, High, LowS, HighS, Male, MS.
     constexpr int low = 0, high = 1, lowSide = 2, highSide = 3, msSwitch = 5;
 }

@@ -3,12 +3,6 @@
 namespace orva
 {
 
-namespace
-{
-    constexpr int firstReduction = 2;
-    constexpr float meterScale = 0.000488f; // a meter value of 2048 is 1.0
-}
-
 Cfxlimiter::Cfxlimiter (int t)
     : EffectPanel (t)
 {

@@ -10,7 +10,7 @@ namespace
 {
     // The slot's input and output levels in its meter values.
     constexpr int meterValues[Cfxvntroom::bars] = { 0, 1, 12, 13 };
-    constexpr int barsTop = 56, barPitch = 22, pairGap = 12, captionHeight = 12;
+    constexpr int barsTop = 56, barPitch = 22, barPairGap = 12, captionHeight = 12;
 }
 
 Cfxvntroom::Cfxvntroom (int t)
@@ -19,7 +19,7 @@ Cfxvntroom::Cfxvntroom (int t)
     const auto room = EffectPanelTable::roomFor (t);
     for (int k = 0; k < bars; ++k)
     {
-        meters[(size_t) k].setTopLeftPosition (room.getX() + 8 + k * barPitch + (k / 2) * pairGap, barsTop);
+        meters[(size_t) k].setTopLeftPosition (room.getX() + 8 + k * barPitch + (k / 2) * barPairGap, barsTop);
         addAndMakeVisible (meters[(size_t) k]);
     }
 }

@@ -19,6 +19,11 @@ class Cparam;
 class EffectPanel : public EffectContent
 {
 public:
+    /** A slot's meter values: 2048 is full scale (1.0), and the gain
+        reductions of the dynamics types start at the third value. */
+    static constexpr float meterScale = 0.000488f;
+    static constexpr int firstReduction = 2;
+
     explicit EffectPanel (int type);
     ~EffectPanel() override;
 

@@ -15,8 +15,6 @@ namespace orva
 
 namespace
 {
-    constexpr int firstReduction = 2;
-    constexpr float meterScale = -0.000488f;
     constexpr int meterTop = 8, captionHeight = 14;
 }
 
@@ -45,7 +43,7 @@ int NeedlePanel::positionFor (int type, int16_t value) noexcept
     const auto* n = needleOf (type);
     if (n == nullptr)
         return 1;
-    return juce::jlimit (1, n->positions, 1 - (int) ((float) value * meterScale * n->scale));
+    return juce::jlimit (1, n->positions, 1 + (int) ((float) value * EffectPanel::meterScale * n->scale));
 }
 
 NeedlePanel::NeedlePanel (int t, Cfxnode& l)

@@ -172,4 +172,10 @@ private:
     std::atomic<unsigned> lawVersion { 0 };
 };
 
+/** Whether a switch parameter exists and is on (any index but the first). */
+inline bool isOn (const Cparam* p) noexcept
+{
+    return p != nullptr && p->getIndex() != 0;
+}
+
 } // namespace orva

@@ -7,16 +7,11 @@
 namespace orva
 {
 
-namespace
-{
-    const char* const taps[] = { "PRE", "POST" };
-}
-
 Crta::Crta()
     : Cnode ("rta", NodeKind::status, 0)
 {
     source = appendChild (Cparam::enumeration ("source", 0, MixerWords::stripSources));
-    pos = appendChild (Cparam::enumeration ("pos", 1, taps));
+    pos = appendChild (Cparam::enumeration ("pos", 1, MixerWords::prePost));
 }
 
 } // namespace orva

@@ -12,7 +12,6 @@ namespace
     const char* const visibilities[] = {
         "OFF", "25%", "30%", "35%", "40%", "45%", "50%", "55%", "60%", "65%", "70%", "75%", "80%"
     };
-    const char* const taps[] = { "PRE", "POST" };
     const char* const displayModes[] = { "BAR", "SPEC" };
 
     constexpr int visibilityAtStart = 7; // 55%
@@ -29,7 +28,7 @@ Crtasetup::Crtasetup (int nodeId)
     autogain = appendChild (Cparam::enumeration ("autogain", 2, offOn));
     autogain->index = 1;
     source = appendChild (Cparam::integer ("source", 3, -1, 33));
-    pos = appendChild (Cparam::enumeration ("pos", 4, taps));
+    pos = appendChild (Cparam::enumeration ("pos", 4, MixerWords::prePost));
     mode = appendChild (Cparam::enumeration ("mode", 5, displayModes));
     oneq = appendChild (Cparam::integer ("oneq", 6, 0, 1));
     preeq = appendChild (Cparam::enumeration ("preeq", 7, offOn));

@@ -9,6 +9,9 @@ namespace MixerWords
 {
     inline constexpr const char* offOn[] = { "OFF", "ON" };
 
+    /** Where the analyser takes its signal. */
+    inline constexpr const char* prePost[] = { "PRE", "POST" };
+
     /** Side-chain key sources of gates and compressors. */
     inline constexpr const char* keySources[] = {
         "SELF",

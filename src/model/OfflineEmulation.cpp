@@ -26,7 +26,6 @@ namespace
     constexpr int lastBus = Cchannel::firstBus + Cchannel::busCount - 1;
     constexpr int stripSoloSwitches = Cchannel::count; // /-stat/solosw/01..32
 
-    bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getIndex() != 0; }
 
     bool sameLaw (const Cparam& a, const Cparam& b) noexcept
     {

@@ -131,7 +131,7 @@ namespace
         return p != nullptr ? Cparam::faderDb (p->getIndex(), p->maxIndex) : SimMeters::floorDb;
     }
 
-    bool isOn (const Cparam* p) { return p == nullptr || p->getIndex() != 0; }
+    bool isOnOrAbsent (const Cparam* p) { return p == nullptr || p->getIndex() != 0; }
 
     /** Power sum of two levels. */
     double plusDb (double a, double b)
@@ -160,7 +160,7 @@ SimMeters::SimMeters (Croot& mixer) : root (mixer)
 double SimMeters::gainDb (int strip) const
 {
     const auto* ch = root.channels[strip];
-    if (ch->mix == nullptr || ! isOn (ch->mix->on))
+    if (ch->mix == nullptr || ! isOnOrAbsent (ch->mix->on))
         return floorDb;
 
     double gain = faderDb (ch->mix->fader);
@@ -172,7 +172,7 @@ double SimMeters::gainDb (int strip) const
     {
         if ((dcas >> k & 1) == 0)
             continue;
-        if (! isOn (root.dcas[k]->on))
+        if (! isOnOrAbsent (root.dcas[k]->on))
             return floorDb;
         gain += faderDb (root.dcas[k]->fader);
     }
@@ -236,7 +236,7 @@ void SimMeters::computeMix (double seconds)
     for (int s = 0; s < fxSendsEnd; ++s)
     {
         const auto* lr = root.channels[s]->mix->lr;
-        if (lr != nullptr && isOn (lr))
+        if (lr != nullptr && isOnOrAbsent (lr))
             in[Cchannel::mainLR] = plusDb (in[Cchannel::mainLR], out[s]);
     }
     apply (Cchannel::mainLR);
@@ -265,7 +265,7 @@ void SimMeters::computeMix (double seconds)
 double SimMeters::gateReduction (int strip) const
 {
     const auto* gate = root.channels[strip]->gate;
-    if (gate == nullptr || ! isOn (gate->on))
+    if (gate == nullptr || ! isOnOrAbsent (gate->on))
         return 0;
     const double level = mix.input[strip];
     const double threshold = gate->thr->realValue();
@@ -275,7 +275,7 @@ double SimMeters::gateReduction (int strip) const
 double SimMeters::dynReduction (int strip) const
 {
     const auto* dyn = root.channels[strip]->dyn;
-    if (dyn == nullptr || ! isOn (dyn->on))
+    if (dyn == nullptr || ! isOnOrAbsent (dyn->on))
         return 0;
     const double over = mix.input[strip] - dyn->thr->realValue();
     const double ratio = std::max (1.0, std::atof (dyn->ratio->word (dyn->ratio->getIndex())));

@@ -27,7 +27,6 @@ namespace
     constexpr int automixX = 1, automixY = 2;
     constexpr int firstDcaLayer = 11;
 
-    bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getIndex() != 0; }
 
     /** Stereo strips (returns and main) show two level meters. */
     int meterCountOf (int index) noexcept

@@ -82,7 +82,6 @@ namespace
         setColours (b, Palette::transparent, Palette::transparent, Palette::transparent, Palette::accent);
     }
 
-    bool isOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
 
     void drawHeading (juce::Graphics& g, const char* text, int x, int y, int w, int h, float size,
                       juce::Justification j = juce::Justification::centred)

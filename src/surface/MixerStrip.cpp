@@ -42,7 +42,6 @@ namespace
 
     int sendTop (int s) noexcept { return s < MixerStrip::busSends ? 60 + 11 * s : 64 + 11 * s; }
 
-    bool isOn (const Cparam* p) noexcept { return p != nullptr && p->getIndex() != 0; }
 
     bool isInputIndex (int n) noexcept { return n >= 0 && n < Cchannel::inputCount; }
     bool isBusOrMain (int n) noexcept
@@ -74,7 +73,7 @@ namespace
     }
 
     /** A switch laid over a thumbnail: no body, only the lit frame of its on state. */
-    void makeOverlay (xButton& b)
+    void makeBareOverlay (xButton& b)
     {
         b.setButtonText ({});
         b.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::transparent));
@@ -153,7 +152,7 @@ MixerStrip::MixerStrip (Croot& m, Clocal& l, BoundControlList& controls, int n, 
 
     for (auto& o : overlays)
     {
-        makeOverlay (o);
+        makeBareOverlay (o);
         o.addListener (this);
     }
 

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 namespace
 {
     /** Collects what the queue forwards; can hold the queue thread back. */
-    struct RecordingSink : ChangeSink
+    struct HoldingSink : ChangeSink
     {
         void post (const ChangeMessage& m, bool) override
         {
@@ -38,7 +38,7 @@ namespace
         std::vector<ChangeMessage> messages;
     };
 
-    struct FakeLink : MixerLink
+    struct LockedLink : MixerLink
     {
         bool isConnected() const noexcept override { return connected; }
         void sendParameter (const Cparam& p) noexcept override
@@ -90,10 +90,10 @@ namespace
             return true;
         }
 
-        RecordingSink gui;
+        HoldingSink gui;
         CmessageQueue queue { gui };
         QueueRoot root { queue };
-        FakeLink link;
+        LockedLink link;
         Cparam* fader;
         Cparam* pan;
     };
@@ -247,14 +247,14 @@ TEST_F (QueueFixture, AFullRingBlocksThePosterAndLosesNothing)
 TEST_F (QueueFixture, TheQueueIsBusyUntilATakenRecordIsApplied)
 {
     // The link blocks while the packet is applied, as a slow tree update would.
-    struct SlowLink : FakeLink
+    struct SlowLink : LockedLink
     {
         void applyPacket (const char* data, int size) noexcept override
         {
             entered = true;
             while (! release)
                 std::this_thread::yield();
-            FakeLink::applyPacket (data, size);
+            LockedLink::applyPacket (data, size);
         }
         std::atomic<bool> entered { false }, release { false };
     } slow;

@@ -1,6 +1,8 @@
 #include "model/Cnode.h"
 #include "model/Cparam.h"
 
+#include "model/MixerWords.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +13,7 @@ using namespace orva;
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
+    using MixerWords::offOn;
 
     /** A small tree shaped like the mixer's: /ch/01/{config,mix/{01,02},-hidden}. */
     struct SmallTree

@@ -2,6 +2,9 @@
 #include "model/Cnode.h"
 #include "model/Cparam.h"
 
+#include "model/MixerWords.h"
+#include "support/TreeWalk.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,15 +24,10 @@ namespace
         std::vector<ChangeMessage> posted;
     };
 
-    const char* const offOn[] = { "OFF", "ON" };
+    using MixerWords::offOn;
     const char* const bandTypes[] = { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" };
 
-    std::string display (const Cparam& p)
-    {
-        char out[Cparam::displayCapacity];
-        p.formatValue (out);
-        return out;
-    }
+    using test::display;
 
     std::unique_ptr<Cparam> fader (int positions = 1024)
     {

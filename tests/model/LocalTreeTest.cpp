@@ -8,6 +8,8 @@
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 
+#include "support/FakeLink.h"
+#include "support/RecordingSink.h"
 #include "support/TreeWalk.h"
 
 #include <gtest/gtest.h>
@@ -22,29 +24,11 @@ using namespace orva;
 
 namespace
 {
-    struct RecordingSink : ChangeSink
-    {
-        void post (const ChangeMessage& m, bool) override
-        {
-            std::lock_guard<std::mutex> l (mutex);
-            posted.push_back (m);
-        }
-        std::mutex mutex;
-        std::vector<ChangeMessage> posted;
-    };
-
-    struct FakeLink : MixerLink
-    {
-        bool isConnected() const noexcept override { return connected; }
-        void sendParameter (const Cparam& p) noexcept override { sent.push_back (&p); }
-        void applyPacket (const char*, int) noexcept override {}
-
-        bool connected = true;
-        std::vector<const Cparam*> sent;
-    };
-
+    using test::FakeLink;
+    using test::RecordingSink;
     using test::forEachNode;
     using test::parametersBelow;
+    using test::display;
 
     bool isBelow (const Cnode& node, const Cnode& ancestor)
     {
@@ -54,19 +38,12 @@ namespace
         return false;
     }
 
-    std::vector<std::string> childNames (const Cnode& node)
+    std::vector<std::string> childNameList (const Cnode& node)
     {
         std::vector<std::string> names;
         for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
             names.emplace_back (c->name);
         return names;
-    }
-
-    std::string display (const Cparam& p)
-    {
-        char text[Cparam::displayCapacity];
-        p.formatValue (text);
-        return text;
     }
 
     void expectInteger (const Cparam* p, int minValue, int maxValue, int value)
@@ -110,7 +87,7 @@ TEST_F (LocalTreeFixture, RootAndChildrenInOrder)
     EXPECT_STREQ (local->path, "local");
     EXPECT_EQ (local->parent, nullptr);
 
-    EXPECT_EQ (childNames (*local),
+    EXPECT_EQ (childNameList (*local),
                (std::vector<std::string> { "setup", "chan", "routing", "scenes", "groups", "effects", "effects",
                                            "effects", "effects", "sendsolo", "busmaster", "chntab", "rta",
                                            "actrecpage" }));
@@ -145,10 +122,10 @@ TEST_F (LocalTreeFixture, PathsHaveNoLeadingSlash)
 TEST_F (LocalTreeFixture, SetupNodeAndNetworkState)
 {
     auto& setup = *local->setup;
-    EXPECT_EQ (childNames (setup),
+    EXPECT_EQ (childNameList (setup),
                (std::vector<std::string> { "network", "nodedata", "-prefs", "prefschanged", "closewindows", "midicfg",
                                            "midicfg", "midicfg", "midicfg", "midicfg", "midicfg", "midicfg" }));
-    EXPECT_EQ (childNames (*setup.network),
+    EXPECT_EQ (childNameList (*setup.network),
                (std::vector<std::string> { "connect", "sync", "xname", "xmodel", "version", "status", "sync_dir",
                                            "serverv", "ipaddr", "lanip", "isip", "lanip", "isip", "lanip", "isip" }));
 
@@ -221,7 +198,7 @@ TEST (LocalTree, MidiSwitchesStartFromTheMixersMidiconfigBits)
 TEST_F (LocalTreeFixture, ChannelNode)
 {
     auto& chan = *local->chan;
-    EXPECT_EQ (childNames (chan).size(), 14u);
+    EXPECT_EQ (childNameList (chan).size(), 14u);
     EXPECT_EQ (chan.firstChild, chan.selidx);
 
     ASSERT_EQ (chan.selidx->kind, Cparam::enumKind);
@@ -261,7 +238,7 @@ TEST_F (LocalTreeFixture, ChannelNode)
 TEST_F (LocalTreeFixture, RoutingAndScenes)
 {
     auto& r = *local->routing;
-    EXPECT_EQ (childNames (r),
+    EXPECT_EQ (childNameList (r),
                (std::vector<std::string> { "intap", "usbtap", "maintap", "phontap", "recalscope", "recalscope",
                                            "recalscope", "recalscope", "recalscope", "recalscope", "routtapsel" }));
     expectInteger (r.intap, 0, 15, 12);
@@ -290,7 +267,7 @@ TEST_F (LocalTreeFixture, RoutingAndScenes)
 TEST_F (LocalTreeFixture, GroupsAndEffects)
 {
     auto& g = *local->groups;
-    EXPECT_EQ (childNames (g),
+    EXPECT_EQ (childNameList (g),
                (std::vector<std::string> { "mutegrp", "mutegrp", "mutegrp", "mutegrp", "automix", "autolgo",
                                            "automix", "autolgo" }));
     for (auto* p : parametersBelow (g))
@@ -300,7 +277,7 @@ TEST_F (LocalTreeFixture, GroupsAndEffects)
     for (int slot = 0; slot < Clocal::effectSlots; ++slot)
     {
         auto& fx = *local->effects[slot];
-        EXPECT_EQ (childNames (fx),
+        EXPECT_EQ (childNameList (fx),
                    (std::vector<std::string> { "fxlayer", "fxbtn", "fxbtn", "fxbtn", "fxbtn", "fxbtn", "fxbtn", "fxbtn",
                                                "fxbtn", "fxcombisel", "fxfaircomp_vu", "fxulticomp_vu", "fxAB" }));
         expectInteger (fx.fxlayer, 0, 3, 0);
@@ -326,7 +303,7 @@ TEST_F (LocalTreeFixture, SingleParametersAndAnalyser)
     EXPECT_EQ (local->sendsolo->parent, local.get());
 
     auto& rta = *local->rta;
-    EXPECT_EQ (childNames (rta),
+    EXPECT_EQ (childNameList (rta),
                (std::vector<std::string> { "visibility", "gain", "autogain", "source", "pos", "mode", "oneq", "preeq",
                                            "modeeq", "srceq", "soloprio", "rtaongeq", "modegeq", "geqpost", "range",
                                            "gain30" }));

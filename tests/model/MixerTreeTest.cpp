@@ -27,6 +27,7 @@
 #include "model/NodeKind.h"
 #include "model/TextFormat.h"
 
+#include "support/RecordingSink.h"
 #include "support/TreeWalk.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,10 @@ using namespace orva;
 
 namespace
 {
-    struct RecordingSink : ChangeSink
-    {
-        void post (const ChangeMessage& m, bool) override { posted.push_back (m); }
-        std::vector<ChangeMessage> posted;
-    };
-
+    using test::RecordingSink;
     using test::forEachNode;
     using test::parametersBelow;
+    using test::display;
 
     Cnode* node (const Croot& root, const std::string& path)
     {
@@ -69,13 +66,6 @@ namespace
         for (auto* c = n.firstChildOrNull(); c != nullptr; c = n.childAfter (c))
             names += (names.empty() ? "" : " ") + std::string (c->name);
         return names;
-    }
-
-    std::string display (const Cparam& p)
-    {
-        char out[Cparam::displayCapacity];
-        p.formatValue (out);
-        return out;
     }
 
     bool parse (Cparam& p, const std::string& text)

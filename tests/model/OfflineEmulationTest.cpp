@@ -21,6 +21,10 @@
 #include "model/NodeKind.h"
 #include "model/OfflineEmulation.h"
 
+#include "support/FakeLink.h"
+#include "support/RecordingSink.h"
+#include "support/TreeWalk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,22 +36,9 @@ using namespace orva;
 
 namespace
 {
-    /** The GUI side of the queue: records what is forwarded. */
-    struct RecordingSink : ChangeSink
-    {
-        void post (const ChangeMessage& m, bool) override { forwarded.push_back (m); }
-        std::vector<ChangeMessage> forwarded;
-    };
-
-    struct FakeLink : MixerLink
-    {
-        bool isConnected() const noexcept override { return connected; }
-        void sendParameter (const Cparam& p) noexcept override { sent.push_back (&p); }
-        void applyPacket (const char*, int) noexcept override {}
-
-        bool connected = false;
-        std::vector<const Cparam*> sent;
-    };
+    using test::FakeLink;
+    using test::RecordingSink;
+    using test::parametersBelow;
 
     void forEachParameter (Cnode& node, const std::function<void (Cparam&)>& visit)
     {
@@ -58,13 +49,6 @@ namespace
         }
         for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
             forEachParameter (*c, visit);
-    }
-
-    std::vector<Cparam*> parametersBelow (Cnode& node)
-    {
-        std::vector<Cparam*> params;
-        forEachParameter (node, [&] (Cparam& p) { params.push_back (&p); });
-        return params;
     }
 
     std::vector<int> indices (Cnode& node)
@@ -137,7 +121,7 @@ namespace
 
         int announcements (const Cparam* p) const
         {
-            return (int) std::count_if (gui.forwarded.begin(), gui.forwarded.end(),
+            return (int) std::count_if (gui.posted.begin(), gui.posted.end(),
                                         [p] (const ChangeMessage& m) { return m.pointer == p; });
         }
 
@@ -156,7 +140,7 @@ namespace
 
         RecordingSink gui;
         CmessageQueue queue { gui };
-        FakeLink link;
+        FakeLink link { false };
         std::unique_ptr<Croot> root = buildMixerTree();
         OfflineEmulation emulation { *root };
     };
@@ -742,7 +726,7 @@ TEST_F (EmulationFixture, RecordsOfOtherTreesAndOtherLettersAreIgnored)
     RecordingSink localSink;
     local->setChangeSink (&localSink);
     local->busmaster->setIndex (2);
-    ASSERT_EQ (localSink.forwarded.size(), 1u);
+    ASSERT_EQ (localSink.posted.size(), 1u);
 
     // A local parameter whose record looks like a link or a mute group.
     emulation.react ({ 'N', NodeKind::stereoLinks, 0, local->busmaster });
@@ -751,7 +735,7 @@ TEST_F (EmulationFixture, RecordsOfOtherTreesAndOtherLettersAreIgnored)
     emulation.react ({ 'T', 3, 0, nullptr });
     emulation.react ({ 'N', NodeKind::gate, 0, strip (0).gate }); // a node, not a parameter
     settle();
-    EXPECT_TRUE (gui.forwarded.empty());
+    EXPECT_TRUE (gui.posted.empty());
 
     // Only 'N' records: a link switched behind the queue's back is acted on
     // when its 'N' record comes, not for an 'I' record.

@@ -44,18 +44,6 @@ namespace
         return values;
     }
 
-    bool scrambleMixer (int port, unsigned seed)
-    {
-        auto scratch = buildMixerTree();
-        scramble (*scratch, seed);
-        MixerReader writer (port);
-        for (const auto& path : SyncLists::mixing())
-            if (path.rfind ("/config", 0) != 0)
-                if (! writer.write (*scratch->findAddress (path.c_str())))
-                    return false;
-        return true;
-    }
-
     int countOf (const std::string& text, const std::string& part)
     {
         int n = 0;

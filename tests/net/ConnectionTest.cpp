@@ -21,19 +21,6 @@ namespace
         return n;
     }
 
-    /** Gives the simulator's mixing values random contents through the wire. */
-    bool scrambleMixer (int port, unsigned seed)
-    {
-        auto scratch = buildMixerTree();
-        scramble (*scratch, seed);
-        MixerReader writer (port);
-        for (const auto& path : SyncLists::mixing())
-            if (auto* node = scratch->findAddress (path.c_str()); path.rfind ("/config", 0) != 0)
-                if (! writer.write (*node))
-                    return false;
-        return true;
-    }
-
     /** Keeps each question open until the test answers it, as a person takes a while to. */
     struct PendingQuestions : QuestionBox
     {

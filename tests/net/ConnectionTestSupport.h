@@ -335,4 +335,17 @@ inline void scramble (Croot& tree, unsigned seed)
     }
 }
 
+/** Gives the simulator's mixing values random contents through the wire. */
+inline bool scrambleMixer (int port, unsigned seed)
+{
+    auto scratch = buildMixerTree();
+    scramble (*scratch, seed);
+    MixerReader writer (port);
+    for (const auto& path : SyncLists::mixing())
+        if (path.rfind ("/config", 0) != 0)
+            if (! writer.write (*scratch->findAddress (path.c_str())))
+                return false;
+    return true;
+}
+
 } // namespace orva::test

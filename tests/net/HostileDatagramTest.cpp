@@ -12,14 +12,6 @@ namespace
         return { (char) (bigEndian >> 24), (char) (bigEndian >> 16), (char) (bigEndian >> 8), (char) bigEndian };
     }
 
-    std::string padded (std::string s)
-    {
-        s.push_back ('\0');
-        while (s.size() % 4 != 0)
-            s.push_back ('\0');
-        return s;
-    }
-
     struct Hostile { const char* what; std::string bytes; };
 
     std::vector<Hostile> hostileDatagrams()

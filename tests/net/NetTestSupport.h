@@ -154,4 +154,13 @@ struct PeerSocket
     int lastPort = 0;
 };
 
+/** An OSC string: the text, its terminating zero, zeros up to a multiple of four. */
+inline std::string padded (std::string s)
+{
+    s.push_back ('\0');
+    while (s.size() % 4 != 0)
+        s.push_back ('\0');
+    return s;
+}
+
 } // namespace orva::test

@@ -64,14 +64,6 @@ namespace
         OscCom com { tree.mixer, queue, meters, mixer.port() };
     };
 
-    std::string padded (std::string s)
-    {
-        s.push_back ('\0');
-        while (s.size() % 4 != 0)
-            s.push_back ('\0');
-        return s;
-    }
-
     std::string meterBlob (const char* alias, int count, int valueBytes)
     {
         std::string blob (4 + (size_t) valueBytes, '\0');

@@ -4,6 +4,7 @@
 #include "model/Cparam.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace orva::test
@@ -27,6 +28,14 @@ inline std::vector<Cparam*> parametersBelow (Cnode& node)
             params.push_back (static_cast<Cparam*> (&n));
     });
     return params;
+}
+
+/** The text a parameter shows for its value. */
+inline std::string display (const Cparam& p)
+{
+    char text[Cparam::displayCapacity];
+    p.formatValue (text);
+    return text;
 }
 
 } // namespace orva::test

@@ -32,11 +32,11 @@ namespace
     constexpr unsigned soloYellow = 0xfed641;
 
     // Curves are smoothed at their edges: they are told apart by their hue.
-    int red (unsigned p) { return (int) (p >> 16) & 0xff; }
-    int green (unsigned p) { return (int) (p >> 8) & 0xff; }
-    int blue (unsigned p) { return (int) p & 0xff; }
-    bool isGreyLine (unsigned p) { return red (p) > 0x50 && std::abs (red (p) - blue (p)) < 8 && std::abs (red (p) - green (p)) < 8; }
-    bool isAccentLine (unsigned p) { return blue (p) > 0x80 && blue (p) - red (p) > 0x40; }
+    int redOf (unsigned p) { return (int) (p >> 16) & 0xff; }
+    int greenOf (unsigned p) { return (int) (p >> 8) & 0xff; }
+    int blueOf (unsigned p) { return (int) p & 0xff; }
+    bool isGreyLine (unsigned p) { return redOf (p) > 0x50 && std::abs (redOf (p) - blueOf (p)) < 8 && std::abs (redOf (p) - greenOf (p)) < 8; }
+    bool isAccentLine (unsigned p) { return blueOf (p) > 0x80 && blueOf (p) - redOf (p) > 0x40; }
     constexpr int bus3 = 2, dca2 = 12;
     constexpr int frame = 2; // the switch's frame over a thumbnail
 }
