@@ -10,7 +10,6 @@
 #include "app/AppFiles.h"
 #include "app/CommandTable.h"
 #include "app/KeysFile.h"
-#include "app/ZephonApplication.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,6 +19,17 @@
 
 namespace
 {
+    /** Stands for the editor's application object, which registers only
+        JUCEApplication's own command (Quit); it is never initialised. */
+    class QuitOnly : public juce::JUCEApplication
+    {
+    public:
+        const juce::String getApplicationName() override { return "ORVA-Edit"; }
+        const juce::String getApplicationVersion() override { return {}; }
+        void initialise (const juce::String&) override {}
+        void shutdown() override {}
+    };
+
     /** The main content component's commands, listed and described from the
         same table as there. */
     class TableTarget : public juce::ApplicationCommandTarget
@@ -55,8 +65,7 @@ namespace
 
         juce::KeyPressMappingSet& mappings() { return *manager.getKeyMappings(); }
 
-        // Never initialised: it only contributes its Quit command.
-        orva::ZephonApplication application;
+        QuitOnly application;
         TableTarget table;
         juce::ApplicationCommandManager manager;
         juce::File directory = juce::File::getSpecialLocation (juce::File::tempDirectory)

@@ -8,8 +8,9 @@
 #   asan    the suite under Address+UndefinedBehaviorSanitizer   build-asan/
 #   tsan    the tests that start threads under ThreadSanitizer  build-tsan/
 #   fuzz    every fuzz target for ORVA_FUZZ_SECONDS each (clang) build-fuzz/
-# The sanitizer builds use -O1 and leave the benchmarks out to stay within
-# CI's time. Any failing test, sanitizer report or fuzz finding fails the run;
+# The sanitizer builds use -O1, debug information down to line tables (all
+# that a sanitizer's stack trace needs), and leave the benchmarks out, to stay
+# within CI's time. Any failing test, sanitizer report or fuzz finding fails the run;
 # every stage still runs, and the summaries of all come last.
 #
 # ORVA_BUILD_PREFIX renames the build directories (build-h8 -> build-h8-asan,
@@ -92,7 +93,7 @@ SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
 
 stage_start=$SECONDS
 SANITIZER_FLAGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_BUILD_BENCHMARKS=OFF
-                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g")
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1")
 scripts/build.sh "$PREFIX-asan" -DORVA_SANITIZE=ON "${SANITIZER_FLAGS[@]}"
 run_ctest asan "$PREFIX-asan"
 SUMMARY[-1]="${SUMMARY[-1]} [stage with build: $((SECONDS - stage_start)) s]"
