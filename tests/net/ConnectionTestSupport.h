@@ -22,10 +22,9 @@
 
 #include <csignal>
 #include <random>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace orva::test
 {
@@ -54,7 +53,20 @@ struct SimChild
             argv.push_back (a.data());
         argv.push_back (nullptr);
 
-        started = posix_spawnp (&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
+        const pid_t test = getpid();
+        pid = fork();
+        if (pid == 0)
+        {
+            // The simulator goes with the test, however the test ends (a
+            // sanitizer aborts it): ctest waits for every holder of a test's
+            // output to let go before it reports the test.
+            prctl (PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != test)
+                _exit (127);
+            execvp (argv[0], argv.data());
+            _exit (127);
+        }
+        started = pid > 0;
 
         if (started && waitForAnswer)
             started = answers();
