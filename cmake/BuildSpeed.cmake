@@ -63,6 +63,9 @@ set(ORVA_PCH_gui        <juce_gui_basics/juce_gui_basics.h>)
 set(ORVA_PCH_core_tests <gtest/gtest.h> <juce_events/juce_events.h>)
 set(ORVA_PCH_gui_tests  <gtest/gtest.h> <juce_gui_basics/juce_gui_basics.h>)
 
+# Every target that shares a precompiled header also has its sources compiled
+# in batches (below): the two go together, as a batch pays the header's load
+# once for all its sources.
 function(orva_precompile_headers target kind)
     orva_compile_in_batches(${target})
     if(NOT ORVA_PCH)
@@ -74,7 +77,9 @@ function(orva_precompile_headers target kind)
     set(maker orva_pch_${kind})
     if(NOT TARGET ${maker})
         set(source "${CMAKE_BINARY_DIR}/pch/${maker}.cpp")
-        file(WRITE "${source}" "// Only here to make the shared precompiled header.\n")
+        # Written only when missing or different, so that a new configure
+        # does not make it, and every object after it, out of date.
+        file(CONFIGURE OUTPUT "${source}" CONTENT "// Only here to make the shared precompiled header.\n")
         add_library(${maker} OBJECT "${source}")
         if(kind MATCHES "^gui")
             target_link_libraries(${maker} PRIVATE orva_juce_gui)
