@@ -30,12 +30,14 @@ inline int freePort()
 /** The simulator as a child process, ended with the benchmark. */
 struct BenchSimulator
 {
-    /** A delay of d ms holds back each of the simulator's answers by d ms. */
-    explicit BenchSimulator (int delayMs = 0)
+    /** A delay of d ms holds back each of the simulator's answers by d ms;
+        a loss of p % drops that share of the datagrams either way. */
+    explicit BenchSimulator (int delayMs = 0, int lossPercent = 0)
     {
         started = process.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (port), "--bind",
                                                      "127.0.0.1", "--firmware-port", juce::String (freePort()),
-                                                     "--delay", juce::String (delayMs) }, 0);
+                                                     "--delay", juce::String (delayMs),
+                                                     "--loss", juce::String (lossPercent) }, 0);
         // It answers once its socket is bound; this is ample.
         juce::Thread::sleep (300);
     }
@@ -51,7 +53,8 @@ struct BenchSimulator
     benchmark is skipped when the simulator did not start. */
 struct BenchConnection
 {
-    BenchConnection (benchmark::State& state, int delayMs = 0) : sim (delayMs), com (*tree, queue, meters, sim.port)
+    BenchConnection (benchmark::State& state, int delayMs = 0, int lossPercent = 0)
+        : sim (delayMs, lossPercent), com (*tree, queue, meters, sim.port)
     {
         if (! sim.started)
             state.SkipWithError ("simulator did not start");

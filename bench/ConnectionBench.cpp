@@ -25,10 +25,11 @@ namespace
 {
     /** One whole transfer in the given direction against the simulator,
         every answer applied to the tree. Arguments: the simulator's delay
-        in ms, the window of requests in flight (1: one at a time). */
-    void timeTransfer (benchmark::State& state, int direction)
+        in ms, the window of requests in flight (1: one at a time); the share
+        of datagrams it loses is given in %. */
+    void timeTransfer (benchmark::State& state, int direction, int lossPercent = 0)
     {
-        BenchConnection connection (state, (int) state.range (0));
+        BenchConnection connection (state, (int) state.range (0), lossPercent);
         if (! connection.ready())
             return;
 
@@ -52,9 +53,9 @@ namespace
             while (queue.isBusy())
                 juce::Thread::sleep (1);
 
-            if (! transfer.completed())
+            if (! transfer.completed() || ! transfer.getTally().complete())
             {
-                state.SkipWithError ("transfer did not complete");
+                state.SkipWithError (("transfer did not complete: " + transfer.getTally().describe()).c_str());
                 break;
             }
         }
@@ -86,12 +87,23 @@ BENCHMARK (pcToMixerTransfer)
     ->ArgsProduct ({ delays, { 1, 16 } })
     ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 
+/** "PC -> Mixer" over a lossy link: the simulator drops 0, 5, 10 or 15 % of
+    the datagrams either way (1 ms late, the default window). */
+static void pcToMixerUnderLoss (benchmark::State& state)
+{
+    timeTransfer (state, NetworkState::editorToMixer, (int) state.range (2));
+}
+BENCHMARK (pcToMixerUnderLoss)
+    ->ArgNames ({ "delay", "window", "loss" })
+    ->ArgsProduct ({ { 1 }, { NetworkState::requestWindowSize }, { 0, 5, 10, 15 } })
+    ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+
 namespace
 {
     /** One orva-cli process against the simulator, start to exit. */
-    void timeCli (benchmark::State& state, int delayMs, juce::StringArray command)
+    void timeCli (benchmark::State& state, int delayMs, juce::StringArray command, int lossPercent = 0)
     {
-        BenchSimulator sim (delayMs);
+        BenchSimulator sim (delayMs, lossPercent);
         if (! sim.started)
         {
             state.SkipWithError ("simulator did not start");
@@ -131,6 +143,45 @@ BENCHMARK (cliSaveScene)
     ->ArgNames ({ "delay", "slow" })
     ->ArgsProduct ({ delays, { 0, 1 } })
     ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+
+namespace
+{
+    /** A whole scene as save-scene writes it, gone with the benchmark. */
+    struct WholeScene
+    {
+        WholeScene()
+        {
+            BenchSimulator sim;
+            juce::ChildProcess cli;
+            cli.start (juce::StringArray { ORVA_CLI_PATH, "--mixer", "127.0.0.1", "--port", juce::String (sim.port),
+                                           "save-scene", file.getFullPathName() }, 0);
+            cli.waitForProcessToFinish (60000);
+        }
+
+        ~WholeScene() { file.deleteFile(); }
+
+        const juce::File file = juce::File::createTempFile (".scn");
+    };
+}
+
+/** A backup and a restore from the command line over a lossy link: the
+    simulator drops 0, 5, 10 or 15 % of the datagrams either way. Arguments:
+    the loss in %, 1 for load-scene (a whole scene, every node of the mixing
+    list read and then written) or 0 for save-scene. */
+static void cliSceneUnderLoss (benchmark::State& state)
+{
+    const bool load = state.range (1) != 0;
+    static const WholeScene scene;
+    const auto saved = juce::File::createTempFile (".scn");
+    juce::StringArray command { load ? "load-scene" : "save-scene", load ? scene.file.getFullPathName() : saved.getFullPathName() };
+
+    timeCli (state, 0, command, (int) state.range (0));
+    saved.deleteFile();
+}
+BENCHMARK (cliSceneUnderLoss)
+    ->ArgNames ({ "loss", "load" })
+    ->ArgsProduct ({ { 0, 5, 10, 15 }, { 0, 1 } })
+    ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 
 /** The fixed cost of the tool: one value read on loopback, as one process. */
 static void cliGet (benchmark::State& state)

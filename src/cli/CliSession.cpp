@@ -13,8 +13,7 @@
 #include "net/OscMessages.h"
 #include "net/SyncLists.h"
 #include "scenes/SceneFiles.h"
-
-#include <set>
+#include "SceneFileCheck.h"
 
 namespace orva
 {
@@ -438,80 +437,70 @@ int CliSession::loadScene()
     if (! SceneFiles::readFile (file, text))
         return fail (fileError, "cannot read " + file.getFullPathName().toStdString());
 
-    // Split into lines as the file reader does: any run of control characters ends a line.
-    std::vector<std::string> lines;
-    for (size_t pos = 0; pos < text.size();)
-    {
-        while (pos < text.size() && (unsigned char) text[pos] < 32)
-            ++pos;
-        const size_t start = pos;
-        while (pos < text.size() && (unsigned char) text[pos] >= 32)
-            ++pos;
-        if (pos > start)
-            lines.push_back (text.substr (start, pos - start));
-    }
-
     // A line that does not read stops the load before anything is sent:
     // half a scene on a live mixer is worse than none.
-    std::vector<const Cnode*> touched;
+    const SceneFileCheck scene (text);
+    const auto name = file.getFileName().toStdString();
+    if (const int bad = (int) scene.unreadable().size(); bad > 0)
     {
-        auto scratch = buildMixerTree();
-        Cnode* current = scratch.get();
-        std::set<std::string> seen;
-        int bad = 0;
         // A file that is no scene at all would fill the screen.
         constexpr int shownLimit = 5;
-
-        for (size_t i = 0; i < lines.size(); ++i)
-        {
-            const auto& line = lines[i];
-            const auto address = line.substr (0, line.find (' '));
-            const bool hasValues = line.find_first_not_of (' ', address.size()) != std::string::npos;
-            Cnode* before = current;
-
-            if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
-            {
-                if (++bad <= shownLimit)
-                    std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", file.getFileName().toRawUTF8(),
-                                  (int) i + 1, line.c_str());
-                continue;
-            }
-
-            if (address.empty() || address[0] == '#' || ! hasValues)
-                continue;
-
-            const Cnode* node = address[0] == '/' ? scratch->find (address.c_str() + 1) : before->find (address.c_str());
-            if (node != nullptr && seen.insert (node->path).second)
-                touched.push_back (mixer->findAddress (node->path));
-        }
-
-        if (bad > 0)
-            return fail (unreadableValue, std::to_string (bad) + " line(s) of " + file.getFileName().toStdString()
-                                              + " do not read"
-                                              + (bad > shownLimit ? " (the first " + std::to_string (shownLimit) + " shown)" : "")
-                                              + "; nothing was sent");
+        for (int i = 0; i < juce::jmin (bad, shownLimit); ++i)
+            std::fprintf (err, "orva-cli: %s:%d: does not read: %s\n", name.c_str(), scene.unreadable()[(size_t) i].line,
+                          scene.unreadable()[(size_t) i].text.c_str());
+        return fail (unreadableValue, std::to_string (bad) + " line(s) of " + name + " do not read"
+                                          + (bad > shownLimit ? " (the first " + std::to_string (shownLimit) + " shown)" : "")
+                                          + "; nothing was sent");
     }
+
+    if (scene.touched().empty())
+        return fail (unreadableValue, name + ": no scene lines; nothing was sent");
+
+    for (const auto& remark : scene.adjusted())
+        std::fprintf (err, "orva-cli: %s:%d: warning: %s\n", name.c_str(), remark.line, remark.text.c_str());
 
     if (! connect())
         return noMixer;
 
     // Values a line leaves out keep the mixer's own.
-    for (const auto* node : touched)
-        if (node != nullptr && ! request (node->path))
-            return fail (noMixer, std::string ("the mixer did not answer for ") + node->path);
+    if (! transferNodes (NetworkState::mixerToEditor, scene.touched()))
+        return fail (noMixer, "the mixer did not answer for " + transfer->getTally().firstUnconfirmed);
     drain();
 
     Cnode* current = mixer.get();
-    for (const auto& line : lines)
+    for (const auto& line : scene.lines())
         Cnode::applyLine (line.data(), (int) line.size(), mixer.get(), current);
 
-    for (const auto* node : touched)
-        if (node != nullptr && ! writeNode (*node))
-            return fail (noMixer, std::string ("the mixer did not acknowledge ") + node->path);
+    const bool written = transferNodes (NetworkState::editorToMixer, scene.touched());
+    const auto tally = transfer->getTally();
+    if (! written || ! tally.complete())
+        return fail (partlyLoaded, "scene partly loaded, " + tally.describe());
 
     drain();
-    std::fprintf (out, "%d nodes written\n", (int) touched.size());
+    std::fprintf (out, "%d nodes written\n", tally.confirmed);
     return ok;
+}
+
+bool CliSession::transferNodes (int direction, const std::vector<std::string>& paths)
+{
+    // The editor's transfer with the scene's nodes for its list: a window of
+    // requests in flight and the missing ones asked again. Writes go out as
+    // fast as the reads do; a script needs an end, so a stall of the whole
+    // timeout gives up.
+    TransferThread::Options o;
+    o.finishConnection = false;
+    o.paths = paths;
+    o.paceMs = 0;
+    o.giveUpAfterMs = juce::jmax (options.timeoutMs(), 2000);
+    transfer->setOptions (o);
+
+    NetworkState::set (state.syncDir, direction);
+    transferEnded.reset();
+    if (! transfer->launch())
+        return false;
+    transferEnded.wait (-1);
+    transfer->stopThread (2000);
+    return transfer->completed();
 }
 
 int CliSession::watch()

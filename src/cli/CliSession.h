@@ -38,7 +38,7 @@ class CliSession : private OscComListener
 {
 public:
     enum ExitCode { ok = 0, badUsage = 1, noMixer = 2, unknownAddress = 3, unreadableValue = 4,
-                    fileError = 5, firmwareRefused = 6 };
+                    fileError = 5, firmwareRefused = 6, partlyLoaded = 7 };
 
     CliSession (const CliOptions& options, std::FILE* out, std::FILE* err);
     ~CliSession() override;
@@ -68,6 +68,9 @@ private:
         effect slot of that type if given; empty when it reads whole. */
     std::string problemOnScratch (const std::string& address, const std::string& line, const Cfxunit* shapedLike) const;
     bool writeNode (const Cnode& node);
+    /** Reads or writes these nodes as the transfer does; true when every
+        one was answered. */
+    bool transferNodes (int direction, const std::vector<std::string>& paths);
     bool waitForAnswer();
     void drain();
     Cnode* lookUp (const std::string& address);

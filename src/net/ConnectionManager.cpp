@@ -23,9 +23,13 @@ ConnectionManager::ConnectionManager (OscCom& c, OscSub& s, TransferThread& t, M
                                       const NetworkState& st, QuestionBox& q)
     : com (c), sub (s), transfer (t), meters (m), firmware (f), state (st), questions (q)
 {
+    transfer.onFinished = [this] { transferFinished(); };
 }
 
-ConnectionManager::~ConnectionManager() = default;
+ConnectionManager::~ConnectionManager()
+{
+    transfer.onFinished = nullptr;
+}
 
 void ConnectionManager::changed()
 {
@@ -247,6 +251,20 @@ void ConnectionManager::answerDirection (int choice)
 void ConnectionManager::launchTransfer()
 {
     transfer.launch();
+}
+
+void ConnectionManager::transferFinished()
+{
+    // On the transfer thread; the question box shows it on the message
+    // thread. A mixer half written must not pass for one in step, whether a
+    // lossy link, a lost connection or "Cancel" ended the writes.
+    if (state.get (state.syncDir) != NetworkState::editorToMixer)
+        return;
+
+    const auto tally = transfer.getTally();
+    if (! tally.complete())
+        questions.warn (Icon::warning, "PC -> Mixer incomplete",
+                        tally.describe() + ". \"Synchronize\" writes them all again.");
 }
 
 void ConnectionManager::disconnect()

@@ -101,6 +101,8 @@ private:
     void offerReconnect (const juce::String& ip, const juce::String& name, const juce::String& model);
     void answerDirection (int choice);
     void launchTransfer();
+    /** Tells the user what a "PC -> Mixer" transfer left unwritten. */
+    void transferFinished();
 
     OscCom& com;
     OscSub& sub;

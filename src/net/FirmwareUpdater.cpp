@@ -5,12 +5,6 @@
 namespace orva
 {
 
-namespace
-{
-    constexpr int replyPolls = 500;
-    constexpr int attempts = 3;
-}
-
 FirmwareUpdater::FirmwareUpdater (const NetworkState& s) : juce::Thread ("firmware update"), state (s) {}
 
 FirmwareUpdater::~FirmwareUpdater()
@@ -83,77 +77,36 @@ void FirmwareUpdater::run()
 
 bool FirmwareUpdater::update (juce::DatagramSocket& socket, juce::FileInputStream& in, juce::int64 size)
 {
-    if (! send (socket, "us**", 4) || waitForReply (socket, replyPolls) != 'Y')
-        return false;
+    FirmwareExchange exchange (size, [&in] (char* into, int capacity) { return in.read (into, capacity); });
 
-    setStatus ("Transferring data...");
-    juce::int64 offset = 0;
-
-    if (! sendPieces (socket, in, size, offset))
-        return false;
-
-    // A file of ten pieces or fewer cannot be firmware.
-    if (offset <= minimumSize)
-        return false;
-
-    if (! program (socket, offset))
-        return false;
-
-    send (socket, "ur**", 4);
-    setStatus ("Device will reboot now!");
-    wait (2000);
-    return true;
-}
-
-bool FirmwareUpdater::sendPieces (juce::DatagramSocket& socket, juce::FileInputStream& in, juce::int64 size,
-                                  juce::int64& offset)
-{
-    char datagram[datagramSize];
-
-    for (;;)
+    for (auto next = exchange.begin(); next.size > 0;)
     {
-        std::memset (datagram + 8, 0, pieceSize);
-        const int n = in.read (datagram + 8, pieceSize);
-        if (n <= 0)
-            return true;
-
         if (threadShouldExit())
-            return false;
+            exchange.cancel();
+        if (exchange.outcome() == FirmwareExchange::Outcome::failed)
+            break;
 
-        datagram[0] = 0x73; datagram[1] = 0x57; datagram[2] = 0x2a; datagram[3] = 0x2a;
-        for (int i = 0; i < 4; ++i)
-            datagram[4 + i] = (char) ((offset >> (8 * i)) & 0xff);
-        offset += pieceSize;
+        const bool sent = send (socket, next.data, next.size);
+        setStatus (exchange.statusText());
+        progress.store (exchange.progress());
+        pieces.store (exchange.piecesAcknowledged());
 
-        // Another attempt is for a piece that got no answer; a piece the
-        // mixer refused fails the update.
-        int reply = noReply;
-        for (int attempt = 0; attempt < attempts && reply == noReply; ++attempt)
-            if (send (socket, datagram, datagramSize))
-                reply = waitForReply (socket, replyPolls);
+        if (next.afterMs > 0)
+            wait (next.afterMs);
+        if (next.polls == 0)
+            break;
 
-        if (reply != 'Y' || threadShouldExit())
-            return false;
+        // Cancel must end programming at once, not after the mixer's answer.
+        char reply[4] = {};
+        const int n = sent && ! threadShouldExit() ? waitForReply (socket, next.polls, reply) : noReply;
+        if (threadShouldExit())
+            exchange.cancel();
 
-        ++pieces;
-        progress.store (size > 0 ? juce::jmin (1.0, (double) offset / (double) size) : 1.0);
+        next = n == noReply ? exchange.timedOut() : exchange.received (reply, n);
     }
-}
 
-bool FirmwareUpdater::program (juce::DatagramSocket& socket, juce::int64 offset)
-{
-    setStatus ("Programming...");
-    progress.store (1.0);
-
-    if (! send (socket, "sUpd", 4))
-        return false;
-
-    wait (500);
-    if (threadShouldExit())
-        return false;
-
-    // The mixer needs time in proportion to the image before it answers.
-    return waitForReply (socket, (int) (offset / 32)) == 'Y';
+    pieces.store (exchange.piecesAcknowledged());
+    return exchange.outcome() == FirmwareExchange::Outcome::succeeded;
 }
 
 bool FirmwareUpdater::send (juce::DatagramSocket& socket, const void* data, int size)
@@ -161,17 +114,15 @@ bool FirmwareUpdater::send (juce::DatagramSocket& socket, const void* data, int 
     return socket.write (target, port, data, size) == size;
 }
 
-int FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
+int FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls, char (&reply)[4])
 {
     for (int i = 0; i < polls; ++i)
     {
-        // Cancel must end programming at once, not after the mixer's answer.
         if (threadShouldExit())
             return noReply;
 
         if (socket.waitUntilReady (true, i == 0 ? 0 : 1) > 0)
         {
-            char reply[4] = {};
             juce::String host;
             int fromPort = 0;
             const int n = socket.read (reply, 4, false, host, fromPort);
@@ -179,7 +130,7 @@ int FirmwareUpdater::waitForReply (juce::DatagramSocket& socket, int polls)
             // Any host could send a 'Y' to this port; only the mixer being
             // updated may accept a step. Its source port is its own affair.
             if (n > 0 && host == target)
-                return (unsigned char) reply[0];
+                return n;
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirmwareExchange.h"
 #include "NetworkState.h"
 
 #include <juce_core/juce_core.h>
@@ -12,20 +13,19 @@ namespace orva
 
 /** Loads a firmware file into a mixer over the update port.
 
-    The mixer accepts "us**" to begin, the file in 1024-byte pieces ("sW**",
-    the piece's offset and the piece), "sUpd" to program and "ur**" to
-    reboot, and answers each of the first three with a reply whose first
-    byte is 'Y'. A plain thread with progress, status text and cancel state,
-    so that a progress window ("Firmware Update") can show it and its button
-    can cancel it.
+    The protocol's steps are FirmwareExchange's; this thread carries them
+    over a socket of its own, waits for the answers and keeps the time. A
+    plain thread with progress, status text and cancel state, so that a
+    progress window ("Firmware Update") can show it and its button can
+    cancel it.
 */
 class FirmwareUpdater : public juce::Thread
 {
 public:
     static constexpr int updatePort = 10018;
-    static constexpr int pieceSize = 1024;
-    static constexpr int datagramSize = pieceSize + 8;
-    static constexpr juce::int64 minimumSize = 10 * pieceSize;
+    static constexpr int pieceSize = FirmwareExchange::pieceSize;
+    static constexpr int datagramSize = FirmwareExchange::datagramSize;
+    static constexpr juce::int64 minimumSize = FirmwareExchange::minimumSize;
     static constexpr const char* title = "Firmware Update";
     static constexpr int noReply = -1;
 
@@ -56,11 +56,10 @@ public:
 private:
     void run() override;
     bool update (juce::DatagramSocket& socket, juce::FileInputStream& in, juce::int64 size);
-    bool sendPieces (juce::DatagramSocket& socket, juce::FileInputStream& in, juce::int64 size, juce::int64& offset);
-    bool program (juce::DatagramSocket& socket, juce::int64 offset);
     bool send (juce::DatagramSocket& socket, const void* data, int size);
-    /** The first byte of the mixer's reply, or noReply when none came. */
-    int waitForReply (juce::DatagramSocket& socket, int polls);
+    /** Reads the mixer's reply into reply (up to 4 bytes); its length, or
+        noReply when none came within the polls. */
+    int waitForReply (juce::DatagramSocket& socket, int polls, char (&reply)[4]);
     void fail();
     void setStatus (const juce::String& text);
 

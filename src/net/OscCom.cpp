@@ -304,6 +304,15 @@ int OscCom::pendingCount() const
     return (int) requests.size();
 }
 
+std::vector<std::string> OscCom::pendingAddresses() const
+{
+    const juce::ScopedLock lock (requestLock);
+    std::vector<std::string> addresses;
+    for (const auto& r : requests)
+        addresses.push_back (r.address);
+    return addresses;
+}
+
 int OscCom::getRetryCounter() const
 {
     const juce::ScopedLock lock (requestLock);

@@ -111,6 +111,8 @@ public:
 
     bool isRequestPending() const { return pendingCount() > 0; }
     int pendingCount() const;
+    /** The addresses of the outstanding requests, oldest first. */
+    std::vector<std::string> pendingAddresses() const;
     /** The retry counter of the oldest outstanding request; 0 without one. */
     int getRetryCounter() const;
     /** Sets the retry counter of every outstanding request. */

@@ -11,6 +11,7 @@
 #include "model/Cstate.h"
 #include "model/NodeKind.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -58,6 +59,20 @@ bool TransferThread::stop (int timeoutMs)
     return true;
 }
 
+TransferThread::Tally TransferThread::getTally() const
+{
+    const juce::ScopedLock sl (tallyLock);
+    return tally;
+}
+
+std::string TransferThread::Tally::describe() const
+{
+    std::string text = std::to_string (confirmed) + " of " + std::to_string (total) + " nodes confirmed by the mixer";
+    if (! complete())
+        text += ", " + std::to_string (total - confirmed) + " not: the first " + firstUnconfirmed;
+    return text;
+}
+
 juce::String TransferThread::getClockText() const
 {
     const juce::ScopedLock sl (clockLock);
@@ -81,6 +96,11 @@ void TransferThread::run()
     counter.store (0);
     progress.store (0);
     window = options.window > 0 ? options.window : state.requestWindow();
+    gaveUp = false;
+    {
+        const juce::ScopedLock sl (tallyLock);
+        tally = {};
+    }
 
     if (state.get (state.nodedata) != 0)
         NetworkState::set (state.nodedata, 0);
@@ -88,15 +108,23 @@ void TransferThread::run()
     // A cancel skips what is left of the lists, but the connection still gets
     // its clock and meter streams: without meters it could never be noticed
     // as lost.
-    bool carryOn = readPreferences();
+    const bool wholeMixer = options.paths.empty();
+    bool carryOn = ! wholeMixer || readPreferences();
     const int direction = state.get (state.syncDir);
+    if (direction != NetworkState::noTransfer)
+    {
+        // Counted as nothing done until the list has run: a cancel during
+        // the preferences leaves every node unconfirmed.
+        const juce::ScopedLock sl (tallyLock);
+        tally = { (int) nodeList().size(), 0, nodeList().empty() ? std::string() : nodeList().front() };
+    }
 
     if (carryOn && direction == NetworkState::mixerToEditor)
         carryOn = readMixing();
     else if (carryOn && direction == NetworkState::editorToMixer)
         carryOn = writeMixing();
 
-    if (carryOn && SyncLists::hasRecorder (modelClass()))
+    if (carryOn && wholeMixer && SyncLists::hasRecorder (modelClass()))
         readUsbListing();
 
     com.abandonRequest();
@@ -112,7 +140,7 @@ void TransferThread::run()
         }
     }
 
-    const bool cancelled = threadShouldExit();
+    const bool cancelled = threadShouldExit() || gaveUp;
     if (direction == NetworkState::noTransfer)
         NetworkState::set (state.syncDir, NetworkState::mixerToEditor);
     else
@@ -142,15 +170,23 @@ bool TransferThread::readPreferences()
 
 bool TransferThread::readMixing()
 {
-    return transferList ([this] (int i)
-                         {
-                             if (waitsForSlotType (i))
-                                 return Step::blocked;
-                             const auto step = readAt (SyncLists::mixing(), SyncLists::mixingCount, i);
-                             if (step != Step::end)
-                                 countPath();
-                             return step;
-                         });
+    const auto& list = nodeList();
+    std::vector<char> sent (list.size(), 0);
+
+    const bool done = transferList ([&] (int i)
+                                    {
+                                        if (waitsForSlotType (i))
+                                            return Step::blocked;
+                                        const auto step = readAt (list, (int) list.size(), i);
+                                        if (step != Step::end)
+                                        {
+                                            sent[(size_t) i] = com.isConnected();
+                                            countPath();
+                                        }
+                                        return step;
+                                    });
+    takeTally (sent);
+    return done;
 }
 
 bool TransferThread::writeMixing()
@@ -159,37 +195,70 @@ bool TransferThread::writeMixing()
     // which would replace the editor's values before they are written: the
     // slot's parameters are taken as they are before its type goes out.
     std::map<std::string, std::string> taken;
+    const auto& list = nodeList();
+    std::vector<char> sent (list.size(), 0);
 
-    return transferList ([this, &taken] (int i)
+    const bool done = transferList ([&] (int i)
                          {
-                             if (i >= SyncLists::mixingCount)
+                             if (i >= (int) list.size())
                                  return Step::end;
                              if (waitsForSlotType (i))
                                  return Step::blocked;
 
-                             const auto& path = SyncLists::mixing()[(size_t) i];
-                             bool sent = false;
+                             const auto& path = list[(size_t) i];
+                             bool wrote = false;
                              if (state.mixer != nullptr)
                              {
                                  if (auto* node = state.mixer->findAddress (path.c_str()))
                                  {
                                      if (auto early = taken.find (path); early != taken.end())
                                      {
-                                         sent = com.requestWrite (node->path, early->second.data(),
+                                         wrote = com.requestWrite (node->path, early->second.data(),
                                                                   (int) early->second.size());
                                      }
                                      else
                                      {
                                          takeEffectParameters (*node, taken);
-                                         sent = com.requestNodeWrite (*node);
+                                         wrote = com.requestNodeWrite (*node);
                                      }
                                  }
                              }
 
                              countPath();
-                             return sent ? Step::sent : Step::skipped;
+                             sent[(size_t) i] = wrote;
+                             return wrote ? Step::sent : Step::skipped;
                          },
-                         writePaceMs);
+                         options.paceMs);
+    takeTally (sent);
+    return done;
+}
+
+const std::vector<std::string>& TransferThread::nodeList() const noexcept
+{
+    return options.paths.empty() ? SyncLists::mixing() : options.paths;
+}
+
+void TransferThread::takeTally (const std::vector<char>& sent)
+{
+    // A request still outstanding got no answer: for a write, the mixer may
+    // or may not have applied it, so it counts as not confirmed.
+    const auto outstanding = com.pendingAddresses();
+    const auto& list = nodeList();
+    Tally t;
+    t.total = (int) list.size();
+
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const bool answered = sent[i] != 0
+                              && std::find (outstanding.begin(), outstanding.end(), list[i]) == outstanding.end();
+        if (answered)
+            ++t.confirmed;
+        else if (t.firstUnconfirmed.empty())
+            t.firstUnconfirmed = list[i];
+    }
+
+    const juce::ScopedLock sl (tallyLock);
+    tally = std::move (t);
 }
 
 bool TransferThread::waitsForSlotType (int i) const
@@ -197,9 +266,10 @@ bool TransferThread::waitsForSlotType (int i) const
     // A slot's parameters read and write in the law of its type, so they go
     // only after the type's request was answered: with several requests in
     // flight and a lost datagram, the type could otherwise follow them.
-    if (i >= SyncLists::mixingCount || state.mixer == nullptr || com.pendingCount() == 0)
+    const auto& list = nodeList();
+    if (i >= (int) list.size() || state.mixer == nullptr || com.pendingCount() == 0)
         return false;
-    const auto* node = state.mixer->findAddress (SyncLists::mixing()[(size_t) i].c_str());
+    const auto* node = state.mixer->findAddress (list[(size_t) i].c_str());
     return node != nullptr && node->kind == NodeKind::effectParameters;
 }
 
@@ -252,13 +322,25 @@ void TransferThread::setClock()
 //==============================================================================
 bool TransferThread::transferList (const std::function<Step (int)>& issue, int paceMs)
 {
-    int next = 0;
+    int next = 0, issued = 0, answered = 0;
     bool more = true;
     auto lastSend = juce::Time::getMillisecondCounter() - (juce::uint32) paceMs;
+    auto lastAnswer = juce::Time::getMillisecondCounter();
 
     while (! threadShouldExit())
     {
         const auto now = juce::Time::getMillisecondCounter();
+        if (const int nowAnswered = issued - com.pendingCount(); nowAnswered != answered)
+        {
+            answered = nowAnswered;
+            lastAnswer = now;
+        }
+        else if (options.giveUpAfterMs > 0 && (int) (now - lastAnswer) > options.giveUpAfterMs)
+        {
+            gaveUp = true;
+            return false;
+        }
+
         const int paced = paceMs - (int) (now - lastSend);
         if (paced > 0)
         {
@@ -281,7 +363,10 @@ bool TransferThread::transferList (const std::function<Step (int)>& issue, int p
                 ++next;
                 more = step != Step::end;
                 if (step == Step::sent)
+                {
+                    ++issued;
                     lastSend = now;
+                }
                 continue;
             }
         }
@@ -291,7 +376,7 @@ bool TransferThread::transferList (const std::function<Step (int)>& issue, int p
         if (untilDue < 0)
             return true;
 
-        com.waitForAnyReply (untilDue);
+        com.waitForAnyReply (options.giveUpAfterMs > 0 ? juce::jmin (untilDue, options.giveUpAfterMs) : untilDue);
     }
 
     return false;
@@ -313,8 +398,9 @@ bool TransferThread::waitUntilApplied()
 void TransferThread::countPath()
 {
     const int n = ++counter;
-    if (n % 10 == 0 && n <= SyncLists::mixingCount)
-        progress.store (n / (double) SyncLists::mixingCount);
+    const int total = (int) nodeList().size();
+    if (n % 10 == 0 && n <= total)
+        progress.store (n / (double) total);
 }
 
 } // namespace orva

@@ -48,6 +48,28 @@ public:
         bool finishConnection = true;
         /** Requests in flight; 0 takes the preferences' window. */
         int window = 0;
+        /** Only these nodes are read or written, without the preferences
+            and the recorder's listing (a scene load from the command line);
+            empty for the whole mixing list. */
+        std::vector<std::string> paths {};
+        /** The least time between two sends of node writes. */
+        int paceMs = writePaceMs;
+        /** A list gives up once nothing was answered for this long; 0 waits
+            for ever, the progress window's "Cancel" being the way out. */
+        int giveUpAfterMs = 0;
+    };
+
+    /** What the last run's node list came to: a write is confirmed once the
+        mixer answered it, a read once its answer came. */
+    struct Tally
+    {
+        int total = 0, confirmed = 0;
+        /** The first node of the list, in its order, that is not confirmed. */
+        std::string firstUnconfirmed;
+
+        bool complete() const noexcept { return confirmed == total; }
+        /** "412 of 693 nodes confirmed by the mixer, 281 not: the first /ch/16/grp" */
+        std::string describe() const;
     };
 
     TransferThread (OscCom& com, OscSub* sub, const NetworkState& state);
@@ -65,8 +87,11 @@ public:
     double getProgress() const noexcept { return progress.load(); }
     /** Requests of the mixing list made so far (0..693). */
     int getMixingCount() const noexcept { return counter.load(); }
-    /** Whether the last run reached its end without being cancelled. */
+    /** Whether the last run reached its end without being cancelled or
+        giving up. */
     bool completed() const noexcept { return finished.load(); }
+    /** The node list of the last run (only valid once it has ended). */
+    Tally getTally() const;
     /** The clock text last sent, "YYYYMMDDhhmmss". */
     juce::String getClockText() const;
 
@@ -84,10 +109,15 @@ private:
     bool readPreferences();
     bool readMixing();
     bool writeMixing();
-    /** For an effect slot, the message of its parameters as they are now. */
-    /** Whether the i-th path of the mixing list must wait for the requests
+    /** The paths of the node list: the given ones or the mixing list. */
+    const std::vector<std::string>& nodeList() const noexcept;
+    /** Whether the i-th path of the node list must wait for the requests
         in flight (see the source). */
     bool waitsForSlotType (int i) const;
+    /** Counts what the node list came to while its unanswered requests are
+        still outstanding. */
+    void takeTally (const std::vector<char>& sent);
+    /** For an effect slot, the message of its parameters as they are now. */
     static void takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken);
     bool readUsbListing();
     void setClock();
@@ -110,6 +140,9 @@ private:
     std::atomic<double> progress { 0 };
     std::atomic<int> counter { 0 };
     std::atomic<bool> finished { false };
+    bool gaveUp = false;
+    mutable juce::CriticalSection tallyLock;
+    Tally tally;
     juce::CriticalSection clockLock;
     juce::String lastClock;
 };

@@ -6,6 +6,7 @@
 #include "model/CmessageQueue.h"
 #include "model/Croot.h"
 
+#include <cstring>
 #include <utility>
 
 namespace orva
@@ -38,7 +39,12 @@ bool SceneFiles::readFile (const juce::File& file, std::string& text)
     if (! file.loadFileAsData (data) || (juce::int64) data.getSize() != file.getSize())
         return false;
 
-    text.assign (static_cast<const char*> (data.getData()), data.getSize());
+    // Editors on some systems begin a UTF-8 file with a byte order mark,
+    // which would make the first line's address unknown.
+    static constexpr char byteOrderMark[] = "\xef\xbb\xbf";
+    const auto* bytes = static_cast<const char*> (data.getData());
+    const size_t skip = data.getSize() >= 3 && std::memcmp (bytes, byteOrderMark, 3) == 0 ? 3 : 0;
+    text.assign (bytes + skip, data.getSize() - skip);
     return true;
 }
 

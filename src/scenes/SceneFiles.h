@@ -35,7 +35,8 @@ public:
         not be replaced. The text is never cut, however long it grows. */
     static bool saveNodeFile (const juce::File& file, const Cnode& node, int skip);
 
-    /** Reads a whole file as bytes; false when it is no readable file. */
+    /** Reads a whole file as bytes, without a UTF-8 byte order mark at its
+        start; false when it is no readable file. */
     static bool readFile (const juce::File& file, std::string& text);
 
     /** Starts a text job on node with the file's whole text. */
