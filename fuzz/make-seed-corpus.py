@@ -80,14 +80,15 @@ files = {
 for name, data in files.items():
     write("fuzz_files", name, data)
 
-# Firmware replies: a length byte (high bit: from a stranger's port), then the reply.
+# Firmware replies: a length byte (high bit: no reply in time), then the reply.
 accept = b"\x01Y"
 firmware = {
     "refused-at-start": b"\x01N",
     "accepted-then-silent": accept,
     "all-pieces": accept * 12,
     "whole-update": accept * 14,
-    "stranger-says-yes": b"\x81Y" + accept * 3,
+    "piece-answered-late": accept + b"\x80" * 2 + accept * 12,
+    "piece-never-answered": accept + b"\x80" * 3,
     "long-replies": b"\x07YYYYYYY" + b"\x04Y\0\0\0" + b"\x00",
 }
 for name, data in firmware.items():

@@ -33,7 +33,7 @@ const char* CliOptions::usage() noexcept
            "  set ADDRESS VALUE...  set values, read as a scene-file line is read, and print the result;\n"
            "                        the words for a single text make that text\n"
            "  save-scene FILE       read the whole mixer and write it as a scene file\n"
-           "  load-scene FILE       write a scene file to the mixer and wait until every line is acknowledged\n"
+           "  load-scene FILE       write a scene file to the mixer and wait until every node is confirmed\n"
            "  watch                 print every change the mixer reports until interrupted\n"
            "  firmware FILE         load a firmware update file into the mixer\n"
            "\n"
@@ -42,12 +42,14 @@ const char* CliOptions::usage() noexcept
            "  --timeout S           seconds to wait for answers (default 3)\n"
            "  --port N              the mixer's OSC port (default 10024)\n"
            "  --firmware-port N     the mixer's firmware update port (default 10018)\n"
-           "  --slow-sync           ask one request at a time, for a mixer or network that stumbles over bursts\n"
+           "  --slow-sync           keep one request in flight at a time (save-scene, load-scene), for a mixer\n"
+           "                        or network that stumbles over bursts\n"
            "  --help                show this text\n"
            "\n"
            "Exit codes: 0 done; 1 bad command line; 2 no mixer answering; 3 unknown address;\n"
            "4 a value or line that does not read; 5 a file that cannot be read or written;\n"
-           "6 firmware refused (incompatible mixer firmware, or a failed update).\n";
+           "6 firmware refused (incompatible mixer firmware, or a failed update);\n"
+           "7 a scene only partly loaded: the mixer did not confirm every node.\n";
 }
 
 bool CliOptions::parse (int argc, const char* const* argv, std::string& error)

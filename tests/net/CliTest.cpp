@@ -1,5 +1,6 @@
 #include "ConnectionTestSupport.h"
 
+#include <cstring>
 #include <map>
 
 using namespace orva;
@@ -146,6 +147,11 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
 
     TempFile badScene;
     ASSERT_TRUE (badScene.file.replaceWithText ("/ch/01/mix ON -oo OFF +0\n/ch/01/mix/fader loud\n"));
+    TempFile withMark, empty, tooMuch;
+    const std::string marked = "\xef\xbb\xbf/ch/04/mix ON -7.0 OFF +0\n";
+    ASSERT_TRUE (withMark.file.replaceWithData (marked.data(), marked.size()));
+    ASSERT_TRUE (empty.file.replaceWithText (""));
+    ASSERT_TRUE (tooMuch.file.replaceWithText ("/ch/05/config/name \"Lead Vocal Left Mic\"\n/ch/05/mix/fader +25\n/ch/05/mix/pan +40\n"));
     TempFile noScene;
     juce::MemoryBlock noise (3072);
     juce::Random (7).fillBitsRandomly (noise.getData(), noise.getSize());
@@ -161,6 +167,10 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
         { at (sim.port, { "load-scene", "/nonexistent/x.scn" }), 5, "cannot read /nonexistent/x.scn" },
         { at (sim.port, { "load-scene", badScene.path() }), 4, ":2: does not read: /ch/01/mix/fader loud" },
         { at (sim.port, { "load-scene", noScene.path() }), 4, "do not read (the first 5 shown); nothing was sent" },
+        { at (sim.port, { "load-scene", empty.path() }), 4, "no scene lines; nothing was sent" },
+        { at (sim.port, { "load-scene", withMark.path() }), 0, "1 nodes written" },
+        { at (sim.port, { "load-scene", tooMuch.path() }), 0, ":1: warning: /ch/05/config/name cut to 16 characters: \"Lead Vocal Left \"" },
+        { at (sim.port, { "load-scene", tooMuch.path() }), 0, ":2: warning: /ch/05/mix/fader +25 is out of range, clamped to +10.0" },
         { at (sim.port, { "firmware", "/nonexistent/x.update" }), 5, "cannot read" },
         { { "--timeout", "x", "discover" }, 1, "bad value 'x' for --timeout" },
         { { "frobnicate" }, 1, "unknown command frobnicate" },
@@ -177,6 +187,10 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
 
     // A scene that does not read changes nothing on the mixer.
     EXPECT_EQ (cli (at (sim.port, { "get", "/ch/01/mix/fader" })).output, "/ch/01/mix/fader   -oo\n");
+
+    // The line after the mark reached the mixer; a value within its range says nothing.
+    EXPECT_EQ (cli (at (sim.port, { "get", "/ch/04/mix/fader" })).output, "/ch/04/mix/fader  -7.0\n");
+    EXPECT_EQ (countOf (cli (at (sim.port, { "load-scene", tooMuch.path() })).output, "warning:"), 2);
 
     const auto help = cli ({ "--help" });
     EXPECT_EQ (help.code, 0);
@@ -219,4 +233,62 @@ TEST (Cli, WatchPrintsChangesMadeByOtherClients)
     const auto printed = watcher.readAllProcessOutput().toStdString();
     EXPECT_TRUE (watcher.waitForProcessToFinish (5000));
     EXPECT_NE (printed.find ("/ch/02/mix/fader -20.0\n"), std::string::npos) << printed;
+}
+
+namespace
+{
+    /** Between the tool and the simulator: passes every datagram both ways
+        except the writes to one address, which the mixer then never gets. */
+    struct WriteSwallower : juce::Thread
+    {
+        WriteSwallower (int mixerPort, std::string swallowed)
+            : juce::Thread ("write swallower"), mixer (mixerPort), address (std::move (swallowed))
+        {
+            startThread();
+        }
+
+        ~WriteSwallower() override { stopThread (2000); }
+
+        void run() override
+        {
+            while (! threadShouldExit())
+            {
+                if (const auto d = toolSide.receive (5); ! d.empty())
+                {
+                    tool = toolSide.lastPort;
+                    // A write carries values: a type tag after the ','.
+                    const auto tags = padded (d.c_str()).size();
+                    const bool write = tags < d.size() && std::strlen (d.data() + tags) > 1;
+                    if (! (write && std::string (d.c_str()) == address))
+                        mixerSide.sendTo (mixer, d);
+                }
+                if (const auto d = mixerSide.receive (5); ! d.empty() && tool != 0)
+                    toolSide.sendTo (tool, d);
+            }
+        }
+
+        PeerSocket toolSide, mixerSide;
+        const int mixer;
+        const std::string address;
+        std::atomic<int> tool { 0 };
+    };
+}
+
+TEST (Cli, ALoadTheMixerDoesNotWhollyConfirmSaysHowFarItGotWithAnExitCodeOfItsOwn)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+    WriteSwallower link (sim.port, "/ch/02/mix");
+
+    TempFile scene;
+    ASSERT_TRUE (scene.file.replaceWithText ("/ch/01/mix ON -6.0 OFF +0\n/ch/02/mix ON -6.0 OFF +0\n"
+                                             "/ch/03/mix ON -6.0 OFF +0\n"));
+    const auto load = cli (at (link.toolSide.port(), { "load-scene", scene.path() }));
+    EXPECT_EQ (load.code, 7) << load.output;
+    EXPECT_NE (load.output.find ("scene partly loaded, 2 of 3 nodes confirmed by the mixer, 1 not: the first /ch/02/mix"),
+               std::string::npos) << load.output;
+
+    // What was confirmed is on the mixer.
+    for (const char* path : { "/ch/01/mix/fader", "/ch/03/mix/fader" })
+        EXPECT_EQ (cli (at (sim.port, { "get", path })).output, std::string (path) + "  -6.0\n");
 }

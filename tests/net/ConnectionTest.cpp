@@ -324,6 +324,40 @@ TEST (ConnectionFaults, CancelDuringTheTransferStopsItAtOnceWithSyncAtZeroAndNot
     trace.deleteFile();
 }
 
+TEST (ConnectionFaults, APcToMixerTransferCutShortSaysHowFarTheMixerConfirmedIt)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--delay", "20" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.questions.script ({ 1, 0 }); // "PC -> Mixer", "Continue"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (waitUntil ([&] { return editor.transfer.getMixingCount() > 30; }, nullptr, 20000));
+
+    editor.transfer.cancel();
+    ASSERT_TRUE (editor.waitForTransfer (2000));
+    ASSERT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "PC -> Mixer incomplete") > 0; }));
+
+    // Every node before the one named was confirmed, so the count reaches it.
+    const auto tally = editor.transfer.getTally();
+    EXPECT_EQ (tally.total, SyncLists::mixingCount);
+    EXPECT_LT (tally.confirmed, tally.total);
+    const auto& list = SyncLists::mixing();
+    const auto named = std::find (list.begin(), list.end(), tally.firstUnconfirmed);
+    ASSERT_NE (named, list.end());
+    EXPECT_LE (named - list.begin(), tally.confirmed);
+    EXPECT_EQ (editor.questions.lastText(), "PC -> Mixer incomplete" + tally.describe()
+                                                + ". \"Synchronize\" writes them all again.");
+    EXPECT_NE (tally.describe().find (" of 693 nodes confirmed by the mixer, "), std::string::npos) << tally.describe();
+
+    // A whole transfer says nothing.
+    const auto shown = editor.questions.history().size();
+    editor.onLoop ([&] { editor.manager.synchronizePressed(); });
+    ASSERT_TRUE (editor.waitForTransfer (60000));
+    EXPECT_TRUE (editor.transfer.getTally().complete());
+    EXPECT_EQ (editor.questions.history().size(), shown);
+}
+
 TEST (ConnectionFaults, RenewalsFollowTheirScheduleAsTheMixerSeesThem)
 {
     const auto trace = juce::File::createTempFile (".trace");
