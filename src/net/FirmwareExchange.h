@@ -34,7 +34,9 @@ public:
 
     enum class Outcome { running, succeeded, failed };
 
-    /** What to do next. Nothing to send (size 0) means the outcome is decided. */
+    /** What to do next. Nothing to send (size 0) means the outcome is
+        decided. The data lies in the exchange's own buffer, valid until its
+        next call. */
     struct Send
     {
         const char* data = nullptr;
