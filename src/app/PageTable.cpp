@@ -62,6 +62,7 @@ namespace
         l.setStandardSizes = [&w] { w.setStandardSizes(); };
         l.selectTab = [&fader] (int tab) { fader.selectTab (tab); };
         l.visibleTab = [&fader] { return fader.currentTab(); };
+        l.resetTabs = [&fader] { fader.buttonClicked (nullptr); };
         l.saveOrLoad = [&files] (int mode, int tab) { files.saveOrLoad (mode, tab); };
         l.showUtilitySelector = [&s, &w] (juce::Component& at) {
             callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {

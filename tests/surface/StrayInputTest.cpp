@@ -3,8 +3,10 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "editors/ChannelInput.h"
 #include "model/Cheadamp.h"
 #include "model/Clocal.h"
+#include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
 #include "surface/ChannelMixer.h"
@@ -116,6 +118,31 @@ TEST_F (StrayInputOnTheMixer, StrayKeysAndClicksLeaveTheMixerAloneAndShiftArrows
     // None of it reached the mixer.
     EXPECT_EQ (mixerValues ("/headamp/01/gain"), gainOnTheMixer);
     EXPECT_EQ (mixerValues ("/ch/01/mix/on"), "ON");
+}
+
+TEST_F (StrayInputOnTheMixer, AnOfflineModelChangeRebuildsTheVisibleTabAtOnce)
+{
+    // Offline, channel 1 on the Input tab: the larger class shows the USB
+    // return's trim and switches, the smaller one has no USB return.
+    auto& model = *session().getMixer().localPrefs->xmodel;
+    auto& input = page<ChannelInput> ("input");
+    model.setIndex (1);
+    pump (200);
+    show (0, FaderSection::inputTab);
+
+    for (const int modelClass : { 3, 1 })
+    {
+        SCOPED_TRACE (modelClass);
+        const bool usb = modelClass <= 1;
+        // What the Setup window's offline model list does.
+        model.setIndex (modelClass);
+        EXPECT_TRUE (runUntil ([&] {
+            return input.getFader (ChannelInput::trim).isShowing() == usb
+                && input.getSwitch (ChannelInput::usbReturn).isShowing() == usb
+                && input.getSwitch (ChannelInput::analogInput).isShowing() == usb;
+        }, 3000));
+        EXPECT_EQ (section().currentTab(), FaderSection::inputTab);
+    }
 }
 
 } // namespace orva::test
