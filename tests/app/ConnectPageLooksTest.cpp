@@ -96,4 +96,18 @@ TEST (ConnectPageLooks, DisabledButtonsKeepTheirTextReadable)
     }
 }
 
+TEST (ConnectPageLooks, ShowsTheVersionOfThePackage)
+{
+    ConnectPageOnScreen setup;
+    ASSERT_TRUE (setup.editor.isRunning()) << "no X server (Xvfb) could be started";
+    ASSERT_TRUE (setup.page != nullptr);
+
+    const auto versions = setup.children ([] (juce::Component& c) {
+        auto* label = dynamic_cast<juce::Label*> (&c);
+        return label != nullptr && label->getText().startsWith ("Version ");
+    });
+    ASSERT_EQ (versions.size(), 1u);
+    EXPECT_EQ (dynamic_cast<juce::Label*> (versions[0])->getText(), "Version " ORVA_PROJECT_VERSION);
+}
+
 } // namespace orva::test
