@@ -16,7 +16,10 @@ install(TARGETS ORVA-Edit orva-cli orva-mixer-sim
 
 install(FILES ${ORVA_PACKAGING_DIR}/${ORVA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ORVA_PACKAGING_DIR}/${ORVA_APP_ID}.metainfo.xml
+# The metadata's newest release is the project's version.
+configure_file(${ORVA_PACKAGING_DIR}/${ORVA_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${ORVA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${ORVA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(ORVA_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

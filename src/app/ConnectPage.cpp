@@ -1,6 +1,7 @@
 #include "ConnectPage.h"
 
 #include "DefaultLookAndFeel.h"
+#include "ZephonApplication.h"
 #include "controls/Palette.h"
 #include "model/Cparam.h"
 #include "model/NodeKind.h"
@@ -119,7 +120,8 @@ void ConnectPage::setUpLabels()
     styleLabel (offlineLabel, "Offline Mixer Model:");
     styleLabel (initLabel, "Init Mixer Settings:");
     styleLabel (firmwareLabel, "Current FW Version: ");
-    styleLabel (versionLabel, "Version 1.6", juce::Colour (Palette::inactiveLight));
+    styleLabel (versionLabel, juce::String ("Version ") + ZephonApplication::versionText,
+                juce::Colour (Palette::inactiveLight));
     styleLabel (computerLabel, "This Computer");
     styleLabel (addressesLabel, "IP Address(es)");
 

@@ -62,6 +62,7 @@ namespace
         l.setStandardSizes = [&w] { w.setStandardSizes(); };
         l.selectTab = [&fader] (int tab) { fader.selectTab (tab); };
         l.visibleTab = [&fader] { return fader.currentTab(); };
+        l.resetTabs = [&fader] { fader.buttonClicked (nullptr); };
         l.saveOrLoad = [&files] (int mode, int tab) { files.saveOrLoad (mode, tab); };
         l.showUtilitySelector = [&s, &w] (juce::Component& at) {
             callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
@@ -117,6 +118,24 @@ namespace
         PageFiles files;
     };
 
+    /** The fader section with the keys of its tabs. */
+    class FaderSectionPage : public FaderSection
+    {
+    public:
+        using FaderSection::FaderSection;
+
+        bool performCommand (juce::CommandID id) override
+        {
+            switch (id)
+            {
+                case CommandTable::showMixerTab: return selectTab (mixerTab), true;
+                case CommandTable::nextTab:      return stepTab (1), true;
+                case CommandTable::previousTab:  return stepTab (-1), true;
+                default:                         return false;
+            }
+        }
+    };
+
     /** Asks the connected mixer for the analyser stream. */
     std::function<void()> analyserLink (EditorSession& s)
     {
@@ -154,7 +173,7 @@ namespace
               .mainView = true,
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  auto fader = std::make_unique<FaderSection> (s.getMixer(), s.getLocal(), faderLinks (s));
+                  auto fader = std::make_unique<FaderSectionPage> (s.getMixer(), s.getLocal(), faderLinks (s));
                   fader->setSize (MainContentComponent::designWidth, MainContentComponent::designHeight);
                   fader->setOpaque (true);
                   return fader;

@@ -5,6 +5,8 @@
 namespace orva
 {
 
+const char* const ZephonApplication::versionText = ORVA_EDIT_VERSION;
+
 ZephonApplication::ZephonApplication() = default;
 ZephonApplication::~ZephonApplication() = default;
 

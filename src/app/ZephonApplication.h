@@ -14,7 +14,8 @@ class ZephonApplication : public juce::JUCEApplication
 {
 public:
     static constexpr const char* name = "ORVA-Edit";
-    static constexpr const char* versionText = "1.6";
+    /** The project's version, as the package carries it. */
+    static const char* const versionText;
 
     ZephonApplication();
     ~ZephonApplication() override;

@@ -57,12 +57,34 @@ public:
             parameter->toggle();
     }
 
+    /** Lets only the left button switch it: someone looking for a menu with
+        a right or middle click must not mute or solo a channel. */
+    void setSwitchedByLeftButtonOnly (bool only) noexcept { leftButtonOnly = only; }
+
+    void mouseDown (const juce::MouseEvent& e) override
+    {
+        if (takesButtonOf (e))
+            ButtonType::mouseDown (e);
+    }
+
+    void mouseDrag (const juce::MouseEvent& e) override
+    {
+        if (takesButtonOf (e))
+            ButtonType::mouseDrag (e);
+    }
+
 protected:
     virtual bool isOn (const Cparam& p) const { return p.getIndex() == 1; }
     virtual bool mayToggle (const Cparam&) const { return true; }
 
 private:
+    bool takesButtonOf (const juce::MouseEvent& e) const noexcept
+    {
+        return ! leftButtonOnly || e.mods.isLeftButtonDown();
+    }
+
     Cparam* parameter = nullptr;
+    bool leftButtonOnly = false;
 };
 
 } // namespace orva

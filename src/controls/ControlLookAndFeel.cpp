@@ -2,6 +2,8 @@
 
 #include "Palette.h"
 
+#include <cmath>
+
 namespace orva
 {
 
@@ -12,6 +14,32 @@ namespace
         if (down)  return c.brighter (0.25f);
         if (over)  return c.brighter (0.1f);
         return c;
+    }
+
+    /** Relative luminance as WCAG defines it (sRGB, 0 black .. 1 white). */
+    double luminance (juce::Colour c)
+    {
+        auto channel = [] (juce::uint8 v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow ((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel (c.getRed()) + 0.7152 * channel (c.getGreen()) + 0.0722 * channel (c.getBlue());
+    }
+
+    double contrast (juce::Colour a, juce::Colour b)
+    {
+        const double la = luminance (a), lb = luminance (b);
+        return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
+    }
+
+    /** The label of a disabled button on its body: dark on a light body,
+        light on a dark one, so that it stays readable (3:1 at least). On the
+        standard grey body (0xff8a8a8a) that is the dark panel colour at
+        4.7:1; the half-transparent accent it replaces came to 1.2:1. */
+    juce::Colour disabledText (juce::Colour body)
+    {
+        const juce::Colour dark (Palette::panel), light (Palette::text);
+        return contrast (dark, body) >= contrast (light, body) ? dark : light;
     }
 
     bool isStripButton (juce::Button& b)
@@ -171,7 +199,13 @@ void ControlLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& b,
 
     const auto font = getTextButtonFont (b, b.getHeight());
     g.setFont (font);
-    g.setColour (colour.withMultipliedAlpha (b.isEnabled() ? 1.0f : 0.5f));
+    if (b.isEnabled())
+        g.setColour (colour);
+    else if (bodyFilled)
+        g.setColour (disabledText (b.findColour (on ? juce::TextButton::buttonOnColourId
+                                                    : juce::TextButton::buttonColourId)));
+    else
+        g.setColour (colour.withMultipliedAlpha (0.5f));
 
     const int yIndent = juce::jmin (4, b.proportionOfHeight (0.3f));
     const int cornerSize = juce::jmin (b.getHeight(), b.getWidth()) / 2;

@@ -52,6 +52,9 @@ public:
 
     BoundControlList& getControls() noexcept { return controls; }
 
+    /** Hands the keyboard to nothing inside the page unasked: see Page.cpp. */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+
 protected:
     /** Every record, after the controls that show its parameter were
         refreshed: what the page follows beyond single controls. */

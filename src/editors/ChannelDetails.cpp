@@ -89,8 +89,9 @@ ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
     for (auto& s : groupSwitches)
         s.setTooltip ("GRP");
 
+    // The groups' names, as the strips and the main section show them.
     for (auto* b : { &automix[0], &automix[1] })
-        b->setButtonText (b == &automix[0] ? "1" : "2");
+        b->setButtonText (b == &automix[0] ? "X" : "Y");
     for (int k = 0; k < dcaButtons; ++k)
     {
         dca[(size_t) k].setButtonText (juce::String (k + 1));

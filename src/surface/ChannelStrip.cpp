@@ -48,6 +48,13 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
 
     solo.setButtonText ("Solo");
     addAndMakeVisible (solo);
+    // Only the left button switches "Mute" and "Solo", and a click leaves
+    // them without the keyboard, where Return would click them again.
+    for (auto* b : { &solo, &mute })
+    {
+        b->setSwitchedByLeftButtonOnly (true);
+        b->setWantsKeyboardFocus (false);
+    }
 
     for (auto* b : { &dca, &automix })
     {

@@ -62,6 +62,9 @@ FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
         icon->setTriggeredOnMouseDown (true);
         icon->setImagePair (TabIcons::get (t, false), TabIcons::get (t, true));
         icon->setSize (TabIcons::size, TabIcons::size);
+        // A click on a tab leaves the keyboard with the section, as a click
+        // on the tab's text does.
+        icon->setWantsKeyboardFocus (false);
         icon->addListener (this);
         tabButtons[(size_t) t] = icon;
         tabs.getTabbedButtonBar().getTabButton (t)->setExtraComponent (icon, juce::TabBarButton::beforeText);
@@ -105,6 +108,13 @@ int FaderSection::currentTab() const
 void FaderSection::selectTab (int tab)
 {
     tabs.setCurrentTabIndex (juce::jlimit (0, tabCount - 1, tab));
+}
+
+void FaderSection::stepTab (int direction)
+{
+    const int tab = currentTab() + direction;
+    if (tab >= 0 && tab < tabCount)
+        selectTab (tab);
 }
 
 int FaderSection::selectedChannel() const noexcept

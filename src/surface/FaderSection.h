@@ -57,6 +57,9 @@ public:
     static const char* tabName (int tab) noexcept;
     int currentTab() const;
     void selectTab (int tab);
+    /** Shows the tab to the right (direction 1) or to the left (-1) of the
+        current one; there is none beyond the first and the last. */
+    void stepTab (int direction);
     ChannelStrip& getStrip (int i) noexcept { return *strips[(size_t) i]; }
     /** The page a tab shows: its own page once set, else an empty one. */
     ChannelPage& getPage (int tab) noexcept;

@@ -770,6 +770,10 @@ void MainSection::handlePreference (const ChangeMessage& m)
     {
         if (! isConnected())
             mixer.modelClass.store (p->getIndex());
+        // The pages reached this record before the class changed: the
+        // visible one still shows the old class's head amps and USB returns.
+        if (links.resetTabs)
+            links.resetTabs();
         refreshRows();
     }
     else

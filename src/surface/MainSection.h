@@ -61,6 +61,8 @@ public:
         /** The fader section's tabs. */
         std::function<void (int tab)> selectTab;
         std::function<int()> visibleTab;
+        /** The tab handler without a button: the visible tab is shown afresh. */
+        std::function<void()> resetTabs;
         /** Save (0) or load (1) what fits the channel page tab. */
         std::function<void (int mode, int tab)> saveOrLoad;
         /** Copy of the selected channel, and the paste selector at a button. */

@@ -69,7 +69,8 @@ TEST_F (MainWindowTest, CommandLineHelpAndVersionNeedNoDisplay)
     Process version;
     ASSERT_TRUE (version.start (ORVA_EDIT_PATH, { "--version" }, { { "DISPLAY", "" } }, (home / "version.log").string()));
     EXPECT_EQ (version.waitForExit (10s), 0);
-    EXPECT_EQ (readFile ((home / "version.log").string()), "ORVA-Edit 1.6\n");
+    // The package's version: the one of the project.
+    EXPECT_EQ (readFile ((home / "version.log").string()), "ORVA-Edit " ORVA_PROJECT_VERSION "\n");
 
     Process bad;
     ASSERT_TRUE (bad.start (ORVA_EDIT_PATH, { "--mixer", "not-an-address" }, { { "DISPLAY", "" } },

@@ -122,6 +122,13 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     EXPECT_TRUE (runUntil ([&] { return dca.getIndex() == 0 && mixerValues ("/ch/01/grp/dca") == inFile (dca); }))
         << mixerValues ("/ch/01/grp/dca");
 
+    // The auto-mix switches read the groups' names, as everywhere else.
+    EXPECT_EQ (details().getAutomixButton (0).getButtonText(), "X");
+    EXPECT_EQ (details().getAutomixButton (1).getButtonText(), "Y");
+    clickCentre (details().getAutomixButton (1));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/automix/group") == "Y"; }))
+        << mixerValues ("/ch/01/automix/group");
+
     // Another client: the gate picture, a send tap and a bus link.
     const auto columns = details().getGatePicture().getColumns();
     cli ("set /ch/01/gate/thr -30");

@@ -81,6 +81,9 @@ version="$(dpkg-deb --field "$deb" Version)"
 [ "$release" = "$version" ] || fail "the metadata's newest release is $release, the package's version $version"
 zcat "$root/usr/share/doc/orva-edit/changelog.gz" | head -1 | grep -qF " $version" ||
     fail "the changelog does not begin with version $version"
+editor_version="$(env -u DISPLAY "$root/usr/bin/ORVA-Edit" --version 2>&1 || true)"
+[ "$editor_version" = "ORVA-Edit $version" ] ||
+    fail "ORVA-Edit --version says \"$editor_version\", the package's version is $version"
 
 for size in 16 22 24 32 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"

@@ -1,0 +1,49 @@
+#include "EditorInProcess.h"
+#include "MessageLoop.h"
+
+#include "app/CommandTable.h"
+#include "app/MainContentComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace orva::test
+{
+
+namespace
+{
+    using namespace CommandTable;
+
+    /** The commands of windows that do not exist yet. Each leaves this list
+        with the window it opens: the test below then insists on it. */
+    const std::set<juce::CommandID> notYetCarriedOut {
+        toggleInOut, toggleSnapshots, toggleRecorder, toggleMeter, toggleRta,
+        toggleBuses, toggleDcas, toggleUser1, toggleUser2, toggleDcaSpill,
+    };
+}
+
+// A command with a default key that nothing carries out is a key that does
+// nothing: the main content component answers false, and the key falls
+// through to whatever has the focus.
+TEST (CommandTableOfTheEditor, EveryCommandIsCarriedOutBySomething)
+{
+    EditorInProcess editor;
+    ASSERT_TRUE (editor.isRunning()) << "no X server (Xvfb) could be started";
+    auto& content = editor.window->getContent();
+
+    for (const auto& e : entries())
+    {
+        const bool carriedOut = content.perform (juce::ApplicationCommandTarget::InvocationInfo (e.id));
+        EXPECT_EQ (carriedOut, notYetCarriedOut.count (e.id) == 0)
+            << e.name << (carriedOut ? ": carried out, so it leaves the list of exceptions" : ": nothing carries it out");
+        runMessagesUntil ([] { return false; }, 20);
+    }
+
+    // The file choosers of save and load, and the question of the snapshot
+    // load, go as a click beside them would take them.
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+    runMessagesUntil ([] { return false; }, 200);
+}
+
+} // namespace orva::test
