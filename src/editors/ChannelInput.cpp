@@ -92,10 +92,10 @@ ChannelInput::ChannelInput (Croot& m, Clocal& l, QuestionBox& q)
     for (size_t i = 0; i < switches.size(); ++i)
     {
         auto& s = switches[i];
-        // The A/D switch lights while the USB return is off: its pressed
-        // picture is the dark one.
-        const bool inverted = i == analogInput;
-        s.setImagePair (EqIcons::get (switchIcons[i], ! inverted, 24), EqIcons::get (switchIcons[i], inverted, 24));
+        // A switch is lit while its function is on; the A/D switch lights
+        // while the USB return is off, so its pressed picture is the dark one.
+        const bool litWhenOn = i != analogInput;
+        s.setImagePair (EqIcons::get (switchIcons[i], ! litWhenOn, 24), EqIcons::get (switchIcons[i], litWhenOn, 24));
         controls.add (s);
         content.push_back (&s);
     }
