@@ -17,6 +17,7 @@
 #include "model/Clocal.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
+#include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 
@@ -306,7 +307,6 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
     const int position = shownInsertId - 1;
     if (! contentShown || channel >= Cchannel::inputCount)
         return;
-    auto& strip = *mixer.channels[channel];
     // "Off" is the insert switch's job; the choice keeps showing what holds.
     if (position <= 0)
     {
@@ -314,50 +314,12 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
         return;
     }
 
-    if (auto* holder = insertHolder (strip, position))
-    {
-        questions.ask (QuestionBox::Icon::question, "Insert position already in use!", "Do you want to overwrite?",
-                       { "Overwrite", "Cancel" }, [this, &strip, holder, position] (int answer) {
-                           if (answer != 0)
-                           {
-                               if (channel == strip.id)
-                                   showInsertSelection();
-                               return;
-                           }
-                           holder->insert->sel->setIndex (0);
-                           takeInsert (strip, position);
-                       });
-        return;
-    }
-    takeInsert (strip, position);
-}
-
-Cchannel* ChannelInput::insertHolder (const Cchannel& strip, int position) const
-{
-    for (auto* other : mixer.channels)
-    {
-        if (other == &strip || other->insert == nullptr)
-            continue;
-        const int held = other->insert->sel->getIndex();
-        // The main LR inserts whole slots, "Fx1" .. "Fx4".
-        const bool holds = other->id == Cchannel::mainLR ? held == (position - 1) / 2 + 1 : held == position;
-        if (holds)
-            return other;
-    }
-    return nullptr;
-}
-
-void ChannelInput::takeInsert (Cchannel& strip, int position)
-{
-    strip.insert->sel->setIndex (position);
-    auto& slot = *mixer.fxUnits[(position - 1) / 2];
-    if (slot.insert->getIndex() != 0)
-        return;
-    questions.ask (QuestionBox::Icon::question, "Side-chain Effect!", "Switch to Insert mode?", { "Insert on", "Cancel" },
-                   [&slot] (int answer) {
-                       if (answer == 0)
-                           slot.insert->setIndex (1);
-                   });
+    const int shown = channel;
+    InsertRule::choose (mixer, questions, shown, position, [this, shown] (bool taken) {
+        // Kept elsewhere: the choice shows what holds again.
+        if (! taken && channel == shown)
+            showInsertSelection();
+    });
 }
 
 //==============================================================================
