@@ -10,7 +10,6 @@
 #include "model/Cchconfig.h"
 #include "model/Cchgate.h"
 #include "model/Cchinsert.h"
-#include "model/InsertRule.h"
 #include "model/Cchmix.h"
 #include "model/Cchpeq.h"
 #include "model/Cchpreamp.h"
@@ -21,6 +20,7 @@
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
+#include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 

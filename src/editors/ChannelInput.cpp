@@ -274,7 +274,8 @@ void ChannelInput::showInsertSelection (bool keepChoiceInFlight)
     const int s = mixer.channels[channel]->insert->sel->getIndex();
     shownInsertId = s + 1;
     insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
-    insertedType = s >= 1 ? mixer.fxUnits[(s - 1) / 2]->type->getIndex() : -1;
+    const int slot = InsertRule::slotOf (channel, s);
+    insertedType = slot >= 0 ? mixer.fxUnits[slot]->type->getIndex() : -1;
     repaint();
 }
 
