@@ -83,7 +83,14 @@ void xTextbox::commit()
 }
 
 void xTextbox::textEditorReturnKeyPressed (juce::TextEditor&)  { commit(); }
-void xTextbox::textEditorFocusLost (juce::TextEditor&)         { commit(); }
+
+void xTextbox::focusLost (FocusChangeType cause)
+{
+    juce::TextEditor::focusLost (cause);
+    // A box that was only looked at, or whose typing Escape dropped, sends nothing.
+    if (parameter != nullptr && getText() != parameterText())
+        commit();
+}
 
 void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)
 {

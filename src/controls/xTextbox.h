@@ -35,7 +35,10 @@ public:
 
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;
-    void textEditorFocusLost (juce::TextEditor&) override;
+    /** Takes what was typed at once: the text editor's own notification
+        comes later, and a call-out or window that goes away with the box
+        would drop it, and the typing with it. */
+    void focusLost (FocusChangeType cause) override;
 
 private:
     void commit();

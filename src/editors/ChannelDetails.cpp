@@ -14,13 +14,13 @@
 #include "model/Cchpeq.h"
 #include "model/Cchpreamp.h"
 #include "model/Cchsend.h"
-#include "model/Cfxunit.h"
 #include "model/Cgrpmap.h"
 #include "model/Cheadamp.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
+#include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 
@@ -420,61 +420,12 @@ void ChannelDetails::comboBoxChanged (juce::ComboBox*)
 void ChannelDetails::chooseInsert (int item)
 {
     auto* strip = shownStrip();
-    if (strip == nullptr || item == strip->insert->sel->getIndex())
-        return;
-    if (item == 0)
-    {
-        strip->insert->sel->setIndex (0);
-        return;
-    }
-
-    // The main LR's items are the A halves 1, 3, 5 and 7.
-    const int half = stripIndex == Cchannel::mainLR ? 2 * item - 1 : item;
-    Cparam* holder = nullptr;
-    for (int s = 0; s < Cchannel::count && holder == nullptr; ++s)
-    {
-        auto* other = mixer.channels[s];
-        if (s == stripIndex || other->insert == nullptr || other->insert->sel == nullptr)
-            continue;
-        const int wanted = s == Cchannel::mainLR ? (half - 1) / 2 + 1 : half;
-        const bool lrMatches = s != Cchannel::mainLR || half % 2 == 1;
-        if (other->insert->sel->getIndex() == wanted && lrMatches)
-            holder = other->insert->sel;
-    }
-
-    if (holder == nullptr)
-    {
-        takeInsert (item);
-        return;
-    }
-
-    const int shown = stripIndex;
-    questions.ask (QuestionBox::Icon::question, "Insert position already in use!", "Do you want to overwrite?",
-                   { "Overwrite", "Cancel" }, [this, holder, item, shown] (int answer) {
-                       if (answer != 0 || stripIndex != shown)
-                           return;
-                       holder->setIndex (0);
-                       takeInsert (item);
-                   });
-}
-
-void ChannelDetails::takeInsert (int item)
-{
-    auto* strip = shownStrip();
     if (strip == nullptr)
         return;
-    auto& sel = *strip->insert->sel;
-    sel.setIndex (juce::jlimit (0, sel.positionCount() - 1, item));
-
-    const int half = stripIndex == Cchannel::mainLR ? 2 * item - 1 : item;
-    auto* slotInsert = mixer.fxUnits[(half - 1) / 2]->insert;
-    if (slotInsert->getIndex() != 0)
-        return;
-    questions.ask (QuestionBox::Icon::question, "Side-chain Effect!", "Switch to Insert mode?", { "Insert on", "Cancel" },
-                   [slotInsert] (int answer) {
-                       if (answer == 0)
-                           slotInsert->setIndex (1);
-                   });
+    if (item == 0)
+        strip->insert->sel->setIndex (0);
+    else
+        InsertRule::choose (mixer, questions, stripIndex, item);
 }
 
 //==============================================================================

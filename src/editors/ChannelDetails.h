@@ -80,7 +80,6 @@ private:
         (asynchronous) notification has taken it (keepChoiceInFlight). */
     void showInsert (bool keepChoiceInFlight = false);
     void chooseInsert (int item);
-    void takeInsert (int item);
     void setContentVisible (bool visible);
     Cchannel* shownStrip() const noexcept;
     bool isInput() const noexcept;

@@ -17,6 +17,7 @@
 #include "model/Clocal.h"
 #include "model/Cparam.h"
 #include "model/Croot.h"
+#include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 
@@ -92,10 +93,10 @@ ChannelInput::ChannelInput (Croot& m, Clocal& l, QuestionBox& q)
     for (size_t i = 0; i < switches.size(); ++i)
     {
         auto& s = switches[i];
-        // The A/D switch lights while the USB return is off: its pressed
-        // picture is the dark one.
-        const bool inverted = i == analogInput;
-        s.setImagePair (EqIcons::get (switchIcons[i], ! inverted, 24), EqIcons::get (switchIcons[i], inverted, 24));
+        // A switch is lit while its function is on; the A/D switch lights
+        // while the USB return is off, so its pressed picture is the dark one.
+        const bool litWhenOn = i != analogInput;
+        s.setImagePair (EqIcons::get (switchIcons[i], ! litWhenOn, 24), EqIcons::get (switchIcons[i], litWhenOn, 24));
         controls.add (s);
         content.push_back (&s);
     }
@@ -273,7 +274,8 @@ void ChannelInput::showInsertSelection (bool keepChoiceInFlight)
     const int s = mixer.channels[channel]->insert->sel->getIndex();
     shownInsertId = s + 1;
     insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
-    insertedType = s >= 1 ? mixer.fxUnits[(s - 1) / 2]->type->getIndex() : -1;
+    const int slot = InsertRule::slotOf (channel, s);
+    insertedType = slot >= 0 ? mixer.fxUnits[slot]->type->getIndex() : -1;
     repaint();
 }
 
@@ -306,7 +308,6 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
     const int position = shownInsertId - 1;
     if (! contentShown || channel >= Cchannel::inputCount)
         return;
-    auto& strip = *mixer.channels[channel];
     // "Off" is the insert switch's job; the choice keeps showing what holds.
     if (position <= 0)
     {
@@ -314,50 +315,12 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
         return;
     }
 
-    if (auto* holder = insertHolder (strip, position))
-    {
-        questions.ask (QuestionBox::Icon::question, "Insert position already in use!", "Do you want to overwrite?",
-                       { "Overwrite", "Cancel" }, [this, &strip, holder, position] (int answer) {
-                           if (answer != 0)
-                           {
-                               if (channel == strip.id)
-                                   showInsertSelection();
-                               return;
-                           }
-                           holder->insert->sel->setIndex (0);
-                           takeInsert (strip, position);
-                       });
-        return;
-    }
-    takeInsert (strip, position);
-}
-
-Cchannel* ChannelInput::insertHolder (const Cchannel& strip, int position) const
-{
-    for (auto* other : mixer.channels)
-    {
-        if (other == &strip || other->insert == nullptr)
-            continue;
-        const int held = other->insert->sel->getIndex();
-        // The main LR inserts whole slots, "Fx1" .. "Fx4".
-        const bool holds = other->id == Cchannel::mainLR ? held == (position - 1) / 2 + 1 : held == position;
-        if (holds)
-            return other;
-    }
-    return nullptr;
-}
-
-void ChannelInput::takeInsert (Cchannel& strip, int position)
-{
-    strip.insert->sel->setIndex (position);
-    auto& slot = *mixer.fxUnits[(position - 1) / 2];
-    if (slot.insert->getIndex() != 0)
-        return;
-    questions.ask (QuestionBox::Icon::question, "Side-chain Effect!", "Switch to Insert mode?", { "Insert on", "Cancel" },
-                   [&slot] (int answer) {
-                       if (answer == 0)
-                           slot.insert->setIndex (1);
-                   });
+    const int shown = channel;
+    InsertRule::choose (mixer, questions, shown, position, [this, shown] (bool taken) {
+        // Kept elsewhere: the choice shows what holds again.
+        if (! taken && channel == shown)
+            showInsertSelection();
+    });
 }
 
 //==============================================================================

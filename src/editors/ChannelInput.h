@@ -68,9 +68,6 @@ private:
         choice the user has just made alone until its (asynchronous)
         notification has taken it (keepChoiceInFlight). */
     void showInsertSelection (bool keepChoiceInFlight = false);
-    void insertChosen (Cchannel& strip, int position);
-    void takeInsert (Cchannel& strip, int position);
-    Cchannel* insertHolder (const Cchannel& strip, int position) const;
     bool usbClass() const noexcept;
 
     Croot& mixer;

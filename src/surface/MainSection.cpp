@@ -332,7 +332,7 @@ void MainSection::refreshThumbnails()
 
     eqThumbnail.setVisible (hasColumn && eqOn);
     geqThumbnail.setVisible (hasColumn && ! eqOn);
-    geqThumbnail.setCurveColour (juce::Colour (eqOn ? Palette::accent : Palette::inactive));
+    geqThumbnail.setBarColour (juce::Colour (eqOn ? Palette::accent : Palette::inactive));
 }
 
 void MainSection::refreshLayerButtons()

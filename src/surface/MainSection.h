@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ChannelStrip.h"
-#include "GeqThumbnail.h"
 #include "StripOwner.h"
 #include "controls/Page.h"
 #include "controls/gMeter.h"
@@ -11,6 +10,7 @@
 #include "controls/xTextbox.h"
 #include "editors/Cdyngraph.h"
 #include "editors/CeqCurve.h"
+#include "editors/GeqGraph.h"
 #include "model/ChangeMessage.h"
 
 #include <array>
@@ -120,7 +120,7 @@ public:
     xButton& getCompButton() noexcept { return compButton; }
     xFader& getPanFader() noexcept { return pan; }
     CeqCurve& getEqThumbnail() noexcept { return eqThumbnail; }
-    GeqThumbnail& getGeqThumbnail() noexcept { return geqThumbnail; }
+    GeqGraph& getGeqThumbnail() noexcept { return geqThumbnail; }
     Cdyngraph& getDynThumbnail() noexcept { return dynThumbnail; }
     gMeter& getReductionMeter() noexcept { return reductionMeter; }
     iButton& getTransportButton (int k) noexcept { return transportButtons[(size_t) k]; }
@@ -196,7 +196,7 @@ private:
 
     ColumnSwitch eqButton, compButton;
     CeqCurve eqThumbnail;
-    GeqThumbnail geqThumbnail;
+    GeqGraph geqThumbnail;
     Cdyngraph dynThumbnail;
     gMeter reductionMeter { gMeter::smallReduction30 };
     xFader pan { xFader::horizontal };

@@ -317,7 +317,7 @@ void MixerStrip::refreshEqThumbnails()
                       && strip->eq->mode->getIndex() != peqMode;
     eqThumbnail.setVisible (has.eq && ! graphic);
     geqThumbnail.setVisible (graphic);
-    geqThumbnail.setCurveColour (juce::Colour (isOn (has.eq ? strip->eq->on : nullptr) ? Palette::accent : Palette::inactive));
+    geqThumbnail.setBarColour (juce::Colour (isOn (has.eq ? strip->eq->on : nullptr) ? Palette::accent : Palette::inactive));
     geqThumbnail.showStrip (graphic ? index : -1);
     refreshEq();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GeqThumbnail.h"
-
 #include "controls/gMeter.h"
 #include "controls/iButton.h"
 #include "controls/xButton.h"
@@ -9,6 +7,7 @@
 #include "controls/xTextbox.h"
 #include "editors/CeqCurve.h"
 #include "editors/Cdyngraph.h"
+#include "editors/GeqGraph.h"
 #include "model/ChangeMessage.h"
 
 #include <array>
@@ -71,7 +70,7 @@ public:
     xButton& getOverlay (Overlay o) noexcept { return overlays[(size_t) o]; }
     xFader& getPan() noexcept { return pan; }
     CeqCurve& getEqThumbnail() noexcept { return eqThumbnail; }
-    GeqThumbnail& getGeqThumbnail() noexcept { return geqThumbnail; }
+    GeqGraph& getGeqThumbnail() noexcept { return geqThumbnail; }
     Cdyngraph& getGateThumbnail() noexcept { return gateThumbnail; }
     Cdyngraph& getCompThumbnail() noexcept { return compThumbnail; }
     gMeter& getGateMeter() noexcept { return gateMeter; }
@@ -118,7 +117,7 @@ private:
     std::array<AlternateOverlay, overlayCount> overlays;
     xFader pan { xFader::vertical };
     CeqCurve eqThumbnail;
-    GeqThumbnail geqThumbnail;
+    GeqGraph geqThumbnail;
     Cdyngraph gateThumbnail, compThumbnail;
     gMeter gateMeter { gMeter::smallReduction30 }, compMeter { gMeter::smallReduction9 };
 

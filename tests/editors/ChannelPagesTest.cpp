@@ -3,6 +3,7 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "controls/Palette.h"
 #include "editors/ChannelInput.h"
 #include "editors/ChannelOutput.h"
 #include "editors/ChannelSends.h"
@@ -205,6 +206,47 @@ TEST_F (ChannelPagesOnTheMixer, ReturnsShowTheirUsbReturnOnTheLargerModels)
     EXPECT_TRUE (runUntil ([&] { return rtnsw.getIndex() == 1 && input().getSwitch (ChannelInput::usbReturn).getToggleState(); }));
     EXPECT_EQ (input().getSourceSelector().getText(), "INP 01");
     shot ("input-ch01-class1");
+}
+
+TEST_F (ChannelPagesOnTheMixer, InputSwitchesAreLitExactlyWhileWhatTheyShowIsOn)
+{
+    // Offline, as a model with USB returns, so that every switch shows.
+    focusMainWindow();
+    mixer().modelClass.store (1);
+    auto& strip = *mixer().channels[0];
+    auto& pre = *strip.preamp;
+    strip.config->insrc->setIndex (0);
+    show (0, FaderSection::inputTab);
+    ASSERT_TRUE (input().showsContent());
+    // The mouse over a switch dims its picture.
+    display.moveTo (0, 0);
+
+    // The A/D switch shows the analog input: lit while the USB return is off.
+    struct Row { const char* name; ChannelInput::Switch which; Cparam* shows; bool litWhenOn; };
+    const Row rows[] = {
+        { "Phantom", ChannelInput::phantom, mixer().headAmps[0]->phantom, true },
+        { "Polarity", ChannelInput::polarity, pre.invert, true },
+        { "Stereo Link", ChannelInput::stereoLink, strip.link, true },
+        { "Low Cut", ChannelInput::lowCut, pre.hpon, true },
+        { "Insert", ChannelInput::insertOn, strip.insert->on, true },
+        { "USB Return", ChannelInput::usbReturn, pre.rtnsw, true },
+        { "A/D", ChannelInput::analogInput, pre.rtnsw, false },
+    };
+    constexpr unsigned lit = Palette::accent & 0xffffff, dark = Palette::outline & 0xffffff;
+    for (const auto& row : rows)
+    {
+        auto& picture = input().getSwitch (row.which);
+        ASSERT_TRUE (picture.isVisible()) << row.name;
+        ASSERT_EQ (picture.getParameter(), row.shows) << row.name;
+        for (int value : { 1, 0, 1 })
+        {
+            row.shows->setIndex (value);
+            // The top edge of the switch's frame.
+            const unsigned expected = (value == 1) == row.litWhenOn ? lit : dark;
+            EXPECT_TRUE (runUntil ([&] { return pixelAt (picture, { 12, 0 }) == expected; }, 3000))
+                << row.name << " at " << value << " shows " << std::hex << pixelAt (picture, { 12, 0 });
+        }
+    }
 }
 
 TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)

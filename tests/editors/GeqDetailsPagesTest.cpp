@@ -162,6 +162,14 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     pump (200);
     EXPECT_EQ (mixer().fxUnits[2]->insert->getIndex(), 0) << "still a send effect";
 
+    // The main LR's insert takes a whole slot: its B half clashes as well.
+    cli ("set /lr/insert/sel Fx2");
+    ASSERT_TRUE (runUntil ([&] { return mixer().channels[Cchannel::mainLR]->insert->sel->getIndex() == 2; }));
+    session().getQuestions().answerNext ("Insert position already in use!", 0);
+    details().getInsertSelector().setSelectedId (5); // "Fx2B"
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx2B" && mixerValues ("/lr/insert/sel") == "OFF"; }))
+        << mixerValues ("/ch/01/insert/sel") << " " << mixerValues ("/lr/insert/sel");
+
     // What each kind of strip has.
     show (auxReturn, FaderSection::channelTab);
     EXPECT_TRUE (details().isContentShown());

@@ -143,6 +143,50 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
     EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
 }
 
+TEST_F (EffectWindowOnTheMixer, AnotherClientsTypeChangeKeepsTheOpenWindowWhereItIs)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/2/type DLY");
+    ASSERT_TRUE (runUntil ([&] { return unit (1).type->getIndex() == stereoDelay; }));
+    showEffectsTab();
+    clickCentre (effects().getColumn (1).picture);
+    std::optional<XWindowId> window;
+    ASSERT_TRUE (runUntil ([&] {
+        return (window = display.findWindow ("FX 2 - Stereo Delay")).has_value() && display.isViewable (*window);
+    }));
+    // Where the user put it, away from where it opened.
+    windows().window (Clocalprefs::fx2Window)->setTopLeftPosition (37, 91);
+    XSession::Rect placed;
+    ASSERT_TRUE (runUntil ([&] { placed = display.geometry (*window); return placed.x == 37 && placed.y == 91; }));
+
+    // Small and large panels, a layered type and back.
+    for (const char* word : { "CRS", "GEQ2", "HALL", "DLY" })
+    {
+        SCOPED_TRACE (word);
+        const int type = EffectTypes::typeOfWord (word);
+        const auto title = std::string ("FX 2 - ") + EffectTypes::displayName (type);
+        cli (std::string ("set /fx/2/type ") + word);
+        ASSERT_TRUE (runUntil ([&] { return unit (1).type->getIndex() == type; }));
+
+        // From the moment the editor knows the new type, the same X window
+        // shows all along and takes the new title within half a second.
+        const auto known = juce::Time::getMillisecondCounter();
+        bool shown = true;
+        const bool titled = runUntil ([&] {
+            shown = shown && display.isViewable (*window);
+            return display.title (*window) == title;
+        }, 500);
+        EXPECT_TRUE (titled) << "after " << juce::Time::getMillisecondCounter() - known << " ms the window is titled \""
+                             << display.title (*window) << "\"";
+        EXPECT_TRUE (shown) << "the window went away";
+        EXPECT_EQ (display.findWindowStartingWith ("FX 2 - "), window);
+        const auto now = display.geometry (*window);
+        EXPECT_EQ (now.x, placed.x);
+        EXPECT_EQ (now.y, placed.y);
+        EXPECT_EQ (effectWindow (1).getPanel()->getType(), type);
+    }
+}
+
 TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
 {
     ASSERT_TRUE (connect());

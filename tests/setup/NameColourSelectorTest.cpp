@@ -11,6 +11,9 @@
 #include "setup/NameColourSelector.h"
 #include "surface/FaderSection.h"
 
+#include <functional>
+#include <string>
+
 namespace orva::test
 {
 
@@ -102,6 +105,54 @@ TEST_F (NameColourSelectorTest, BadNamesAreCutOrRefusedWithAReasonAndAFileReadsT
     EXPECT_TRUE (runUntil ([&] { return std::string (config.name->textValue()).empty() && field.getShownName() == "04"; }));
     pump (200);
     EXPECT_EQ (mixerValues ("/ch/04/config/name"), "\"\"");
+}
+
+TEST_F (NameColourSelectorTest, ATypedNameIsKeptHoweverThePopUpClosesUnlessEscapeDropsIt)
+{
+    ASSERT_TRUE (connect());
+    auto& config = *session().getMixer().channels[4]->config;
+    auto& field = section().getStrip (4).getNameField();
+
+    struct Way
+    {
+        const char* how;
+        const char* typed;
+        std::function<void (NameColourSelector&)> close;
+        const char* kept;
+    };
+    const Way ways[] = {
+        { "a click beside the pop-up", "Gtr Left", [&] (NameColourSelector&) { clickCentre (section().getPage (FaderSection::mixerTab)); },
+          "Gtr Left" },
+        { "a colour row", "Gtr Right", [&] (NameColourSelector& s) { click (s, rowCentre (3)); }, "Gtr Right" },
+        { "Escape in the box, then a click beside", "Junk",
+          [&] (NameColourSelector&) {
+              display.key ("Escape");
+              pump (200);
+              clickCentre (section().getPage (FaderSection::mixerTab));
+          },
+          "Gtr Right" },
+    };
+
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE (way.how);
+        click (field, field.getLocalBounds().getCentre(), 3);
+        ASSERT_TRUE (runUntil ([&] { return openSelector() != nullptr; }));
+        auto& selector = *openSelector();
+        clickCentre (selector.getNameBox());
+        display.key ("a", { "Control_L" });
+        display.typeText (way.typed);
+        pump (200);
+        // The typing has not gone anywhere yet.
+        ASSERT_NE (std::string (config.name->textValue()), way.typed);
+
+        way.close (selector);
+        ASSERT_TRUE (runUntil ([&] { return openSelector() == nullptr; }, 3000));
+        EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/config/name") == "\"" + std::string (way.kept) + "\""; }))
+            << mixerValues ("/ch/05/config/name");
+        EXPECT_EQ (std::string (config.name->textValue()), way.kept);
+        EXPECT_TRUE (runUntil ([&] { return field.getShownName() == way.kept; }));
+    }
 }
 
 TEST_F (NameColourSelectorTest, PresetsRenameAtOnceAndTheRowsPickTheColours)

@@ -3,12 +3,14 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "controls/Palette.h"
 #include "model/Cchannel.h"
 #include "model/Cchcomp.h"
 #include "model/Cchconfig.h"
 #include "model/Cchannode.h"
 #include "model/Cchmix.h"
 #include "model/Cchpeq.h"
+#include "model/Cgeq.h"
 #include "model/Cchsend.h"
 #include "model/Clocal.h"
 #include "model/Clocalprefs.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace orva::test
 {
@@ -37,6 +40,8 @@ namespace
     int blueOf (unsigned p) { return (int) p & 0xff; }
     bool isGreyLine (unsigned p) { return redOf (p) > 0x50 && std::abs (redOf (p) - blueOf (p)) < 8 && std::abs (redOf (p) - greenOf (p)) < 8; }
     bool isAccentLine (unsigned p) { return blueOf (p) > 0x80 && blueOf (p) - redOf (p) > 0x40; }
+    // The inactive grey, lightened a little by the switch over the thumbnail.
+    bool isGreyBar (unsigned p) { return isGreyLine (p) && std::abs (redOf (p) - (int) ((Palette::inactive >> 16) & 0xff)) <= 8; }
     constexpr int bus3 = 2, dca2 = 12;
     constexpr int frame = 2; // the switch's frame over a thumbnail
 }
@@ -62,6 +67,21 @@ protected:
     int countOnScreen (juce::Component& c, unsigned colour)
     {
         return countOnScreen (c, [colour] (unsigned p) { return p == colour; });
+    }
+
+    /** The pixels of a graphic EQ thumbnail's band (at GUI scale 1) that a
+        test accepts, above its centre line and from it down (where a cut's
+        bar starts). */
+    std::pair<int, int> barOnScreen (juce::Component& thumbnail, int band, const std::function<bool (unsigned)>& accept)
+    {
+        const auto r = thumbnail.getScreenBounds();
+        const int centre = r.getHeight() / 2;
+        const auto column = display.capture ({ r.getX() + (r.getWidth() - Cgeq::bandCount) / 2 + band, r.getY(), 1, r.getHeight() });
+        std::pair<int, int> counts;
+        for (int y = frame; y < (int) column.size() - frame; ++y)
+            if (accept (column[(size_t) y]))
+                ++(y < centre ? counts.first : counts.second);
+        return counts;
     }
 
     /** A click at the centre of a component, at the GUI scale in force. */
@@ -91,7 +111,11 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     // Bus 3 with its EQ off: the master strip is bus 3, every channel fader
     // its send to bus 3, and the thumbnail is the graphic EQ, in grey.
     cli ("set /bus/3/eq/on OFF");
-    ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 0; }));
+    cli ("set /bus/3/geq/100 -6");
+    cli ("set /bus/3/geq/1k 12");
+    auto& bands = mixer.channels[23]->geq->bands;
+    ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 0 && bands[7]->realValue() == -6.0f
+                                        && bands[17]->realValue() == 12.0f; }));
     clickCentre (main().getLayerButton (bus3));
     ASSERT_TRUE (runUntil ([&] { return session().getLocal().busmaster->getIndex() == bus3; }));
     EXPECT_EQ (master.getIndex(), 23);
@@ -106,6 +130,10 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     EXPECT_EQ (main().getCompButton().getParameter(), mixer.channels[23]->dyn->on);
     EXPECT_TRUE (main().getGeqThumbnail().isVisible());
     EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getGeqThumbnail(), isGreyLine, frame) > 20; }));
+    // A grey bar per band, one pixel per dB up from the centre line or down from it.
+    const auto bars = [&] (int band) { return barOnScreen (main().getGeqThumbnail(), band, isGreyBar); };
+    EXPECT_TRUE (runUntil ([&] { return bars (17) == std::pair (12, 0) && bars (7) == std::pair (0, 6) && bars (0) == std::pair (0, 0); }))
+        << "1k: " << bars (17).first << " up, 100: " << bars (7).second << " down, 20: " << bars (0).first + bars (0).second;
 
     // The EQ switch over the thumbnail turns bus 3's EQ on on the mixer, and
     // the thumbnail becomes the parametric curve in the accent colour.
