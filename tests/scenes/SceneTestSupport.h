@@ -24,8 +24,11 @@ class TempDirectory
 {
 public:
     TempDirectory()
+        // ctest runs the tests of this binary as parallel processes: a name
+        // that is merely free now could be taken by a neighbour before we
+        // create it, and its teardown would then delete our files.
         : dir (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("orva-scenes-test", "", false))
+                   .getChildFile ("orva-scenes-test-" + juce::Uuid().toString()))
     {
         dir.createDirectory();
     }
