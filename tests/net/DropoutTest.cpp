@@ -6,7 +6,7 @@
 #include <osc/OscReceivedElements.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 
 namespace orva::test
 {
@@ -47,10 +47,20 @@ namespace
             interface is loopback: never on a machine's own routing. */
         static bool isPossibleHere()
         {
-            for (const auto& entry : std::filesystem::directory_iterator ("/sys/class/net"))
-                if (entry.path().filename() != "lo")
-                    return false;
-            return true;
+            // The interfaces of this process's own namespace (unlike /sys,
+            // which may still show the machine's).
+            std::ifstream devices ("/proc/net/dev");
+            int interfaces = 0;
+            bool loopback = false;
+            for (std::string line; std::getline (devices, line);)
+            {
+                const auto colon = line.find (':');
+                if (colon == std::string::npos)
+                    continue;
+                ++interfaces;
+                loopback = loopback || line.substr (0, colon).find ("lo") != std::string::npos;
+            }
+            return interfaces == 1 && loopback;
         }
 
     private:
@@ -138,11 +148,22 @@ TEST (Dropout, AFaderMovedWhileTheLinkIsCutReachesTheMixerWhenItReturnsAndStays)
     EXPECT_TRUE (waitUntil ([&] { return e.onTheMixer (fader) == moved; }, nullptr, 10000));
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now() - back);
     RecordProperty ("ms_until_the_mixer_holds_it", (int) took.count());
+    std::printf ("the mixer held the edit %d ms after the link returned\n", (int) took.count());
 
-    // The background refresh reads the whole list again meanwhile: the
-    // editor goes on showing the edit, without a question.
-    const int start = e.editor.sub.backgroundPosition();
-    EXPECT_TRUE (waitUntil ([&] { return e.editor.sub.backgroundPosition() < start; }, nullptr, 30000));
+    // The background refresh's next walk reads the strip again (it used to
+    // put the mixer's old value back then): the editor goes on showing the
+    // edit, without a question.
+    const auto& list = SyncLists::mixing();
+    const int strip = (int) (std::find (list.begin(), list.end(), "/ch/01/mix") - list.begin());
+    int seen = e.editor.sub.backgroundPosition();
+    const auto walksAgain = [&] {
+        const int before = std::exchange (seen, e.editor.sub.backgroundPosition());
+        return seen < before;
+    };
+    EXPECT_TRUE (waitUntil (walksAgain, nullptr, (int) OscSub::walkPeriodMs + 10000));
+    EXPECT_TRUE (waitUntil ([&] { return e.editor.sub.backgroundPosition() > strip && ! e.editor.com.isRequestPending(); },
+                            nullptr, 10000));
+    EXPECT_TRUE (e.editor.drain());
     EXPECT_EQ (fader.getIndex(), moved);
     EXPECT_EQ (e.conflictQuestions(), 0);
 }
