@@ -1,7 +1,6 @@
 #include "EditorFixture.h"
 
 #include <csignal>
-#include <thread>
 
 namespace orva::test
 {
@@ -10,14 +9,27 @@ namespace
 {
     using namespace std::chrono_literals;
 
-    /** The mute switch of input strip n (0 = the first) in the main window,
-        as the fader section lays the strips out. */
-    void clickMute (XSession& x, XWindowId window, int n)
+    /** Clicks the mute switch of input strip n (0 = the first) in the main
+        window, as the fader section lays the strips out; true once the
+        switch is drawn anew (the editor has taken the click). */
+    bool clickMute (XSession& x, XWindowId window, int n)
     {
         constexpr int stripWidth = 47, stripsTop = 342, stripHeight = 370;
         const auto g = x.geometry (window);
+        const XSession::Rect button { g.x + 1 + stripWidth * n + 3, g.y + stripsTop + stripHeight - 44, 42, 24 };
+        const int cx = button.x + button.width / 2, cy = button.y + button.height / 2;
+
+        // The pointer rests on the switch first, so that only the click
+        // itself changes its picture.
         x.focus (window);
-        x.click (g.x + 1 + stripWidth * n + 3 + 21, g.y + stripsTop + stripHeight - 44 + 12);
+        x.moveTo (cx, cy);
+        auto before = x.capture (button);
+        XSession::waitUntil ([&] {
+            const auto now = x.capture (button);
+            return std::exchange (before, now) == now;
+        }, std::chrono::seconds (5));
+        x.click (cx, cy);
+        return XSession::waitUntil ([&] { return x.capture (button) != before; }, std::chrono::seconds (10));
     }
 
     /** Files in dir whose names begin with prefix. */
@@ -159,7 +171,7 @@ TEST_F (MainWindowTest, OfflineEditsAreWrittenWhenTheySettleAndOnTermAndHangUp)
 
     // A mute switched offline is in the init file a moment later, with the
     // editor still running: a crash or a lost display loses no more.
-    clickMute (x, *mainWindow, 0);
+    ASSERT_TRUE (clickMute (x, *mainWindow, 0)) << describe();
     EXPECT_TRUE (XSession::waitUntil ([&] { return initLine ("ch/01/mix").rfind ("OFF ", 0) == 0; }, 15s))
         << initLine ("ch/01/mix") << "\n" << describe();
 
@@ -177,8 +189,7 @@ TEST_F (MainWindowTest, OfflineEditsAreWrittenWhenTheySettleAndOnTermAndHangUp)
         const auto path = "ch/0" + std::to_string (strip + 1) + "/mix";
         ASSERT_EQ (initLine (path).rfind ("ON ", 0), 0u) << initLine (path);
 
-        clickMute (x, *mainWindow, strip);
-        std::this_thread::sleep_for (300ms); // the click handled, far less than the settling time
+        ASSERT_TRUE (clickMute (x, *mainWindow, strip)) << describe();
         ASSERT_EQ (kill (editor.pid(), signal), 0);
         EXPECT_EQ (editor.waitForExit (15s), 0) << describe();
         EXPECT_EQ (initLine (path).rfind ("OFF ", 0), 0u) << initLine (path);
