@@ -25,6 +25,14 @@ namespace
     constexpr int effectsRereadMs = 500;
     const char* const directionTitle = "Synchronize (recommended)";
 
+    /** Whether a record announces a value of the mixer tree (which the init
+        file keeps) rather than of the editor's own. */
+    bool isMixerParameter (const ChangeMessage& m)
+    {
+        const auto* node = static_cast<const Cnode*> (m.pointer);
+        return node != nullptr && node->isParameter() && node->path[0] == '/';
+    }
+
     /** Copies every value of one node into a node of the same shape. */
     void copyValues (const Cnode& from, Cnode& to)
     {
@@ -69,6 +77,7 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       transfer (com, &sub, network),
       firmware (network),
       initFile (*mixer, dataDirectory),
+      initFileAutosave (initFile),
       connection (com, sub, transfer, meterFeed, firmware, network, questions),
       comReportsToConnection ([this] { com.setListener (nullptr); }),
       effectsReread ([this] {
@@ -83,13 +92,18 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
     mixer->setChangeSink (&queue);
     local->setChangeSink (&queue);
 
-    queue.setOfflineReaction ([this] (const ChangeMessage& m) { offline.react (m); });
+    queue.setOfflineReaction ([this] (const ChangeMessage& m) {
+        offline.react (m);
+        if (isMixerParameter (m))
+            initFileAutosave.edited();
+    });
     queue.setLink (&com);
     meterFeed.setReceiver (&forwarder);
 
     handOver.setDispatcher (&com);
     com.setHandOver (&handOver);
     com.setListener (&connection);
+    com.setQuestions (&questions);
 
     // The heartbeat thread notices a lost mixer, but what the disconnect
     // redraws belongs to the message thread.
@@ -131,6 +145,7 @@ void EditorSession::copyNetworkSettings()
 void EditorSession::startUp (const CommandLine& options)
 {
     warnIfSettingsCannotBeSaved();
+    warnIfSettingsWereUnreadable();
 
     if (options.demo)
         startDemo();
@@ -148,6 +163,19 @@ void EditorSession::warnIfSettingsCannotBeSaved()
         questions.warn (QuestionBox::Icon::warning, "Settings cannot be saved",
                         (dataDirectory.getFullPathName() + " is not a folder this program can write to: "
                          "settings and shortcuts changed now will be lost at exit.").toStdString());
+}
+
+void EditorSession::warnIfSettingsWereUnreadable()
+{
+    // Started with the defaults instead: a "PC -> Mixer" would now send
+    // them, so the user has to know before connecting.
+    const auto kept = initFile.unreadableFileKeptAs();
+    if (kept == juce::File())
+        return;
+
+    questions.warn (QuestionBox::Icon::warning, "Settings could not be read",
+                    (initFile.getFile().getFullPathName() + " could not be read: the editor starts with the default "
+                     "settings. The file is kept as " + kept.getFileName() + ".").toStdString());
 }
 
 //==============================================================================

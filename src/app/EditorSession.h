@@ -3,6 +3,7 @@
 #include "AnsweringQuestions.h"
 #include "DatagramHandOver.h"
 #include "DemoMixer.h"
+#include "InitFileAutosave.h"
 #include "Unhook.h"
 #include "model/CmessageQueue.h"
 #include "model/MessageForwarder.h"
@@ -58,8 +59,8 @@ public:
     void stopThreads();
 
     /** The deferred part of start-up: a warning when the settings cannot be
-        saved, the command line's demo or mixer address, and the search for
-        mixers. */
+        saved or could not be read, the command line's demo or mixer
+        address, and the search for mixers. */
     void startUp (const CommandLine& options);
 
     /** The mixer's network settings into the editor's own copy, with the
@@ -112,6 +113,7 @@ private:
     void probeDemo (int attempt);
     void connectToDemo();
     void warnIfSettingsCannotBeSaved();
+    void warnIfSettingsWereUnreadable();
 
     const juce::File dataDirectory;
 
@@ -138,6 +140,7 @@ private:
     TransferThread transfer;
     FirmwareUpdater firmware;
     InitFile initFile;
+    InitFileAutosave initFileAutosave;
     ConnectionManager connection;
     Unhook comReportsToConnection;
 

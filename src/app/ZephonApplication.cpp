@@ -1,6 +1,7 @@
 #include "ZephonApplication.h"
 
 #include "MainWindow.h"
+#include "QuitOnSignal.h"
 
 namespace orva
 {
@@ -13,6 +14,12 @@ ZephonApplication::~ZephonApplication() = default;
 void ZephonApplication::initialise (const juce::String&)
 {
     mainWindow = std::make_unique<MainWindow>();
+
+    // A logout or shutdown ends the editor as Ctrl+Q does.
+    QuitOnSignal::install ([] {
+        if (auto* app = juce::JUCEApplication::getInstance())
+            app->systemRequestedQuit();
+    });
 }
 
 void ZephonApplication::shutdown()
@@ -20,6 +27,7 @@ void ZephonApplication::shutdown()
     if (mainWindow != nullptr)
         mainWindow->saveState();
     mainWindow.reset();
+    QuitOnSignal::remove();
 }
 
 void ZephonApplication::systemRequestedQuit()

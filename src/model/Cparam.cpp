@@ -337,8 +337,12 @@ const char* Cparam::word (int i) const noexcept
 //==============================================================================
 int Cparam::formatValue (char* out) const noexcept
 {
+    return formatIndex (getIndex(), out);
+}
+
+int Cparam::formatIndex (int i, char* out) const noexcept
+{
     const Law l = law();
-    const int i = getIndex();
 
     switch (l.kind)
     {

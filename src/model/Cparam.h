@@ -83,6 +83,9 @@ public:
 
     //==============================================================================
     virtual int formatValue (char* out) const noexcept;
+    /** The display text the value would have at index i (a Text parameter
+        gives its text). */
+    int formatIndex (int i, char* out) const noexcept;
     /** The value as files carry it: the display text, unless that would read
         back as another index (a display rounds to its own resolution), in
         which case a number or "#index" that reads back exactly. */

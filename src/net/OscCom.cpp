@@ -4,6 +4,7 @@
 #include "OscMessages.h"
 #include "model/CmessageQueue.h"
 #include "model/Cparam.h"
+#include "model/QuestionBox.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -73,6 +74,7 @@ OscCom::OscCom (Cnode& mixerRoot, CmessageQueue& q, MeterStore& m, int mixerPort
     : root (mixerRoot), queue (q), meters (m), connection (*this), port (mixerPort)
 {
     connection.openSocket (broadcastAddress, port);
+    self = this;
 }
 
 OscCom::~OscCom()
@@ -83,6 +85,7 @@ OscCom::~OscCom()
 void OscCom::setConnected (bool shouldBeConnected) noexcept
 {
     connected.store (shouldBeConnected);
+    unconfirmed.clear();
 
     // Nobody answers a dropped connection's requests: kept, they would be
     // resent into the void and hold a running transfer until "Cancel".
@@ -130,7 +133,10 @@ void OscCom::sendParameter (const Cparam& param) noexcept
 
     const int size = OscMessages::buildParameter (param, parameterBuffer, parameterBufferSize);
     if (size > 0 && isConnected())
+    {
         connection.sendBytes (parameterBuffer, size);
+        unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+    }
 }
 
 void OscCom::sendParameterNow (const Cparam& param)
@@ -400,7 +406,10 @@ void OscCom::dispatch (const char* data, int size, const juce::String& sender)
 
     // Once connected only the mixer itself may change the tree.
     if (sender == connection.getRemoteHost())
+    {
+        checkUnconfirmedEdits();
         dispatchConnected (data, size);
+    }
 }
 
 void OscCom::dispatchConnected (const char* data, int size)
@@ -490,7 +499,89 @@ void OscCom::dispatchStatus (const char* data, int size)
 //==============================================================================
 void OscCom::applyPacket (const char* data, int size) noexcept
 {
-    OscMessages::apply (root, data, size, OscMessages::Origin::mixer);
+    OscMessages::apply (root, data, size, OscMessages::Origin::mixer, this);
+}
+
+//==============================================================================
+void OscCom::checkUnconfirmedEdits()
+{
+    for (const auto* param : unconfirmed.heard (juce::Time::getMillisecondCounter()))
+    {
+        // The mixer answers a parameter's address without arguments with its
+        // value, which accept() weighs against the edit.
+        const juce::ScopedLock lock (connection.getSendLock());
+        const int size = OscMessages::buildCommand (param->path, checkBuffer, commandBufferSize);
+        if (size > 0)
+            connection.sendBytes (checkBuffer, size);
+    }
+}
+
+bool OscCom::accept (Cparam& param, int index, const char* text) noexcept
+{
+    UnconfirmedEdits::Value value { index, {} };
+    if (text != nullptr)
+        value = { 0, std::string (text, strnlen (text, (size_t) juce::jmax (0, param.maxIndex))) };
+
+    switch (unconfirmed.reported (param, value, juce::Time::getMillisecondCounter()))
+    {
+        case UnconfirmedEdits::Verdict::apply:
+            return true;
+        case UnconfirmedEdits::Verdict::keep:
+            return false;
+        case UnconfirmedEdits::Verdict::sendAgain:
+            sendParameter (param);
+            return false;
+        case UnconfirmedEdits::Verdict::askUser:
+            askAboutConflict (param);
+            return false;
+    }
+    return true;
+}
+
+void OscCom::askAboutConflict (Cparam& param)
+{
+    auto* box = questions.load();
+    const auto mixerValue = unconfirmed.mixerValue (param);
+    if (box == nullptr || ! mixerValue)
+    {
+        conflictAnswered (param, false);
+        return;
+    }
+
+    char here[Cparam::displayCapacity], there[Cparam::displayCapacity];
+    param.formatValue (here);
+    if (param.isTextKind())
+        juce::String (mixerValue->text).copyToUTF8 (there, sizeof (there));
+    else
+        param.formatIndex (mixerValue->index, there);
+
+    const auto message = std::string ("While the mixer could not be heard, ") + param.path + " was changed here (to "
+                       + juce::String (here).trim().toStdString() + ") and on the mixer as well (to "
+                       + juce::String (there).trim().toStdString() + "). Which value stays?";
+
+    auto weak = self;
+    box->ask (QuestionBox::Icon::question, "Changed on the mixer as well", message,
+              { "Keep the editor's value", "Take the mixer's value" }, [weak, &param] (int choice) {
+                  if (auto* com = weak.get())
+                      com->conflictAnswered (param, choice == 0);
+              });
+}
+
+void OscCom::conflictAnswered (Cparam& param, bool keepEditorsValue)
+{
+    const auto mixerValue = unconfirmed.mixerValue (param);
+    const auto* next = unconfirmed.answered (param);
+
+    if (keepEditorsValue)
+        param.announce(); // sent as an edit, and confirmed as one
+    else if (mixerValue && param.isTextKind())
+        param.setTextFromMixer (mixerValue->text.c_str());
+    else if (mixerValue)
+        param.setIndexFromMixer (mixerValue->index);
+
+    // Tree nodes are never const; the rules only look at them.
+    if (next != nullptr)
+        askAboutConflict (const_cast<Cparam&> (*next));
 }
 
 } // namespace orva

@@ -2,7 +2,9 @@
 
 #include "DatagramReceiver.h"
 #include "MeterStore.h"
+#include "OscMessages.h"
 #include "UdpConnection.h"
+#include "UnconfirmedEdits.h"
 #include "model/MixerLink.h"
 
 #include <atomic>
@@ -15,6 +17,7 @@ namespace orva
 class Cnode;
 class CmessageQueue;
 class OscComListener;
+class QuestionBox;
 
 /** The editor's side of the conversation with one mixer.
 
@@ -23,10 +26,13 @@ class OscComListener;
     connection state, keeps the outstanding requests and recognises their
     answers, and writes received values into the mixer tree for the change
     queue. While connected only the connected mixer's datagrams count; while
-    not, discovery and status replies are taken from any host.
+    not, discovery and status replies are taken from any host. Edits that a
+    silence of the mixer may have swallowed are checked when it is heard
+    again (UnconfirmedEdits).
 */
 class OscCom : public MixerLink,
-               public DatagramReceiver
+               public DatagramReceiver,
+               private OscMessages::ValueFilter
 {
 public:
     static constexpr int parameterBufferSize = 1500;
@@ -44,6 +50,12 @@ public:
     /** Where received datagrams go before dispatch; null dispatches them on
         the receiving thread. The application puts the message thread here. */
     void setHandOver (DatagramReceiver* handOver) noexcept { handOverTarget.store (handOver); }
+
+    /** Where an edit made while the mixer was silent, that the mixer changed
+        as well meanwhile, is put to the user; without one the mixer's value
+        is taken, as it always was. Answers may come on any thread. */
+    void setQuestions (QuestionBox* box) noexcept { questions.store (box); }
+    const UnconfirmedEdits& getUnconfirmedEdits() const noexcept { return unconfirmed; }
 
     void setConnected (bool shouldBeConnected) noexcept;
     bool isConnected() const noexcept override { return connected.load(); }
@@ -140,6 +152,13 @@ private:
     void dispatchInfo (const char* data, int size);
     void dispatchStatus (const char* data, int size);
 
+    /** The mixer was heard: after a silence, asks it for every edit that
+        may have been lost. */
+    void checkUnconfirmedEdits();
+    bool accept (Cparam& param, int index, const char* text) noexcept override;
+    void askAboutConflict (Cparam& param);
+    void conflictAnswered (Cparam& param, bool keepEditorsValue);
+
     /** One outstanding request and its resend schedule. */
     struct Request
     {
@@ -164,6 +183,8 @@ private:
     UdpConnection connection;
     const int port;
     std::atomic<bool> connected { false };
+    UnconfirmedEdits unconfirmed;
+    std::atomic<QuestionBox*> questions { nullptr };
 
     juce::CriticalSection requestLock;
     std::vector<Request> requests;  // oldest first
@@ -174,7 +195,13 @@ private:
     char requestBuffer[requestBufferSize];
     juce::WaitableEvent replyEvent;
     char commandBuffer[commandBufferSize];
+    char checkBuffer[commandBufferSize];
 
+    // Made once here: answers to questions come on the message thread, and
+    // the references handed to them are copied on the queue thread.
+    juce::WeakReference<OscCom> self;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (OscCom)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)
 };
 

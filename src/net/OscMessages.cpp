@@ -27,25 +27,38 @@ namespace
             stream << param.normalizedValue();
     }
 
-    void assign (Cparam& param, const osc::ReceivedMessageArgument& argument, OscMessages::Origin origin)
+    void assign (Cparam& param, const osc::ReceivedMessageArgument& argument, OscMessages::Origin origin,
+                 OscMessages::ValueFilter* filter)
     {
         const bool fromMixer = origin == OscMessages::Origin::mixer;
 
         switch (argument.TypeTag())
         {
             case osc::INT32_TYPE_TAG:
-                if (fromMixer) param.setIndexFromMixer (argument.AsInt32Unchecked());
-                else           param.setIndex (argument.AsInt32Unchecked());
+            {
+                const int index = argument.AsInt32Unchecked();
+                if (filter != nullptr && ! filter->accept (param, param.law().clamp (index), nullptr))
+                    break;
+                if (fromMixer) param.setIndexFromMixer (index);
+                else           param.setIndex (index);
                 break;
+            }
 
             case osc::FLOAT_TYPE_TAG:
-                if (fromMixer) param.setNormalizedFromMixer (argument.AsFloatUnchecked());
-                else           param.setIndex (OscMessages::indexForNormalized (param, argument.AsFloatUnchecked()));
+            {
+                const float normalized = argument.AsFloatUnchecked();
+                if (filter != nullptr && ! filter->accept (param, OscMessages::indexForNormalized (param, normalized), nullptr))
+                    break;
+                if (fromMixer) param.setNormalizedFromMixer (normalized);
+                else           param.setIndex (OscMessages::indexForNormalized (param, normalized));
                 break;
+            }
 
             default: // 's'; the caller stops at every other tag
             {
                 const char* text = argument.AsString();
+                if (filter != nullptr && param.isTextKind() && ! filter->accept (param, 0, text))
+                    break;
                 if (fromMixer) param.setTextFromMixer (text);
                 else           param.setText (text, (int) std::strlen (text));
                 break;
@@ -106,7 +119,8 @@ namespace
         return tag == osc::INT32_TYPE_TAG || tag == osc::FLOAT_TYPE_TAG || tag == osc::STRING_TYPE_TAG;
     }
 
-    void assignArguments (Cnode& target, const osc::ReceivedMessage& message, OscMessages::Origin origin)
+    void assignArguments (Cnode& target, const osc::ReceivedMessage& message, OscMessages::Origin origin,
+                          OscMessages::ValueFilter* filter)
     {
         auto argument = message.ArgumentsBegin();
         const auto end = message.ArgumentsEnd();
@@ -114,7 +128,7 @@ namespace
         if (target.isParameter())
         {
             if (argument != end && isValueTag (argument->TypeTag()))
-                assign (static_cast<Cparam&> (target), *argument, origin);
+                assign (static_cast<Cparam&> (target), *argument, origin, filter);
             return;
         }
 
@@ -125,7 +139,7 @@ namespace
             if (! isValueTag (argument->TypeTag()))
                 return;
 
-            assign (static_cast<Cparam&> (*child), *argument, origin);
+            assign (static_cast<Cparam&> (*child), *argument, origin, filter);
         }
     }
 }
@@ -227,7 +241,7 @@ int OscMessages::addressLength (const char* data, int size) noexcept
     return n;
 }
 
-Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origin) noexcept
+Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origin, ValueFilter* filter) noexcept
 {
     int start = 0;
     while (start < size && data[start] == ' ')
@@ -258,7 +272,7 @@ Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origi
             return nullptr;
 
         const osc::ReceivedMessage message (packet);
-        assignArguments (*target, message, origin);
+        assignArguments (*target, message, origin, filter);
     }
     catch (const osc::Exception&)
     {

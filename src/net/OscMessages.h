@@ -25,10 +25,22 @@ public:
     static int buildStrings (const char* address, const char* const* strings, int count,
                              char* buffer, int capacity) noexcept;
 
+    /** Decides value by value whether a received value is stored. */
+    class ValueFilter
+    {
+    public:
+        virtual ~ValueFilter() = default;
+        /** index is the index the value would be stored as (clamped); text
+            the text for a Text parameter, otherwise null. */
+        virtual bool accept (Cparam& param, int index, const char* text) noexcept = 0;
+    };
+
     /** Looks the message's address up below root and assigns its arguments in
-        order. Returns the node found, or null when the address is unknown or
-        the datagram is not a message to apply. Never throws. */
-    static Cnode* apply (Cnode& root, const char* data, int size, Origin origin) noexcept;
+        order, each one only if filter (when given) accepts it. Returns the
+        node found, or null when the address is unknown or the datagram is not
+        a message to apply. Never throws. */
+    static Cnode* apply (Cnode& root, const char* data, int size, Origin origin,
+                         ValueFilter* filter = nullptr) noexcept;
 
     /** True when every argument of the message lies inside the datagram.
         oscpack notices a blob that claims more bytes than there are, but

@@ -63,6 +63,7 @@ bool InitFile::readInitFile()
     // from this state, before any mixer is involved.
     Cnode* current = &root;
     linesAccepted = true;
+    int linesApplied = 0;
     const char* data = content.data();
     const int length = (int) content.size();
 
@@ -76,11 +77,22 @@ bool InitFile::readInitFile()
             ++position;
 
         const int lineLength = std::min (position - start, (int) Cnode::lineCapacity);
-        if (lineLength > 0 && ! Cnode::applyLine (data + start, lineLength, &root, current))
+        int first = start;
+        while (first < start + lineLength && data[first] == ' ')
+            ++first;
+        if (first == start + lineLength || data[first] == '#')
+            continue;
+
+        if (Cnode::applyLine (data + start, lineLength, &root, current))
+            ++linesApplied;
+        else
             linesAccepted = false;
     }
 
-    return true;
+    // An empty or garbled file (a crash that left it truncated, a disk
+    // error) would leave the whole tree at its built values, which are no
+    // show at all: every strip muted. It counts as no file.
+    return linesApplied > 0;
 }
 
 std::string InitFile::text() const
@@ -102,10 +114,28 @@ bool InitFile::resetToDefaults()
 
 void InitFile::loadAtStart()
 {
+    keptAs = juce::File();
+
     if (! readInitFile())
+    {
+        if (getFile().existsAsFile())
+            keepUnreadableFile();
         resetToDefaults();
+    }
 
     announceNamesAndColours();
+}
+
+void InitFile::keepUnreadableFile()
+{
+    const auto file = getFile();
+    const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
+    const auto aside = file.getSiblingFile (juce::String (fileName) + ".unreadable-" + stamp).getNonexistentSibling();
+
+    // Copied where it cannot be moved, so that the defaults written next
+    // still leave it somewhere.
+    if (file.moveFileTo (aside) || file.copyFileTo (aside))
+        keptAs = aside;
 }
 
 void InitFile::announceNamesAndColours()

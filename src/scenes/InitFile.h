@@ -34,8 +34,9 @@ public:
 
     //==============================================================================
     /** Applies every line of an existing init file; false when there is none
-        (or it is a directory, or cannot be read). Lines that do not resolve
-        or read are skipped; allLinesAccepted() tells afterwards. */
+        (or it is a directory, or cannot be read, or not one of its lines
+        sets anything: empty or garbled). Lines that do not resolve or read
+        are skipped; allLinesAccepted() tells afterwards. */
     bool readInitFile();
     bool allLinesAccepted() const noexcept { return linesAccepted; }
 
@@ -49,15 +50,24 @@ public:
     bool resetToDefaults();
 
     /** Start-up: the init file, or the defaults written as a new one; then
-        every strip's name and colour is announced for the GUI to show. */
+        every strip's name and colour is announced for the GUI to show. A
+        file that is there but cannot be read is moved aside first. */
     void loadAtStart();
+
+    /** Where loadAtStart moved an init file that it could not read (a file
+        that does not exist when it found none or read it). */
+    juce::File unreadableFileKeptAs() const { return keptAs; }
 
 private:
     void announceNamesAndColours();
+    /** Moves the unreadable file out of the way under a name of its own,
+        so that the defaults written now do not replace it. */
+    void keepUnreadableFile();
 
     Croot& root;
     juce::File directory;
     bool linesAccepted = true;
+    juce::File keptAs;
 };
 
 } // namespace orva

@@ -1,11 +1,46 @@
 #include "EditorFixture.h"
 
+#include <csignal>
+
 namespace orva::test
 {
 
 namespace
 {
     using namespace std::chrono_literals;
+
+    /** Clicks the mute switch of input strip n (0 = the first) in the main
+        window, as the fader section lays the strips out; true once the
+        switch is drawn anew (the editor has taken the click). */
+    bool clickMute (XSession& x, XWindowId window, int n)
+    {
+        constexpr int stripWidth = 47, stripsTop = 342, stripHeight = 370;
+        const auto g = x.geometry (window);
+        const XSession::Rect button { g.x + 1 + stripWidth * n + 3, g.y + stripsTop + stripHeight - 44, 42, 24 };
+        const int cx = button.x + button.width / 2, cy = button.y + button.height / 2;
+
+        // The pointer rests on the switch first, so that only the click
+        // itself changes its picture.
+        x.focus (window);
+        x.moveTo (cx, cy);
+        auto before = x.capture (button);
+        XSession::waitUntil ([&] {
+            const auto now = x.capture (button);
+            return std::exchange (before, now) == now;
+        }, std::chrono::seconds (5));
+        x.click (cx, cy);
+        return XSession::waitUntil ([&] { return x.capture (button) != before; }, std::chrono::seconds (10));
+    }
+
+    /** Files in dir whose names begin with prefix. */
+    std::vector<std::filesystem::path> filesStartingWith (const std::filesystem::path& dir, const std::string& prefix)
+    {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator (dir))
+            if (entry.path().filename().string().rfind (prefix, 0) == 0)
+                found.push_back (entry.path());
+        return found;
+    }
 }
 
 using MainWindowTest = EditorFixture;
@@ -127,6 +162,80 @@ TEST_F (MainWindowTest, AKeysFileItCouldNotReadIsLeftAsItWas)
     ASSERT_TRUE (waitForMainWindow()) << describe();
     EXPECT_EQ (closeEditor(), 0) << describe();
     EXPECT_EQ (readFile (keysFile().string()), edited);
+}
+
+TEST_F (MainWindowTest, OfflineEditsAreWrittenWhenTheySettleAndOnTermAndHangUp)
+{
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << describe();
+    ASSERT_TRUE (XSession::waitUntil ([&] { return initLine ("ch/01/mix").rfind ("ON ", 0) == 0; }, 10s)) << describe();
+
+    // A mute switched offline is in the init file a moment later, with the
+    // editor still running: a crash or a lost display loses no more.
+    ASSERT_TRUE (clickMute (x, *mainWindow, 0)) << describe();
+    EXPECT_TRUE (XSession::waitUntil ([&] { return initLine ("ch/01/mix").rfind ("OFF ", 0) == 0; }, 15s))
+        << initLine ("ch/01/mix") << "\n" << describe();
+
+    // A logout (SIGTERM) or a closed terminal (SIGHUP) right after an edit:
+    // the editor ends as Ctrl+Q ends it, the edit written.
+    int strip = 1;
+    for (const int signal : { SIGTERM, SIGHUP })
+    {
+        SCOPED_TRACE (signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        if (strip > 1)
+        {
+            ASSERT_TRUE (startEditor());
+            ASSERT_TRUE (waitForMainWindow()) << describe();
+        }
+        const auto path = "ch/0" + std::to_string (strip + 1) + "/mix";
+        ASSERT_EQ (initLine (path).rfind ("ON ", 0), 0u) << initLine (path);
+
+        ASSERT_TRUE (clickMute (x, *mainWindow, strip)) << describe();
+        ASSERT_EQ (kill (editor.pid(), signal), 0);
+        EXPECT_EQ (editor.waitForExit (15s), 0) << describe();
+        EXPECT_EQ (initLine (path).rfind ("OFF ", 0), 0u) << initLine (path);
+        EXPECT_EQ (initLine ("ch/01/mix").rfind ("OFF ", 0), 0u) << "kept from the first edit";
+        ++strip;
+    }
+}
+
+TEST_F (MainWindowTest, AnUnreadableInitFileStartsTheDefaultsIsKeptAsItWasAndIsReportedOnce)
+{
+    static const char bytes[] = "\0\x7f\xfe\xff zz9 qq \x01\x02 \x1b[0m\0\0ORV\xc3\n\xff\xfe";
+    const std::string garbled (bytes, sizeof (bytes) - 1);
+    for (const auto& content : { std::string(), garbled })
+    {
+        SCOPED_TRACE (content.empty() ? "empty" : "garbled");
+        std::filesystem::remove_all (dataDir());
+        std::filesystem::create_directories (dataDir());
+        ASSERT_TRUE (writeFile (initFile().string(), content));
+
+        ASSERT_TRUE (startEditor());
+        ASSERT_TRUE (waitForMainWindow()) << describe();
+        auto warning = x.waitForWindow ("Settings could not be read", 10s);
+        ASSERT_TRUE (warning) << describe();
+        x.focus (*warning);
+        x.key ("Return");
+        EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Settings could not be read"); }, 5s));
+
+        // The user's file is still there, as it was, beside the new one.
+        const auto kept = filesStartingWith (dataDir(), "ORVAEdit.init.unreadable-");
+        ASSERT_EQ (kept.size(), 1u);
+        EXPECT_EQ (readFile (kept[0].string()), content);
+
+        // The defaults, not the tree as it was built: nothing muted, and
+        // they are what goes back into the file at exit.
+        EXPECT_EQ (closeEditor(), 0) << describe();
+        for (const auto* path : { "ch/01/mix", "ch/16/mix", "lr/mix" })
+            EXPECT_EQ (initLine (path).rfind ("ON ", 0), 0u) << path << " " << initLine (path);
+
+        // Said once: the next start reads the new file without a word.
+        ASSERT_TRUE (startEditor());
+        ASSERT_TRUE (waitForMainWindow()) << describe();
+        EXPECT_FALSE (x.waitForWindow ("Settings could not be read", 3s));
+        EXPECT_EQ (closeEditor(), 0) << describe();
+        EXPECT_EQ (filesStartingWith (dataDir(), "ORVAEdit.init.unreadable-").size(), 1u);
+    }
 }
 
 } // namespace orva::test

@@ -127,6 +127,7 @@ struct EditorStack
         queue.setLink (&com);
         meters.setReceiver (&meterRecords);
         com.setListener (&manager);
+        com.setQuestions (&questions);
         loop.setDispatcher (&com);
         loop.setRecordHandler ([this] (const ChangeMessage& m) { manager.handleChange (m); });
         com.setHandOver (&loop);
@@ -142,6 +143,7 @@ struct EditorStack
         firmware.stopThread (10000);
         com.setHandOver (nullptr);
         com.setListener (nullptr);
+        com.setQuestions (nullptr);
         loop.sync();
         queue.stopThread (2000);
         // What the queue handed over before it stopped runs now, and nothing

@@ -252,6 +252,37 @@ TEST (InitFileTest, StartWithAFileReadsIt)
     EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/config"), "\"Kick\" 5"), "");
     EXPECT_FALSE (root->channels[1]->config->name->isValid()) << "no defaults on top of the file";
     EXPECT_EQ (fileText (init.getFile()), content) << "read, not rewritten";
+    EXPECT_EQ (init.unreadableFileKeptAs(), juce::File());
+}
+
+TEST (InitFileTest, AFileWithNothingToReadIsKeptAsideAndTheDefaultsTakeItsPlace)
+{
+    static const char garbage[] = "\0\x7f\xfe\xff zz9 qq\x01\x02\n\x1b[0m\0ORV\xc3";
+    const std::string cases[] = { "", "\r\n\n  \n", "# only a comment\n", std::string (garbage, sizeof (garbage) - 1) };
+
+    for (const auto& content : cases)
+    {
+        SCOPED_TRACE (testing::PrintToString (content));
+        TempDirectory dir;
+        auto root = buildMixerTree();
+        // (replaceWithData deletes the file for no data.)
+        ASSERT_TRUE (dir["ORVAEdit.init"].create());
+        ASSERT_TRUE (content.empty() || dir["ORVAEdit.init"].replaceWithData (content.data(), content.size()));
+
+        InitFile init (*root, dir.get());
+        EXPECT_FALSE (init.readInitFile());
+        init.loadAtStart();
+
+        // Not the tree as built, whose strips and main are all muted.
+        EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/mix"), "ON -oo ON 0"), "");
+        EXPECT_EQ (mismatch (*root->findAddress ("/lr/mix"), "ON -oo"), "");
+        EXPECT_EQ (fileText (init.getFile()), init.text());
+
+        const auto kept = init.unreadableFileKeptAs();
+        EXPECT_TRUE (kept.getFileName().startsWith ("ORVAEdit.init.unreadable-")) << kept.getFullPathName();
+        EXPECT_EQ (kept.getParentDirectory(), dir.get());
+        EXPECT_EQ (fileText (kept), content);
+    }
 }
 
 TEST (InitFileTest, ADirectoryOrAnUnwritablePlaceIsNoInitFile)

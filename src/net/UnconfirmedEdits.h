@@ -1,0 +1,107 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orva
+{
+
+class Cparam;
+
+/** Edits that may not have reached the mixer.
+
+    UDP loses datagrams without a word: an edit sent while the link was down
+    never arrived, the editor went on showing it, and the background refresh
+    later put the mixer's old value back on screen. So every edit sent counts
+    as unconfirmed until the mixer has been heard for a while after it
+    without a silence in between. When the mixer is heard again after a
+    silence, each edit still unconfirmed is checked against what the mixer
+    then reports for it: the edited value confirms it, the value from before
+    the edit means the edit was lost (it is sent again, the last value of the
+    parameter), and any other value means someone else changed it meanwhile,
+    which is for the user to decide rather than for either side to overwrite.
+
+    Only the rules live here; the caller sends and asks. Times are passed in
+    (milliseconds of a monotonic clock) so that the rules can be exercised
+    without waiting. Any thread may call; calls never call back.
+*/
+class UnconfirmedEdits
+{
+public:
+    /** A gap this long between two datagrams from the mixer is a silence:
+        meters alone arrive every 50 or 100 ms. */
+    static constexpr juce::uint32 silenceMs = 500;
+    /** An edit counts as arrived once the mixer has been heard this long
+        after it without a silence. */
+    static constexpr juce::uint32 confirmMs = 300;
+    /** How soon a check that went unanswered is asked again. */
+    static constexpr juce::uint32 checkAgainMs = 500;
+
+    /** A value as the mixer and the editor hold it: the index, or the text of
+        a Text parameter. */
+    struct Value
+    {
+        int index = 0;
+        std::string text;
+
+        bool operator== (const Value&) const = default;
+        static Value of (const Cparam& param);
+    };
+
+    enum class Verdict
+    {
+        apply,      ///< take the mixer's value, as always
+        keep,       ///< keep the editor's value; nothing to do now
+        sendAgain,  ///< the edit was lost: send the editor's value again
+        askUser     ///< both sides changed it: ask which one stays
+    };
+
+    /** An edit of param has just been sent to the mixer. */
+    void sent (const Cparam& param, juce::uint32 now);
+    /** A datagram from the mixer has arrived. Returns the parameters whose
+        value is to be asked of the mixer now. */
+    std::vector<const Cparam*> heard (juce::uint32 now);
+    /** The mixer reports value for param: what to do with it. */
+    Verdict reported (const Cparam& param, const Value& value, juce::uint32 now);
+    /** The user has answered the question about param (askUser); returns the
+        next parameter to ask about, if another conflict waits. */
+    const Cparam* answered (const Cparam& param);
+
+    /** What the mixer was last heard to hold for param. */
+    std::optional<Value> mixerValue (const Cparam& param) const;
+    bool isUnconfirmed (const Cparam& param) const;
+    /** Forgets everything: a new connection, or none. */
+    void clear();
+
+private:
+    enum class State
+    {
+        sent,       // on its way, confirmed by the mixer's traffic after it
+        checking,   // a silence came between: the mixer's report decides
+        asking,     // the user is being asked
+        waiting     // to be asked once the open question is answered
+    };
+
+    struct Edit
+    {
+        Value value;
+        std::optional<Value> before; // the mixer's value before the edit, when known
+        State state = State::sent;
+        juce::uint32 time = 0;       // of the send, or of the last check
+    };
+
+    Verdict check (const Cparam& param, Edit& edit, const Value& reported, juce::uint32 now);
+
+    mutable std::mutex lock;
+    std::unordered_map<const Cparam*, Edit> edits;
+    std::unordered_map<const Cparam*, Value> known; // what the mixer was last heard to hold
+    std::optional<juce::uint32> lastHeard;
+    bool questionOpen = false;
+};
+
+} // namespace orva

@@ -1,0 +1,167 @@
+#include "net/UnconfirmedEdits.h"
+
+#include "model/Cchannel.h"
+#include "model/Cchconfig.h"
+#include "model/Cchmix.h"
+#include "model/Cparam.h"
+#include "model/Croot.h"
+#include "model/MixerTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace orva::test
+{
+
+namespace
+{
+    using Verdict = UnconfirmedEdits::Verdict;
+    using Value = UnconfirmedEdits::Value;
+
+    /** The rules on a real tree, the clock in the test's hand: the mixer's
+        meters every 50 ms while the link is up. */
+    class UnconfirmedEditsTest : public ::testing::Test
+    {
+    protected:
+        /** The mixer heard every 50 ms from..to (inclusive); the checks asked for. */
+        std::vector<const Cparam*> meters (juce::uint32 from, juce::uint32 to)
+        {
+            std::vector<const Cparam*> checks;
+            for (auto t = from; t <= to; t += 50)
+                for (auto* p : edits.heard (t))
+                    checks.push_back (p);
+            return checks;
+        }
+
+        /** The mixer reports the value the editor now holds for p (or index). */
+        Verdict report (Cparam& p, int index, juce::uint32 now) { return edits.reported (p, { index, {} }, now); }
+
+        /** An edit as the queue sends it: stored, then sent. */
+        void edit (Cparam& p, int index, juce::uint32 now)
+        {
+            p.setIndex (index);
+            edits.sent (p, now);
+        }
+
+        void rename (Cparam& p, const char* text, juce::uint32 now)
+        {
+            p.setText (text, (int) std::strlen (text));
+            edits.sent (p, now);
+        }
+
+        std::unique_ptr<Croot> root = buildMixerTree();
+        Cparam& fader = *root->channels[0]->mix->fader;
+        Cparam& mute = *root->channels[1]->mix->on;
+        Cparam& name = *root->channels[2]->config->name;
+        UnconfirmedEdits edits;
+    };
+}
+
+TEST_F (UnconfirmedEditsTest, OverALinkThatStaysUpEditsAreConfirmedByTheTrafficAfterThem)
+{
+    meters (0, 1000);
+    EXPECT_EQ (report (fader, 100, 1000), Verdict::apply) << "nothing unconfirmed: the mixer's word stands";
+
+    edit (fader, 600, 1010);
+    EXPECT_TRUE (edits.isUnconfirmed (fader));
+    EXPECT_TRUE (meters (1050, 1250).empty());
+    EXPECT_TRUE (edits.isUnconfirmed (fader)) << "heard too soon after the edit to count";
+    EXPECT_TRUE (meters (1300, 2000).empty()) << "no checks without a silence";
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (edits.mixerValue (fader)->index, 600) << "what the mixer holds now";
+
+    // Another client moves it while an edit is on its way: as before, the
+    // mixer's report is taken.
+    edit (fader, 700, 2010);
+    EXPECT_EQ (report (fader, 650, 2020), Verdict::apply);
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+}
+
+TEST_F (UnconfirmedEditsTest, AfterASilenceEachLostEditIsCheckedAndSentAgainWithItsLastValue)
+{
+    meters (0, 1000);
+    report (fader, 100, 1000);
+    report (mute, 1, 1000);
+
+    // One edit just before the link went (no meters after it), one during
+    // the silence, moved twice; a third parameter the mixer never reported.
+    edit (mute, 0, 1020);
+    edit (fader, 300, 2000);
+    edit (fader, 400, 3000);
+    rename (name, "Kick", 3100);
+
+    auto checks = meters (6000, 6000);
+    std::sort (checks.begin(), checks.end());
+    std::vector<const Cparam*> expected { &fader, &mute, &name };
+    std::sort (expected.begin(), expected.end());
+    EXPECT_EQ (checks, expected);
+
+    // The mixer still holds what it had: the edits were lost.
+    EXPECT_EQ (report (fader, 100, 6010), Verdict::sendAgain);
+    EXPECT_EQ (report (mute, 1, 6010), Verdict::sendAgain);
+    // One that did arrive is confirmed by the report.
+    EXPECT_EQ (edits.reported (name, Value::of (name), 6010), Verdict::apply);
+    EXPECT_FALSE (edits.isUnconfirmed (name));
+
+    // Sent again, they count as fresh edits: confirmed by the traffic after.
+    edits.sent (fader, 6011);
+    edits.sent (mute, 6011);
+    EXPECT_TRUE (meters (6050, 6400).empty());
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_FALSE (edits.isUnconfirmed (mute));
+    EXPECT_EQ (edits.mixerValue (fader)->index, 400);
+}
+
+TEST_F (UnconfirmedEditsTest, ACheckThatGoesUnansweredIsAskedAgainWhileTheMixerIsHeard)
+{
+    meters (0, 1000);
+    edit (fader, 300, 1500);
+
+    EXPECT_EQ (meters (5000, 5000), std::vector<const Cparam*> { &fader });
+    EXPECT_TRUE (meters (5050, 5450).empty());
+    EXPECT_EQ (meters (5500, 5500), std::vector<const Cparam*> { &fader });
+
+    // An edit made while the check is out keeps it a check: the answer may
+    // be of the time before it.
+    edit (fader, 350, 5520);
+    EXPECT_TRUE (meters (5550, 5950).empty());
+    EXPECT_TRUE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (report (fader, 350, 5960), Verdict::apply);
+}
+
+TEST_F (UnconfirmedEditsTest, AValueTheMixerChangedMeanwhileIsPutToTheUserOneQuestionAtATime)
+{
+    meters (0, 1000);
+    report (fader, 100, 1000);
+    report (mute, 1, 1000);
+
+    edit (fader, 300, 2000);
+    edit (mute, 0, 2000);
+    rename (name, "Kick", 2000); // the mixer's value before it is not known
+    meters (5000, 5000);
+
+    // Another client set both to something else meanwhile.
+    EXPECT_EQ (report (fader, 200, 5010), Verdict::askUser);
+    EXPECT_EQ (report (mute, 1, 5010), Verdict::sendAgain) << "unchanged on the mixer: no question";
+    EXPECT_EQ (edits.reported (name, { 0, "Vox" }, 5010), Verdict::keep) << "waits for the open question";
+
+    // Reports while the question is open leave the editor's value alone,
+    // and the newest is the mixer's value to take.
+    EXPECT_EQ (report (fader, 250, 5100), Verdict::keep);
+    EXPECT_EQ (edits.mixerValue (fader)->index, 250);
+
+    EXPECT_EQ (edits.answered (fader), &name);
+    EXPECT_EQ (edits.answered (name), nullptr);
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_FALSE (edits.isUnconfirmed (name));
+
+    // A new connection starts with nothing unconfirmed and nothing known.
+    edit (fader, 500, 6000);
+    edits.clear();
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_FALSE (edits.mixerValue (fader));
+}
+
+} // namespace orva::test
