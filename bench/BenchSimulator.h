@@ -4,10 +4,10 @@
 // the mixer simulator on a free loopback port and the editor's transport
 // connected to it. Run them inside a private network namespace.
 #include "model/ChangeMessage.h"
-#include "model/CmessageQueue.h"
-#include "model/Croot.h"
+#include "model/ChangeQueue.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
-#include "net/OscCom.h"
+#include "net/MixerConnection.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>
@@ -67,10 +67,10 @@ struct BenchConnection
 
     BenchSimulator sim;
     NullSink gui;
-    CmessageQueue queue { gui };
-    std::unique_ptr<Croot> tree = buildMixerTree();
+    ChangeQueue queue { gui };
+    std::unique_ptr<MixerRoot> tree = buildMixerTree();
     MeterStore meters;
-    OscCom com;
+    MixerConnection com;
 };
 
 } // namespace orva::bench

@@ -9,10 +9,10 @@
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Page.h"
 #include "controls/Palette.h"
-#include "controls/gMeter.h"
-#include "controls/xFader.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "controls/LevelMeter.h"
+#include "controls/LinearFader.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ namespace
         {
             for (int i = 0; i < meterCount; ++i)
             {
-                auto m = std::make_unique<gMeter> (gMeter::level, 2);
+                auto m = std::make_unique<LevelMeter> (LevelMeter::level, 2);
                 m->setBounds (i * 40, 0, 40, 200);
                 addAndMakeVisible (*m);
                 meters.push_back (std::move (m));
@@ -67,7 +67,7 @@ namespace
             return dirty;
         }
 
-        std::vector<std::unique_ptr<gMeter>> meters;
+        std::vector<std::unique_ptr<LevelMeter>> meters;
     };
 
     struct Environment
@@ -163,15 +163,15 @@ namespace
     {
         environment();
         auto root = buildMixerTree();
-        std::vector<Cparam*> params;
+        std::vector<Parameter*> params;
         collectParameters (*root, params);
 
         const auto count = (size_t) state.range (0);
         Page page;
-        std::vector<std::unique_ptr<xFader>> faders;
+        std::vector<std::unique_ptr<LinearFader>> faders;
         for (size_t i = 0; i < count && i < params.size(); ++i)
         {
-            faders.push_back (std::make_unique<xFader>());
+            faders.push_back (std::make_unique<LinearFader>());
             faders.back()->bind (params[i]);
             page.getControls().add (*faders.back());
         }

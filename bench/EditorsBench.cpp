@@ -4,16 +4,16 @@
 // band repaints the thumbnail of its strip, and a scene load can touch all
 // 21 strips at once.
 
-#include "editors/Cdyngraph.h"
-#include "editors/CeqCurve.h"
+#include "editors/DynamicsCurveView.h"
+#include "editors/EqCurveView.h"
 #include "editors/DynamicsSection.h"
 #include "editors/EqResponse.h"
 #include "editors/EqSection.h"
 #include "editors/TransferCurve.h"
-#include "model/Cchannel.h"
-#include "model/Cchpeq.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
+#include "model/Strip.h"
+#include "model/StripEq.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 
@@ -88,10 +88,10 @@ static void BM_EqCurvePaint (benchmark::State& state)
     root->channels[21]->eq->on->setIndex (1);
 
     const int width = (int) state.range (0), height = (int) state.range (1);
-    CeqCurve curve (*root);
+    EqCurveView curve (*root);
     curve.setBounds (0, 0, width, height);
     if (width <= 43)
-        curve.setFillMode (CeqCurve::fillOnly);
+        curve.setFillMode (EqCurveView::fillOnly);
     curve.showStrip (21);
 
     juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
@@ -127,7 +127,7 @@ static void BM_EqDragFrame (benchmark::State& state)
     strip.eq->on->setIndex (1);
     const float scale = (float) state.range (0);
 
-    CeqCurve curve (*root);
+    EqCurveView curve (*root);
     curve.setBounds (0, 0, 700, 180);
     curve.setHandleCount (6);
     curve.showStrip (21);
@@ -162,12 +162,12 @@ static void BM_ThumbnailsAfterSceneLoad (benchmark::State& state)
     std::vector<std::unique_ptr<juce::Component>> thumbnails;
     std::vector<int> strips;
 
-    for (int s = 0; s < Cchannel::count; ++s)
+    for (int s = 0; s < Strip::count; ++s)
     {
         if (root->channels[s]->eq != nullptr)
         {
-            auto eq = std::make_unique<CeqCurve> (*root);
-            eq->setFillMode (CeqCurve::fillOnly);
+            auto eq = std::make_unique<EqCurveView> (*root);
+            eq->setFillMode (EqCurveView::fillOnly);
             eq->setBounds (0, 0, 43, 32);
             thumbnails.push_back (std::move (eq));
             strips.push_back (s);
@@ -175,7 +175,7 @@ static void BM_ThumbnailsAfterSceneLoad (benchmark::State& state)
         for (int kind : { DynamicsSection::gateKind, DynamicsSection::compressorKind })
             if (DynamicsSection::of (*root, s, kind).exists())
             {
-                auto graph = std::make_unique<Cdyngraph> (*root, kind);
+                auto graph = std::make_unique<DynamicsCurveView> (*root, kind);
                 graph->setBounds (0, 0, 39, 32);
                 thumbnails.push_back (std::move (graph));
                 strips.push_back (s);
@@ -188,10 +188,10 @@ static void BM_ThumbnailsAfterSceneLoad (benchmark::State& state)
     for (auto _ : state)
         for (size_t i = 0; i < thumbnails.size(); ++i)
         {
-            if (auto* eq = dynamic_cast<CeqCurve*> (thumbnails[i].get()))
+            if (auto* eq = dynamic_cast<EqCurveView*> (thumbnails[i].get()))
                 eq->showStrip (strips[i]);
             else
-                static_cast<Cdyngraph*> (thumbnails[i].get())->showStrip (strips[i]);
+                static_cast<DynamicsCurveView*> (thumbnails[i].get())->showStrip (strips[i]);
             thumbnails[i]->paintEntireComponent (g, false);
         }
 

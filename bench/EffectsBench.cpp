@@ -6,13 +6,13 @@
 
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
-#include "effects/Cfxlimiter.h"
+#include "effects/LimiterPanel.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectTap.h"
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
-#include "model/Clocal.h"
-#include "model/Croot.h"
+#include "model/EffectSlot.h"
+#include "model/Parameter.h"
+#include "model/EditorState.h"
+#include "model/MixerRoot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
@@ -40,8 +40,8 @@ namespace
 
         juce::ScopedJuceInitialiser_GUI gui;
         ControlLookAndFeel lookAndFeel;
-        std::unique_ptr<Croot> root = buildMixerTree();
-        std::unique_ptr<Clocal> local = buildLocalTree();
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
+        std::unique_ptr<EditorState> local = buildLocalTree();
         EffectTap tap;
     };
 
@@ -81,7 +81,7 @@ static void BM_LimiterMeterMessage (benchmark::State& state)
     auto& e = environment();
     auto& slot = *e.root->fxUnits[0];
     slot.type->setIndex (38);
-    Cfxlimiter panel (38);
+    LimiterPanel panel (38);
     panel.bindSlot (slot, 0, 38);
 
     int16_t values[4 * EffectContent::metersPerSlot] {};

@@ -2,8 +2,8 @@
 // tree as text, and the setters, which must never allocate.
 
 #include "TreeParameters.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 
 #include <benchmark/benchmark.h>
@@ -39,8 +39,8 @@ namespace
     struct Tree
     {
         Tree() : root (buildMixerTree()) { collectParameters (*root, params); }
-        std::unique_ptr<Croot> root;
-        std::vector<Cparam*> params;
+        std::unique_ptr<MixerRoot> root;
+        std::vector<Parameter*> params;
     };
 
     Tree& tree()
@@ -66,7 +66,7 @@ namespace
     void formatEveryDisplayText (benchmark::State& state)
     {
         auto& t = tree();
-        char out[Cparam::displayCapacity];
+        char out[Parameter::displayCapacity];
         for (auto _ : state)
             for (auto* p : t.params)
                 benchmark::DoNotOptimize (p->formatValue (out));
@@ -89,7 +89,7 @@ namespace
 
     void setterWithoutSink (benchmark::State& state)
     {
-        auto* fader = static_cast<Cparam*> (tree().root->findAddress ("/ch/01/mix/fader"));
+        auto* fader = static_cast<Parameter*> (tree().root->findAddress ("/ch/01/mix/fader"));
         const long before = allocations.load();
         int i = 0;
         for (auto _ : state)
@@ -109,8 +109,8 @@ namespace
         NullSink sink;
         auto& t = tree();
         t.root->setChangeSink (&sink);
-        auto* fader = static_cast<Cparam*> (t.root->findAddress ("/ch/01/mix/fader"));
-        auto* name = static_cast<Cparam*> (t.root->findAddress ("/ch/01/config/name"));
+        auto* fader = static_cast<Parameter*> (t.root->findAddress ("/ch/01/mix/fader"));
+        auto* name = static_cast<Parameter*> (t.root->findAddress ("/ch/01/config/name"));
         const long before = allocations.load();
         int i = 0;
         for (auto _ : state)

@@ -1,6 +1,6 @@
-#include "model/CmessageQueue.h"
+#include "model/ChangeQueue.h"
 #include "model/MixerTree.h"
-#include "net/OscCom.h"
+#include "net/MixerConnection.h"
 #include "net/OscMessages.h"
 
 #include "BenchSimulator.h"
@@ -51,11 +51,11 @@ BENCHMARK (requestRoundTrip)->Unit (benchmark::kMicrosecond)->UseRealTime();
 static void receivedMessagesApplied (benchmark::State& state)
 {
     NullSink gui;
-    CmessageQueue queue (gui);
+    ChangeQueue queue (gui);
     auto tree = buildMixerTree();
     tree->setChangeSink (&queue);
     MeterStore meters;
-    OscCom com (*tree, queue, meters, freePort());
+    MixerConnection com (*tree, queue, meters, freePort());
     queue.setLink (&com);
     com.setConnected (true);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cnode.h"
-#include "model/Cparam.h"
+#include "model/TreeNode.h"
+#include "model/Parameter.h"
 
 #include <vector>
 
@@ -9,12 +9,12 @@ namespace orva::bench
 {
 
 /** Every parameter below node, in tree order. */
-inline void collectParameters (Cnode& node, std::vector<Cparam*>& out)
+inline void collectParameters (TreeNode& node, std::vector<Parameter*>& out)
 {
     for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
     {
         if (c->isParameter())
-            out.push_back (static_cast<Cparam*> (c));
+            out.push_back (static_cast<Parameter*> (c));
         else
             collectParameters (*c, out);
     }

@@ -4,7 +4,7 @@
 #include "FuzzMixer.h"
 
 #include "net/MeterStore.h"
-#include "net/OscCom.h"
+#include "net/MixerConnection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@ namespace
         orva::fuzz::FuzzMixer mixer;
         orva::MeterStore meters;
         // An unused port: whatever the tree sends back goes nowhere.
-        orva::OscCom com { *mixer.root, mixer.queue, meters, 10099 };
+        orva::MixerConnection com { *mixer.root, mixer.queue, meters, 10099 };
     };
 }
 

@@ -3,8 +3,8 @@
 // init file; the rest is the file.
 #include "FuzzMixer.h"
 
-#include "model/Cchannel.h"
-#include "model/Cfxunit.h"
+#include "model/Strip.h"
+#include "model/EffectSlot.h"
 #include "scenes/InitFile.h"
 #include "scenes/SceneFiles.h"
 
@@ -35,8 +35,8 @@ namespace
         {
             case 0:  rig.files.loadScene (file); break;
             case 1:  rig.files.loadRoutingScene (file, [] (const char*, int) { return true; }); break;
-            case 2:  rig.files.loadChannelPreset (file, *root.channels[(which / 5) % orva::Cchannel::count]); break;
-            case 3:  rig.files.loadEffectPreset (file, (which / 5) % orva::Cfxunit::count); break;
+            case 2:  rig.files.loadChannelPreset (file, *root.channels[(which / 5) % orva::Strip::count]); break;
+            case 3:  rig.files.loadEffectPreset (file, (which / 5) % orva::EffectSlot::count); break;
             default: rig.init.readInitFile(); break;
         }
     }

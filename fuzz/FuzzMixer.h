@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ChangeMessage.h"
-#include "model/CmessageQueue.h"
-#include "model/Croot.h"
+#include "model/ChangeQueue.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 
 #include <memory>
@@ -31,8 +31,8 @@ struct FuzzMixer
     }
 
     NullSink gui;
-    CmessageQueue queue { gui };
-    std::unique_ptr<Croot> root = buildMixerTree();
+    ChangeQueue queue { gui };
+    std::unique_ptr<MixerRoot> root = buildMixerTree();
 };
 
 } // namespace orva::fuzz

@@ -4,7 +4,7 @@
 #include "FuzzMixer.h"
 
 #include "net/MeterStore.h"
-#include "net/OscCom.h"
+#include "net/MixerConnection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace
 
         orva::fuzz::FuzzMixer mixer;
         orva::MeterStore meters;
-        orva::OscCom com { *mixer.root, mixer.queue, meters, 10099 };
+        orva::MixerConnection com { *mixer.root, mixer.queue, meters, 10099 };
     };
 }
 

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     static orva::fuzz::FuzzMixer mixer;
-    static orva::Cnode* inner = mixer.root->findAddress ("/ch/01");
+    static orva::TreeNode* inner = mixer.root->findAddress ("/ch/01");
 
     const auto* text = reinterpret_cast<const char*> (data);
 

@@ -1,9 +1,9 @@
 #include "ConnectPage.h"
 
 #include "DefaultLookAndFeel.h"
-#include "ZephonApplication.h"
+#include "EditorApplication.h"
 #include "controls/Palette.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 #include "model/NodeKind.h"
 #include "net/ConnectionManager.h"
 #include "net/DiscoveryScan.h"
@@ -41,7 +41,7 @@ namespace
     }
 }
 
-ConnectPage::ConnectPage (ConnectionManager& c, const Cparam* v, Cparam* name)
+ConnectPage::ConnectPage (ConnectionManager& c, const Parameter* v, Parameter* name)
     : connection (c), version (v), mixerName (name)
 {
     setSize (Layout::width, Layout::height);
@@ -120,7 +120,7 @@ void ConnectPage::setUpLabels()
     styleLabel (offlineLabel, "Offline Mixer Model:");
     styleLabel (initLabel, "Init Mixer Settings:");
     styleLabel (firmwareLabel, "Current FW Version: ");
-    styleLabel (versionLabel, juce::String ("Version ") + ZephonApplication::versionText,
+    styleLabel (versionLabel, juce::String ("Version ") + EditorApplication::versionText,
                 juce::Colour (Palette::inactiveLight));
     styleLabel (computerLabel, "This Computer");
     styleLabel (addressesLabel, "IP Address(es)");

@@ -6,7 +6,7 @@ namespace orva
 {
 
 class ConnectionManager;
-class Cparam;
+class Parameter;
 
 /** The "Connection" tab of the setup window: the mixers that answered, the
     buttons to connect, synchronise, initialise, rename and update them, the
@@ -45,7 +45,7 @@ public:
     static constexpr int ownAddressCount = 5;
 
     /** version is the connected mixer's firmware text; mixerName /-prefs/name. */
-    ConnectPage (ConnectionManager& connection, const Cparam* version, Cparam* mixerName);
+    ConnectPage (ConnectionManager& connection, const Parameter* version, Parameter* mixerName);
     ~ConnectPage() override;
 
     /** Re-reads everything the manager reports. */
@@ -76,8 +76,8 @@ private:
     juce::String cellText (int row, int column) const;
 
     ConnectionManager& connection;
-    const Cparam* version;
-    Cparam* mixerName;
+    const Parameter* version;
+    Parameter* mixerName;
 
     juce::TableListBox table { "devices", this };
     juce::TextButton connectButton { "Connect" }, rescanButton { "Rescan" }, manualIpButton { "Manual IP" },

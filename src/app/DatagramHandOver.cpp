@@ -1,6 +1,6 @@
 #include "DatagramHandOver.h"
 
-#include "net/OscCom.h"
+#include "net/MixerConnection.h"
 
 namespace orva
 {

@@ -7,7 +7,7 @@
 namespace orva
 {
 
-class OscCom;
+class MixerConnection;
 
 /** Carries each received datagram from the receive thread to the message
     thread, where the OSC dispatcher runs as the connection page expects.
@@ -19,14 +19,14 @@ public:
     DatagramHandOver() = default;
 
     /** Datagrams handed over are dispatched by com on the message thread. */
-    void setDispatcher (OscCom* com) noexcept { dispatcher = com; }
+    void setDispatcher (MixerConnection* com) noexcept { dispatcher = com; }
 
     void datagramReceived (const char* data, int size, const juce::String& sender) override;
 
 private:
     void handleMessage (const juce::Message&) override;
 
-    OscCom* dispatcher = nullptr;
+    MixerConnection* dispatcher = nullptr;
 };
 
 } // namespace orva

@@ -3,17 +3,17 @@
 #include "CommandTable.h"
 #include "PageTable.h"
 #include "WindowSet.h"
-#include "model/Caction.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchsend.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
+#include "model/MixerActions.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripSend.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
 
 namespace orva
 {
@@ -22,17 +22,17 @@ namespace
 {
     using namespace CommandTable;
 
-    constexpr int lastStrip = Cchannel::mainLR;
+    constexpr int lastStrip = Strip::mainLR;
     constexpr int lastSendLayer = 9;
 
-    void toggle (Cparam* p)
+    void toggle (Parameter* p)
     {
         if (p != nullptr)
             p->toggle();
     }
 }
 
-EditorCommands::EditorCommands (Croot& m, Clocal& l, WindowSet& w, PageCommands p)
+EditorCommands::EditorCommands (MixerRoot& m, EditorState& l, WindowSet& w, PageCommands p)
     : mixer (m), local (l), windows (w), pages (std::move (p))
 {
 }

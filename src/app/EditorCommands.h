@@ -7,8 +7,8 @@
 namespace orva
 {
 
-class Clocal;
-class Croot;
+class EditorState;
+class MixerRoot;
 class WindowSet;
 
 /** What the keyboard commands do. The main content component is the command
@@ -21,7 +21,7 @@ class EditorCommands
 public:
     using PageCommands = std::function<bool (juce::CommandID)>;
 
-    EditorCommands (Croot& mixer, Clocal& local, WindowSet& windows, PageCommands pages);
+    EditorCommands (MixerRoot& mixer, EditorState& local, WindowSet& windows, PageCommands pages);
 
     bool perform (juce::CommandID id);
 
@@ -31,8 +31,8 @@ private:
     void soloStrip (int strip);
     void stepFader (int strip, int direction);
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     WindowSet& windows;
     PageCommands pages;
 };

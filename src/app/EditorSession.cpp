@@ -2,11 +2,11 @@
 
 #include "AppFiles.h"
 #include "CommandLine.h"
-#include "model/Cfxunit.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
+#include "model/EffectSlot.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerPreferences.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
@@ -29,12 +29,12 @@ namespace
         file keeps) rather than of the editor's own. */
     bool isMixerParameter (const ChangeMessage& m)
     {
-        const auto* node = static_cast<const Cnode*> (m.pointer);
+        const auto* node = static_cast<const TreeNode*> (m.pointer);
         return node != nullptr && node->isParameter() && node->path[0] == '/';
     }
 
     /** Copies every value of one node into a node of the same shape. */
-    void copyValues (const Cnode& from, Cnode& to)
+    void copyValues (const TreeNode& from, TreeNode& to)
     {
         auto* a = from.firstChildOrNull();
         auto* b = to.firstChildOrNull();
@@ -47,8 +47,8 @@ namespace
                 continue;
             }
 
-            auto& source = static_cast<const Cparam&> (*a);
-            auto& target = static_cast<Cparam&> (*b);
+            auto& source = static_cast<const Parameter&> (*a);
+            auto& target = static_cast<Parameter&> (*b);
             if (source.isTextKind())
                 target.setText (source.textValue(), (int) std::strlen (source.textValue()));
             else

@@ -5,7 +5,7 @@
 #include "DemoMixer.h"
 #include "InitFileAutosave.h"
 #include "Unhook.h"
-#include "model/CmessageQueue.h"
+#include "model/ChangeQueue.h"
 #include "model/MessageForwarder.h"
 #include "model/OfflineEmulation.h"
 #include "net/ConnectionManager.h"
@@ -13,8 +13,8 @@
 #include "net/MeterFeed.h"
 #include "net/MeterStore.h"
 #include "net/NetworkState.h"
-#include "net/OscCom.h"
-#include "net/OscSub.h"
+#include "net/MixerConnection.h"
+#include "net/SubscriptionKeeper.h"
 #include "net/TransferThread.h"
 #include "scenes/InitFile.h"
 
@@ -24,8 +24,8 @@
 namespace orva
 {
 
-class Clocal;
-class Croot;
+class EditorState;
+class MixerRoot;
 struct CommandLine;
 
 /** Everything of one run of the editor that is not drawn: the parameter
@@ -49,7 +49,7 @@ public:
     /** Builds the trees, the communication objects and the queue, starts the
         heartbeat and queue threads and reads the init file from dataDirectory
         (writing one with the defaults when there is none). Records reach
-        recordReceiver as MyMessage posts. */
+        recordReceiver as ChangeRecordMessage posts. */
     EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, juce::File dataDirectory);
     /** Stops the threads; the members then go in reverse order. */
     ~EditorSession();
@@ -78,14 +78,14 @@ public:
     bool areMetersRunning() const noexcept { return com.isConnected(); }
 
     //==============================================================================
-    Croot& getMixer() noexcept { return *mixer; }
-    Clocal& getLocal() noexcept { return *local; }
+    MixerRoot& getMixer() noexcept { return *mixer; }
+    EditorState& getLocal() noexcept { return *local; }
     const NetworkState& getNetwork() const noexcept { return network; }
-    CmessageQueue& getQueue() noexcept { return queue; }
+    ChangeQueue& getQueue() noexcept { return queue; }
     MeterStore& getMeters() noexcept { return meters; }
     AnsweringQuestions& getQuestions() noexcept { return questions; }
-    OscCom& getCom() noexcept { return com; }
-    OscSub& getSub() noexcept { return sub; }
+    MixerConnection& getCom() noexcept { return com; }
+    SubscriptionKeeper& getSub() noexcept { return sub; }
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
@@ -117,13 +117,13 @@ private:
 
     const juce::File dataDirectory;
 
-    std::unique_ptr<Croot> mixer;
-    std::unique_ptr<Clocal> local;
+    std::unique_ptr<MixerRoot> mixer;
+    std::unique_ptr<EditorState> local;
     const NetworkState network;
     OfflineEmulation offline;
 
     MessageForwarder forwarder;
-    CmessageQueue queue;
+    ChangeQueue queue;
     Unhook treesPostIntoQueue;
 
     MeterStore meters;
@@ -133,10 +133,10 @@ private:
     // The receive thread hands each datagram over until the communication
     // object has stopped it, so the hand-over is declared before it.
     DatagramHandOver handOver;
-    OscCom com;
+    MixerConnection com;
     Unhook queueSendsThroughCom;
 
-    OscSub sub;
+    SubscriptionKeeper sub;
     TransferThread transfer;
     FirmwareUpdater firmware;
     InitFile initFile;

@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "ZephonApplication.h"
+#include "EditorApplication.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@ namespace
 {
     juce::JUCEApplicationBase* createApplication()
     {
-        return new orva::ZephonApplication();
+        return new orva::EditorApplication();
     }
 }
 
@@ -34,7 +34,7 @@ int main (int argc, char* argv[])
 
     if (options.version)
     {
-        std::printf ("%s %s\n", orva::ZephonApplication::name, orva::ZephonApplication::versionText);
+        std::printf ("%s %s\n", orva::EditorApplication::name, orva::EditorApplication::versionText);
         return 0;
     }
 

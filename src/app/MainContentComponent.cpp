@@ -8,12 +8,12 @@
 #include "PageTable.h"
 #include "PaintNow.h"
 #include "controls/Palette.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/MyMessage.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/ChangeRecordMessage.h"
 #include "surface/FaderSection.h"
 
 #include <cstdio>
@@ -142,7 +142,7 @@ juce::String MainContentComponent::windowTitle()
 //==============================================================================
 void MainContentComponent::handleMessage (const juce::Message& message)
 {
-    if (const auto* m = dynamic_cast<const MyMessage*> (&message))
+    if (const auto* m = dynamic_cast<const ChangeRecordMessage*> (&message))
         fanOut (m->message);
 }
 

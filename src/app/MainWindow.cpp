@@ -6,18 +6,18 @@
 #include "MainContentComponent.h"
 #include "WindowSet.h"
 #include "controls/Palette.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 namespace orva
 {
 
 namespace
 {
-    Cparam* mainState (MainContentComponent& content)
+    Parameter* mainState (MainContentComponent& content)
     {
-        return content.getSession().getMixer().localPrefs->windowStates[Clocalprefs::mainWindow]->state;
+        return content.getSession().getMixer().localPrefs->windowStates[EditorPreferences::mainWindow]->state;
     }
 }
 

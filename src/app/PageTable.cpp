@@ -21,18 +21,18 @@
 #include "surface/MainSection.h"
 #include "surface/PageFiles.h"
 #include "surface/UtilitySelect.h"
-#include "model/Cfxunit.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cprefs.h"
-#include "model/Croot.h"
+#include "model/EffectSlot.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerPreferences.h"
+#include "model/MixerRoot.h"
 
 namespace orva
 {
 
 namespace
 {
-    using P = Clocalprefs;
+    using P = EditorPreferences;
 
     constexpr int minimiseAndClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
 

@@ -7,14 +7,14 @@
 namespace orva
 {
 
-class Clocalprefs;
-class Cparam;
+class EditorPreferences;
+class Parameter;
 
 /** What distinguishes one utility window from another: its state entry, its
     title, looks and standard size. */
 struct WindowDescription
 {
-    /** Entry in /-localprefs/windows (Clocalprefs::WindowIndex); 0, the main
+    /** Entry in /-localprefs/windows (EditorPreferences::WindowIndex); 0, the main
         window's, for none. */
     int entry = 0;
     const char* title = "";
@@ -29,7 +29,7 @@ struct WindowDescription
     /** The standard size, also forced when a stored state is restored. */
     int width = 0, height = 0;
     /** The preference that makes the window compact; null for none. */
-    Cparam* Clocalprefs::* compact = nullptr;
+    Parameter* EditorPreferences::* compact = nullptr;
     /** The standard size while compact (0: the same as otherwise). */
     int compactWidth = 0, compactHeight = 0;
     /** The smallest size of a resizable window, normal and compact. */

@@ -1,14 +1,14 @@
 #include "WindowSet.h"
 
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
 
 #include <cstring>
 
 namespace orva
 {
 
-WindowSet::WindowSet (Clocalprefs& p, juce::ApplicationCommandManager* commands)
+WindowSet::WindowSet (EditorPreferences& p, juce::ApplicationCommandManager* commands)
     : prefs (p), commandManager (commands)
 {
 }
@@ -181,7 +181,7 @@ void WindowSet::closeAllWindows (bool forget)
 
 void WindowSet::restoreWindowsAtStart()
 {
-    using P = Clocalprefs;
+    using P = EditorPreferences;
 
     if (prefs.winrestore == nullptr || prefs.winrestore->getIndex() == 0)
     {
@@ -261,7 +261,7 @@ juce::Rectangle<int> WindowSet::standardSize (const WindowDescription& s, Utilit
 
 bool WindowSet::isCompact (const WindowDescription& s) const noexcept
 {
-    const Cparam* p = s.compact != nullptr ? prefs.*(s.compact) : nullptr;
+    const Parameter* p = s.compact != nullptr ? prefs.*(s.compact) : nullptr;
     return p != nullptr && p->getIndex() != 0;
 }
 

@@ -9,8 +9,8 @@
 namespace orva
 {
 
-class Clocalprefs;
-class Cparam;
+class EditorPreferences;
+class Parameter;
 
 /** The utility windows of the editor and their saved state.
 
@@ -37,7 +37,7 @@ public:
         std::function<void()> closed;
     };
 
-    WindowSet (Clocalprefs& prefs, juce::ApplicationCommandManager* commands);
+    WindowSet (EditorPreferences& prefs, juce::ApplicationCommandManager* commands);
     ~WindowSet();
 
     /** Makes a page the content of the window that description describes.
@@ -90,7 +90,7 @@ private:
     void setOpenFlag (int entry, bool open);
     int openFlag (int entry) const noexcept;
 
-    Clocalprefs& prefs;
+    EditorPreferences& prefs;
     juce::ApplicationCommandManager* commandManager = nullptr;
     std::array<Slot, entryCount> slots;
 

@@ -1,9 +1,9 @@
 #include "CliSession.h"
 
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
@@ -24,18 +24,18 @@ namespace
 {
     /** The effect slot whose type decides what node's values mean: node is
         one of its parameters or all of them. Null for any other node. */
-    const Cfxunit* slotShaping (const Cnode& node) noexcept
+    const EffectSlot* slotShaping (const TreeNode& node) noexcept
     {
-        for (const Cnode* n = &node; n != nullptr; n = n->parent)
+        for (const TreeNode* n = &node; n != nullptr; n = n->parent)
             if (n->kind == NodeKind::effectParameters && n->parent != nullptr)
-                return static_cast<const Cfxunit*> (n->parent);
+                return static_cast<const EffectSlot*> (n->parent);
         return nullptr;
     }
 
     /** Prints each change the mixer reports, as the dispatcher would apply it. */
     struct ChangePrinter : DatagramReceiver
     {
-        ChangePrinter (Croot& r, std::FILE* o, std::function<std::string (const Cnode&)> l)
+        ChangePrinter (MixerRoot& r, std::FILE* o, std::function<std::string (const TreeNode&)> l)
             : root (r), out (o), line (std::move (l)) {}
 
         void datagramReceived (const char* data, int size, const juce::String&) override
@@ -50,9 +50,9 @@ namespace
             }
         }
 
-        Croot& root;
+        MixerRoot& root;
         std::FILE* out;
-        std::function<std::string (const Cnode&)> line;
+        std::function<std::string (const TreeNode&)> line;
     };
 }
 
@@ -60,7 +60,7 @@ CliSession::CliSession (const CliOptions& o, std::FILE* standardOut, std::FILE* 
     : options (o), out (standardOut), err (standardError),
       mixer (buildMixerTree()), local (buildLocalTree (mixer.get()))
 {
-    com = std::make_unique<OscCom> (*mixer, queue, store, options.port);
+    com = std::make_unique<MixerConnection> (*mixer, queue, store, options.port);
     state = NetworkState::of (*mixer, *local);
     transfer = std::make_unique<TransferThread> (*com, nullptr, state);
     transfer->setOptions ({ false });
@@ -201,7 +201,7 @@ bool CliSession::request (const char* path)
     return waitForAnswer();
 }
 
-bool CliSession::writeNode (const Cnode& node)
+bool CliSession::writeNode (const TreeNode& node)
 {
     return com->requestNodeWrite (node) && waitForAnswer();
 }
@@ -217,7 +217,7 @@ void CliSession::drain()
     }
 }
 
-bool CliSession::learnSlotType (const Cnode& node)
+bool CliSession::learnSlotType (const TreeNode& node)
 {
     const auto* slot = slotShaping (node);
     if (slot == nullptr)
@@ -230,7 +230,7 @@ bool CliSession::learnSlotType (const Cnode& node)
     return true;
 }
 
-std::string CliSession::problemOnScratch (const std::string& address, const std::string& line, const Cfxunit* shapedLike) const
+std::string CliSession::problemOnScratch (const std::string& address, const std::string& line, const EffectSlot* shapedLike) const
 {
     auto scratch = buildMixerTree();
     if (shapedLike != nullptr)
@@ -253,24 +253,24 @@ std::string CliSession::problemOnScratch (const std::string& address, const std:
              " by single quotes, as in '\"Kick In\"'";
 }
 
-Cnode* CliSession::lookUp (const std::string& address)
+TreeNode* CliSession::lookUp (const std::string& address)
 {
     return address.empty() || address[0] != '/' ? nullptr : mixer->findAddress (address.c_str());
 }
 
-std::vector<const Cparam*> CliSession::parametersOf (const Cnode& node)
+std::vector<const Parameter*> CliSession::parametersOf (const TreeNode& node)
 {
     if (node.isParameter())
-        return { static_cast<const Cparam*> (&node) };
+        return { static_cast<const Parameter*> (&node) };
 
-    std::vector<const Cparam*> all;
+    std::vector<const Parameter*> all;
     for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
         for (auto* p : parametersOf (*child))
             all.push_back (p);
     return all;
 }
 
-std::string CliSession::valuesFor (const Cnode& node) const
+std::string CliSession::valuesFor (const TreeNode& node) const
 {
     std::string words;
     for (size_t i = 1; i < options.arguments.size(); ++i)
@@ -292,15 +292,15 @@ std::string CliSession::valuesFor (const Cnode& node) const
     return quoted + "\"";
 }
 
-std::string CliSession::lineFor (const Cnode& node) const
+std::string CliSession::lineFor (const TreeNode& node) const
 {
     if (node.isParameter())
     {
-        const auto& p = static_cast<const Cparam&> (node);
+        const auto& p = static_cast<const Parameter&> (node);
         if (p.isTextKind())
             return std::string (p.path) + " \"" + p.textValue() + "\"";
 
-        char value[Cparam::displayCapacity];
+        char value[Parameter::displayCapacity];
         return std::string (p.path) + " " + std::string (value, (size_t) p.formatForFile (value));
     }
 
@@ -379,8 +379,8 @@ int CliSession::set()
         return fail (noMixer, "the mixer did not answer for " + address);
     drain();
 
-    Cnode* current = mixer.get();
-    Cnode::applyLine (line.data(), (int) line.size(), mixer.get(), current);
+    TreeNode* current = mixer.get();
+    TreeNode::applyLine (line.data(), (int) line.size(), mixer.get(), current);
 
     if (! writeNode (*node))
         return fail (noMixer, "the mixer did not acknowledge " + address);
@@ -467,9 +467,9 @@ int CliSession::loadScene()
         return fail (noMixer, "the mixer did not answer for " + transfer->getTally().firstUnconfirmed);
     drain();
 
-    Cnode* current = mixer.get();
+    TreeNode* current = mixer.get();
     for (const auto& line : scene.lines())
-        Cnode::applyLine (line.data(), (int) line.size(), mixer.get(), current);
+        TreeNode::applyLine (line.data(), (int) line.size(), mixer.get(), current);
 
     const bool written = transferNodes (NetworkState::editorToMixer, scene.touched());
     const auto tally = transfer->getTally();
@@ -508,7 +508,7 @@ int CliSession::watch()
     if (! connect())
         return noMixer;
 
-    ChangePrinter printer (*mixer, out, [this] (const Cnode& n) { return lineFor (n); });
+    ChangePrinter printer (*mixer, out, [this] (const TreeNode& n) { return lineFor (n); });
     com->setHandOver (&printer);
 
     while (! interrupted.load())

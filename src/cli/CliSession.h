@@ -2,14 +2,14 @@
 
 #include "CliOptions.h"
 
-#include "model/CmessageQueue.h"
+#include "model/ChangeQueue.h"
 #include "net/DatagramReceiver.h"
 #include "net/FirmwareUpdater.h"
 #include "net/HeadlessMessageLoop.h"
 #include "net/MeterStore.h"
 #include "net/NetworkState.h"
-#include "net/OscCom.h"
-#include "net/OscComListener.h"
+#include "net/MixerConnection.h"
+#include "net/MixerConnectionListener.h"
 #include "net/TransferThread.h"
 
 #include <atomic>
@@ -21,11 +21,11 @@
 namespace orva
 {
 
-class Cfxunit;
-class Clocal;
-class Cnode;
-class Cparam;
-class Croot;
+class EffectSlot;
+class EditorState;
+class TreeNode;
+class Parameter;
+class MixerRoot;
 
 /** One run of orva-cli: the editor's connection side without a GUI, driven
     by one command.
@@ -34,7 +34,7 @@ class Croot;
     the change queue, only as the node writes it waits for, while the queue
     still applies whatever the mixer answers.
 */
-class CliSession : private OscComListener
+class CliSession : private MixerConnectionListener
 {
 public:
     enum ExitCode { ok = 0, badUsage = 1, noMixer = 2, unknownAddress = 3, unreadableValue = 4,
@@ -63,22 +63,22 @@ private:
     bool connect();
     bool request (const char* path);
     /** Reads the type of the effect slot that node belongs to, if any. */
-    bool learnSlotType (const Cnode& node);
+    bool learnSlotType (const TreeNode& node);
     /** What is wrong with the line for address on a fresh tree, with one
         effect slot of that type if given; empty when it reads whole. */
-    std::string problemOnScratch (const std::string& address, const std::string& line, const Cfxunit* shapedLike) const;
-    bool writeNode (const Cnode& node);
+    std::string problemOnScratch (const std::string& address, const std::string& line, const EffectSlot* shapedLike) const;
+    bool writeNode (const TreeNode& node);
     /** Reads or writes these nodes as the transfer does; true when every
         one was answered. */
     bool transferNodes (int direction, const std::vector<std::string>& paths);
     bool waitForAnswer();
     void drain();
-    Cnode* lookUp (const std::string& address);
-    std::string lineFor (const Cnode& node) const;
+    TreeNode* lookUp (const std::string& address);
+    std::string lineFor (const TreeNode& node) const;
     /** The values of a set command as a file line carries them. */
-    std::string valuesFor (const Cnode& node) const;
+    std::string valuesFor (const TreeNode& node) const;
     /** Every parameter a line for node sets, in the order it reads them. */
-    static std::vector<const Cparam*> parametersOf (const Cnode& node);
+    static std::vector<const Parameter*> parametersOf (const TreeNode& node);
     int fail (int code, const std::string& message);
 
     void deviceAnswered (const juce::String& ip, const juce::String& name, const juce::String& model,
@@ -92,11 +92,11 @@ private:
     std::FILE* err;
 
     HeadlessMessageLoop loop;
-    std::unique_ptr<Croot> mixer;
-    std::unique_ptr<Clocal> local;
-    CmessageQueue queue { loop };
+    std::unique_ptr<MixerRoot> mixer;
+    std::unique_ptr<EditorState> local;
+    ChangeQueue queue { loop };
     MeterStore store;
-    std::unique_ptr<OscCom> com;
+    std::unique_ptr<MixerConnection> com;
     NetworkState state;
     std::unique_ptr<TransferThread> transfer;
     std::unique_ptr<FirmwareUpdater> updater;

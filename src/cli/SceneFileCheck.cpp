@@ -1,7 +1,7 @@
 #include "SceneFileCheck.h"
 
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 #include "model/TextReader.h"
 
@@ -30,16 +30,16 @@ namespace
         return text;
     }
 
-    std::string fileText (const Cparam& p)
+    std::string fileText (const Parameter& p)
     {
-        char value[Cparam::displayCapacity];
+        char value[Parameter::displayCapacity];
         return std::string (value, (size_t) p.formatForFile (value));
     }
 
     /** Whether a number read for p lies beyond its range by more than one
         step at that end: a display rounds, so a value written for the end of
         the range may lie just outside it. */
-    bool outsideRange (const Cparam& p, double value)
+    bool outsideRange (const Parameter& p, double value)
     {
         const auto law = p.law();
         float lowest = 0, highest = 0;
@@ -48,7 +48,7 @@ namespace
         if (lowest > highest)
             std::swap (lowest, highest);
 
-        if (law.kind == Cparam::integerKind || law.kind == Cparam::enumKind)
+        if (law.kind == Parameter::integerKind || law.kind == Parameter::enumKind)
             return value < lowest || value > highest;
 
         const double firstStep = std::abs (law.realFor (law.minIndex + 1) - law.realFor (law.minIndex));
@@ -60,11 +60,11 @@ namespace
     }
 
     template <typename Visit>
-    void forEachParameter (Cnode& node, Visit&& visit)
+    void forEachParameter (TreeNode& node, Visit&& visit)
     {
         if (node.isParameter())
         {
-            visit (static_cast<Cparam&> (node));
+            visit (static_cast<Parameter&> (node));
             return;
         }
         for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
@@ -97,9 +97,9 @@ void SceneFileCheck::check (size_t index)
     const auto& line = split[index];
     const auto address = line.substr (0, line.find (' '));
     const bool hasValues = line.find_first_not_of (' ', address.size()) != std::string::npos;
-    Cnode* before = current;
+    TreeNode* before = current;
 
-    if (! Cnode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
+    if (! TreeNode::applyLine (line.data(), (int) line.size(), scratch.get(), current))
     {
         bad.push_back ({ (int) index + 1, line });
         return;
@@ -108,7 +108,7 @@ void SceneFileCheck::check (size_t index)
     if (address.empty() || address[0] == '#' || ! hasValues)
         return;
 
-    Cnode* node = address[0] == '/' ? scratch->find (address.c_str() + 1) : before->find (address.c_str());
+    TreeNode* node = address[0] == '/' ? scratch->find (address.c_str() + 1) : before->find (address.c_str());
     if (node == nullptr)
         return;
 
@@ -117,14 +117,14 @@ void SceneFileCheck::check (size_t index)
     checkValues (index, *node, address.size());
 }
 
-void SceneFileCheck::checkValues (size_t index, Cnode& node, size_t position)
+void SceneFileCheck::checkValues (size_t index, TreeNode& node, size_t position)
 {
     // The line has been applied: each parameter is read again from its own
     // word, which sets the same value and shows where that word ends.
     const auto& line = split[index];
     int at = (int) position;
 
-    forEachParameter (node, [&] (Cparam& p)
+    forEachParameter (node, [&] (Parameter& p)
     {
         while (at < (int) line.size() && TextReader::isBlank (line[(size_t) at]))
             ++at;
@@ -138,14 +138,14 @@ void SceneFileCheck::checkValues (size_t index, Cnode& node, size_t position)
     });
 }
 
-std::string SceneFileCheck::adjustment (const Cparam& p, const std::string& token)
+std::string SceneFileCheck::adjustment (const Parameter& p, const std::string& token)
 {
     // A leading backslash keeps the current value.
     if (token.empty() || token[0] == '\\' || token.rfind ("\"\\", 0) == 0)
         return {};
 
     const auto law = p.law();
-    if (law.kind == Cparam::textKind)
+    if (law.kind == Parameter::textKind)
     {
         const auto given = unquoted (token);
         const auto kept = p.textCopy();
@@ -155,7 +155,7 @@ std::string SceneFileCheck::adjustment (const Cparam& p, const std::string& toke
     }
 
     double value = 0;
-    if (law.kind == Cparam::integerKind || (law.kind == Cparam::enumKind && token[0] == '#'))
+    if (law.kind == Parameter::integerKind || (law.kind == Parameter::enumKind && token[0] == '#'))
     {
         int whole = 0;
         const auto digits = token[0] == '#' ? token.substr (1) : token;
@@ -163,7 +163,7 @@ std::string SceneFileCheck::adjustment (const Cparam& p, const std::string& toke
             return {};
         value = whole;
     }
-    else if (law.kind == Cparam::enumKind || token.rfind ("-oo", 0) == 0
+    else if (law.kind == Parameter::enumKind || token.rfind ("-oo", 0) == 0
              || TextReader::readNumber (token.data(), (int) token.size(), value) == 0)
     {
         return {};

@@ -7,9 +7,9 @@
 namespace orva
 {
 
-class Cnode;
-class Cparam;
-class Croot;
+class TreeNode;
+class Parameter;
+class MixerRoot;
 
 /** A scene file read on a tree of its own before anything reaches the
     mixer: which lines do not read, which values the mixer could not take as
@@ -41,14 +41,14 @@ public:
     /** What reading token did to p beyond what it says (p already holds the
         value read): a text cut to what p keeps, or a number outside p's
         range; empty when the value is taken as written. */
-    static std::string adjustment (const Cparam& p, const std::string& token);
+    static std::string adjustment (const Parameter& p, const std::string& token);
 
 private:
     void check (size_t index);
-    void checkValues (size_t index, Cnode& node, size_t position);
+    void checkValues (size_t index, TreeNode& node, size_t position);
 
-    std::unique_ptr<Croot> scratch;
-    Cnode* current = nullptr;
+    std::unique_ptr<MixerRoot> scratch;
+    TreeNode* current = nullptr;
     std::vector<std::string> split, nodes;
     std::vector<Remark> bad, changed;
 };

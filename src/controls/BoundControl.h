@@ -4,7 +4,7 @@ namespace orva
 {
 
 class BoundControlList;
-class Cparam;
+class Parameter;
 
 /** What every parameter-bound control has in common, whatever it looks like:
     it is bound to a parameter, shows it, and shows it again when its owner
@@ -20,14 +20,14 @@ public:
 
     /** Binds to a parameter (null unbinds) and shows its value without
         sending anything. */
-    virtual void bind (Cparam* param) = 0;
+    virtual void bind (Parameter* param) = 0;
     /** Shows the bound parameter's value again without sending anything. */
     virtual void refresh() = 0;
     /** The parameter that bind took; null while unbound. */
-    virtual Cparam* getParameter() const noexcept = 0;
+    virtual Parameter* getParameter() const noexcept = 0;
     /** Whether a change of this parameter changes what the control shows
         (controls of two parameters answer for both). */
-    virtual bool shows (const Cparam& param) const noexcept { return getParameter() == &param; }
+    virtual bool shows (const Parameter& param) const noexcept { return getParameter() == &param; }
 
 protected:
     BoundControl() = default;

@@ -46,7 +46,7 @@ void BoundControlList::remove (BoundControl& control) noexcept
     }
 }
 
-int BoundControlList::refresh (const Cparam& param)
+int BoundControlList::refresh (const Parameter& param)
 {
     int count = 0;
     ++refreshing;

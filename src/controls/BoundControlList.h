@@ -6,7 +6,7 @@ namespace orva
 {
 
 class BoundControl;
-class Cparam;
+class Parameter;
 
 /** The bound controls of one page, so that a change record refreshes exactly
     the controls that show its parameter.
@@ -32,7 +32,7 @@ public:
     void remove (BoundControl& control) noexcept;
 
     /** Refreshes every control that shows param; how many that were. */
-    int refresh (const Cparam& param);
+    int refresh (const Parameter& param);
     /** Refreshes every control (after rebinding, or when the page shows). */
     void refreshAll();
 

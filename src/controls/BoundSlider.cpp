@@ -2,7 +2,7 @@
 
 #include "ControlContext.h"
 #include "ParamText.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -18,7 +18,7 @@ BoundSlider::~BoundSlider()
     removeListener (this);
 }
 
-void BoundSlider::bind (Cparam* param)
+void BoundSlider::bind (Parameter* param)
 {
     // Detach first: adjusting the range must not write into either parameter.
     parameter = nullptr;

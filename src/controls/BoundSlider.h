@@ -6,9 +6,9 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
-/** The part that xFader and xRotary share: a slider bound to one parameter
+/** The part that LinearFader and Knob share: a slider bound to one parameter
     that edits it through the setter, shows its text with the unit suffix in a
     hover pop-up, and follows it only when its owner calls refresh. */
 class BoundSlider : public juce::Slider,
@@ -21,10 +21,10 @@ public:
 
     /** Binds to a parameter (null unbinds): one slider step per position,
         showing the current index without notification. */
-    void bind (Cparam* param) override;
+    void bind (Parameter* param) override;
     /** Shows the parameter's value again without sending anything. */
     void refresh() override;
-    Cparam* getParameter() const noexcept override { return parameter; }
+    Parameter* getParameter() const noexcept override { return parameter; }
 
     FaderPopupDisplayComponent& getPopup() noexcept { return popup; }
 
@@ -38,7 +38,7 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
-    Cparam* parameter = nullptr;
+    Parameter* parameter = nullptr;
     FaderPopupDisplayComponent popup { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)

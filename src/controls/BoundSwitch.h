@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BoundControl.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -32,7 +32,7 @@ public:
 
     ~BoundSwitch() override { this->removeListener (this); }
 
-    void bind (Cparam* param) override
+    void bind (Parameter* param) override
     {
         parameter = param;
 
@@ -49,7 +49,7 @@ public:
             this->setToggleState (isOn (*parameter), juce::dontSendNotification);
     }
 
-    Cparam* getParameter() const noexcept override { return parameter; }
+    Parameter* getParameter() const noexcept override { return parameter; }
 
     void buttonClicked (juce::Button*) override
     {
@@ -74,8 +74,8 @@ public:
     }
 
 protected:
-    virtual bool isOn (const Cparam& p) const { return p.getIndex() == 1; }
-    virtual bool mayToggle (const Cparam&) const { return true; }
+    virtual bool isOn (const Parameter& p) const { return p.getIndex() == 1; }
+    virtual bool mayToggle (const Parameter&) const { return true; }
 
 private:
     bool takesButtonOf (const juce::MouseEvent& e) const noexcept
@@ -83,7 +83,7 @@ private:
         return ! leftButtonOnly || e.mods.isLeftButtonDown();
     }
 
-    Cparam* parameter = nullptr;
+    Parameter* parameter = nullptr;
     bool leftButtonOnly = false;
 };
 

@@ -1,15 +1,15 @@
 #include "ControlContext.h"
 
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
 
 namespace
 {
-    const Clocalprefs* preferences = nullptr;
-    Cparam* selectedChannel = nullptr;
+    const EditorPreferences* preferences = nullptr;
+    Parameter* selectedChannel = nullptr;
 
     std::function<bool()>& runningSource()
     {
@@ -18,7 +18,7 @@ namespace
     }
 }
 
-ControlContext::Scope::Scope (const Clocalprefs* prefs, Cparam* selidx, std::function<bool()> metersRunning)
+ControlContext::Scope::Scope (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> metersRunning)
 {
     setPreferences (prefs);
     setSelectedChannel (selidx);
@@ -32,8 +32,8 @@ ControlContext::Scope::~Scope()
     setMetersRunningSource (nullptr);
 }
 
-void ControlContext::setPreferences (const Clocalprefs* prefs) noexcept  { preferences = prefs; }
-const Clocalprefs* ControlContext::getPreferences() noexcept             { return preferences; }
+void ControlContext::setPreferences (const EditorPreferences* prefs) noexcept  { preferences = prefs; }
+const EditorPreferences* ControlContext::getPreferences() noexcept             { return preferences; }
 
 bool ControlContext::isMouseWheelOff() noexcept
 {
@@ -52,8 +52,8 @@ bool ControlContext::isAutoSelectOnFaderMove() noexcept
         && (preferences->autosel->getIndex() & 2) != 0;
 }
 
-void ControlContext::setSelectedChannel (Cparam* selidx) noexcept  { selectedChannel = selidx; }
-Cparam* ControlContext::getSelectedChannel() noexcept              { return selectedChannel; }
+void ControlContext::setSelectedChannel (Parameter* selidx) noexcept  { selectedChannel = selidx; }
+Parameter* ControlContext::getSelectedChannel() noexcept              { return selectedChannel; }
 
 void ControlContext::setMetersRunningSource (std::function<bool()> source)
 {

@@ -5,8 +5,8 @@
 namespace orva
 {
 
-class Clocalprefs;
-class Cparam;
+class EditorPreferences;
+class Parameter;
 
 /** What every control reads from outside its own parameter: the editor's
     preferences, the selected channel and whether meter streams are running.
@@ -23,7 +23,7 @@ public:
     class Scope
     {
     public:
-        Scope (const Clocalprefs* prefs, Cparam* selidx, std::function<bool()> metersRunning);
+        Scope (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> metersRunning);
         ~Scope();
 
         Scope (const Scope&) = delete;
@@ -31,8 +31,8 @@ public:
     };
 
     /** /-localprefs of the mixer tree; null means every switch is off. */
-    static void setPreferences (const Clocalprefs* prefs) noexcept;
-    static const Clocalprefs* getPreferences() noexcept;
+    static void setPreferences (const EditorPreferences* prefs) noexcept;
+    static const EditorPreferences* getPreferences() noexcept;
 
     static bool isMouseWheelOff() noexcept;
     static bool isFineFaderMode() noexcept;
@@ -41,8 +41,8 @@ public:
 
     /** The editor-local selected channel (/local/chan/selidx); null while the
         local tree does not exist, and auto-select then does nothing. */
-    static void setSelectedChannel (Cparam* selidx) noexcept;
-    static Cparam* getSelectedChannel() noexcept;
+    static void setSelectedChannel (Parameter* selidx) noexcept;
+    static Parameter* getSelectedChannel() noexcept;
 
     /** Asks the communication side whether meter streams arrive. Without a
         source nothing is connected, so meters stay empty. */

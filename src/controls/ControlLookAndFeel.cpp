@@ -190,7 +190,7 @@ void ControlLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& b,
     const bool on = b.getToggleState();
     auto colour = b.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
 
-    // A lit xButton's on colour is both its fill and its text colour; drawn as
+    // A lit TextSwitch's on colour is both its fill and its text colour; drawn as
     // given, its label would vanish into the fill.
     const bool bodyFilled = ! isStripButton (b) && b.getWidth() > 10 && b.getHeight() >= 13;
 

@@ -1,7 +1,7 @@
 #include "FxButton.h"
 
 #include "Palette.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -47,7 +47,7 @@ void FxButton::setUp (const juce::Image& offImage, const juce::Image& onImage)
     addListener (this);
 }
 
-void FxButton::bind (Cparam* param)
+void FxButton::bind (Parameter* param)
 {
     parameter = param;
 

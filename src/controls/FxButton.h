@@ -7,7 +7,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** A two-state switch of the effect panels, lit while its parameter is
     above 0. Its pictures come from one image cut in two halves (left/right
@@ -23,9 +23,9 @@ public:
     FxButton (const juce::Image& offImage, const juce::Image& onImage);
     ~FxButton() override;
 
-    void bind (Cparam* param) override;
+    void bind (Parameter* param) override;
     void refresh() override;
-    Cparam* getParameter() const noexcept override { return parameter; }
+    Parameter* getParameter() const noexcept override { return parameter; }
 
     void buttonClicked (juce::Button*) override;
 
@@ -34,7 +34,7 @@ public:
 private:
     void setUp (const juce::Image& offImage, const juce::Image& onImage);
 
-    Cparam* parameter = nullptr;
+    Parameter* parameter = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxButton)
 };

@@ -17,7 +17,7 @@ FxFader::~FxFader()
     fader.removeListener (this);
 }
 
-void FxFader::bind (Cparam* param)
+void FxFader::bind (Parameter* param)
 {
     fader.bind (param);
     repaint();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "xFader.h"
+#include "LinearFader.h"
 
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
-/** A fader of the effect panels: a thumbless xFader does the interaction,
+/** A fader of the effect panels: a thumbless LinearFader does the interaction,
     and this component draws the cap picture at the value's position. */
 class FxFader : public juce::Component,
                 public BoundControl,
@@ -17,11 +17,11 @@ public:
     explicit FxFader (const juce::Image& capImage = {});
     ~FxFader() override;
 
-    void bind (Cparam* param) override;
+    void bind (Parameter* param) override;
     void refresh() override;
-    Cparam* getParameter() const noexcept override { return fader.getParameter(); }
+    Parameter* getParameter() const noexcept override { return fader.getParameter(); }
 
-    xFader& getFader() noexcept { return fader; }
+    LinearFader& getFader() noexcept { return fader; }
     /** The cap's bounds for the current value. */
     juce::Rectangle<int> capBounds();
     /** Where the cap's centre stands, in the fader's own coordinates, at a
@@ -36,7 +36,7 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     juce::Rectangle<int> capSize() const;
 
-    xFader fader { xFader::verticalWithoutThumb };
+    LinearFader fader { LinearFader::verticalWithoutThumb };
     juce::Image cap;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxFader)

@@ -19,7 +19,7 @@ FxRotary::~FxRotary()
     rotary.removeListener (this);
 }
 
-void FxRotary::bind (Cparam* param)
+void FxRotary::bind (Parameter* param)
 {
     rotary.bind (param);
     repaint();

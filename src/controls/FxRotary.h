@@ -1,14 +1,14 @@
 #pragma once
 
-#include "xRotary.h"
+#include "Knob.h"
 
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** A knob of the effect panels drawn from a horizontal strip of equal
-    frames; an invisible xRotary on top does the interaction. */
+    frames; an invisible Knob on top does the interaction. */
 class FxRotary : public juce::Component,
                  public BoundControl,
                  private juce::Slider::Listener
@@ -17,11 +17,11 @@ public:
     FxRotary (const juce::Image& frameStrip, int frameCount);
     ~FxRotary() override;
 
-    void bind (Cparam* param) override;
+    void bind (Parameter* param) override;
     void refresh() override;
-    Cparam* getParameter() const noexcept override { return rotary.getParameter(); }
+    Parameter* getParameter() const noexcept override { return rotary.getParameter(); }
 
-    xRotary& getRotary() noexcept { return rotary; }
+    Knob& getRotary() noexcept { return rotary; }
     /** The frame shown for the current value, 0 .. frameCount - 1. */
     int currentFrame();
 
@@ -31,7 +31,7 @@ public:
 private:
     void sliderValueChanged (juce::Slider*) override;
 
-    xRotary rotary;
+    Knob rotary;
     juce::Image strip;
     const int frames;
 

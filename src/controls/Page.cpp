@@ -1,6 +1,6 @@
 #include "Page.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -23,15 +23,15 @@ namespace
     };
 }
 
-Cparam* Page::changedParameter (const ChangeMessage& record) noexcept
+Parameter* Page::changedParameter (const ChangeMessage& record) noexcept
 {
     if ((record.letter != 'N' && record.letter != 'I') || record.pointer == nullptr)
         return nullptr;
 
     // Parameter records carry the parameter itself, or a node's ready-made
     // code with its parameter; both are tree nodes.
-    auto* node = static_cast<Cnode*> (record.pointer);
-    return node->isParameter() ? static_cast<Cparam*> (node) : nullptr;
+    auto* node = static_cast<TreeNode*> (record.pointer);
+    return node->isParameter() ? static_cast<Parameter*> (node) : nullptr;
 }
 
 void Page::handleChange (const ChangeMessage& record)

@@ -8,7 +8,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** A page of the editor: a section of the main window, a tab, or the content
     of a utility window. It lives from start-up to shut-down.
@@ -48,7 +48,7 @@ public:
 
     /** The parameter a record announces ('N' and 'I' records); null for
         every other record. */
-    static Cparam* changedParameter (const ChangeMessage& record) noexcept;
+    static Parameter* changedParameter (const ChangeMessage& record) noexcept;
 
     BoundControlList& getControls() noexcept { return controls; }
 

@@ -58,7 +58,7 @@ namespace Palette
 
     // Buttons
     constexpr juce::uint32 buttonOff = 0xff8a8a8a;
-    constexpr juce::uint32 gButtonOff = dialog;
+    constexpr juce::uint32 SquareSwitchOff = dialog;
     constexpr juce::uint32 stripMuteText = 0xffff4242;
     constexpr juce::uint32 stripSoloText = 0xfffed641;
     constexpr juce::uint32 stripGreenText = 0xff22ff22;

@@ -1,23 +1,23 @@
 #include "ParamText.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
 
-juce::String ParamText::display (const Cparam& param)
+juce::String ParamText::display (const Parameter& param)
 {
-    char buffer[Cparam::displayCapacity + 1];
+    char buffer[Parameter::displayCapacity + 1];
     const int length = param.formatValue (buffer);
     return juce::String::fromUTF8 (buffer, length);
 }
 
-juce::String ParamText::withSuffix (const Cparam& param)
+juce::String ParamText::withSuffix (const Parameter& param)
 {
-    return display (param) + Cparam::unitSuffix (param.unit);
+    return display (param) + Parameter::unitSuffix (param.unit);
 }
 
-juce::String ParamText::forIndex (const Cparam& param, int i, bool withUnitSuffix)
+juce::String ParamText::forIndex (const Parameter& param, int i, bool withUnitSuffix)
 {
     if (i == param.getIndex() || param.isTextKind())
         return withUnitSuffix ? withSuffix (param) : display (param);
@@ -26,7 +26,7 @@ juce::String ParamText::forIndex (const Cparam& param, int i, bool withUnitSuffi
     // nothing. An effect parameter may be redefined meanwhile, so the law is
     // taken whole.
     const auto law = param.law();
-    Cparam scratch ("", law.kind, 0);
+    Parameter scratch ("", law.kind, 0);
     scratch.minIndex = law.minIndex;
     scratch.maxIndex = law.maxIndex;
     scratch.low = law.low;
@@ -38,12 +38,12 @@ juce::String ParamText::forIndex (const Cparam& param, int i, bool withUnitSuffi
     return withUnitSuffix ? withSuffix (scratch) : display (scratch);
 }
 
-int ParamText::lowestIndex (const Cparam& param) noexcept
+int ParamText::lowestIndex (const Parameter& param) noexcept
 {
     return param.isIntegerKind() ? param.minIndex : 0;
 }
 
-int ParamText::highestIndex (const Cparam& param) noexcept
+int ParamText::highestIndex (const Parameter& param) noexcept
 {
     return lowestIndex (param) + juce::jmax (1, param.positionCount()) - 1;
 }

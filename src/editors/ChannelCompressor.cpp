@@ -1,8 +1,8 @@
 #include "ChannelCompressor.h"
 
-#include "model/Cchcomp.h"
-#include "model/Cparam.h"
-#include "model/Cscfilter.h"
+#include "model/StripCompressor.h"
+#include "model/Parameter.h"
+#include "model/SideChainFilter.h"
 
 namespace orva
 {
@@ -19,7 +19,7 @@ namespace
             .presetNames = { "Kick", "Snare", "Bass", "Vocal" },
             .presetQuestion = "Load compressor preset? ",
             .thresholdX = 186, .thresholdBoxX = 190,
-            .meterX = 232, .meterWidth = 40, .meterType = gMeter::reduction18,
+            .meterX = 232, .meterWidth = 40, .meterType = LevelMeter::reduction18,
             .keyLevelIndex = 7, .reductionIndex = 3,
             // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {
@@ -37,7 +37,7 @@ namespace
     }
 }
 
-ChannelCompressor::ChannelCompressor (Croot& mixer, Clocal& local, QuestionBox& questions)
+ChannelCompressor::ChannelCompressor (MixerRoot& mixer, EditorState& local, QuestionBox& questions)
     : DynamicsPage (mixer, local, questions, compressorLook())
 {
     autoTime.setButtonText ("Auto Time");

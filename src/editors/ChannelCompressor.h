@@ -2,7 +2,7 @@
 
 #include "DynamicsPage.h"
 
-#include "controls/rButton.h"
+#include "controls/RadioButtonRow.h"
 
 namespace orva
 {
@@ -13,10 +13,10 @@ namespace orva
 class ChannelCompressor : public DynamicsPage
 {
 public:
-    ChannelCompressor (Croot& mixer, Clocal& local, QuestionBox& questions);
+    ChannelCompressor (MixerRoot& mixer, EditorState& local, QuestionBox& questions);
 
-    rButton& getKneeButtons() noexcept { return knee; }
-    xButton& getAutoTime() noexcept { return autoTime; }
+    RadioButtonRow& getKneeButtons() noexcept { return knee; }
+    TextSwitch& getAutoTime() noexcept { return autoTime; }
     void resized() override;
 
 private:
@@ -24,11 +24,11 @@ private:
     bool showsTiming() const override;
     void recordArrived (const ChangeMessage& m) override;
 
-    rButton knee { { "0", "1", "2", "3", "4", "5" }, true, 6 };
-    rButton mode { { "Comp", "Exp" }, false, 7 };
-    rButton envelope { { "Lin", "Log" }, true, 8 };
-    rButton detector { { "Peak", "RMS" }, true, 9 };
-    xButton autoTime { "Auto Time", juce::Colour (Palette::accent) };
+    RadioButtonRow knee { { "0", "1", "2", "3", "4", "5" }, true, 6 };
+    RadioButtonRow mode { { "Comp", "Exp" }, false, 7 };
+    RadioButtonRow envelope { { "Lin", "Log" }, true, 8 };
+    RadioButtonRow detector { { "Peak", "RMS" }, true, 9 };
+    TextSwitch autoTime { "Auto Time", juce::Colour (Palette::accent) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelCompressor)
 };

@@ -3,23 +3,23 @@
 #include "PageButtons.h"
 
 #include "controls/ControlLookAndFeel.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchautomix.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchinsert.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cchsend.h"
-#include "model/Cgrpmap.h"
-#include "model/Cheadamp.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripAutomix.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripInsert.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/StripSend.h"
+#include "model/GroupMembership.h"
+#include "model/HeadAmp.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
@@ -39,7 +39,7 @@ namespace
     void setIfShown (juce::Component& c, bool shown) { c.setVisible (shown); }
 
     template <class Control>
-    void bindOrHide (Control& c, Cparam* p)
+    void bindOrHide (Control& c, Parameter* p)
     {
         c.bind (p);
         c.setVisible (p != nullptr);
@@ -47,7 +47,7 @@ namespace
 
 }
 
-ChannelDetails::ChannelDetails (Croot& m, Clocal& l, QuestionBox& q)
+ChannelDetails::ChannelDetails (MixerRoot& m, EditorState& l, QuestionBox& q)
     : ChannelPage ("ChannelDetails"),
       mixer (m),
       local (l),
@@ -138,16 +138,16 @@ ChannelDetails::~ChannelDetails()
 }
 
 //==============================================================================
-Cchannel* ChannelDetails::shownStrip() const noexcept
+Strip* ChannelDetails::shownStrip() const noexcept
 {
     return contentShown ? mixer.channels[stripIndex] : nullptr;
 }
 
-bool ChannelDetails::isInput() const noexcept { return stripIndex >= 0 && stripIndex < Cchannel::inputCount; }
+bool ChannelDetails::isInput() const noexcept { return stripIndex >= 0 && stripIndex < Strip::inputCount; }
 
 bool ChannelDetails::isReturn() const noexcept
 {
-    return stripIndex >= Cchannel::auxReturn && stripIndex < Cchannel::firstBus;
+    return stripIndex >= Strip::auxReturn && stripIndex < Strip::firstBus;
 }
 
 bool ChannelDetails::isSmallModel() const noexcept { return mixer.modelClass.load() <= 1; }
@@ -162,8 +162,8 @@ void ChannelDetails::setContentVisible (bool visible)
 void ChannelDetails::showChannel (int index)
 {
     stripIndex = index;
-    const bool shown = index >= 0 && index < Cchannel::count
-                    && (index < Cchannel::firstFxSend || index == Cchannel::mainLR);
+    const bool shown = index >= 0 && index < Strip::count
+                    && (index < Strip::firstFxSend || index == Strip::mainLR);
     setContentVisible (shown);
     if (! shown)
         fields.hide();
@@ -171,7 +171,7 @@ void ChannelDetails::showChannel (int index)
     {
         fields.show (index);
         auto& strip = *mixer.channels[index];
-        stereoStrip = isReturn() || index == Cchannel::mainLR || (strip.link != nullptr && strip.link->getIndex() == 1);
+        stereoStrip = isReturn() || index == Strip::mainLR || (strip.link != nullptr && strip.link->getIndex() == 1);
         bindInput (strip);
         bindProcessing (strip);
         bindSends (strip);
@@ -187,18 +187,18 @@ void ChannelDetails::refreshAll()
     showChannel (local.chan->selidx->getIndex());
 }
 
-void ChannelDetails::bindInput (Cchannel& strip)
+void ChannelDetails::bindInput (Strip& strip)
 {
     auto* pre = strip.preamp;
-    const bool belowBuses = stripIndex < Cchannel::firstBus;
+    const bool belowBuses = stripIndex < Strip::firstBus;
     bindOrHide (returnSwitch, belowBuses && isSmallModel() && pre != nullptr ? pre->rtnsw : nullptr);
     bindOrHide (trim, belowBuses && isSmallModel() && pre != nullptr ? pre->rtntrim : nullptr);
     setIfShown (trimScale, trim.isVisible());
 
     int headAmp = -1;
     if (isInput())
-        headAmp = Croot::headAmpOf (mixer.modelClass.load(), strip.config->insrc->getIndex());
-    else if (stripIndex == Cchannel::auxReturn && isSmallModel())
+        headAmp = MixerRoot::headAmpOf (mixer.modelClass.load(), strip.config->insrc->getIndex());
+    else if (stripIndex == Strip::auxReturn && isSmallModel())
         headAmp = auxHeadAmp;
     auto* amp = headAmp >= 0 ? mixer.headAmps[headAmp] : nullptr;
     bindOrHide (gain, amp != nullptr ? amp->gain : nullptr);
@@ -211,7 +211,7 @@ void ChannelDetails::bindInput (Cchannel& strip)
     bindOrHide (lowCutOn, isInput() ? pre->hpon : nullptr);
     bindOrHide (lowCut, isInput() ? pre->hpf : nullptr);
     setIfShown (lowCutScale, lowCut.isVisible());
-    bindOrHide (link, isInput() || (stripIndex >= Cchannel::firstBus && stripIndex < Cchannel::firstFxSend) ? strip.link
+    bindOrHide (link, isInput() || (stripIndex >= Strip::firstBus && stripIndex < Strip::firstFxSend) ? strip.link
                                                                                                           : nullptr);
     bindOrHide (insertOn, isReturn() || strip.insert == nullptr ? nullptr : strip.insert->on);
     insertSelector.setVisible (insertOn.isVisible());
@@ -220,7 +220,7 @@ void ChannelDetails::bindInput (Cchannel& strip)
     bindOrHide (panBox, strip.mix->pan);
 }
 
-void ChannelDetails::bindProcessing (Cchannel& strip)
+void ChannelDetails::bindProcessing (Strip& strip)
 {
     auto* gateNode = isInput() ? strip.gate : nullptr;
     auto* dynNode = isReturn() ? nullptr : strip.dyn;
@@ -242,7 +242,7 @@ void ChannelDetails::bindProcessing (Cchannel& strip)
     compReduction.reset();
 }
 
-void ChannelDetails::bindSends (Cchannel& strip)
+void ChannelDetails::bindSends (Strip& strip)
 {
     for (int k = 0; k < sendCount; ++k)
     {
@@ -259,12 +259,12 @@ void ChannelDetails::bindSends (Cchannel& strip)
 void ChannelDetails::showSends()
 {
     auto* strip = shownStrip();
-    const bool hasSends = strip != nullptr && stripIndex < Cchannel::firstBus && strip->mix->sends[0] != nullptr;
+    const bool hasSends = strip != nullptr && stripIndex < Strip::firstBus && strip->mix->sends[0] != nullptr;
 
     for (int k = 0; k < sendCount; ++k)
     {
         auto& fader = sendFaders[(size_t) k];
-        const int destination = k < busSends ? Cchannel::firstBus + k : Cchannel::firstFxSend + k - busSends;
+        const int destination = k < busSends ? Strip::firstBus + k : Strip::firstFxSend + k - busSends;
         const auto colour = juce::Colour (Palette::stripColours[mixer.channels[destination]->config->color->getIndex() % 8]);
         fader.setColour (juce::Slider::trackColourId, colour);
         fader.setColour (juce::Slider::thumbColourId, colour);
@@ -273,7 +273,7 @@ void ChannelDetails::showSends()
         if (hasSends && k < busSends)
         {
             const bool grp = strip->mix->sends[k]->tap->getIndex() == grpTap;
-            const bool pairLinked = mixer.channels[Cchannel::firstBus + (k & ~1)]->link->getIndex() == 1;
+            const bool pairLinked = mixer.channels[Strip::firstBus + (k & ~1)]->link->getIndex() == 1;
             const bool hiddenBehindPan = pairLinked && k % 2 == 1;
             faderShown = ! grp && ! hiddenBehindPan;
             switchShown = grp && ! hiddenBehindPan;

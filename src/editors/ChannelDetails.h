@@ -1,17 +1,17 @@
 #pragma once
 
-#include "CeqCurve.h"
+#include "EqCurveView.h"
 #include "ChannelEdgeFields.h"
-#include "Cdyngraph.h"
+#include "DynamicsCurveView.h"
 
-#include "controls/Cfaderscale.h"
+#include "controls/FaderScale.h"
 #include "controls/Palette.h"
-#include "controls/gMeter.h"
-#include "controls/mFader.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/LevelMeter.h"
+#include "controls/ScaledFader.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 #include "surface/ChannelPage.h"
 
 #include <array>
@@ -19,9 +19,9 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
-class Croot;
+class Strip;
+class EditorState;
+class MixerRoot;
 class QuestionBox;
 
 /** The "Channel" tab: the whole processing of the selected strip on one
@@ -37,7 +37,7 @@ public:
     static constexpr int dcaButtons = 4, muteButtons = 4, automixButtons = 2;
     static constexpr int selectedChannelStream = 0;
 
-    ChannelDetails (Croot& mixer, Clocal& local, QuestionBox& questions);
+    ChannelDetails (MixerRoot& mixer, EditorState& local, QuestionBox& questions);
     ~ChannelDetails() override;
 
     void showChannel (int stripIndex) override;
@@ -45,22 +45,22 @@ public:
 
     int getStripIndex() const noexcept { return stripIndex; }
     bool isContentShown() const noexcept { return contentShown; }
-    xFader& getSendFader (int k) { return sendFaders[(size_t) k]; }
-    tButton& getGroupSwitch (int k) { return groupSwitches[(size_t) k]; }
-    xFader& getSendPan (int pair) { return sendPans[(size_t) pair]; }
-    xFader& getGainFader() noexcept { return gain; }
-    tButton& getPhantomSwitch() noexcept { return phantom; }
-    xButton& getGateButton() noexcept { return gateOn; }
-    xButton& getCompressorButton() noexcept { return compOn; }
-    xButton& getEqButton() noexcept { return eqOn; }
-    tButton& getMainSwitch() noexcept { return mainOn; }
+    LinearFader& getSendFader (int k) { return sendFaders[(size_t) k]; }
+    TickBox& getGroupSwitch (int k) { return groupSwitches[(size_t) k]; }
+    LinearFader& getSendPan (int pair) { return sendPans[(size_t) pair]; }
+    LinearFader& getGainFader() noexcept { return gain; }
+    TickBox& getPhantomSwitch() noexcept { return phantom; }
+    TextSwitch& getGateButton() noexcept { return gateOn; }
+    TextSwitch& getCompressorButton() noexcept { return compOn; }
+    TextSwitch& getEqButton() noexcept { return eqOn; }
+    TickBox& getMainSwitch() noexcept { return mainOn; }
     juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
     juce::TextButton& getDcaButton (int k) { return dca[(size_t) k]; }
     juce::TextButton& getMuteButton (int k) { return mute[(size_t) k]; }
     juce::TextButton& getAutomixButton (int k) { return automix[(size_t) k]; }
-    Cdyngraph& getGatePicture() noexcept { return gatePicture; }
-    Cdyngraph& getCompressorPicture() noexcept { return compPicture; }
-    CeqCurve& getEqPicture() noexcept { return eqPicture; }
+    DynamicsCurveView& getGatePicture() noexcept { return gatePicture; }
+    DynamicsCurveView& getCompressorPicture() noexcept { return compPicture; }
+    EqCurveView& getEqPicture() noexcept { return eqPicture; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void comboBoxChanged (juce::ComboBox*) override;
@@ -70,9 +70,9 @@ public:
 
 private:
     void recordArrived (const ChangeMessage& m) override;
-    void bindInput (Cchannel& strip);
-    void bindProcessing (Cchannel& strip);
-    void bindSends (Cchannel& strip);
+    void bindInput (Strip& strip);
+    void bindProcessing (Strip& strip);
+    void bindSends (Strip& strip);
     void showSends();
     void showGroups();
     /** Fills the insert selector with the strip's choice. A refresh for a
@@ -81,48 +81,48 @@ private:
     void showInsert (bool keepChoiceInFlight = false);
     void chooseInsert (int item);
     void setContentVisible (bool visible);
-    Cchannel* shownStrip() const noexcept;
+    Strip* shownStrip() const noexcept;
     bool isInput() const noexcept;
     bool isReturn() const noexcept;
     bool isSmallModel() const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     QuestionBox& questions;
     int stripIndex = -1;
     bool contentShown = false;
     bool stereoStrip = false;
 
     // Input
-    tButton returnSwitch { "Return" }, phantom { "Phantom" }, polarity { "Polarity" }, link { "StereoLink" },
+    TickBox returnSwitch { "Return" }, phantom { "Phantom" }, polarity { "Polarity" }, link { "StereoLink" },
         insertOn { "insert" };
-    xFader gain { xFader::vertical }, trim { xFader::vertical };
+    LinearFader gain { LinearFader::vertical }, trim { LinearFader::vertical };
     // The microphone gain has a scale of its own; the line gain of head amps
     // 17 to 24 is shorter.
-    Cfaderscale micScale { 0 }, lineScale { 9 }, trimScale { 2 }, lowCutScale { 9 };
+    FaderScale micScale { 0 }, lineScale { 9 }, trimScale { 2 }, lowCutScale { 9 };
     juce::ComboBox insertSelector { "insert selector" };
     int shownInsertId = 0;
     juce::String gainLabel;
 
     // Gate, EQ, compressor
-    Cdyngraph gatePicture, compPicture;
-    CeqCurve eqPicture;
-    mFader gateThreshold { 1 }, compThreshold { 2 };
-    gMeter gateReduction { gMeter::reduction60 }, compReduction { gMeter::reduction18 };
-    xButton gateOn { "Noise Gate", juce::Colour (Palette::accent) }, eqOn { "Equalizer", juce::Colour (Palette::accent) },
+    DynamicsCurveView gatePicture, compPicture;
+    EqCurveView eqPicture;
+    ScaledFader gateThreshold { 1 }, compThreshold { 2 };
+    LevelMeter gateReduction { LevelMeter::reduction60 }, compReduction { LevelMeter::reduction18 };
+    TextSwitch gateOn { "Noise Gate", juce::Colour (Palette::accent) }, eqOn { "Equalizer", juce::Colour (Palette::accent) },
         compOn { "Compressor", juce::Colour (Palette::accent) };
-    tButton lowCutOn { "Low Cut" };
-    xFader lowCut { xFader::vertical };
+    TickBox lowCutOn { "Low Cut" };
+    LinearFader lowCut { LinearFader::vertical };
 
     // Sends
-    std::array<xFader, sendCount> sendFaders;
-    std::array<tButton, busSends> groupSwitches;
-    std::array<xFader, busSends / 2> sendPans;
+    std::array<LinearFader, sendCount> sendFaders;
+    std::array<TickBox, busSends> groupSwitches;
+    std::array<LinearFader, busSends / 2> sendPans;
 
     // Main and groups
-    tButton mainOn { "Main Stereo" };
-    xTextbox panBox { "pan" };
-    xFader pan { xFader::horizontal };
+    TickBox mainOn { "Main Stereo" };
+    ValueBox panBox { "pan" };
+    LinearFader pan { LinearFader::horizontal };
     std::array<juce::TextButton, automixButtons> automix;
     std::array<juce::TextButton, dcaButtons> dca;
     std::array<juce::TextButton, muteButtons> mute;

@@ -1,7 +1,7 @@
 #include "ChannelEdgeFields.h"
 
 #include "controls/Page.h"
-#include "model/Cchconfig.h"
+#include "model/StripConfig.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -12,7 +12,7 @@ namespace
     constexpr int fieldWidth = 80, pageHeight = 332, outputX = 800;
 }
 
-ChannelEdgeFields::ChannelEdgeFields (Croot& m, Clocal& l, juce::Component& page)
+ChannelEdgeFields::ChannelEdgeFields (MixerRoot& m, EditorState& l, juce::Component& page)
     : mixer (m),
       input (m, l)
 {

@@ -8,8 +8,8 @@
 namespace orva
 {
 
-class Clocal;
-class Croot;
+class EditorState;
+class MixerRoot;
 
 /** The input and output fields at the left and right edges of a channel
     editor page. The page owns one of these, places it, tells it the strip
@@ -27,7 +27,7 @@ public:
     static constexpr int meterStream = 0;
 
     /** Adds both fields, hidden, to the page. */
-    ChannelEdgeFields (Croot& mixer, Clocal& local, juce::Component& page);
+    ChannelEdgeFields (MixerRoot& mixer, EditorState& local, juce::Component& page);
 
     void place (Placement);
     void show (int strip);
@@ -42,7 +42,7 @@ public:
     ChannelOutputField& getOutputField() noexcept { return output; }
 
 private:
-    Croot& mixer;
+    MixerRoot& mixer;
     ChannelInputField input;
     ChannelOutputField output;
 

@@ -1,12 +1,12 @@
 #include "ChannelEq.h"
 
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchpeq.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripEq.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 namespace orva
 {
@@ -16,7 +16,7 @@ namespace
     const char* const tabNames[] = { "PEQ", "GEQ", "TEQ" };
 }
 
-ChannelEq::ChannelEq (Croot& m, Clocal& l, QuestionBox& questions, std::function<void()> renewAnalyser)
+ChannelEq::ChannelEq (MixerRoot& m, EditorState& l, QuestionBox& questions, std::function<void()> renewAnalyser)
     : ChannelPage ("ChannelEq"),
       mixer (m),
       local (l),
@@ -35,9 +35,9 @@ ChannelEq::~ChannelEq()
     tabs.clearTabs();
 }
 
-Cparam* ChannelEq::modeParameter() const noexcept
+Parameter* ChannelEq::modeParameter() const noexcept
 {
-    auto* strip = stripIndex >= 0 && stripIndex < Cchannel::count ? mixer.channels[stripIndex] : nullptr;
+    auto* strip = stripIndex >= 0 && stripIndex < Strip::count ? mixer.channels[stripIndex] : nullptr;
     return strip != nullptr && strip->eq != nullptr ? strip->eq->mode : nullptr;
 }
 
@@ -54,7 +54,7 @@ void ChannelEq::setTabCount (int count)
 void ChannelEq::showChannel (int index)
 {
     stripIndex = index;
-    auto* strip = index >= 0 && index < Cchannel::count ? mixer.channels[index] : nullptr;
+    auto* strip = index >= 0 && index < Strip::count ? mixer.channels[index] : nullptr;
     const bool hasEq = strip != nullptr && strip->eq != nullptr;
     auto* mode = modeParameter();
 

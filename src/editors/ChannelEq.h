@@ -18,7 +18,7 @@ class ChannelEq : public ChannelPage,
 public:
     static constexpr int tabBarDepth = 24;
 
-    ChannelEq (Croot& mixer, Clocal& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ChannelEq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
     ~ChannelEq() override;
 
     void showChannel (int stripIndex) override;
@@ -35,10 +35,10 @@ public:
 private:
     void recordArrived (const ChangeMessage& m) override;
     void setTabCount (int count);
-    Cparam* modeParameter() const noexcept;
+    Parameter* modeParameter() const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     int stripIndex = -1;
     ChannelPeq peq;
     // Both graphic EQ modes edit the same 31 bands.

@@ -1,7 +1,7 @@
 #include "ChannelGate.h"
 
-#include "model/Cchgate.h"
-#include "model/Cscfilter.h"
+#include "model/StripGate.h"
+#include "model/SideChainFilter.h"
 
 namespace orva
 {
@@ -18,7 +18,7 @@ namespace
             .presetNames = { "Kick", "Snare", "Acoustic", "Vocal" },
             .presetQuestion = "Load gate preset? ",
             .thresholdX = 208, .thresholdBoxX = 208,
-            .meterX = 260, .meterWidth = 42, .meterType = gMeter::reduction60,
+            .meterX = 260, .meterWidth = 42, .meterType = LevelMeter::reduction60,
             .keyLevelIndex = 6, .reductionIndex = 2,
             // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {
@@ -34,7 +34,7 @@ namespace
     }
 }
 
-ChannelGate::ChannelGate (Croot& mixer, Clocal& local, QuestionBox& questions)
+ChannelGate::ChannelGate (MixerRoot& mixer, EditorState& local, QuestionBox& questions)
     : DynamicsPage (mixer, local, questions, gateLook())
 {
     addSelector (mode);

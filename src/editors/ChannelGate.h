@@ -2,7 +2,7 @@
 
 #include "DynamicsPage.h"
 
-#include "controls/rButton.h"
+#include "controls/RadioButtonRow.h"
 
 namespace orva
 {
@@ -11,15 +11,15 @@ namespace orva
 class ChannelGate : public DynamicsPage
 {
 public:
-    ChannelGate (Croot& mixer, Clocal& local, QuestionBox& questions);
+    ChannelGate (MixerRoot& mixer, EditorState& local, QuestionBox& questions);
 
-    rButton& getModeButtons() noexcept { return mode; }
+    RadioButtonRow& getModeButtons() noexcept { return mode; }
     void resized() override;
 
 private:
     void bindSelectors (const DynamicsSection& s) override;
 
-    rButton mode { { "Exp 2:1", "Exp 3:1", "Exp 4:1", "Gate", "Ducker" }, true, 5 };
+    RadioButtonRow mode { { "Exp 2:1", "Exp 3:1", "Exp 4:1", "Gate", "Ducker" }, true, 5 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGate)
 };

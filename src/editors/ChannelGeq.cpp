@@ -4,12 +4,12 @@
 #include "PageButtons.h"
 
 #include "controls/ControlLookAndFeel.h"
-#include "model/Cchannel.h"
-#include "model/Cchpeq.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Crtasetup.h"
+#include "model/Strip.h"
+#include "model/StripEq.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/AnalyserPageState.h"
 #include "model/QuestionBox.h"
 
 namespace orva
@@ -22,12 +22,12 @@ namespace
 
     bool hasGraphicEq (int index) noexcept
     {
-        return (index >= Cchannel::firstBus && index < Cchannel::firstBus + Cchannel::busCount)
-            || index == Cchannel::mainLR;
+        return (index >= Strip::firstBus && index < Strip::firstBus + Strip::busCount)
+            || index == Strip::mainLR;
     }
 }
 
-ChannelGeq::ChannelGeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void()> renew)
+ChannelGeq::ChannelGeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::function<void()> renew)
     : Page ("ChannelGeq"),
       mixer (m),
       local (l),
@@ -165,7 +165,7 @@ void ChannelGeq::paintBandMarks (juce::Graphics& g, int band) const
 
     g.setColour (juce::Colour (Palette::text));
     g.setFont (ControlLookAndFeel::arial (9.0f));
-    g.drawText (mixer.channels[Cchannel::mainLR]->geq->bands[band]->name, x - 2, 172, bandPitch + 2, 12,
+    g.drawText (mixer.channels[Strip::mainLR]->geq->bands[band]->name, x - 2, 172, bandPitch + 2, 12,
                 juce::Justification::centred, false);
 }
 

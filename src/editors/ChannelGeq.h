@@ -6,10 +6,10 @@
 #include "controls/FxFader.h"
 #include "controls/Page.h"
 #include "controls/Palette.h"
-#include "controls/rButton.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
-#include "model/Cgeq.h"
+#include "controls/RadioButtonRow.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
+#include "model/StripGraphicEq.h"
 
 #include <array>
 #include <functional>
@@ -17,9 +17,9 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
-class Croot;
+class Strip;
+class EditorState;
+class MixerRoot;
 class QuestionBox;
 
 /** The graphic EQ editor of a bus or the main LR: a fader for each of the
@@ -33,13 +33,13 @@ class ChannelGeq : public Page,
                    public juce::Button::Listener
 {
 public:
-    static constexpr int bands = Cgeq::bandCount;
+    static constexpr int bands = StripGraphicEq::bandCount;
     static constexpr int bandPitch = 21;
     static constexpr int firstBandX = 106;
     static constexpr int faderTop = 40;
     static constexpr int faderHeight = 128;
 
-    ChannelGeq (Croot& mixer, Clocal& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ChannelGeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
     ~ChannelGeq() override;
 
     /** Binds to a bus or the main LR; any other strip is ignored. */
@@ -49,9 +49,9 @@ public:
     int getStripIndex() const noexcept { return stripIndex; }
     FxFader& getBandFader (int band) { return bandFaders[(size_t) band]; }
     juce::TextButton& getResetButton() noexcept { return resetButton; }
-    xButton& getEqButton() noexcept { return eqOn; }
-    rButton& getModeButtons() noexcept { return modeButtons; }
-    xButton& getAnalyserButton() noexcept { return analyserOn; }
+    TextSwitch& getEqButton() noexcept { return eqOn; }
+    RadioButtonRow& getModeButtons() noexcept { return modeButtons; }
+    TextSwitch& getAnalyserButton() noexcept { return analyserOn; }
     EqAnalyser& getAnalyser() noexcept { return analyser; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
@@ -66,20 +66,20 @@ private:
     void paintBandMarks (juce::Graphics&, int band) const;
     void paintScale (juce::Graphics&) const;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     QuestionBox& questions;
     std::function<void()> renewAnalyser;
-    Cchannel* strip = nullptr;
+    Strip* strip = nullptr;
     int stripIndex = -1;
 
     EqAnalyser analyser;
     std::array<FxFader, bands> bandFaders;
-    xButton eqOn { "EQ", juce::Colour (Palette::accent) };
+    TextSwitch eqOn { "EQ", juce::Colour (Palette::accent) };
     juce::TextButton resetButton { "RESET" };
-    rButton modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 4 };
-    xButton analyserOn { "RTA", juce::Colour (Palette::accent) };
-    tButton analyserPost { "Post" }, analyserSpec { "Spec" };
+    RadioButtonRow modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 4 };
+    TextSwitch analyserOn { "RTA", juce::Colour (Palette::accent) };
+    TickBox analyserPost { "Post" }, analyserSpec { "Spec" };
     ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGeq)

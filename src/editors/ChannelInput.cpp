@@ -7,16 +7,16 @@
 #include "controls/Palette.h"
 #include "effects/EffectArt.h"
 #include "effects/EffectTypes.h"
-#include "model/Cchannel.h"
-#include "model/Cchconfig.h"
-#include "model/Cchinsert.h"
-#include "model/Cchpreamp.h"
-#include "model/Cfxunit.h"
-#include "model/Cheadamp.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/StripInsert.h"
+#include "model/StripPreamp.h"
+#include "model/EffectSlot.h"
+#include "model/HeadAmp.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/InsertRule.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
@@ -83,7 +83,7 @@ namespace
     }
 }
 
-ChannelInput::ChannelInput (Croot& m, Clocal& l, QuestionBox& q)
+ChannelInput::ChannelInput (MixerRoot& m, EditorState& l, QuestionBox& q)
     : ChannelPage ("ChannelInput"),
       mixer (m),
       local (l),
@@ -151,8 +151,8 @@ void ChannelInput::showChannel (int index)
     unbindAll();
     insertedType = -1;
 
-    const bool isInput = index >= 0 && index < Cchannel::inputCount;
-    const bool isReturn = index >= Cchannel::auxReturn && index < Cchannel::firstBus;
+    const bool isInput = index >= 0 && index < Strip::inputCount;
+    const bool isReturn = index >= Strip::auxReturn && index < Strip::firstBus;
     contentShown = isInput || (isReturn && usbClass());
     if (! contentShown)
         fields.hide();
@@ -189,7 +189,7 @@ void ChannelInput::unbindAll()
         c->setVisible (false);
 }
 
-void ChannelInput::showFader (Fader f, Cparam* p)
+void ChannelInput::showFader (Fader f, Parameter* p)
 {
     faders[(size_t) f].bind (p);
     boxes[(size_t) f].bind (p);
@@ -197,12 +197,12 @@ void ChannelInput::showFader (Fader f, Cparam* p)
     boxes[(size_t) f].setVisible (p != nullptr);
 }
 
-void ChannelInput::showReturn (Cchannel& strip)
+void ChannelInput::showReturn (Strip& strip)
 {
     auto& pre = *strip.preamp;
-    if (channel == Cchannel::auxReturn)
+    if (channel == Strip::auxReturn)
     {
-        showFader (gain, mixer.headAmps[Cchannel::auxReturn]->gain);
+        showFader (gain, mixer.headAmps[Strip::auxReturn]->gain);
         lineScale.setVisible (true);
         switches[analogInput].bind (pre.rtnsw);
     }
@@ -213,18 +213,18 @@ void ChannelInput::showReturn (Cchannel& strip)
     returnSource.setVisible (true);
 }
 
-void ChannelInput::showHeadAmp (Cchannel& strip)
+void ChannelInput::showHeadAmp (Strip& strip)
 {
-    const int amp = Croot::headAmpOf (mixer.modelClass.load(), strip.config->insrc->getIndex());
+    const int amp = MixerRoot::headAmpOf (mixer.modelClass.load(), strip.config->insrc->getIndex());
     auto* head = amp >= 0 ? mixer.headAmps[amp] : nullptr;
     showFader (gain, head != nullptr ? head->gain : nullptr);
-    micScale.setVisible (head != nullptr && amp < Cheadamp::microphoneCount);
-    lineScale.setVisible (head != nullptr && amp >= Cheadamp::microphoneCount);
+    micScale.setVisible (head != nullptr && amp < HeadAmp::microphoneCount);
+    lineScale.setVisible (head != nullptr && amp >= HeadAmp::microphoneCount);
     switches[phantom].bind (head != nullptr ? head->phantom : nullptr);
     switches[phantom].setVisible (head != nullptr && head->phantom != nullptr);
 }
 
-void ChannelInput::showInput (Cchannel& strip)
+void ChannelInput::showInput (Strip& strip)
 {
     auto& pre = *strip.preamp;
     showHeadAmp (strip);
@@ -306,7 +306,7 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
 {
     shownInsertId = insertSelector.getSelectedId(); // the choice is taken now
     const int position = shownInsertId - 1;
-    if (! contentShown || channel >= Cchannel::inputCount)
+    if (! contentShown || channel >= Strip::inputCount)
         return;
     // "Off" is the insert switch's job; the choice keeps showing what holds.
     if (position <= 0)
@@ -330,8 +330,8 @@ void ChannelInput::paint (juce::Graphics& g)
     if (! contentShown)
         return;
 
-    const bool isInput = channel < Cchannel::inputCount;
-    const bool isAux = channel == Cchannel::auxReturn;
+    const bool isInput = channel < Strip::inputCount;
+    const bool isAux = channel == Strip::auxReturn;
     g.setColour (juce::Colour (Palette::panelDarkest));
     if (isInput)
         g.fillRect (82, 3, 712, getHeight() - 6);

@@ -2,11 +2,11 @@
 
 #include "ChannelEdgeFields.h"
 
-#include "controls/Cfaderscale.h"
-#include "controls/iButton.h"
-#include "controls/xCombobox.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/FaderScale.h"
+#include "controls/ImageSwitch.h"
+#include "controls/ValueSelector.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 #include "surface/ChannelPage.h"
 
 #include <array>
@@ -15,9 +15,9 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
-class Croot;
+class Strip;
+class EditorState;
+class MixerRoot;
 class QuestionBox;
 
 /** The "Input" tab: where the selected channel's signal comes from and
@@ -33,7 +33,7 @@ public:
     enum Switch { analogInput, phantom, polarity, stereoLink, usbReturn, lowCut, insertOn, switchCount };
     enum Fader { gain, trim, frequency, faderCount };
 
-    ChannelInput (Croot& mixer, Clocal& local, QuestionBox& questions);
+    ChannelInput (MixerRoot& mixer, EditorState& local, QuestionBox& questions);
     ~ChannelInput() override;
 
     void showChannel (int index) override;
@@ -41,11 +41,11 @@ public:
 
     int getChannel() const noexcept { return channel; }
     bool showsContent() const noexcept { return contentShown; }
-    iButton& getSwitch (Switch s) noexcept { return switches[(size_t) s]; }
-    xFader& getFader (Fader f) noexcept { return faders[(size_t) f]; }
-    xTextbox& getBox (Fader f) noexcept { return boxes[(size_t) f]; }
-    xCombobox& getSourceSelector() noexcept { return source; }
-    xCombobox& getReturnSelector() noexcept { return returnSource; }
+    ImageSwitch& getSwitch (Switch s) noexcept { return switches[(size_t) s]; }
+    LinearFader& getFader (Fader f) noexcept { return faders[(size_t) f]; }
+    ValueBox& getBox (Fader f) noexcept { return boxes[(size_t) f]; }
+    ValueSelector& getSourceSelector() noexcept { return source; }
+    ValueSelector& getReturnSelector() noexcept { return returnSource; }
     juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
     /** The effect type whose picture the page shows, -1 for none. */
     int getInsertedType() const noexcept { return insertedType; }
@@ -59,10 +59,10 @@ public:
 private:
     void recordArrived (const ChangeMessage& m) override;
     void unbindAll();
-    void showReturn (Cchannel& strip);
-    void showInput (Cchannel& strip);
-    void showHeadAmp (Cchannel& strip);
-    void showFader (Fader f, Cparam* p);
+    void showReturn (Strip& strip);
+    void showInput (Strip& strip);
+    void showHeadAmp (Strip& strip);
+    void showFader (Fader f, Parameter* p);
     void fillSources();
     /** Shows the strip's insert position. A refresh for a record leaves a
         choice the user has just made alone until its (asynchronous)
@@ -70,15 +70,15 @@ private:
     void showInsertSelection (bool keepChoiceInFlight = false);
     bool usbClass() const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     QuestionBox& questions;
 
-    std::array<iButton, switchCount> switches;
-    std::array<xFader, faderCount> faders;
-    Cfaderscale micScale { 0 }, lineScale { 1 }, trimScale { 2 }, frequencyScale { 3 };
-    std::array<xTextbox, faderCount> boxes;
-    xCombobox source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
+    std::array<ImageSwitch, switchCount> switches;
+    std::array<LinearFader, faderCount> faders;
+    FaderScale micScale { 0 }, lineScale { 1 }, trimScale { 2 }, frequencyScale { 3 };
+    std::array<ValueBox, faderCount> boxes;
+    ValueSelector source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
     juce::ComboBox insertSelector { "insert" };
     int shownInsertId = 0;
     ChannelEdgeFields fields;

@@ -3,7 +3,7 @@
 namespace orva
 {
 
-ChannelInputField::ChannelInputField (Croot& mixer, Clocal& local)
+ChannelInputField::ChannelInputField (MixerRoot& mixer, EditorState& local)
     : ChannelLevelField ({ .meter = { 15, 75, 47, 205 }, .panel = { 14, 63, 49, 238 }, .firstValue = 0 }),
       name (mixer, local)
 {

@@ -13,7 +13,7 @@ namespace orva
 class ChannelInputField : public ChannelLevelField
 {
 public:
-    ChannelInputField (Croot& mixer, Clocal& local);
+    ChannelInputField (MixerRoot& mixer, EditorState& local);
 
     void setChannel (int index) override;
     NameField& getNameField() noexcept { return name; }

@@ -2,7 +2,7 @@
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
+#include "model/Strip.h"
 #include "surface/NameField.h"
 
 namespace orva
@@ -17,7 +17,7 @@ ChannelLevelField::ChannelLevelField (Look l)
 
 bool ChannelLevelField::isStereoSource (int index) noexcept
 {
-    return (index >= Cchannel::auxReturn && index < Cchannel::firstBus) || index >= Cchannel::mainLR;
+    return (index >= Strip::auxReturn && index < Strip::firstBus) || index >= Strip::mainLR;
 }
 
 void ChannelLevelField::setChannel (int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/gMeter.h"
+#include "controls/LevelMeter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -27,7 +27,7 @@ public:
     int getChannel() const noexcept { return channel; }
     /** The values of the selected channel's meter stream. */
     void updateMeters (const int16_t* values);
-    gMeter& getMeter() noexcept { return meter; }
+    LevelMeter& getMeter() noexcept { return meter; }
 
     static bool isStereoSource (int index) noexcept;
 
@@ -36,7 +36,7 @@ public:
 
 private:
     const Look look;
-    gMeter meter { gMeter::level };
+    LevelMeter meter { LevelMeter::level };
     int channel = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelLevelField)

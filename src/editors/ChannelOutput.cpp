@@ -3,17 +3,17 @@
 #include "EqIcons.h"
 #include "PageLabel.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchautomix.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cconfig.h"
-#include "model/Cdca.h"
-#include "model/Cgrpmap.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripAutomix.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/MixerConfig.h"
+#include "model/DcaGroup.h"
+#include "model/GroupMembership.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "surface/StripColours.h"
 
 namespace orva
@@ -21,11 +21,11 @@ namespace orva
 
 namespace
 {
-    bool isEffectSend (int b) noexcept { return b >= Cchannel::firstFxSend && b < Cchannel::mainLR; }
+    bool isEffectSend (int b) noexcept { return b >= Strip::firstFxSend && b < Strip::mainLR; }
 
-    void styleGroupButton (gButton& b, juce::uint32 onText)
+    void styleGroupButton (SquareSwitch& b, juce::uint32 onText)
     {
-        b.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::gButtonOff));
+        b.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::SquareSwitchOff));
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
         b.setColour (juce::TextButton::textColourOnId, juce::Colour (onText));
         b.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
@@ -45,7 +45,7 @@ namespace
     };
 }
 
-ChannelOutput::ChannelOutput (Croot& m, Clocal& l)
+ChannelOutput::ChannelOutput (MixerRoot& m, EditorState& l)
     : ChannelPage ("ChannelOutput"),
       mixer (m),
       local (l),
@@ -87,7 +87,7 @@ ChannelOutput::ChannelOutput (Croot& m, Clocal& l)
 ChannelOutput::~ChannelOutput()
 {
     for (auto* c : content)
-        if (auto* b = dynamic_cast<gButton*> (c))
+        if (auto* b = dynamic_cast<SquareSwitch*> (c))
             b->removeListener (this);
 }
 
@@ -97,7 +97,7 @@ void ChannelOutput::showChannel (int b)
     channel = b;
     for (auto* c : content)
         c->setVisible (false);
-    contentShown = b >= 0 && b <= Cchannel::mainLR;
+    contentShown = b >= 0 && b <= Strip::mainLR;
     if (! contentShown)
     {
         fields.hide();
@@ -118,7 +118,7 @@ void ChannelOutput::showChannel (int b)
     if (! fxSend)
         pan.setDoubleClickReturnValue (true, (double) (strip.mix->pan->positionCount() / 2)); // the centre
 
-    const bool input = b < Cchannel::inputCount;
+    const bool input = b < Strip::inputCount;
     for (auto& button : automixButtons)
         button.setVisible (input);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &weight, &weightScale, &weightBox, &automixMeter })
@@ -129,8 +129,8 @@ void ChannelOutput::showChannel (int b)
 
     for (int k = 0; k < groupCount; ++k)
     {
-        dcaButtons[(size_t) k].setVisible (b < Cchannel::mainLR);
-        muteButtons[(size_t) k].setVisible (b < Cchannel::mainLR);
+        dcaButtons[(size_t) k].setVisible (b < Strip::mainLR);
+        muteButtons[(size_t) k].setVisible (b < Strip::mainLR);
         colourDcaButton (k);
     }
     showGroups();
@@ -200,7 +200,7 @@ void ChannelOutput::recordArrived (const ChangeMessage& m)
         const auto* values = static_cast<const int16_t*> (m.pointer);
         if (! contentShown || values == nullptr)
             return;
-        if (m.id == automixStream && channel < Cchannel::inputCount)
+        if (m.id == automixStream && channel < Strip::inputCount)
             showAutomixMeter (values);
         return;
     }
@@ -245,15 +245,15 @@ void ChannelOutput::paint (juce::Graphics& g)
     if (! isEffectSend (b))
         PageLabel { "Main Output", 206, 16, 122, true, true }.draw (g);
     PageLabel { "Group Assignments", 546, 16, 140, true, true }.draw (g);
-    if (b != Cchannel::mainLR)
+    if (b != Strip::mainLR)
         for (const auto& l : groupHeadings)
             l.draw (g);
-    if (b < Cchannel::inputCount)
+    if (b < Strip::inputCount)
         for (const auto& l : automixLabels)
             l.draw (g);
-    if (b == Cchannel::mainLR)
+    if (b == Strip::mainLR)
         PageLabel { "Balance", 236, 124, 100 }.draw (g);
-    else if (b < Cchannel::firstFxSend)
+    else if (b < Strip::firstFxSend)
     {
         PageLabel { "Main Stereo", 232, 56, 120 }.draw (g);
         PageLabel { "Panorama", 236, 124, 100 }.draw (g);

@@ -2,12 +2,12 @@
 
 #include "ChannelEdgeFields.h"
 
-#include "controls/Cfaderscale.h"
-#include "controls/gButton.h"
-#include "controls/gMeter.h"
-#include "controls/iButton.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/FaderScale.h"
+#include "controls/SquareSwitch.h"
+#include "controls/LevelMeter.h"
+#include "controls/ImageSwitch.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 #include "surface/ChannelPage.h"
 
 #include <array>
@@ -16,9 +16,9 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
-class Croot;
+class Strip;
+class EditorState;
+class MixerRoot;
 
 /** The "Main" tab: the selected strip's main stereo assignment and pan or
     balance, its DCA and mute-group memberships and, for input channels,
@@ -31,7 +31,7 @@ public:
     static constexpr int groupCount = 4;
     static constexpr int automixStream = 7;
 
-    ChannelOutput (Croot& mixer, Clocal& local);
+    ChannelOutput (MixerRoot& mixer, EditorState& local);
     ~ChannelOutput() override;
 
     void showChannel (int index) override;
@@ -39,13 +39,13 @@ public:
 
     int getChannel() const noexcept { return channel; }
     bool showsContent() const noexcept { return contentShown; }
-    iButton& getMainStereo() noexcept { return mainStereo; }
-    xFader& getPan() noexcept { return pan; }
-    gButton& getDcaButton (int k) noexcept { return dcaButtons[(size_t) k]; }
-    gButton& getMuteButton (int k) noexcept { return muteButtons[(size_t) k]; }
-    gButton& getAutomixButton (int i) noexcept { return automixButtons[(size_t) i]; }
-    gMeter& getAutomixMeter() noexcept { return automixMeter; }
-    xFader& getWeight() noexcept { return weight; }
+    ImageSwitch& getMainStereo() noexcept { return mainStereo; }
+    LinearFader& getPan() noexcept { return pan; }
+    SquareSwitch& getDcaButton (int k) noexcept { return dcaButtons[(size_t) k]; }
+    SquareSwitch& getMuteButton (int k) noexcept { return muteButtons[(size_t) k]; }
+    SquareSwitch& getAutomixButton (int i) noexcept { return automixButtons[(size_t) i]; }
+    LevelMeter& getAutomixMeter() noexcept { return automixMeter; }
+    LinearFader& getWeight() noexcept { return weight; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
     /** A group or auto-mix button: the page works out the new membership. */
@@ -59,19 +59,19 @@ private:
     void colourDcaButton (int k);
     void showAutomixMeter (const int16_t* values);
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
 
-    iButton mainStereo { "main stereo" };
-    xFader pan { xFader::horizontal };
-    xTextbox panBox { "pan" };
-    std::array<gButton, 2> automixButtons { gButton ("X"), gButton ("Y") };
-    std::array<gButton, groupCount> dcaButtons { gButton ("1"), gButton ("2"), gButton ("3"), gButton ("4") };
-    std::array<gButton, groupCount> muteButtons { gButton ("1"), gButton ("2"), gButton ("3"), gButton ("4") };
-    xFader weight;
-    Cfaderscale weightScale { 8 };
-    xTextbox weightBox { "weight" };
-    gMeter automixMeter { gMeter::reduction12 };
+    ImageSwitch mainStereo { "main stereo" };
+    LinearFader pan { LinearFader::horizontal };
+    ValueBox panBox { "pan" };
+    std::array<SquareSwitch, 2> automixButtons { SquareSwitch ("X"), SquareSwitch ("Y") };
+    std::array<SquareSwitch, groupCount> dcaButtons { SquareSwitch ("1"), SquareSwitch ("2"), SquareSwitch ("3"), SquareSwitch ("4") };
+    std::array<SquareSwitch, groupCount> muteButtons { SquareSwitch ("1"), SquareSwitch ("2"), SquareSwitch ("3"), SquareSwitch ("4") };
+    LinearFader weight;
+    FaderScale weightScale { 8 };
+    ValueBox weightBox { "weight" };
+    LevelMeter automixMeter { LevelMeter::reduction12 };
     ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 

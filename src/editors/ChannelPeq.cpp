@@ -5,15 +5,15 @@
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Croot.h"
-#include "model/Crtasetup.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/MixerRoot.h"
+#include "model/AnalyserPageState.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 #include "scenes/BuiltInPresets.h"
@@ -33,22 +33,22 @@ namespace
     constexpr int labelHeight = 17;
     constexpr int bandGroup = 3;
 
-    bool isZeroDb (const Cparam& gain) { return std::abs (gain.realValue()) < 0.001f; }
+    bool isZeroDb (const Parameter& gain) { return std::abs (gain.realValue()) < 0.001f; }
 
-    bool isGainType (const Cparam& type)
+    bool isGainType (const Parameter& type)
     {
         const int t = type.getIndex();
         return t != EqSection::lowCut && t != EqSection::highCut;
     }
 
-    void colourBox (xTextbox& box, juce::uint32 colour)
+    void colourBox (ValueBox& box, juce::uint32 colour)
     {
         box.setColour (juce::TextEditor::textColourId, juce::Colour (colour));
         box.applyColourToAllText (juce::Colour (colour));
     }
 }
 
-ChannelPeq::ChannelPeq (Croot& m, Clocal& l, QuestionBox& q, std::function<void()> renew)
+ChannelPeq::ChannelPeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::function<void()> renew)
     : Page ("ChannelPeq"),
       mixer (m),
       local (l),
@@ -133,7 +133,7 @@ ChannelPeq::~ChannelPeq()
 //==============================================================================
 bool ChannelPeq::isInput() const noexcept
 {
-    return stripIndex >= 0 && stripIndex < Cchannel::inputCount;
+    return stripIndex >= 0 && stripIndex < Strip::inputCount;
 }
 
 bool ChannelPeq::hasModes() const noexcept
@@ -153,7 +153,7 @@ bool ChannelPeq::isBandOn (int band) const
 
 void ChannelPeq::showStrip (int index)
 {
-    auto* candidate = index >= 0 && index < Cchannel::count ? mixer.channels[index] : nullptr;
+    auto* candidate = index >= 0 && index < Strip::count ? mixer.channels[index] : nullptr;
     strip = candidate != nullptr && candidate->eq != nullptr ? candidate : nullptr;
     // Parked gains belong to the strip they were parked on: another strip
     // forgets them, a look at another tab of the same strip does not.

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "CeqCurve.h"
+#include "EqCurveView.h"
 #include "ChannelEdgeFields.h"
 #include "EqAnalyser.h"
 
 #include "controls/Page.h"
 #include "controls/Palette.h"
-#include "controls/iButton.h"
-#include "controls/rButton.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
-#include "controls/xCombobox.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/ImageSwitch.h"
+#include "controls/RadioButtonRow.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueSelector.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 
 #include <array>
 #include <functional>
@@ -20,8 +20,8 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
+class Strip;
+class EditorState;
 class QuestionBox;
 
 /** The parametric EQ editor of one strip: the large response curve with a
@@ -42,7 +42,7 @@ public:
     static constexpr int analyserStream = 4;
 
     /** renewAnalyser asks the mixer for the analyser of the selected strip. */
-    ChannelPeq (Croot& mixer, Clocal& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ChannelPeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
     ~ChannelPeq() override;
 
     /** Binds everything to the strip and shows it afresh; a strip without
@@ -54,16 +54,16 @@ public:
     int bandCount() const noexcept;
     bool isBandOn (int band) const;
 
-    CeqCurve& getCurve() noexcept { return curve; }
+    EqCurveView& getCurve() noexcept { return curve; }
     EqAnalyser& getAnalyser() noexcept { return analyser; }
     juce::TextButton& getBandButton (int band) { return bandButtons[(size_t) band]; }
     juce::Button& getBandSwitch (int band) { return bandSwitches[(size_t) band]; }
     juce::TextButton& getResetButton() noexcept { return resetButton; }
-    xButton& getEqButton() noexcept { return eqOn; }
-    xCombobox& getTypeBox (int band) { return typeBoxes[(size_t) band]; }
-    xTextbox& getGainBox (int band) { return gainBoxes[(size_t) band]; }
-    rButton& getModeButtons() noexcept { return modeButtons; }
-    iButton& getLowCutButton() noexcept { return lowCutOn; }
+    TextSwitch& getEqButton() noexcept { return eqOn; }
+    ValueSelector& getTypeBox (int band) { return typeBoxes[(size_t) band]; }
+    ValueBox& getGainBox (int band) { return gainBoxes[(size_t) band]; }
+    RadioButtonRow& getModeButtons() noexcept { return modeButtons; }
+    ImageSwitch& getLowCutButton() noexcept { return lowCutOn; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void buttonClicked (juce::Button*) override;
@@ -80,29 +80,29 @@ private:
     bool isInput() const noexcept;
     bool hasModes() const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     QuestionBox& questions;
     std::function<void()> renewAnalyser;
-    Cchannel* strip = nullptr;
+    Strip* strip = nullptr;
     int stripIndex = -1;
     int selectedBand = 0;
 
     EqAnalyser analyser;
-    CeqCurve curve;
-    xButton eqOn { "EQ", juce::Colour (Palette::accent) };
+    EqCurveView curve;
+    TextSwitch eqOn { "EQ", juce::Colour (Palette::accent) };
     juce::TextButton resetButton { "RESET" };
-    iButton lowCutOn { "low cut" };
-    xTextbox lowCutFrequency { "low cut frequency" };
-    rButton modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 2 };
+    ImageSwitch lowCutOn { "low cut" };
+    ValueBox lowCutFrequency { "low cut frequency" };
+    RadioButtonRow modeButtons { { "PEQ", "GEQ", "TEQ" }, true, 2 };
     std::array<juce::TextButton, bands> bandButtons;
     std::array<juce::ImageButton, bands> bandSwitches;
-    std::array<xCombobox, bands> typeBoxes;
-    std::array<xTextbox, bands> gainBoxes, frequencyBoxes, qBoxes;
-    xButton analyserOn { "RTA", juce::Colour (Palette::accent) };
-    tButton analyserPre { "Pre" }, analyserSpec { "Spec" };
+    std::array<ValueSelector, bands> typeBoxes;
+    std::array<ValueBox, bands> gainBoxes, frequencyBoxes, qBoxes;
+    TextSwitch analyserOn { "RTA", juce::Colour (Palette::accent) };
+    TickBox analyserPre { "Pre" }, analyserSpec { "Spec" };
     // Gain, frequency and Q of the selected band.
-    xFader gainFader { xFader::horizontal }, frequencyFader { xFader::horizontal }, qFader { xFader::horizontal };
+    LinearFader gainFader { LinearFader::horizontal }, frequencyFader { LinearFader::horizontal }, qFader { LinearFader::horizontal };
     ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPeq)

@@ -5,16 +5,16 @@
 #include "EqIcons.h"
 #include "PageLabel.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Cconfig.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/MixerConfig.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -28,7 +28,7 @@ namespace
     int columnX (int i, int busX) noexcept { return busX + (i < ChannelSends::busSends ? 0 : 26) + 60 * i; }
 }
 
-ChannelSends::ChannelSends (Croot& m, Clocal& l)
+ChannelSends::ChannelSends (MixerRoot& m, EditorState& l)
     : ChannelPage ("ChannelSends"),
       mixer (m),
       local (l),
@@ -48,12 +48,12 @@ ChannelSends::ChannelSends (Croot& m, Clocal& l)
 
     for (int i = 0; i < sendCount; ++i)
     {
-        levels.push_back (std::make_unique<mFader> (3));
-        boxes.push_back (std::make_unique<xTextbox> ("send level"));
+        levels.push_back (std::make_unique<ScaledFader> (3));
+        boxes.push_back (std::make_unique<ValueBox> ("send level"));
         boxes.back()->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::transparent));
         boxes.back()->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panelDarkest));
         names.push_back (std::make_unique<NameField> (m, l));
-        names.back()->setStrip (Cchannel::firstBus + i);
+        names.back()->setStrip (Strip::firstBus + i);
         controls.add (*levels.back(), *boxes.back());
         addChildComponent (*levels.back());
         addChildComponent (*boxes.back());
@@ -83,7 +83,7 @@ ChannelSends::~ChannelSends()
         b->removeListener (this);
 }
 
-Cchsend* ChannelSends::sendOf (int source, int send) const noexcept
+StripSend* ChannelSends::sendOf (int source, int send) const noexcept
 {
     auto* strip = source >= 0 && source < sourceCount ? mixer.channels[source] : nullptr;
     return strip != nullptr && strip->mix != nullptr ? strip->mix->sends[send] : nullptr;
@@ -110,9 +110,9 @@ void ChannelSends::showChannel (int a)
     for (auto& p : pans)
         p.bind (nullptr);
 
-    contentShown = a >= 0 && a < Cchannel::mainLR;
+    contentShown = a >= 0 && a < Strip::mainLR;
     if (! contentShown)
-        lastSendsChannel = Cchannel::mainLR;
+        lastSendsChannel = Strip::mainLR;
     else
     {
         sendsLink.setVisible (true);
@@ -130,7 +130,7 @@ void ChannelSends::refreshAll()
     showChannel (local.chan->selidx->getIndex());
 }
 
-void ChannelSends::showSends (Cchannel& strip)
+void ChannelSends::showSends (Strip& strip)
 {
     fields.show (channel);
 
@@ -184,14 +184,14 @@ void ChannelSends::showPans()
 void ChannelSends::showName (int i)
 {
     auto& name = *names[(size_t) i];
-    name.setStrip (Cchannel::firstBus + i);
+    name.setStrip (Strip::firstBus + i);
     if (mixer.localPrefs->busnames->getIndex() == 0)
         name.showName ({});
 }
 
 void ChannelSends::showDestination()
 {
-    const int send = channel - Cchannel::firstBus;
+    const int send = channel - Strip::firstBus;
     const bool bus = send < busSends;
     auto& name = *names[(size_t) send];
     name.setBounds (4, 4, 55, 36);
@@ -223,7 +223,7 @@ void ChannelSends::buttonClicked (juce::Button* button)
     const int index = (int) (at - taps.begin());
     const int row = index / tapCount, tap = index % tapCount;
     const bool destinations = showsDestinations();
-    const int send = destinations ? channel - Cchannel::firstBus : row;
+    const int send = destinations ? channel - Strip::firstBus : row;
     const int source = destinations ? row : channel;
 
     if (mixer.localPrefs->sendslink->getIndex() == 1)
@@ -238,12 +238,12 @@ void ChannelSends::buttonClicked (juce::Button* button)
     showChannel (channel);
 }
 
-bool ChannelSends::tapOfShownSends (const Cparam& p) const noexcept
+bool ChannelSends::tapOfShownSends (const Parameter& p) const noexcept
 {
     for (int c = 0; c < sourceCount; ++c)
         for (int i = 0; i < sendCount; ++i)
             if (auto* s = sendOf (c, i); s != nullptr && s->tap == &p)
-                return showsDestinations() ? i == channel - Cchannel::firstBus : c == channel;
+                return showsDestinations() ? i == channel - Strip::firstBus : c == channel;
     return false;
 }
 
@@ -267,7 +267,7 @@ void ChannelSends::recordArrived (const ChangeMessage& m)
     if (p == mixer.localPrefs->sendslink)
         repaint(); // the caption changes
     else if (p == mixer.localPrefs->busnames
-             || (m.kind == NodeKind::channelConfig && m.id >= Cchannel::firstBus && m.id < Cchannel::mainLR))
+             || (m.kind == NodeKind::channelConfig && m.id >= Strip::firstBus && m.id < Strip::mainLR))
     {
         for (int i = 0; i < sendCount; ++i)
             if (names[(size_t) i]->isVisible())
@@ -288,7 +288,7 @@ void ChannelSends::paint (juce::Graphics& g)
 
     if (showsDestinations())
     {
-        const bool bus = channel < Cchannel::firstFxSend;
+        const bool bus = channel < Strip::firstFxSend;
         g.setColour (juce::Colour (Palette::panelDarkest));
         for (int k = 0; k < (bus ? tapCount : grpTap); ++k)
             g.fillRect (4, 44 + 43 * k, getWidth() - 8, 40);
@@ -318,7 +318,7 @@ void ChannelSends::paint (juce::Graphics& g)
                 if (i != busSends - 1)
                     g.fillRect (columnX (i, 176), 18 + 17 * k, 24, 1);
         for (int i = 0; i < sendCount; ++i)
-            PageLabel { NameField::defaultLabel (Cchannel::firstBus + i).toRawUTF8(), columnX (i, 140), 280, 40, false, true }.draw (g);
+            PageLabel { NameField::defaultLabel (Strip::firstBus + i).toRawUTF8(), columnX (i, 140), 280, 40, false, true }.draw (g);
         const auto link = EqIcons::get (EqIcons::sendsLink, true, 20);
         for (int k = 0; k < panCount; ++k)
             if (pairLinked (k))

@@ -2,12 +2,12 @@
 
 #include "ChannelEdgeFields.h"
 
-#include "controls/iButton.h"
-#include "controls/mFader.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/ImageSwitch.h"
+#include "controls/ScaledFader.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 #include "surface/ChannelPage.h"
-#include "model/Cchannel.h"
+#include "model/Strip.h"
 #include "surface/NameField.h"
 
 #include <array>
@@ -17,10 +17,10 @@
 namespace orva
 {
 
-class Cchannel;
-class Cchsend;
-class Clocal;
-class Croot;
+class Strip;
+class StripSend;
+class EditorState;
+class MixerRoot;
 
 /** The "Sends" tab. For an input channel or return, its ten sends (buses
     1 to 6 and effect sends 1 to 4) with their taps, levels, on switches and
@@ -38,7 +38,7 @@ public:
     static constexpr int grpTap = 5;
     static constexpr int levelStream = 1, firstSendLevel = 26;
 
-    ChannelSends (Croot& mixer, Clocal& local);
+    ChannelSends (MixerRoot& mixer, EditorState& local);
     ~ChannelSends() override;
 
     void showChannel (int index) override;
@@ -46,16 +46,16 @@ public:
 
     int getChannel() const noexcept { return channel; }
     bool showsContent() const noexcept { return contentShown; }
-    bool showsDestinations() const noexcept { return contentShown && channel >= Cchannel::firstBus; }
+    bool showsDestinations() const noexcept { return contentShown && channel >= Strip::firstBus; }
     /** Row r (a send in the channel view, a channel in the destination
         view), tap k. */
     juce::ToggleButton& getTap (int row, int k) noexcept { return *taps[(size_t) (row * tapCount + k)]; }
-    mFader& getLevel (int i) noexcept { return *levels[(size_t) i]; }
-    xTextbox& getLevelBox (int i) noexcept { return *boxes[(size_t) i]; }
-    iButton& getSendOn (int i) noexcept { return sendOn[(size_t) i]; }
-    xFader& getPan (int k) noexcept { return pans[(size_t) k]; }
+    ScaledFader& getLevel (int i) noexcept { return *levels[(size_t) i]; }
+    ValueBox& getLevelBox (int i) noexcept { return *boxes[(size_t) i]; }
+    ImageSwitch& getSendOn (int i) noexcept { return sendOn[(size_t) i]; }
+    LinearFader& getPan (int k) noexcept { return pans[(size_t) k]; }
     NameField& getDestinationName (int i) noexcept { return *names[(size_t) i]; }
-    iButton& getSendsLink() noexcept { return sendsLink; }
+    ImageSwitch& getSendsLink() noexcept { return sendsLink; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
     /** A tap button: the send (or, linked, the same send of every channel)
@@ -66,31 +66,31 @@ public:
 
 private:
     void recordArrived (const ChangeMessage& m) override;
-    void showSends (Cchannel& strip);
+    void showSends (Strip& strip);
     void showDestination();
     void showName (int i);
     void showPans();
-    Cchsend* sendOf (int source, int send) const noexcept;
+    StripSend* sendOf (int source, int send) const noexcept;
     bool pairLinked (int k) const noexcept;
-    bool tapOfShownSends (const Cparam& p) const noexcept;
+    bool tapOfShownSends (const Parameter& p) const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
 
     std::vector<std::unique_ptr<juce::ToggleButton>> taps;
-    std::array<iButton, busSends> sendOn;
-    std::vector<std::unique_ptr<mFader>> levels;
-    std::vector<std::unique_ptr<xTextbox>> boxes;
+    std::array<ImageSwitch, busSends> sendOn;
+    std::vector<std::unique_ptr<ScaledFader>> levels;
+    std::vector<std::unique_ptr<ValueBox>> boxes;
     std::vector<std::unique_ptr<NameField>> names;
-    std::array<xFader, panCount> pans { xFader (xFader::horizontal), xFader (xFader::horizontal), xFader (xFader::horizontal) };
-    iButton sendsLink { "sends link" };
+    std::array<LinearFader, panCount> pans { LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal) };
+    ImageSwitch sendsLink { "sends link" };
     ChannelEdgeFields fields;
 
     int channel = 0;
     bool contentShown = false;
     /** The channel the channel view showed last: the destination view
         marks its column. */
-    int lastSendsChannel = Cchannel::mainLR;
+    int lastSendsChannel = Strip::mainLR;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelSends)
 };

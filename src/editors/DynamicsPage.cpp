@@ -3,14 +3,14 @@
 #include "PageButtons.h"
 
 #include "controls/ControlLookAndFeel.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cscfilter.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/SideChainFilter.h"
 #include "model/QuestionBox.h"
 #include "scenes/BuiltInPresets.h"
 
@@ -55,7 +55,7 @@ namespace
     }
 }
 
-DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
+DynamicsPage::DynamicsPage (MixerRoot& m, EditorState& l, QuestionBox& q, Look newLook)
     : ChannelPage (newLook.kind == DynamicsSection::gateKind ? "ChannelGate" : "ChannelCompressor"),
       mixer (m),
       local (l),
@@ -88,16 +88,16 @@ DynamicsPage::DynamicsPage (Croot& m, Clocal& l, QuestionBox& q, Look newLook)
     keySource.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::transparent));
     keySource.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::text));
     keySource.addItem (look.keySourceWords[0], 1);
-    for (int n = 1; n <= Cchannel::inputCount; ++n)
+    for (int n = 1; n <= Strip::inputCount; ++n)
         keySource.addItem (look.keySourceWords[1] + juce::String (n).paddedLeft ('0', 2), n + 1);
-    for (int n = 1; n <= Cchannel::busCount; ++n)
-        keySource.addItem (look.keySourceWords[2] + juce::String (n).paddedLeft ('0', 2), Cchannel::inputCount + n + 1);
+    for (int n = 1; n <= Strip::busCount; ++n)
+        keySource.addItem (look.keySourceWords[2] + juce::String (n).paddedLeft ('0', 2), Strip::inputCount + n + 1);
 
     for (const auto& f : look.faders)
     {
-        faders.push_back (std::make_unique<xFader> (xFader::vertical));
-        scales.push_back (std::make_unique<Cfaderscale> (bareTicks));
-        boxes.push_back (std::make_unique<xTextbox> (f.label));
+        faders.push_back (std::make_unique<LinearFader> (LinearFader::vertical));
+        scales.push_back (std::make_unique<FaderScale> (bareTicks));
+        boxes.push_back (std::make_unique<ValueBox> (f.label));
         controls.add (*faders.back(), *boxes.back());
         for (juce::Component* c : std::initializer_list<juce::Component*> { faders.back().get(), scales.back().get(), boxes.back().get() })
             content.push_back (c);

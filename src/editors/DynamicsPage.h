@@ -1,19 +1,19 @@
 #pragma once
 
 #include "ChannelEdgeFields.h"
-#include "Cdyngraph.h"
-#include "CenvCurve.h"
-#include "CtimeCurve.h"
+#include "DynamicsCurveView.h"
+#include "KeyFilterCurveView.h"
+#include "GainEnvelopeView.h"
 #include "DynamicsSection.h"
 
-#include "controls/Cfaderscale.h"
+#include "controls/FaderScale.h"
 #include "controls/Palette.h"
-#include "controls/gMeter.h"
-#include "controls/mFader.h"
-#include "controls/xButton.h"
-#include "controls/xCombobox.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/LevelMeter.h"
+#include "controls/ScaledFader.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueSelector.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 #include "surface/ChannelPage.h"
 
 #include <memory>
@@ -22,8 +22,8 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
+class Strip;
+class EditorState;
 class QuestionBox;
 
 /** What the gate and the compressor tabs share: the transfer curve, gain
@@ -43,7 +43,7 @@ public:
         and its label under it. */
     struct Fader
     {
-        Cparam* (*parameter) (const DynamicsSection&);
+        Parameter* (*parameter) (const DynamicsSection&);
         int x, width;
         int boxX, boxWidth;
         const char* label;
@@ -76,7 +76,7 @@ public:
     static constexpr int presetCount = 4;
     static constexpr int selectedChannelStream = 0;
 
-    DynamicsPage (Croot& mixer, Clocal& local, QuestionBox& questions, Look look);
+    DynamicsPage (MixerRoot& mixer, EditorState& local, QuestionBox& questions, Look look);
     ~DynamicsPage() override;
 
     void showChannel (int stripIndex) override;
@@ -85,13 +85,13 @@ public:
     int getStripIndex() const noexcept { return stripIndex; }
     const DynamicsSection& getSection() const noexcept { return section; }
     bool hasSection() const noexcept { return section.exists(); }
-    Cdyngraph& getTransferCurve() noexcept { return transfer; }
-    CtimeCurve& getEnvelope() noexcept { return envelope; }
-    CenvCurve& getFilterCurve() noexcept { return filterCurve; }
+    DynamicsCurveView& getTransferCurve() noexcept { return transfer; }
+    GainEnvelopeView& getEnvelope() noexcept { return envelope; }
+    KeyFilterCurveView& getFilterCurve() noexcept { return filterCurve; }
     juce::TextButton& getPresetButton (int i) { return presets[(size_t) i]; }
-    xButton& getSwitch() noexcept { return onButton; }
-    xCombobox& getKeySource() noexcept { return keySource; }
-    xFader& getFader (int i) { return *faders[(size_t) i]; }
+    TextSwitch& getSwitch() noexcept { return onButton; }
+    ValueSelector& getKeySource() noexcept { return keySource; }
+    LinearFader& getFader (int i) { return *faders[(size_t) i]; }
     int faderCount() const noexcept { return (int) faders.size(); }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
@@ -110,8 +110,8 @@ protected:
     /** Adds a control of the derived page: shown with the section. */
     void addSelector (juce::Component& c);
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
 
 private:
     void loadPreset (int i);
@@ -122,19 +122,19 @@ private:
     int stripIndex = -1;
     DynamicsSection section;
 
-    Cdyngraph transfer;
-    CtimeCurve envelope;
-    CenvCurve filterCurve;
-    xButton onButton;
+    DynamicsCurveView transfer;
+    GainEnvelopeView envelope;
+    KeyFilterCurveView filterCurve;
+    TextSwitch onButton;
     std::array<juce::TextButton, presetCount> presets;
-    mFader threshold;
-    xTextbox thresholdBox { "threshold" };
-    gMeter reduction;
-    std::vector<std::unique_ptr<xFader>> faders;
-    std::vector<std::unique_ptr<Cfaderscale>> scales;
-    std::vector<std::unique_ptr<xTextbox>> boxes;
-    xButton filterOn { "Filter", juce::Colour (Palette::accent) };
-    xCombobox keySource { "key source" };
+    ScaledFader threshold;
+    ValueBox thresholdBox { "threshold" };
+    LevelMeter reduction;
+    std::vector<std::unique_ptr<LinearFader>> faders;
+    std::vector<std::unique_ptr<FaderScale>> scales;
+    std::vector<std::unique_ptr<ValueBox>> boxes;
+    TextSwitch filterOn { "Filter", juce::Colour (Palette::accent) };
+    ValueSelector keySource { "key source" };
     std::vector<juce::Component*> content;
     ChannelEdgeFields fields;
 

@@ -1,10 +1,10 @@
 #include "DynamicsSection.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 namespace orva
 {
@@ -26,10 +26,10 @@ namespace
     }
 }
 
-DynamicsSection DynamicsSection::of (const Croot& mixer, int stripIndex, int kind) noexcept
+DynamicsSection DynamicsSection::of (const MixerRoot& mixer, int stripIndex, int kind) noexcept
 {
     DynamicsSection s;
-    if (stripIndex < 0 || stripIndex >= Cchannel::count || mixer.channels[stripIndex] == nullptr)
+    if (stripIndex < 0 || stripIndex >= Strip::count || mixer.channels[stripIndex] == nullptr)
         return s;
 
     const auto& strip = *mixer.channels[stripIndex];

@@ -5,12 +5,12 @@
 namespace orva
 {
 
-class Cnode;
-class Cparam;
-class Croot;
-class Cscfilter;
-class Cchcomp;
-class Cchgate;
+class TreeNode;
+class Parameter;
+class MixerRoot;
+class SideChainFilter;
+class StripCompressor;
+class StripGate;
 
 /** The gate or the compressor of one strip, with the parameters that every
     dynamics picture reads whichever of the two it shows. Empty when the
@@ -20,7 +20,7 @@ struct DynamicsSection
 {
     enum Kind { gateKind = 0, compressorKind = 1 };
 
-    static DynamicsSection of (const Croot& mixer, int stripIndex, int kind) noexcept;
+    static DynamicsSection of (const MixerRoot& mixer, int stripIndex, int kind) noexcept;
 
     bool exists() const noexcept { return node != nullptr; }
     /** A parameter record announced for this section: its own parameters
@@ -28,14 +28,14 @@ struct DynamicsSection
     bool isRecordOf (const ChangeMessage& record) const noexcept;
     bool isOn() const noexcept;
 
-    const Cnode* node = nullptr;
-    Cchgate* gate = nullptr;
-    Cchcomp* dyn = nullptr;
-    Cparam* on = nullptr;
-    Cparam* attack = nullptr;
-    Cparam* hold = nullptr;
-    Cparam* release = nullptr;
-    Cscfilter* filter = nullptr;
+    const TreeNode* node = nullptr;
+    StripGate* gate = nullptr;
+    StripCompressor* dyn = nullptr;
+    Parameter* on = nullptr;
+    Parameter* attack = nullptr;
+    Parameter* hold = nullptr;
+    Parameter* release = nullptr;
+    SideChainFilter* filter = nullptr;
 };
 
 } // namespace orva

@@ -1,10 +1,10 @@
 #include "EqResponse.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
+#include "model/Strip.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ void EqResponse::clearBand (int band) noexcept
         sections[band] = {};
 }
 
-void EqResponse::loadStrip (const Cchannel& strip) noexcept
+void EqResponse::loadStrip (const Strip& strip) noexcept
 {
     stripIndex = strip.id;
     int used = 0;
@@ -66,7 +66,7 @@ void EqResponse::loadStrip (const Cchannel& strip) noexcept
         setLowCut (strip.preamp->hpf->realValue());
 }
 
-int EqResponse::modeOf (const Cchannel& strip) noexcept
+int EqResponse::modeOf (const Strip& strip) noexcept
 {
     const bool lowCutOn = strip.preamp != nullptr && strip.preamp->hpon != nullptr
                        && strip.preamp->hpon->getIndex() == 1;
@@ -92,7 +92,7 @@ int EqResponse::endSection (int pass) const noexcept
 
     // Outputs use all six bands; an input channel adds its low cut only
     // while both the EQ and the low cut are on.
-    return stripIndex >= Cchannel::firstBus || mode >= 3 ? sectionCount : lowCutSlot;
+    return stripIndex >= Strip::firstBus || mode >= 3 ? sectionCount : lowCutSlot;
 }
 
 double EqResponse::responseDb (double frequency, int pass) const noexcept

@@ -5,7 +5,7 @@
 namespace orva
 {
 
-class Cchannel;
+class Strip;
 
 /** What an EQ curve shows, without drawing it: the sections of one strip's
     parametric EQ (and of an input channel's low cut), which of them each
@@ -38,10 +38,10 @@ public:
 
     /** Reads every band of the strip (and its low cut) from the tree; slots
         the strip does not use pass through. The mode is left to the owner. */
-    void loadStrip (const Cchannel& strip) noexcept;
+    void loadStrip (const Strip& strip) noexcept;
 
     /** 2 × (low cut on, input channels only) + (EQ on): the mode an editor shows. */
-    static int modeOf (const Cchannel& strip) noexcept;
+    static int modeOf (const Strip& strip) noexcept;
 
     //==============================================================================
     bool isPassDrawn (int pass) const noexcept;

@@ -1,16 +1,16 @@
 #include "FilterDrag.h"
 
-#include "CeqCurve.h"
+#include "EqCurveView.h"
 
 #include <cstdlib>
 
 namespace orva
 {
 
-FilterDrag::FilterDrag (CeqCurve& owner, int bandIndex)
+FilterDrag::FilterDrag (EqCurveView& owner, int bandIndex)
     : curve (owner), band (bandIndex)
 {
-    setSize (CeqCurve::handleSize, CeqCurve::handleSize);
+    setSize (EqCurveView::handleSize, EqCurveView::handleSize);
     setRepaintsOnMouseActivity (false);
 }
 
@@ -42,7 +42,7 @@ void FilterDrag::mouseDrag (const juce::MouseEvent& e)
     const int dx = p.x - last.x;
     if (dx != 0)
     {
-        curve.adjustBand (band, CeqCurve::adjustFrequency, (float) dx);
+        curve.adjustBand (band, EqCurveView::adjustFrequency, (float) dx);
         last.x = p.x;
     }
 
@@ -52,7 +52,7 @@ void FilterDrag::mouseDrag (const juce::MouseEvent& e)
     if (std::abs (dy) > 1)
     {
         const bool forQ = e.mods.isCtrlDown() || e.mods.isRightButtonDown();
-        curve.adjustBand (band, forQ ? CeqCurve::adjustQ : CeqCurve::adjustGain, (float) (dy / 2));
+        curve.adjustBand (band, forQ ? EqCurveView::adjustQ : EqCurveView::adjustGain, (float) (dy / 2));
         last.y = p.y;
     }
 }

@@ -5,7 +5,7 @@
 namespace orva
 {
 
-class CeqCurve;
+class EqCurveView;
 
 /** The round handle of one band on a large EQ curve. Dragging it sideways
     moves the band's frequency, up and down its gain (its Q with Ctrl or the
@@ -15,7 +15,7 @@ class CeqCurve;
 class FilterDrag : public juce::Component
 {
 public:
-    FilterDrag (CeqCurve& curve, int band);
+    FilterDrag (EqCurveView& curve, int band);
 
     int getBand() const noexcept { return band; }
 
@@ -29,7 +29,7 @@ private:
     /** Positions on the curve, which stay put while the handle moves. */
     juce::Point<int> onCurve (const juce::MouseEvent& e) const;
 
-    CeqCurve& curve;
+    EqCurveView& curve;
     const int band;
     juce::Point<int> last;
     bool dragging = false;

@@ -1,6 +1,6 @@
 #include "GainEnvelope.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -34,7 +34,7 @@ GainEnvelope GainEnvelope::compute (int attackIndex, int holdIndex, int releaseI
     return e;
 }
 
-GainEnvelope GainEnvelope::compute (const Cparam& attack, const Cparam& hold, const Cparam& release,
+GainEnvelope GainEnvelope::compute (const Parameter& attack, const Parameter& hold, const Parameter& release,
                                     int width, int height) noexcept
 {
     return compute (attack.getIndex(), hold.getIndex(), release.getIndex(), width, height);

@@ -3,7 +3,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** The gain envelope picture of a gate or compressor: a trapezoid that rises
     over the attack, stays up over the hold and falls over the release.
@@ -15,7 +15,7 @@ class Cparam;
 struct GainEnvelope
 {
     static GainEnvelope compute (int attackIndex, int holdIndex, int releaseIndex, int width, int height) noexcept;
-    static GainEnvelope compute (const Cparam& attack, const Cparam& hold, const Cparam& release,
+    static GainEnvelope compute (const Parameter& attack, const Parameter& hold, const Parameter& release,
                                  int width, int height) noexcept;
 
     int attackStart = 0;  // the rise begins (bottom edge)

@@ -1,16 +1,16 @@
 #include "GeqGraph.h"
 
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
-#include "model/Cgeq.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripGraphicEq.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 
 namespace orva
 {
 
-GeqGraph::GeqGraph (Croot& mixer)
+GeqGraph::GeqGraph (MixerRoot& mixer)
     : juce::Component ("geq graph"),
       root (mixer),
       background (Palette::curveBackground),
@@ -22,7 +22,7 @@ GeqGraph::GeqGraph (Croot& mixer)
 void GeqGraph::showStrip (int strip)
 {
     stripIndex = strip;
-    shown = strip >= 0 && strip < Cchannel::count ? root.channels[strip]->geq : nullptr;
+    shown = strip >= 0 && strip < Strip::count ? root.channels[strip]->geq : nullptr;
     repaint();
 }
 
@@ -56,8 +56,8 @@ void GeqGraph::paint (juce::Graphics& g)
     if (shown != nullptr)
     {
         g.setColour (barColour);
-        const int left = (w - Cgeq::bandCount) / 2;
-        for (int i = 0; i < Cgeq::bandCount; ++i)
+        const int left = (w - StripGraphicEq::bandCount) / 2;
+        for (int i = 0; i < StripGraphicEq::bandCount; ++i)
         {
             // Whole dB only: a half-dB band stays on the line.
             const int gain = (int) shown->bands[i]->realValue();

@@ -7,8 +7,8 @@
 namespace orva
 {
 
-class Cgeq;
-class Croot;
+class StripGraphicEq;
+class MixerRoot;
 
 /** A small bar graph of a strip's 31 graphic-EQ gains: one column per band,
     one pixel per dB above or below the centre line, for the mixer strip and
@@ -19,7 +19,7 @@ public:
     /** At this width or less the graph draws a border of its own. */
     static constexpr int borderedWidth = 43;
 
-    explicit GeqGraph (Croot& mixer);
+    explicit GeqGraph (MixerRoot& mixer);
 
     /** Shows a strip's graphic EQ; a strip without one shows the centre line only. */
     void showStrip (int stripIndex);
@@ -34,8 +34,8 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    Croot& root;
-    Cgeq* shown = nullptr;
+    MixerRoot& root;
+    StripGraphicEq* shown = nullptr;
     int stripIndex = -1;
     juce::Colour background, barColour;
 

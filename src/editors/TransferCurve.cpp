@@ -1,8 +1,8 @@
 #include "TransferCurve.h"
 
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cparam.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/Parameter.h"
 
 #include <algorithm>
 
@@ -93,12 +93,12 @@ void TransferCurve::compressorColumns (int mode, float threshold, float ratio, f
     }
 }
 
-void TransferCurve::gateColumns (const Cchgate& node, int width, int height, float* ys) noexcept
+void TransferCurve::gateColumns (const StripGate& node, int width, int height, float* ys) noexcept
 {
     gateColumns (node.mode->getIndex(), node.thr->realValue(), node.range->realValue(), width, height, ys);
 }
 
-void TransferCurve::compressorColumns (const Cchcomp& node, int width, int height, float* ys) noexcept
+void TransferCurve::compressorColumns (const StripCompressor& node, int width, int height, float* ys) noexcept
 {
     compressorColumns (node.mode->getIndex(), node.thr->realValue(), ratioOf (node.ratio->getIndex()),
                        node.knee->realValue(), width, height, ys);

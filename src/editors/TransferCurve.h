@@ -3,8 +3,8 @@
 namespace orva
 {
 
-class Cchcomp;
-class Cchgate;
+class StripCompressor;
+class StripGate;
 
 /** The static transfer curves of a strip's gate and compressor (output level
     against input level), computed from the parameters, never measured.
@@ -35,8 +35,8 @@ public:
                                    int width, int height, float* ys) noexcept;
 
     /** The same from the parameters of a gate or dyn node. */
-    static void gateColumns (const Cchgate& node, int width, int height, float* ys) noexcept;
-    static void compressorColumns (const Cchcomp& node, int width, int height, float* ys) noexcept;
+    static void gateColumns (const StripGate& node, int width, int height, float* ys) noexcept;
+    static void compressorColumns (const StripCompressor& node, int width, int height, float* ys) noexcept;
 
 private:
     TransferCurve() = delete;

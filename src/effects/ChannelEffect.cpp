@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "Cfxrackselect.h"
+#include "EffectRack.h"
 #include "EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
-#include "model/Cchinsert.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripInsert.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -25,7 +25,7 @@ namespace
     constexpr int channelTargets = 16, busTargets = 6;
 }
 
-ChannelEffect::ChannelEffect (Croot& m, Links l)
+ChannelEffect::ChannelEffect (MixerRoot& m, Links l)
     : ChannelPage ("FX"), mixer (m), links (std::move (l))
 {
     for (int s = 0; s < slots; ++s)
@@ -101,8 +101,8 @@ int ChannelEffect::stripOfTarget (int target) noexcept
     if (target <= channelTargets)
         return target - 1;
     if (target < mainTarget)
-        return Cchannel::firstBus + target - channelTargets - 1;
-    return Cchannel::mainLR;
+        return Strip::firstBus + target - channelTargets - 1;
+    return Strip::mainLR;
 }
 
 void ChannelEffect::setInsertTarget (int slot, int half, int target)
@@ -110,21 +110,21 @@ void ChannelEffect::setInsertTarget (int slot, int half, int target)
     const int value = 2 * slot + half + 1;
 
     // A slot's half sits on one strip at most.
-    for (int s = 0; s < Cchannel::count; ++s)
+    for (int s = 0; s < Strip::count; ++s)
     {
         auto* insert = mixer.channels[s]->insert;
         if (insert == nullptr)
             continue;
-        const int own = s == Cchannel::mainLR ? slot + 1 : value;
-        if ((s < Cchannel::inputCount || (s >= Cchannel::firstBus && s < Cchannel::firstBus + Cchannel::busCount)
-             || s == Cchannel::mainLR)
+        const int own = s == Strip::mainLR ? slot + 1 : value;
+        if ((s < Strip::inputCount || (s >= Strip::firstBus && s < Strip::firstBus + Strip::busCount)
+             || s == Strip::mainLR)
             && insert->sel->getIndex() == own)
             insert->sel->setIndex (0);
     }
 
     const int strip = stripOfTarget (target);
     if (strip >= 0)
-        mixer.channels[strip]->insert->sel->setIndex (strip == Cchannel::mainLR ? slot + 1 : value);
+        mixer.channels[strip]->insert->sel->setIndex (strip == Strip::mainLR ? slot + 1 : value);
 
     refreshTargets();
 }
@@ -240,7 +240,7 @@ void ChannelEffect::buttonClicked (juce::Button* b)
         if (b == &c.tap)
             tapTempo (s, juce::Time::getMillisecondCounter());
         else if (b == &c.rack)
-            juce::CallOutBox::launchAsynchronously (std::make_unique<Cfxrackselect> (*mixer.fxUnits[s]->type),
+            juce::CallOutBox::launchAsynchronously (std::make_unique<EffectRack> (*mixer.fxUnits[s]->type),
                                                     c.rack.getScreenBounds(), nullptr);
     }
 }

@@ -3,9 +3,9 @@
 #include "EffectPicture.h"
 #include "EffectTap.h"
 #include "controls/ViewWatcher.h"
-#include "controls/gMeter.h"
-#include "controls/xButton.h"
-#include "controls/xCombobox.h"
+#include "controls/LevelMeter.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueSelector.h"
 #include "surface/ChannelPage.h"
 
 #include <array>
@@ -15,8 +15,8 @@
 namespace orva
 {
 
-class Croot;
-class Clocal;
+class MixerRoot;
+class EditorState;
 
 /** The "FX" tab of the fader section: the four effect slots side by side,
     each with its type, picture, tap tempo, insert switch, insert targets and
@@ -38,7 +38,7 @@ public:
         std::function<void (int slot)> openEffectWindow;
     };
 
-    ChannelEffect (Croot& mixer, Links links);
+    ChannelEffect (MixerRoot& mixer, Links links);
     ~ChannelEffect() override;
 
     /** Places half A (0) or B (1) of a slot on a target (0 "OFF" .. 23 "Main LR"). */
@@ -59,13 +59,13 @@ public:
     struct Column
     {
         juce::Label title;
-        xCombobox type;
+        ValueSelector type;
         juce::TextButton rack { "Rack" };
         EffectPicture picture;
-        gMeter input { gMeter::levelCompact, 2 }, output { gMeter::levelCompact, 2 };
+        LevelMeter input { LevelMeter::levelCompact, 2 }, output { LevelMeter::levelCompact, 2 };
         juce::TextButton tap { "Tap" };
-        xButton insert;
-        std::array<xButton, halves> insertOn;
+        TextSwitch insert;
+        std::array<TextSwitch, halves> insertOn;
         std::array<juce::ComboBox, halves> target;
     };
     Column& getColumn (int slot) noexcept { return *columns[(size_t) slot]; }
@@ -78,7 +78,7 @@ private:
     void followBlinks();
     int baseX (int slot) const noexcept { return 100 + slot * (getWidth() / slots); }
 
-    Croot& mixer;
+    MixerRoot& mixer;
     Links links;
     std::array<EffectTap, slots> taps;
     std::array<std::unique_ptr<Column>, slots> columns;

@@ -4,9 +4,9 @@
 #include "EffectTap.h"
 #include "EffectTypes.h"
 #include "controls/Palette.h"
-#include "model/Cfxnode.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "model/EffectWindowState.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 
 namespace orva
 {
@@ -16,15 +16,15 @@ namespace
     constexpr int lightTickMs = 40;
 }
 
-EffectComponent::EffectComponent (Cfxunit& s, Cfxnode& l, EffectTap& t, Links lk)
+EffectComponent::EffectComponent (EffectSlot& s, EffectWindowState& l, EffectTap& t, Links lk)
     : Page ("effect " + juce::String (s.id + 1)),
       slot (s), local (l), tap (t), links (std::move (lk)),
-      left (Cfxinfobox::Side::left,
+      left (EffectSidePanel::Side::left,
             { [this] (int mode) { if (links.saveOrLoad) links.saveOrLoad (mode); },
               [this] (bool on) { linkLayers (on, true); },
               [this] { tap.tap (slot, juce::Time::getMillisecondCounter()); },
               {} }),
-      right (Cfxinfobox::Side::right,
+      right (EffectSidePanel::Side::right,
              { [this] (int mode) { if (links.saveOrLoad) links.saveOrLoad (mode); },
                [this] (bool on) { linkLayers (on, false); },
                {},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cfxinfobox.h"
+#include "EffectSidePanel.h"
 #include "EffectContent.h"
 #include "controls/Page.h"
 
@@ -10,8 +10,8 @@
 namespace orva
 {
 
-class Cfxnode;
-class Cfxunit;
+class EffectWindowState;
+class EffectSlot;
 class EffectTap;
 
 /** The content of one effect slot's window: the slot's editor panel
@@ -31,7 +31,7 @@ public:
         std::function<void (int mode)> saveOrLoad;
     };
 
-    EffectComponent (Cfxunit& slot, Cfxnode& local, EffectTap& tap, Links links);
+    EffectComponent (EffectSlot& slot, EffectWindowState& local, EffectTap& tap, Links links);
     ~EffectComponent() override;
 
     /** Makes the panel for the slot's type, shows its first page for a
@@ -47,7 +47,7 @@ public:
     /** The title for the slot's type: "FX 1 - Hall Reverb". */
     juce::String title() const;
     EffectContent* getPanel() const noexcept { return panel.get(); }
-    Cfxinfobox& getSide (Cfxinfobox::Side s) noexcept { return s == Cfxinfobox::Side::left ? left : right; }
+    EffectSidePanel& getSide (EffectSidePanel::Side s) noexcept { return s == EffectSidePanel::Side::left ? left : right; }
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
@@ -59,11 +59,11 @@ private:
     void showSides();
     void timerCallback() override;
 
-    Cfxunit& slot;
-    Cfxnode& local;
+    EffectSlot& slot;
+    EffectWindowState& local;
     EffectTap& tap;
     Links links;
-    Cfxinfobox left, right;
+    EffectSidePanel left, right;
     std::unique_ptr<EffectContent> panel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectComponent)

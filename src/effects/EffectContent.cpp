@@ -1,19 +1,19 @@
 #include "EffectContent.h"
 
-#include "Cfxcombi.h"
-#include "Cfxdeesser.h"
-#include "Cfxdualfx.h"
-#include "Cfxgeq.h"
-#include "Cfxlimiter.h"
-#include "Cfxmoddelay.h"
-#include "Cfxulticomp.h"
-#include "Cfxvntrev.h"
-#include "Cfxvntroom.h"
+#include "CombinatorPanel.h"
+#include "DeesserPanel.h"
+#include "DualEffectPanel.h"
+#include "GraphicEqPanel.h"
+#include "LimiterPanel.h"
+#include "ModDelayPanel.h"
+#include "UltimoCompressorPanel.h"
+#include "VintageReverbPanel.h"
+#include "VintageRoomPanel.h"
 #include "EffectPanel.h"
 #include "EffectPanelTable.h"
 #include "NeedlePanel.h"
 #include "EffectTypes.h"
-#include "model/Cfxunit.h"
+#include "model/EffectSlot.h"
 
 
 namespace orva
@@ -30,29 +30,29 @@ EffectContent::EffectContent()
     setOpaque (true);
 }
 
-std::unique_ptr<EffectContent> EffectContent::create (int type, Cfxnode& local)
+std::unique_ptr<EffectContent> EffectContent::create (int type, EffectWindowState& local)
 {
     const juce::String panelClass (EffectPanelTable::rowFor (type).className);
-    if (panelClass == "Cfxulticomp")
-        return std::make_unique<Cfxulticomp> (type, local);
+    if (panelClass == "UltimoCompressorPanel")
+        return std::make_unique<UltimoCompressorPanel> (type, local);
     if (NeedlePanel::hasNeedle (type))
         return std::make_unique<NeedlePanel> (type, local);
-    if (panelClass == "Cfxmoddelay")
-        return std::make_unique<Cfxmoddelay> (type, local);
-    if (panelClass == "Cfxcombi")
-        return std::make_unique<Cfxcombi> (type, local);
-    if (panelClass == "Cfxvntroom")
-        return std::make_unique<Cfxvntroom> (type);
-    if (panelClass == "Cfxgeq")
-        return std::make_unique<Cfxgeq> (type);
-    if (panelClass == "Cfxdualfx")
-        return std::make_unique<Cfxdualfx> (type);
+    if (panelClass == "ModDelayPanel")
+        return std::make_unique<ModDelayPanel> (type, local);
+    if (panelClass == "CombinatorPanel")
+        return std::make_unique<CombinatorPanel> (type, local);
+    if (panelClass == "VintageRoomPanel")
+        return std::make_unique<VintageRoomPanel> (type);
+    if (panelClass == "GraphicEqPanel")
+        return std::make_unique<GraphicEqPanel> (type);
+    if (panelClass == "DualEffectPanel")
+        return std::make_unique<DualEffectPanel> (type);
     if (type == EffectTypes::typeOfWord ("LIM"))
-        return std::make_unique<Cfxlimiter> (type);
+        return std::make_unique<LimiterPanel> (type);
     if (type == EffectTypes::typeOfWord ("DES") || type == EffectTypes::typeOfWord ("DES2"))
-        return std::make_unique<Cfxdeesser> (type);
+        return std::make_unique<DeesserPanel> (type);
     if (type == EffectTypes::typeOfWord ("VREV"))
-        return std::make_unique<Cfxvntrev> (type);
+        return std::make_unique<VintageReverbPanel> (type);
     return std::make_unique<EffectPanel> (type);
 }
 

@@ -11,8 +11,8 @@
 namespace orva
 {
 
-class Cfxnode;
-class Cfxunit;
+class EffectWindowState;
+class EffectSlot;
 
 /** The editor panel of one effect slot: the front of the slot's unit with
     its controls, 758 x 238, made for one type and destroyed with the window
@@ -29,13 +29,13 @@ public:
         panel used it. */
     virtual bool handleMessage (const ChangeMessage& message) = 0;
     /** Binds the controls to the slot's parameters for a page (0 ..). */
-    virtual void bindSlot (Cfxunit& slot, int page, int type) = 0;
+    virtual void bindSlot (EffectSlot& slot, int page, int type) = 0;
 
     /** The panel of a type's class; local is what the slot's window keeps
         of its own (the lights and needles of some panels). */
-    static std::unique_ptr<EffectContent> create (int type, Cfxnode& local);
+    static std::unique_ptr<EffectContent> create (int type, EffectWindowState& local);
 
-    Cfxunit* getSlot() const noexcept { return slot; }
+    EffectSlot* getSlot() const noexcept { return slot; }
     int getPage() const noexcept { return page; }
     int getType() const noexcept { return type; }
     BoundControlList& getControls() noexcept { return controls; }
@@ -46,7 +46,7 @@ public:
 protected:
     EffectContent();
 
-    Cfxunit* slot = nullptr;
+    EffectSlot* slot = nullptr;
     int page = 0;
     int type = -1;
     BoundControlList controls;

@@ -1,6 +1,6 @@
 #include "EffectPanel.h"
 
-#include "Cval7seg.h"
+#include "SevenSegmentValue.h"
 #include "EffectArt.h"
 #include "EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
@@ -10,9 +10,9 @@
 #include "controls/Page.h"
 #include "controls/Palette.h"
 #include "controls/ParamText.h"
-#include "controls/xCombobox.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "controls/ValueSelector.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 
 #include <cstring>
 
@@ -24,7 +24,7 @@ namespace
     constexpr int knobFrames = 65;
     constexpr int narrowLegend = 36;
 
-    bool isActive (const Cparam& p) noexcept
+    bool isActive (const Parameter& p) noexcept
     {
         const auto law = p.law();
         return law.maxIndex > law.minIndex;
@@ -57,13 +57,13 @@ std::unique_ptr<juce::Component> EffectPanel::makeControl (const EffectPanelTabl
         case K::fader:    return std::make_unique<FxFader>();
         case K::toggle:   return std::make_unique<FxButton> (EffectArt::switchFace (p.bounds.getWidth(), p.bounds.getHeight(), false),
                                                             EffectArt::switchFace (p.bounds.getWidth(), p.bounds.getHeight(), true));
-        case K::display:  return std::make_unique<Cval7seg>();
+        case K::display:  return std::make_unique<SevenSegmentValue>();
         case K::selector: break;
     }
-    return std::make_unique<xCombobox>();
+    return std::make_unique<ValueSelector>();
 }
 
-void EffectPanel::bindSlot (Cfxunit& s, int p, int t)
+void EffectPanel::bindSlot (EffectSlot& s, int p, int t)
 {
     slot = &s;
     page = p;
@@ -73,11 +73,11 @@ void EffectPanel::bindSlot (Cfxunit& s, int p, int t)
     for (auto& item : items)
     {
         const int index = EffectPanelTable::boundParameter (type, page, item.place.parameter);
-        Cparam* param = index >= 0 && index < n ? s.pars[index] : nullptr;
+        Parameter* param = index >= 0 && index < n ? s.pars[index] : nullptr;
         if (param != nullptr && ! isActive (*param))
             param = nullptr;
 
-        if (auto* box = dynamic_cast<xCombobox*> (item.component.get()); box != nullptr && param != nullptr)
+        if (auto* box = dynamic_cast<ValueSelector*> (item.component.get()); box != nullptr && param != nullptr)
         {
             box->clear (juce::dontSendNotification);
             box->addParameterWords (*param);
@@ -89,9 +89,9 @@ void EffectPanel::bindSlot (Cfxunit& s, int p, int t)
     repaint();
 }
 
-int EffectPanel::indexOf (const Cparam& param) const noexcept
+int EffectPanel::indexOf (const Parameter& param) const noexcept
 {
-    for (int i = 0; slot != nullptr && i < Cfxunit::parameterCount; ++i)
+    for (int i = 0; slot != nullptr && i < EffectSlot::parameterCount; ++i)
         if (slot->pars[i] == &param)
             return i;
     return -1;
@@ -107,7 +107,7 @@ int EffectPanel::parameterNamed (const char* name) const noexcept
 
 juce::Component* EffectPanel::controlFor (int parameterIndex) const noexcept
 {
-    if (slot == nullptr || parameterIndex < 0 || parameterIndex >= Cfxunit::parameterCount)
+    if (slot == nullptr || parameterIndex < 0 || parameterIndex >= EffectSlot::parameterCount)
         return nullptr;
     for (const auto& item : items)
         if (item.control->getParameter() == slot->pars[parameterIndex])

@@ -9,7 +9,7 @@ namespace orva
 {
 
 class BoundControl;
-class Cparam;
+class Parameter;
 
 /** The panel of every type whose front differs from the others only in
     data: the controls its row of the panel table places, each bound to the
@@ -28,7 +28,7 @@ public:
     ~EffectPanel() override;
 
     bool handleMessage (const ChangeMessage& message) override;
-    void bindSlot (Cfxunit& slot, int page, int type) override;
+    void bindSlot (EffectSlot& slot, int page, int type) override;
 
     void paint (juce::Graphics&) override;
 
@@ -58,7 +58,7 @@ private:
 
     static std::unique_ptr<juce::Component> makeControl (const EffectPanelTable::Place& p);
     /** The index (from 0) of one of the slot's parameters; -1 for another. */
-    int indexOf (const Cparam& param) const noexcept;
+    int indexOf (const Parameter& param) const noexcept;
 
     std::vector<Item> items;
 

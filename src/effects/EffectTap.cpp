@@ -1,8 +1,8 @@
 #include "EffectTap.h"
 
 #include "EffectTypes.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,13 +24,13 @@ int EffectTap::tapIndex (int type) noexcept
     return std::strcmp (word, "DLY") == 0 ? 1 : -1;
 }
 
-Cparam* EffectTap::tapParameter (const Cfxunit& slot) noexcept
+Parameter* EffectTap::tapParameter (const EffectSlot& slot) noexcept
 {
     const int i = tapIndex (slot.type->getIndex());
     return i >= 0 ? slot.pars[i] : nullptr;
 }
 
-EffectTap::Periods EffectTap::periodsOf (const Cparam& param) noexcept
+EffectTap::Periods EffectTap::periodsOf (const Parameter& param) noexcept
 {
     const auto law = param.law();
     const float low = law.realFor (law.minIndex), high = law.realFor (law.maxIndex);
@@ -38,9 +38,9 @@ EffectTap::Periods EffectTap::periodsOf (const Cparam& param) noexcept
 
     switch (law.unit)
     {
-        case Cparam::unitMs: p = { (int) low, (int) high }; break;
-        case Cparam::unitS:  p = { (int) (low * 1000.0f), (int) (high * 1000.0f) }; break;
-        case Cparam::unitHz:
+        case Parameter::unitMs: p = { (int) low, (int) high }; break;
+        case Parameter::unitS:  p = { (int) (low * 1000.0f), (int) (high * 1000.0f) }; break;
+        case Parameter::unitHz:
             p.shortest = high > 0.0f ? (int) (1000.0f / high) : 99999;
             p.longest = low > 0.0f ? (int) (1000.0f / low) : longestTap;
             break;
@@ -51,7 +51,7 @@ EffectTap::Periods EffectTap::periodsOf (const Cparam& param) noexcept
     return p;
 }
 
-void EffectTap::tap (Cfxunit& slot, uint32_t now)
+void EffectTap::tap (EffectSlot& slot, uint32_t now)
 {
     const int interval = (int) (now - lastTap);
     lastTap = now;
@@ -84,13 +84,13 @@ void EffectTap::tap (Cfxunit& slot, uint32_t now)
 
     switch (param->law().unit)
     {
-        case Cparam::unitMs: param->setReal ((float) tempo); break;
-        case Cparam::unitS:  param->setReal ((float) tempo / 1000.0f); break;
+        case Parameter::unitMs: param->setReal ((float) tempo); break;
+        case Parameter::unitS:  param->setReal ((float) tempo / 1000.0f); break;
         default:             param->setReal (1000.0f / (float) tempo); break;
     }
 }
 
-void EffectTap::updateBlink (const Cfxunit& slot)
+void EffectTap::updateBlink (const EffectSlot& slot)
 {
     period = 0;
     const auto* param = tapParameter (slot);
@@ -100,8 +100,8 @@ void EffectTap::updateBlink (const Cfxunit& slot)
     const float v = param->realValue();
     switch (param->law().unit)
     {
-        case Cparam::unitMs: period = (int) v; break;
-        case Cparam::unitS:  period = (int) (v * 1000.0f); break;
+        case Parameter::unitMs: period = (int) v; break;
+        case Parameter::unitS:  period = (int) (v * 1000.0f); break;
         default:             period = v > 0.0f ? (int) (1000.0f / v) : 0; break;
     }
     if (period < shortestBlink)

@@ -6,8 +6,8 @@
 namespace orva
 {
 
-class Cfxunit;
-class Cparam;
+class EffectSlot;
+class Parameter;
 
 /** The tap tempo of one effect slot, shared by every view of the slot: the
     last taps, the tempo they give, and the light that blinks at the tempo
@@ -34,15 +34,15 @@ public:
     /** The index of a type's tap parameter, or -1 for a type without one. */
     static int tapIndex (int type) noexcept;
     /** The slot's tap parameter for its current type, or null. */
-    static Cparam* tapParameter (const Cfxunit& slot) noexcept;
+    static Parameter* tapParameter (const EffectSlot& slot) noexcept;
     /** The period range of a parameter's law (ms, s or Hz); a longest of 0
         for a parameter in any other unit. */
-    static Periods periodsOf (const Cparam& param) noexcept;
+    static Periods periodsOf (const Parameter& param) noexcept;
 
     /** One tap at now: sets the tap parameter once four taps agree. */
-    void tap (Cfxunit& slot, uint32_t now);
+    void tap (EffectSlot& slot, uint32_t now);
     /** Follows the tap parameter's value or definition: the light's period. */
-    void updateBlink (const Cfxunit& slot);
+    void updateBlink (const EffectSlot& slot);
     /** A tick of the page's timer; true when the light changed. */
     bool tick (uint32_t now);
     /** How long the page's timer may wait before a tick can change the

@@ -5,8 +5,8 @@
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Page.h"
 #include "controls/Palette.h"
-#include "model/Cfxnode.h"
-#include "model/Cparam.h"
+#include "model/EffectWindowState.h"
+#include "model/Parameter.h"
 
 #include <cstring>
 
@@ -22,9 +22,9 @@ const NeedlePanel::Needle* NeedlePanel::needleOf (int type) noexcept
 {
     // The fair and leisure compressors share one position of the window state.
     static const Needle needles[] = {
-        { "Cfxfaircomp", 22, 34.1333f, &Cfxnode::fxfaircompVu },
-        { "Cfxleiscomp", 22, 34.1333f, &Cfxnode::fxfaircompVu },
-        { "Cfxulticomp", 32, 32.5f, &Cfxnode::fxulticompVu },
+        { "Cfxfaircomp", 22, 34.1333f, &EffectWindowState::fxfaircompVu },
+        { "Cfxleiscomp", 22, 34.1333f, &EffectWindowState::fxfaircompVu },
+        { "UltimoCompressorPanel", 32, 32.5f, &EffectWindowState::fxulticompVu },
     };
     const char* panelClass = EffectPanelTable::rowFor (type).className;
     for (const auto& n : needles)
@@ -46,7 +46,7 @@ int NeedlePanel::positionFor (int type, int16_t value) noexcept
     return juce::jlimit (1, n->positions, 1 + (int) ((float) value * EffectPanel::meterScale * n->scale));
 }
 
-NeedlePanel::NeedlePanel (int t, Cfxnode& l)
+NeedlePanel::NeedlePanel (int t, EffectWindowState& l)
     : EffectPanel (t),
       local (l),
       data (*needleOf (t)),

@@ -8,7 +8,7 @@
 namespace orva
 {
 
-class Cfxnode;
+class EffectWindowState;
 
 /** The front of a compressor with a gain-reduction needle: the front of its
     row in the panel table and, in the room the row keeps at the left, a
@@ -20,7 +20,7 @@ class NeedlePanel : public EffectPanel
 public:
     static constexpr int meterWidth = 160, meterHeight = 86;
 
-    NeedlePanel (int type, Cfxnode& local);
+    NeedlePanel (int type, EffectWindowState& local);
 
     static bool hasNeedle (int type) noexcept;
     /** The needle position (1 ..) for a meter value of the type's panel. */
@@ -32,7 +32,7 @@ public:
     FxRotary& getNeedle() noexcept { return needle; }
 
 protected:
-    Cfxnode& local;
+    EffectWindowState& local;
 
 private:
     struct Needle
@@ -40,12 +40,12 @@ private:
         const char* panelClass;
         int positions;
         float scale;
-        Cparam* Cfxnode::*position;
+        Parameter* EffectWindowState::*position;
     };
     static const Needle* needleOf (int type) noexcept;
 
     const Needle& data;
-    Cparam& position;
+    Parameter& position;
     FxRotary needle;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NeedlePanel)

@@ -1,7 +1,7 @@
 #include "SevenSegDisplay.h"
 
 #include "controls/Palette.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 #include <cmath>
 
@@ -121,7 +121,7 @@ void SevenSegDisplay::setValue (float v)
     repaint();
 }
 
-void SevenSegDisplay::show (const Cparam& p)
+void SevenSegDisplay::show (const Parameter& p)
 {
     setValue (p.isEnumKind() ? (float) p.getIndex() : p.realValue());
 }

@@ -7,7 +7,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** A four-digit seven-segment number with a decimal point, as on the front
     of a delay unit. The displays of the dual delays (green) and of the
@@ -54,7 +54,7 @@ public:
     /** The value in the parameter's unit (an enum's index). */
     void setValue (float v);
     /** The parameter's value, its index when it is a list of words. */
-    void show (const Cparam& p);
+    void show (const Parameter& p);
 
     static Format formatOf (Look look, int style) noexcept;
     static Reading read (Format format, float v) noexcept;

@@ -1,10 +1,10 @@
 #include "InsertRule.h"
 
-#include "Cchannel.h"
-#include "Cchinsert.h"
-#include "Cfxunit.h"
-#include "Cparam.h"
-#include "Croot.h"
+#include "Strip.h"
+#include "StripInsert.h"
+#include "EffectSlot.h"
+#include "Parameter.h"
+#include "MixerRoot.h"
 #include "QuestionBox.h"
 
 namespace orva
@@ -14,7 +14,7 @@ int InsertRule::slotOf (int stripIndex, int value) noexcept
 {
     if (value <= 0)
         return -1;
-    return stripIndex == Cchannel::mainLR ? value - 1 : (value - 1) / 2;
+    return stripIndex == Strip::mainLR ? value - 1 : (value - 1) / 2;
 }
 
 bool InsertRule::clash (int stripA, int valueA, int stripB, int valueB) noexcept
@@ -23,12 +23,12 @@ bool InsertRule::clash (int stripA, int valueA, int stripB, int valueB) noexcept
     if (slot < 0 || slot != slotOf (stripB, valueB))
         return false;
     // The main LR's stereo insert takes both halves of its slot.
-    return stripA == Cchannel::mainLR || stripB == Cchannel::mainLR || valueA == valueB;
+    return stripA == Strip::mainLR || stripB == Strip::mainLR || valueA == valueB;
 }
 
-std::vector<Cparam*> InsertRule::holders (const Croot& mixer, int stripIndex, int value)
+std::vector<Parameter*> InsertRule::holders (const MixerRoot& mixer, int stripIndex, int value)
 {
-    std::vector<Cparam*> found;
+    std::vector<Parameter*> found;
     for (auto* other : mixer.channels)
         if (other != nullptr && other->id != stripIndex && other->insert != nullptr
             && clash (stripIndex, value, other->id, other->insert->sel->getIndex()))
@@ -36,7 +36,7 @@ std::vector<Cparam*> InsertRule::holders (const Croot& mixer, int stripIndex, in
     return found;
 }
 
-void InsertRule::choose (Croot& mixer, QuestionBox& questions, int stripIndex, int value,
+void InsertRule::choose (MixerRoot& mixer, QuestionBox& questions, int stripIndex, int value,
                          std::function<void (bool)> taken)
 {
     auto* sel = mixer.channels[stripIndex]->insert->sel;
@@ -67,7 +67,7 @@ void InsertRule::choose (Croot& mixer, QuestionBox& questions, int stripIndex, i
                    });
 }
 
-void InsertRule::take (Croot& mixer, QuestionBox& questions, int stripIndex, int value)
+void InsertRule::take (MixerRoot& mixer, QuestionBox& questions, int stripIndex, int value)
 {
     mixer.channels[stripIndex]->insert->sel->setIndex (value);
 

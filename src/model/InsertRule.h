@@ -6,8 +6,8 @@
 namespace orva
 {
 
-class Cparam;
-class Croot;
+class Parameter;
+class MixerRoot;
 class QuestionBox;
 
 /** What choosing an effect insert on a strip means, for every page that
@@ -29,16 +29,16 @@ public:
     /** Whether two strips' insert values use the same effect. */
     static bool clash (int stripA, int valueA, int stripB, int valueB) noexcept;
     /** The insert selections of the other strips that clash with value on stripIndex. */
-    static std::vector<Cparam*> holders (const Croot& mixer, int stripIndex, int value);
+    static std::vector<Parameter*> holders (const MixerRoot& mixer, int stripIndex, int value);
 
     /** The user chose value for a strip's insert. taken (optional) says
         whether the strip took it: false when the user kept the other
         holder. A choice the strip already holds changes nothing. */
-    static void choose (Croot& mixer, QuestionBox& questions, int stripIndex, int value,
+    static void choose (MixerRoot& mixer, QuestionBox& questions, int stripIndex, int value,
                         std::function<void (bool taken)> taken = {});
 
 private:
-    static void take (Croot& mixer, QuestionBox& questions, int stripIndex, int value);
+    static void take (MixerRoot& mixer, QuestionBox& questions, int stripIndex, int value);
 };
 
 } // namespace orva

@@ -1,8 +1,8 @@
 #include "LocalTree.h"
 
-#include "Cparam.h"
-#include "Cprefs.h"
-#include "Croot.h"
+#include "Parameter.h"
+#include "MixerPreferences.h"
+#include "MixerRoot.h"
 
 namespace orva
 {
@@ -13,11 +13,11 @@ namespace
 
     /** Values are stored without the setters while building, so nothing is
         announced; then every one is confirmed. */
-    void markValid (Cnode& node)
+    void markValid (TreeNode& node)
     {
         if (node.isParameter())
         {
-            static_cast<Cparam&> (node).valid.store (true, std::memory_order_relaxed);
+            static_cast<Parameter&> (node).valid.store (true, std::memory_order_relaxed);
             return;
         }
 
@@ -25,7 +25,7 @@ namespace
             markValid (*c);
     }
 
-    void linkShortcuts (Clocal& local)
+    void linkShortcuts (EditorState& local)
     {
         auto& net = *local.setup->network;
         local.network = &net;
@@ -38,7 +38,7 @@ namespace
         local.syncDir = net.syncDir;
         local.serverv = net.serverv;
         local.ipaddr = net.ipaddr;
-        for (int k = 0; k < Csetnetwork::addressTexts; ++k)
+        for (int k = 0; k < NetworkSetupState::addressTexts; ++k)
         {
             local.lanip[k] = net.lanip[k];
             local.isip[k] = net.isip[k];
@@ -47,25 +47,25 @@ namespace
     }
 }
 
-std::unique_ptr<Clocal> buildLocalTree (const Croot* mixer)
+std::unique_ptr<EditorState> buildLocalTree (const MixerRoot* mixer)
 {
-    auto local = std::make_unique<Clocal>();
+    auto local = std::make_unique<EditorState>();
 
-    local->setup = local->appendChild (new Csetupnode (Clocal::setupId));
-    local->chan = local->appendChild (new Cchannode (Clocal::chanId));
-    local->routing = local->appendChild (new Croutnode (Clocal::routingId));
-    local->scenes = local->appendChild (new Cscenenode (Clocal::scenesId));
-    local->groups = local->appendChild (new Cgroupnode (Clocal::groupsId));
+    local->setup = local->appendChild (new SetupPageState (EditorState::setupId));
+    local->chan = local->appendChild (new SelectedStripState (EditorState::chanId));
+    local->routing = local->appendChild (new RoutingPageState (EditorState::routingId));
+    local->scenes = local->appendChild (new SnapshotPageState (EditorState::scenesId));
+    local->groups = local->appendChild (new GroupSwitches (EditorState::groupsId));
 
-    for (int slot = 0; slot < Clocal::effectSlots; ++slot)
-        local->effects[slot] = local->appendChild (new Cfxnode (slot));
+    for (int slot = 0; slot < EditorState::effectSlots; ++slot)
+        local->effects[slot] = local->appendChild (new EffectWindowState (slot));
 
-    local->sendsolo = local->appendChild (Cparam::integer ("sendsolo", 0, 0, 1));
-    local->busmaster = local->appendChild (Cparam::integer ("busmaster", 1, 0, 14));
+    local->sendsolo = local->appendChild (Parameter::integer ("sendsolo", 0, 0, 1));
+    local->busmaster = local->appendChild (Parameter::integer ("busmaster", 1, 0, 14));
     local->busmaster->index = busmasterAtStart;
-    local->chntab = local->appendChild (Cparam::integer ("chntab", 2, -1, 9));
-    local->rta = local->appendChild (new Crtasetup (Clocal::rtaId));
-    local->actrecpage = local->appendChild (Cparam::integer ("actrecpage", 3, 0, 1));
+    local->chntab = local->appendChild (Parameter::integer ("chntab", 2, -1, 9));
+    local->rta = local->appendChild (new AnalyserPageState (EditorState::rtaId));
+    local->actrecpage = local->appendChild (Parameter::integer ("actrecpage", 3, 0, 1));
 
     if (mixer != nullptr && mixer->prefs != nullptr)
         local->setup->initialiseMidiSwitches (mixer->prefs->midiconfig->getIndex());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MyMessage.h"
+#include "ChangeRecordMessage.h"
 
 namespace orva
 {
@@ -17,7 +17,7 @@ public:
     void post (const ChangeMessage& message, bool) override
     {
         if (message.letter != 'T')
-            listener.postMessage (new MyMessage (message));
+            listener.postMessage (new ChangeRecordMessage (message));
     }
 
 private:

@@ -3,7 +3,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** What the change queue needs from the connection to a mixer. The OSC layer
     implements it; without one the editor is offline. All calls come from the
@@ -15,7 +15,7 @@ public:
 
     virtual bool isConnected() const noexcept = 0;
     /** Sends one parameter's value to the mixer. */
-    virtual void sendParameter (const Cparam& param) noexcept = 0;
+    virtual void sendParameter (const Parameter& param) noexcept = 0;
     /** Applies one packet that the mixer sent to the tree. */
     virtual void applyPacket (const char* data, int size) noexcept = 0;
 };

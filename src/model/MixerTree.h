@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Croot.h"
+#include "MixerRoot.h"
 
 #include <memory>
 
@@ -10,6 +10,6 @@ namespace orva
 /** Builds the complete mixer tree with its paths. Nothing is announced while
     building, and every value stays unconfirmed (not valid) until the mixer,
     a file or the user sets it. */
-std::unique_ptr<Croot> buildMixerTree();
+std::unique_ptr<MixerRoot> buildMixerTree();
 
 } // namespace orva

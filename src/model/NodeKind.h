@@ -5,7 +5,7 @@ namespace orva
 
 /** Kind codes of the inner nodes of the trees. They travel in every change
     message, and the GUI sections dispatch on them, so their values are fixed.
-    Parameters carry the kinds of Cparam::Kind (193 and up) instead. */
+    Parameters carry the kinds of Parameter::Kind (193 and up) instead. */
 namespace NodeKind
 {
     enum : int

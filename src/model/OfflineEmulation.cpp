@@ -1,18 +1,18 @@
 #include "OfflineEmulation.h"
 
-#include "Cchconfig.h"
-#include "Cchcomp.h"
-#include "Cchgate.h"
-#include "Cchmix.h"
-#include "Cchpeq.h"
-#include "Cchpreamp.h"
-#include "Cconfig.h"
-#include "Cgeq.h"
-#include "Cgrpmap.h"
-#include "Cparam.h"
-#include "Croot.h"
-#include "Csolo.h"
-#include "Cstate.h"
+#include "StripConfig.h"
+#include "StripCompressor.h"
+#include "StripGate.h"
+#include "StripMix.h"
+#include "StripEq.h"
+#include "StripPreamp.h"
+#include "MixerConfig.h"
+#include "StripGraphicEq.h"
+#include "GroupMembership.h"
+#include "Parameter.h"
+#include "MixerRoot.h"
+#include "SoloSettings.h"
+#include "MixerStatus.h"
 #include "NodeKind.h"
 
 #include <cstring>
@@ -22,12 +22,12 @@ namespace orva
 
 namespace
 {
-    constexpr int lastReturn = Cchannel::firstBus - 1;
-    constexpr int lastBus = Cchannel::firstBus + Cchannel::busCount - 1;
-    constexpr int stripSoloSwitches = Cchannel::count; // /-stat/solosw/01..32
+    constexpr int lastReturn = Strip::firstBus - 1;
+    constexpr int lastBus = Strip::firstBus + Strip::busCount - 1;
+    constexpr int stripSoloSwitches = Strip::count; // /-stat/solosw/01..32
 
 
-    bool sameLaw (const Cparam& a, const Cparam& b) noexcept
+    bool sameLaw (const Parameter& a, const Parameter& b) noexcept
     {
         return a.kind == b.kind && a.minIndex == b.minIndex && a.maxIndex == b.maxIndex
                && a.low == b.low && a.high == b.high;
@@ -36,13 +36,13 @@ namespace
     /** Sets destination to source's value: by index when both have the same
         law, by real value otherwise (the head amps of microphone and line
         inputs), as text for Text parameters. */
-    void copyValue (Cparam& destination, const Cparam& source) noexcept
+    void copyValue (Parameter& destination, const Parameter& source) noexcept
     {
         if (destination.isTextKind() || source.isTextKind())
         {
             if (destination.isTextKind() && source.isTextKind())
             {
-                char text[Cparam::displayCapacity];
+                char text[Parameter::displayCapacity];
                 destination.setText (text, source.copyText (text, (int) sizeof (text)));
             }
             return;
@@ -55,13 +55,13 @@ namespace
     }
 
     /** The pan of a mix or of a bus send pair. */
-    bool isPan (const Cparam& p) noexcept
+    bool isPan (const Parameter& p) noexcept
     {
         return p.parent != nullptr && (p.parent->kind == NodeKind::mix || p.parent->kind == NodeKind::send)
                && std::strcmp (p.name, "pan") == 0;
     }
 
-    int positionInParent (const Cnode& node) noexcept
+    int positionInParent (const TreeNode& node) noexcept
     {
         int position = 0;
         for (auto* c = node.parent->firstChildOrNull(); c != nullptr && c != &node; c = node.parent->childAfter (c))
@@ -69,7 +69,7 @@ namespace
         return position;
     }
 
-    Cnode* childAt (Cnode& node, int position) noexcept
+    TreeNode* childAt (TreeNode& node, int position) noexcept
     {
         auto* c = node.firstChildOrNull();
         while (c != nullptr && position-- > 0)
@@ -79,46 +79,46 @@ namespace
 
     /** The parameter at the same place below to as p is below from; null when
         p is not below from or to has no such parameter. */
-    Cparam* counterpart (const Cparam& p, const Cnode& from, Cnode& to) noexcept
+    Parameter* counterpart (const Parameter& p, const TreeNode& from, TreeNode& to) noexcept
     {
         constexpr int maxDepth = 16;
         int positions[maxDepth];
         int depth = 0;
 
-        for (const Cnode* n = &p; n != &from; n = n->parent)
+        for (const TreeNode* n = &p; n != &from; n = n->parent)
         {
             if (n->parent == nullptr || depth == maxDepth)
                 return nullptr;
             positions[depth++] = positionInParent (*n);
         }
 
-        Cnode* target = &to;
+        TreeNode* target = &to;
         while (depth > 0 && target != nullptr)
             target = childAt (*target, positions[--depth]);
 
         if (target == nullptr || target->kind != p.kind || std::strcmp (target->name, p.name) != 0)
             return nullptr;
-        return static_cast<Cparam*> (target);
+        return static_cast<Parameter*> (target);
     }
 
     bool isPairLeft (int strip) noexcept
     {
-        return (strip >= 0 && strip < Cchannel::inputCount && strip % 2 == 0)
-               || (strip >= Cchannel::firstBus && strip < lastBus && (strip - Cchannel::firstBus) % 2 == 0);
+        return (strip >= 0 && strip < Strip::inputCount && strip % 2 == 0)
+               || (strip >= Strip::firstBus && strip < lastBus && (strip - Strip::firstBus) % 2 == 0);
     }
 }
 
-OfflineEmulation::OfflineEmulation (Croot& mixerRoot) noexcept
+OfflineEmulation::OfflineEmulation (MixerRoot& mixerRoot) noexcept
     : root (mixerRoot)
 {
 }
 
 int OfflineEmulation::partnerOf (int strip) noexcept
 {
-    if (strip >= 0 && strip < Cchannel::inputCount)
+    if (strip >= 0 && strip < Strip::inputCount)
         return strip ^ 1;
-    if (strip >= Cchannel::firstBus && strip <= lastBus)
-        return Cchannel::firstBus + ((strip - Cchannel::firstBus) ^ 1);
+    if (strip >= Strip::firstBus && strip <= lastBus)
+        return Strip::firstBus + ((strip - Strip::firstBus) ^ 1);
     return -1;
 }
 
@@ -156,7 +156,7 @@ int OfflineEmulation::headAmpOfChannel (int strip) const noexcept
     const auto* insrc = root.channels[strip]->config->insrc;
     if (insrc == nullptr)
         return -1;
-    return Croot::headAmpOf (root.modelClass.load(), insrc->getIndex());
+    return MixerRoot::headAmpOf (root.modelClass.load(), insrc->getIndex());
 }
 
 //==============================================================================
@@ -165,11 +165,11 @@ void OfflineEmulation::react (const ChangeMessage& message) noexcept
     if (message.letter != 'N' || message.pointer == nullptr)
         return;
 
-    auto* node = static_cast<Cnode*> (message.pointer);
+    auto* node = static_cast<TreeNode*> (message.pointer);
     if (! node->isParameter() || node->root() != &root)
         return;
 
-    auto& p = *static_cast<Cparam*> (node);
+    auto& p = *static_cast<Parameter*> (node);
     const int k = message.kind;
     const int i = message.id;
     auto& stat = *root.stat;
@@ -235,17 +235,17 @@ void OfflineEmulation::recomputeSolo() noexcept
         stat.solo->setIndex (anySolo ? 1 : 0);
 }
 
-void OfflineEmulation::copyLinked (Cnode& destination, const Cnode& source) noexcept
+void OfflineEmulation::copyLinked (TreeNode& destination, const TreeNode& source) noexcept
 {
     if (destination.isParameter() != source.isParameter())
         return;
 
     if (destination.isParameter())
     {
-        auto& d = static_cast<Cparam&> (destination);
+        auto& d = static_cast<Parameter&> (destination);
         if (d.noLink || isPan (d) || (d.parent != nullptr && ! isCoupled (d.parent->kind)))
             return;
-        copyValue (d, static_cast<const Cparam&> (source));
+        copyValue (d, static_cast<const Parameter&> (source));
         return;
     }
 
@@ -257,7 +257,7 @@ void OfflineEmulation::copyLinked (Cnode& destination, const Cnode& source) noex
 
 //==============================================================================
 // 2. A stereo link switched.
-void OfflineEmulation::linkSwitched (int left, const Cparam& link) noexcept
+void OfflineEmulation::linkSwitched (int left, const Parameter& link) noexcept
 {
     if (! isPairLeft (left) || root.channels[left]->link != &link)
         return;
@@ -271,14 +271,14 @@ void OfflineEmulation::linkSwitched (int left, const Cparam& link) noexcept
         copyLinked (r, l);
         panHard (left, right);
 
-        if (left < Cchannel::inputCount && isOn (root.config->linkPreamp))
+        if (left < Strip::inputCount && isOn (root.config->linkPreamp))
             copyHeadAmp (left, right);
 
         // A bus pair: every strip's send to the right bus follows its send
         // to the left one.
-        if (left >= Cchannel::firstBus)
+        if (left >= Strip::firstBus)
         {
-            const int d = left - Cchannel::firstBus;
+            const int d = left - Strip::firstBus;
             for (int s = 0; s <= lastReturn; ++s)
             {
                 auto* from = root.channels[s]->mix->sends[d];
@@ -312,9 +312,9 @@ void OfflineEmulation::panHard (int left, int right) noexcept
         r.pan->setReal (100.0f);
     }
 
-    if (left < Cchannel::inputCount)
+    if (left < Strip::inputCount)
     {
-        for (int d = 0; d < Cchsend::busSends; d += 2)
+        for (int d = 0; d < StripSend::busSends; d += 2)
         {
             l.sends[d]->pan->setReal (-100.0f);
             r.sends[d]->pan->setReal (100.0f);
@@ -353,15 +353,15 @@ void OfflineEmulation::copyHeadAmp (int fromStrip, int toStrip) noexcept
 // 3. A section coupling switched ON. The record names the linkcfg node, so
 // the switch itself tells the section (its id: 0 preamp, 1 eq, 2 dyn,
 // 3 fdrmute).
-void OfflineEmulation::linkConfigSwitched (const Cparam& switched) noexcept
+void OfflineEmulation::linkConfigSwitched (const Parameter& switched) noexcept
 {
     const auto& config = *root.config;
-    const Cparam* switches[] = { config.linkPreamp, config.linkEq, config.linkDyn, config.linkFdrmute };
+    const Parameter* switches[] = { config.linkPreamp, config.linkEq, config.linkDyn, config.linkFdrmute };
     const int section = switched.id;
     if (section < 0 || section > 3 || switches[section] != &switched || ! isOn (&switched))
         return;
 
-    auto copySection = [this] (Cnode* to, Cnode* from)
+    auto copySection = [this] (TreeNode* to, TreeNode* from)
     {
         if (to != nullptr && from != nullptr)
             copyLinked (*to, *from);
@@ -379,7 +379,7 @@ void OfflineEmulation::linkConfigSwitched (const Cparam& switched) noexcept
         {
             case 0:
                 copySection (r.preamp, l.preamp);
-                if (left < Cchannel::inputCount)
+                if (left < Strip::inputCount)
                     copyHeadAmp (left, left + 1);
                 break;
             case 1:
@@ -400,7 +400,7 @@ void OfflineEmulation::linkConfigSwitched (const Cparam& switched) noexcept
 
 //==============================================================================
 // 4. Changes in linked strips.
-void OfflineEmulation::copyWithinPair (int kind, int strip, Cparam& changed) noexcept
+void OfflineEmulation::copyWithinPair (int kind, int strip, Parameter& changed) noexcept
 {
     if (! isLinked (strip) || changed.noLink || isPan (changed) || ! isCoupled (kind))
         return;
@@ -409,13 +409,13 @@ void OfflineEmulation::copyWithinPair (int kind, int strip, Cparam& changed) noe
         copyValue (*target, changed);
 }
 
-void OfflineEmulation::copyToLinkedBus (int strip, Cparam& changed) noexcept
+void OfflineEmulation::copyToLinkedBus (int strip, Parameter& changed) noexcept
 {
     if (strip < 0 || strip > lastReturn)
         return;
 
     auto& mix = *root.channels[strip]->mix;
-    for (int d = 0; d < Cchsend::busSends; ++d)
+    for (int d = 0; d < StripSend::busSends; ++d)
     {
         auto& send = *mix.sends[d];
         if (changed.parent != &send)
@@ -435,29 +435,29 @@ void OfflineEmulation::copyToLinkedBus (int strip, Cparam& changed) noexcept
     }
 }
 
-void OfflineEmulation::copySoloSwitch (Cparam& changed) noexcept
+void OfflineEmulation::copySoloSwitch (Parameter& changed) noexcept
 {
     const int strip = changed.id;
-    if (strip < 0 || strip >= Cstate::soloSwitchCount || root.stat->soloSwitches[strip] != &changed)
+    if (strip < 0 || strip >= MixerStatus::soloSwitchCount || root.stat->soloSwitches[strip] != &changed)
         return;
 
     if (isLinked (strip))
         copyValue (*root.stat->soloSwitches[partnerOf (strip)], changed);
 }
 
-void OfflineEmulation::copyHeadAmpChange (Cparam& changed) noexcept
+void OfflineEmulation::copyHeadAmpChange (Parameter& changed) noexcept
 {
     if (! isOn (root.config->linkPreamp))
         return;
 
     int changedAmp = -1;
-    for (int h = 0; h < Cheadamp::count; ++h)
+    for (int h = 0; h < HeadAmp::count; ++h)
         if (changed.parent == root.headAmps[h])
             changedAmp = h;
     if (changedAmp < 0)
         return;
 
-    for (int strip = 0; strip < Cchannel::inputCount; ++strip)
+    for (int strip = 0; strip < Strip::inputCount; ++strip)
     {
         if (! isLinked (strip) || headAmpOfChannel (strip) != changedAmp)
             continue;
@@ -477,15 +477,15 @@ void OfflineEmulation::copyHeadAmpChange (Cparam& changed) noexcept
 
 //==============================================================================
 // 5. Mute groups.
-void OfflineEmulation::muteGroupSwitched (int group, const Cparam& switched) noexcept
+void OfflineEmulation::muteGroupSwitched (int group, const Parameter& switched) noexcept
 {
     const auto& config = *root.config;
-    if (group < 0 || group >= Cconfig::muteGroupCount || config.muteGroups[group] != &switched)
+    if (group < 0 || group >= MixerConfig::muteGroupCount || config.muteGroups[group] != &switched)
         return;
 
     const bool on = isOn (&switched);
 
-    for (int strip = 0; strip < Cchannel::mainLR; ++strip)
+    for (int strip = 0; strip < Strip::mainLR; ++strip)
     {
         auto* grp = root.channels[strip]->grp;
         if (grp == nullptr || grp->mute == nullptr)
@@ -502,7 +502,7 @@ void OfflineEmulation::muteGroupSwitched (int group, const Cparam& switched) noe
         }
 
         bool inAnotherActiveGroup = false;
-        for (int g = 0; g < Cconfig::muteGroupCount; ++g)
+        for (int g = 0; g < MixerConfig::muteGroupCount; ++g)
             if (g != group && (membership & (1 << g)) != 0 && isOn (config.muteGroups[g]))
                 inAnotherActiveGroup = true;
 

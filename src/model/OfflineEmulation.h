@@ -5,9 +5,9 @@
 namespace orva
 {
 
-class Cnode;
-class Cparam;
-class Croot;
+class TreeNode;
+class Parameter;
+class MixerRoot;
 
 /** The reactions that the mixer computes itself, emulated on the mixer tree
     while no mixer is connected (and by the mixer simulator, which is one):
@@ -26,7 +26,7 @@ class Croot;
 class OfflineEmulation
 {
 public:
-    explicit OfflineEmulation (Croot& mixerRoot) noexcept;
+    explicit OfflineEmulation (MixerRoot& mixerRoot) noexcept;
 
     /** Runs the rules for one change record; anything but an 'N' record of a
         parameter of this tree is ignored. */
@@ -35,7 +35,7 @@ public:
     /** Copies the values of source into destination (same structure), except
         noLink parameters, pans and sections that /config/linkcfg does not
         couple now. */
-    void copyLinked (Cnode& destination, const Cnode& source) noexcept;
+    void copyLinked (TreeNode& destination, const TreeNode& source) noexcept;
 
     /** /-stat/solo := whether one of the solo switches of the 32 strips is
         ON; set (and announced) only when that changes it. */
@@ -49,18 +49,18 @@ private:
     bool isCoupled (int sectionKind) const noexcept;
     int headAmpOfChannel (int strip) const noexcept;
 
-    void linkSwitched (int left, const Cparam& link) noexcept;
-    void linkConfigSwitched (const Cparam& switched) noexcept;
-    void copyWithinPair (int kind, int strip, Cparam& changed) noexcept;
-    void copyToLinkedBus (int strip, Cparam& changed) noexcept;
-    void copySoloSwitch (Cparam& changed) noexcept;
-    void copyHeadAmpChange (Cparam& changed) noexcept;
+    void linkSwitched (int left, const Parameter& link) noexcept;
+    void linkConfigSwitched (const Parameter& switched) noexcept;
+    void copyWithinPair (int kind, int strip, Parameter& changed) noexcept;
+    void copyToLinkedBus (int strip, Parameter& changed) noexcept;
+    void copySoloSwitch (Parameter& changed) noexcept;
+    void copyHeadAmpChange (Parameter& changed) noexcept;
     void copyHeadAmp (int fromStrip, int toStrip) noexcept;
-    void muteGroupSwitched (int group, const Cparam& switched) noexcept;
+    void muteGroupSwitched (int group, const Parameter& switched) noexcept;
     void panHard (int left, int right) noexcept;
     void notifyPair (int left, int right) noexcept;
 
-    Croot& root;
+    MixerRoot& root;
 };
 
 } // namespace orva

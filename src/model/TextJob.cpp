@@ -1,13 +1,13 @@
 #include "TextJob.h"
 
-#include "Cnode.h"
+#include "TreeNode.h"
 
 #include <algorithm>
 
 namespace orva
 {
 
-TextJob::TextJob (Cnode& startNode, std::string jobText)
+TextJob::TextJob (TreeNode& startNode, std::string jobText)
     : text (std::move (jobText)), start (&startNode), current (&startNode)
 {
 }
@@ -28,8 +28,8 @@ bool TextJob::applyNextLine() noexcept
     while (position < length && (unsigned char) data[position] < 32)
         ++position;
 
-    const int lineLength = std::min (end - begin, (int) Cnode::lineCapacity);
-    if (lineLength > 0 && ! Cnode::applyLine (data + begin, lineLength, start, current))
+    const int lineLength = std::min (end - begin, (int) TreeNode::lineCapacity);
+    if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
         accepted = false;
 
     return ! isFinished();

@@ -5,7 +5,7 @@
 namespace orva
 {
 
-class Cnode;
+class TreeNode;
 
 /** A block of text lines applied to a tree one line per idle turn of the
     change queue, so that a long file reaches the mixer and the GUI while
@@ -13,7 +13,7 @@ class Cnode;
 class TextJob
 {
 public:
-    TextJob (Cnode& start, std::string text);
+    TextJob (TreeNode& start, std::string text);
 
     /** Applies the next line; false once the text is used up. */
     bool applyNextLine() noexcept;
@@ -24,8 +24,8 @@ public:
 private:
     std::string text;
     int position = 0;
-    Cnode* start;
-    Cnode* current;
+    TreeNode* start;
+    TreeNode* current;
     bool accepted = true;
 };
 

@@ -4,14 +4,14 @@
 #include "FirmwareUpdater.h"
 #include "Ipv4Address.h"
 #include "MeterFeed.h"
-#include "OscCom.h"
-#include "OscSub.h"
+#include "MixerConnection.h"
+#include "SubscriptionKeeper.h"
 #include "TransferThread.h"
-#include "model/Caction.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
-#include "model/Croot.h"
+#include "model/MixerActions.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerPreferences.h"
+#include "model/MixerRoot.h"
 #include "model/QuestionBox.h"
 
 namespace orva
@@ -19,7 +19,7 @@ namespace orva
 
 using Icon = QuestionBox::Icon;
 
-ConnectionManager::ConnectionManager (OscCom& c, OscSub& s, TransferThread& t, MeterFeed& m, FirmwareUpdater& f,
+ConnectionManager::ConnectionManager (MixerConnection& c, SubscriptionKeeper& s, TransferThread& t, MeterFeed& m, FirmwareUpdater& f,
                                       const NetworkState& st, QuestionBox& q)
     : com (c), sub (s), transfer (t), meters (m), firmware (f), state (st), questions (q)
 {

@@ -2,7 +2,7 @@
 
 #include "DeviceList.h"
 #include "NetworkState.h"
-#include "OscComListener.h"
+#include "MixerConnectionListener.h"
 
 #include <functional>
 
@@ -11,8 +11,8 @@ namespace orva
 
 class FirmwareUpdater;
 class MeterFeed;
-class OscCom;
-class OscSub;
+class MixerConnection;
+class SubscriptionKeeper;
 class QuestionBox;
 class TransferThread;
 struct ChangeMessage;
@@ -27,7 +27,7 @@ struct ChangeMessage;
     or on a HeadlessMessageLoop (tools and tests); the page component only
     draws what controls() and devices() say and forwards clicks.
 */
-class ConnectionManager : public OscComListener
+class ConnectionManager : public MixerConnectionListener
 {
 public:
     /** What the page's buttons show. */
@@ -40,7 +40,7 @@ public:
         int modelListEntry = 0;
     };
 
-    ConnectionManager (OscCom& com, OscSub& sub, TransferThread& transfer, MeterFeed& meters,
+    ConnectionManager (MixerConnection& com, SubscriptionKeeper& sub, TransferThread& transfer, MeterFeed& meters,
                        FirmwareUpdater& firmware, const NetworkState& state, QuestionBox& questions);
     ~ConnectionManager() override;
 
@@ -104,8 +104,8 @@ private:
     /** Tells the user what a "PC -> Mixer" transfer left unwritten. */
     void transferFinished();
 
-    OscCom& com;
-    OscSub& sub;
+    MixerConnection& com;
+    SubscriptionKeeper& sub;
     TransferThread& transfer;
     MeterFeed& meters;
     FirmwareUpdater& firmware;

@@ -1,6 +1,6 @@
 #include "DiscoveryScan.h"
 
-#include "OscCom.h"
+#include "MixerConnection.h"
 
 #if ! JUCE_WINDOWS
  #include <arpa/inet.h>
@@ -60,7 +60,7 @@ juce::StringArray DiscoveryScan::directedBroadcasts()
     return list;
 }
 
-void DiscoveryScan::scan (OscCom& com)
+void DiscoveryScan::scan (MixerConnection& com)
 {
     for (const auto& target : targets())
         com.sendProbe (target);

@@ -5,7 +5,7 @@
 namespace orva
 {
 
-class OscCom;
+class MixerConnection;
 
 /** Where the discovery probes go: the mixers' factory address, the directed
     broadcast address of every adapter but loopback, and the limited broadcast
@@ -24,7 +24,7 @@ public:
     static juce::String directedBroadcast (juce::uint32 hostOrderAddress, juce::uint32 hostOrderMask);
 
     /** Sends the raw probe to every target, 20 ms apart. */
-    static void scan (OscCom& com);
+    static void scan (MixerConnection& com);
 
     /** The addresses this computer's own name resolves to, for display. */
     static juce::StringArray ownAddresses (int maximum = 5);

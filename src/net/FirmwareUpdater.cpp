@@ -1,6 +1,6 @@
 #include "FirmwareUpdater.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {

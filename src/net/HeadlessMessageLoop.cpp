@@ -1,6 +1,6 @@
 #include "HeadlessMessageLoop.h"
 
-#include "OscCom.h"
+#include "MixerConnection.h"
 
 #include <memory>
 #include <string>

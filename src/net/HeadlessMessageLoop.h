@@ -13,7 +13,7 @@
 namespace orva
 {
 
-class OscCom;
+class MixerConnection;
 
 /** A stand-in for the message thread where there is no GUI (the command-line
     tool, tests): one thread that dispatches received datagrams and handles
@@ -29,7 +29,7 @@ public:
     ~HeadlessMessageLoop() override;
 
     /** Datagrams handed over are dispatched by com on this loop. */
-    void setDispatcher (OscCom* com) noexcept { dispatcher = com; }
+    void setDispatcher (MixerConnection* com) noexcept { dispatcher = com; }
     /** Change records posted here are handed to this on the loop. */
     void setRecordHandler (std::function<void (const ChangeMessage&)> handler);
 
@@ -47,7 +47,7 @@ public:
 private:
     void run() override;
 
-    OscCom* dispatcher = nullptr;
+    MixerConnection* dispatcher = nullptr;
     std::function<void (const ChangeMessage&)> recordHandler;
     std::mutex lock;
     std::condition_variable wakeUp;

@@ -1,11 +1,11 @@
 #include "MeterFeed.h"
 
-#include "model/CmessageQueue.h"
+#include "model/ChangeQueue.h"
 
 namespace orva
 {
 
-MeterFeed::MeterFeed (MeterStore& s, CmessageQueue& q) noexcept : store (s), queue (q) {}
+MeterFeed::MeterFeed (MeterStore& s, ChangeQueue& q) noexcept : store (s), queue (q) {}
 
 void MeterFeed::meterReceived (int slot)
 {

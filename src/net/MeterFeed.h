@@ -6,7 +6,7 @@ namespace orva
 {
 
 class ChangeSink;
-class CmessageQueue;
+class ChangeQueue;
 
 /** Announces meter values: each accepted datagram goes straight to the GUI
     as an 'M' record (meters are too frequent for the change queue), while
@@ -15,7 +15,7 @@ class CmessageQueue;
 class MeterFeed
 {
 public:
-    MeterFeed (MeterStore& store, CmessageQueue& queue) noexcept;
+    MeterFeed (MeterStore& store, ChangeQueue& queue) noexcept;
 
     /** Where 'M' records go on arrival: the main component's hand-over. */
     void setReceiver (ChangeSink* gui) noexcept { receiver = gui; }
@@ -29,7 +29,7 @@ public:
 
 private:
     MeterStore& store;
-    CmessageQueue& queue;
+    ChangeQueue& queue;
     ChangeSink* receiver = nullptr;
 };
 

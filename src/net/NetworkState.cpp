@@ -1,18 +1,18 @@
 #include "NetworkState.h"
 
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Csetupnode.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/SetupPageState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 #include <cstring>
 
 namespace orva
 {
 
-NetworkState NetworkState::of (Croot& mixer, Clocal& local) noexcept
+NetworkState NetworkState::of (MixerRoot& mixer, EditorState& local) noexcept
 {
     NetworkState s;
     s.status = local.status;
@@ -29,24 +29,24 @@ NetworkState NetworkState::of (Croot& mixer, Clocal& local) noexcept
     return s;
 }
 
-int NetworkState::get (const Cparam* p) const noexcept
+int NetworkState::get (const Parameter* p) const noexcept
 {
     return p != nullptr ? p->getIndex() : 0;
 }
 
-void NetworkState::set (Cparam* p, int index) noexcept
+void NetworkState::set (Parameter* p, int index) noexcept
 {
     if (p != nullptr)
         p->setIndex (index);
 }
 
-void NetworkState::setText (Cparam* p, const char* newText) noexcept
+void NetworkState::setText (Parameter* p, const char* newText) noexcept
 {
     if (p != nullptr)
         p->setText (newText, (int) std::strlen (newText));
 }
 
-const char* NetworkState::text (const Cparam* p) noexcept
+const char* NetworkState::text (const Parameter* p) noexcept
 {
     return p != nullptr ? p->textValue() : "";
 }

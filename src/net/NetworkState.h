@@ -3,9 +3,9 @@
 namespace orva
 {
 
-class Clocal;
-class Cparam;
-class Croot;
+class EditorState;
+class Parameter;
+class MixerRoot;
 
 /** The editor-local parameters through which the connection's state is held
     and announced (local/setup/network and its neighbours), plus the mixer-tree
@@ -19,26 +19,26 @@ struct NetworkState
     /** Requests the transfer and the background refresh keep in flight. */
     static constexpr int requestWindowSize = 16;
 
-    Cparam* status = nullptr;
-    Cparam* connect = nullptr;
-    Cparam* sync = nullptr;
-    Cparam* syncDir = nullptr;
-    Cparam* xname = nullptr;
-    Cparam* xmodel = nullptr;
-    Cparam* version = nullptr;
-    Cparam* ipaddr = nullptr;
-    Cparam* nodedata = nullptr;   // optional
-    Cparam* selidx = nullptr;     // the selected channel; optional (channel 0 without)
+    Parameter* status = nullptr;
+    Parameter* connect = nullptr;
+    Parameter* sync = nullptr;
+    Parameter* syncDir = nullptr;
+    Parameter* xname = nullptr;
+    Parameter* xmodel = nullptr;
+    Parameter* version = nullptr;
+    Parameter* ipaddr = nullptr;
+    Parameter* nodedata = nullptr;   // optional
+    Parameter* selidx = nullptr;     // the selected channel; optional (channel 0 without)
 
-    Croot* mixer = nullptr;
+    MixerRoot* mixer = nullptr;
 
     /** The state of the editor's own trees. */
-    static NetworkState of (Croot& mixer, Clocal& local) noexcept;
+    static NetworkState of (MixerRoot& mixer, EditorState& local) noexcept;
 
-    int get (const Cparam* p) const noexcept;
-    static void set (Cparam* p, int index) noexcept;
-    static void setText (Cparam* p, const char* text) noexcept;
-    static const char* text (const Cparam* p) noexcept;
+    int get (const Parameter* p) const noexcept;
+    static void set (Parameter* p, int index) noexcept;
+    static void setText (Parameter* p, const char* text) noexcept;
+    static const char* text (const Parameter* p) noexcept;
 
     int statusValue() const noexcept { return get (status); }
     int selectedChannel() const noexcept { return get (selidx); }

@@ -1,6 +1,6 @@
 #include "OscMessages.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -13,13 +13,13 @@ namespace orva
 
 namespace
 {
-    void appendValue (osc::OutboundPacketStream& stream, const Cparam& param)
+    void appendValue (osc::OutboundPacketStream& stream, const Parameter& param)
     {
         if (param.isIntegerKind() || param.isEnumKind())
             stream << (osc::int32) param.getIndex();
         else if (param.isTextKind())
         {
-            char text[Cparam::displayCapacity];
+            char text[Parameter::displayCapacity];
             param.copyText (text, (int) sizeof (text));
             stream << text;
         }
@@ -27,7 +27,7 @@ namespace
             stream << param.normalizedValue();
     }
 
-    void assign (Cparam& param, const osc::ReceivedMessageArgument& argument, OscMessages::Origin origin,
+    void assign (Parameter& param, const osc::ReceivedMessageArgument& argument, OscMessages::Origin origin,
                  OscMessages::ValueFilter* filter)
     {
         const bool fromMixer = origin == OscMessages::Origin::mixer;
@@ -119,7 +119,7 @@ namespace
         return tag == osc::INT32_TYPE_TAG || tag == osc::FLOAT_TYPE_TAG || tag == osc::STRING_TYPE_TAG;
     }
 
-    void assignArguments (Cnode& target, const osc::ReceivedMessage& message, OscMessages::Origin origin,
+    void assignArguments (TreeNode& target, const osc::ReceivedMessage& message, OscMessages::Origin origin,
                           OscMessages::ValueFilter* filter)
     {
         auto argument = message.ArgumentsBegin();
@@ -128,7 +128,7 @@ namespace
         if (target.isParameter())
         {
             if (argument != end && isValueTag (argument->TypeTag()))
-                assign (static_cast<Cparam&> (target), *argument, origin, filter);
+                assign (static_cast<Parameter&> (target), *argument, origin, filter);
             return;
         }
 
@@ -139,13 +139,13 @@ namespace
             if (! isValueTag (argument->TypeTag()))
                 return;
 
-            assign (static_cast<Cparam&> (*child), *argument, origin, filter);
+            assign (static_cast<Parameter&> (*child), *argument, origin, filter);
         }
     }
 }
 
 //==============================================================================
-int OscMessages::buildParameter (const Cparam& param, char* buffer, int capacity) noexcept
+int OscMessages::buildParameter (const Parameter& param, char* buffer, int capacity) noexcept
 {
     try
     {
@@ -161,10 +161,10 @@ int OscMessages::buildParameter (const Cparam& param, char* buffer, int capacity
     }
 }
 
-int OscMessages::buildNode (const Cnode& node, char* buffer, int capacity) noexcept
+int OscMessages::buildNode (const TreeNode& node, char* buffer, int capacity) noexcept
 {
     if (node.isParameter())
-        return buildParameter (static_cast<const Cparam&> (node), buffer, capacity);
+        return buildParameter (static_cast<const Parameter&> (node), buffer, capacity);
 
     try
     {
@@ -173,7 +173,7 @@ int OscMessages::buildNode (const Cnode& node, char* buffer, int capacity) noexc
 
         for (auto* child = node.firstChildOrNull(); child != nullptr && child->isParameter();
              child = node.childAfter (child))
-            appendValue (stream, static_cast<const Cparam&> (*child));
+            appendValue (stream, static_cast<const Parameter&> (*child));
 
         stream << osc::EndMessage;
         return (int) stream.Size();
@@ -241,7 +241,7 @@ int OscMessages::addressLength (const char* data, int size) noexcept
     return n;
 }
 
-Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origin, ValueFilter* filter) noexcept
+TreeNode* OscMessages::apply (TreeNode& root, const char* data, int size, Origin origin, ValueFilter* filter) noexcept
 {
     int start = 0;
     while (start < size && data[start] == ' ')
@@ -258,7 +258,7 @@ Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origi
     if (start + length >= size)
         return nullptr;
 
-    Cnode* target = root.find (address + skip, length - skip);
+    TreeNode* target = root.find (address + skip, length - skip);
     if (target == nullptr)
         return nullptr;
 
@@ -282,7 +282,7 @@ Cnode* OscMessages::apply (Cnode& root, const char* data, int size, Origin origi
     return target;
 }
 
-int OscMessages::indexForNormalized (const Cparam& param, float normalized) noexcept
+int OscMessages::indexForNormalized (const Parameter& param, float normalized) noexcept
 {
     const float x = normalized * ((float) param.maxIndex + 0.5f);
 

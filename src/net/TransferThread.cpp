@@ -1,14 +1,14 @@
 #include "TransferThread.h"
 
-#include "OscCom.h"
-#include "OscSub.h"
+#include "MixerConnection.h"
+#include "SubscriptionKeeper.h"
 #include "SyncLists.h"
 #include "OscMessages.h"
-#include "model/Caction.h"
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
+#include "model/MixerActions.h"
+#include "model/EffectSlot.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
 #include "model/NodeKind.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@
 namespace orva
 {
 
-TransferThread::TransferThread (OscCom& c, OscSub* s, const NetworkState& st)
+TransferThread::TransferThread (MixerConnection& c, SubscriptionKeeper* s, const NetworkState& st)
     : juce::Thread ("transfer"), com (c), sub (s), state (st)
 {
 }
@@ -273,13 +273,13 @@ bool TransferThread::waitsForSlotType (int i) const
     return node != nullptr && node->kind == NodeKind::effectParameters;
 }
 
-void TransferThread::takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken)
+void TransferThread::takeEffectParameters (const TreeNode& node, std::map<std::string, std::string>& taken)
 {
     if (node.kind != NodeKind::effectUnit)
         return;
 
-    const auto& parameters = *static_cast<const Cfxunit&> (node).par;
-    char message[OscCom::nodeBufferSize];
+    const auto& parameters = *static_cast<const EffectSlot&> (node).par;
+    char message[MixerConnection::nodeBufferSize];
     const int size = OscMessages::buildNode (parameters, message, (int) sizeof (message));
     if (size > 0)
         taken[parameters.path] = std::string (message, (size_t) size);

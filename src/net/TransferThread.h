@@ -13,9 +13,9 @@
 namespace orva
 {
 
-class Cnode;
-class OscCom;
-class OscSub;
+class TreeNode;
+class MixerConnection;
+class SubscriptionKeeper;
 
 /** Brings the editor and the mixer into step after a connection: reads the
     mixer's preferences and snapshot names, reads or writes every mixing
@@ -72,7 +72,7 @@ public:
         std::string describe() const;
     };
 
-    TransferThread (OscCom& com, OscSub* sub, const NetworkState& state);
+    TransferThread (MixerConnection& com, SubscriptionKeeper* sub, const NetworkState& state);
     ~TransferThread() override;
 
     void setOptions (Options newOptions) { options = newOptions; }
@@ -118,7 +118,7 @@ private:
         still outstanding. */
     void takeTally (const std::vector<char>& sent);
     /** For an effect slot, the message of its parameters as they are now. */
-    static void takeEffectParameters (const Cnode& node, std::map<std::string, std::string>& taken);
+    static void takeEffectParameters (const TreeNode& node, std::map<std::string, std::string>& taken);
     bool readUsbListing();
     void setClock();
     /** What one step of a list did. */
@@ -131,8 +131,8 @@ private:
     void countPath();
     int modelClass() const noexcept;
 
-    OscCom& com;
-    OscSub* sub;
+    MixerConnection& com;
+    SubscriptionKeeper* sub;
     NetworkState state;
     Options options;
     int window = 1;

@@ -1,18 +1,18 @@
 #include "UnconfirmedEdits.h"
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
 
-UnconfirmedEdits::Value UnconfirmedEdits::Value::of (const Cparam& param)
+UnconfirmedEdits::Value UnconfirmedEdits::Value::of (const Parameter& param)
 {
     if (param.isTextKind())
         return { 0, param.textCopy() };
     return { param.getIndex(), {} };
 }
 
-void UnconfirmedEdits::sent (const Cparam& param, juce::uint32 now)
+void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now)
 {
     const auto value = Value::of (param);
     const std::lock_guard<std::mutex> guard (lock);
@@ -30,14 +30,14 @@ void UnconfirmedEdits::sent (const Cparam& param, juce::uint32 now)
         edit->second.time = now;
 }
 
-std::vector<const Cparam*> UnconfirmedEdits::heard (juce::uint32 now)
+std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
 {
     const std::lock_guard<std::mutex> guard (lock);
 
     const bool afterSilence = ! lastHeard || now - *lastHeard > silenceMs;
     lastHeard = now;
 
-    std::vector<const Cparam*> toCheck;
+    std::vector<const Parameter*> toCheck;
     for (auto e = edits.begin(); e != edits.end();)
     {
         auto& [param, edit] = *e;
@@ -64,7 +64,7 @@ std::vector<const Cparam*> UnconfirmedEdits::heard (juce::uint32 now)
     return toCheck;
 }
 
-UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Cparam& param, const Value& value, juce::uint32 now)
+UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, const Value& value, juce::uint32 now)
 {
     const std::lock_guard<std::mutex> guard (lock);
 
@@ -76,7 +76,7 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Cparam& param, const
     return check (param, e->second, value, now);
 }
 
-UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Cparam& param, Edit& edit, const Value& reported,
+UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit& edit, const Value& reported,
                                                    juce::uint32 now)
 {
     switch (edit.state)
@@ -112,7 +112,7 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Cparam& param, Edit& ed
     return Verdict::keep;
 }
 
-const Cparam* UnconfirmedEdits::answered (const Cparam& param)
+const Parameter* UnconfirmedEdits::answered (const Parameter& param)
 {
     const std::lock_guard<std::mutex> guard (lock);
 
@@ -131,14 +131,14 @@ const Cparam* UnconfirmedEdits::answered (const Cparam& param)
     return nullptr;
 }
 
-std::optional<UnconfirmedEdits::Value> UnconfirmedEdits::mixerValue (const Cparam& param) const
+std::optional<UnconfirmedEdits::Value> UnconfirmedEdits::mixerValue (const Parameter& param) const
 {
     const std::lock_guard<std::mutex> guard (lock);
     const auto k = known.find (&param);
     return k != known.end() ? std::optional<Value> (k->second) : std::nullopt;
 }
 
-bool UnconfirmedEdits::isUnconfirmed (const Cparam& param) const
+bool UnconfirmedEdits::isUnconfirmed (const Parameter& param) const
 {
     const std::lock_guard<std::mutex> guard (lock);
     return edits.count (&param) > 0;

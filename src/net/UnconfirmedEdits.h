@@ -11,7 +11,7 @@
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** Edits that may not have reached the mixer.
 
@@ -50,7 +50,7 @@ public:
         std::string text;
 
         bool operator== (const Value&) const = default;
-        static Value of (const Cparam& param);
+        static Value of (const Parameter& param);
     };
 
     enum class Verdict
@@ -62,19 +62,19 @@ public:
     };
 
     /** An edit of param has just been sent to the mixer. */
-    void sent (const Cparam& param, juce::uint32 now);
+    void sent (const Parameter& param, juce::uint32 now);
     /** A datagram from the mixer has arrived. Returns the parameters whose
         value is to be asked of the mixer now. */
-    std::vector<const Cparam*> heard (juce::uint32 now);
+    std::vector<const Parameter*> heard (juce::uint32 now);
     /** The mixer reports value for param: what to do with it. */
-    Verdict reported (const Cparam& param, const Value& value, juce::uint32 now);
+    Verdict reported (const Parameter& param, const Value& value, juce::uint32 now);
     /** The user has answered the question about param (askUser); returns the
         next parameter to ask about, if another conflict waits. */
-    const Cparam* answered (const Cparam& param);
+    const Parameter* answered (const Parameter& param);
 
     /** What the mixer was last heard to hold for param. */
-    std::optional<Value> mixerValue (const Cparam& param) const;
-    bool isUnconfirmed (const Cparam& param) const;
+    std::optional<Value> mixerValue (const Parameter& param) const;
+    bool isUnconfirmed (const Parameter& param) const;
     /** Forgets everything: a new connection, or none. */
     void clear();
 
@@ -95,11 +95,11 @@ private:
         juce::uint32 time = 0;       // of the send, or of the last check
     };
 
-    Verdict check (const Cparam& param, Edit& edit, const Value& reported, juce::uint32 now);
+    Verdict check (const Parameter& param, Edit& edit, const Value& reported, juce::uint32 now);
 
     mutable std::mutex lock;
-    std::unordered_map<const Cparam*, Edit> edits;
-    std::unordered_map<const Cparam*, Value> known; // what the mixer was last heard to hold
+    std::unordered_map<const Parameter*, Edit> edits;
+    std::unordered_map<const Parameter*, Value> known; // what the mixer was last heard to hold
     std::optional<juce::uint32> lastHeard;
     bool questionOpen = false;
 };

@@ -1,9 +1,9 @@
 #include "TapeTransport.h"
 
-#include "model/Cdirentry.h"
-#include "model/Cparam.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
+#include "model/RecorderFileEntry.h"
+#include "model/Parameter.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
 
 #include <algorithm>
 
@@ -34,14 +34,14 @@ namespace
         }
     }
 
-    bool isFile (const Cstate& stat, int row)
+    bool isFile (const MixerStatus& stat, int row)
     {
         return stat.usbEntries[row]->type->getIndex() == fileType;
     }
 
-    int entryCount (const Cstate& stat)
+    int entryCount (const MixerStatus& stat)
     {
-        return std::clamp (stat.usbCount->getIndex(), 0, Cdirentry::count);
+        return std::clamp (stat.usbCount->getIndex(), 0, RecorderFileEntry::count);
     }
 }
 
@@ -76,7 +76,7 @@ std::string TapeTransport::joinPath (const std::string& folder, const std::strin
     return path.substr (0, pathCapacity);
 }
 
-int TapeTransport::currentEntry (const Cstate& stat)
+int TapeTransport::currentEntry (const MixerStatus& stat)
 {
     const auto file = stat.tape->file->textCopy();
     const auto folder = stat.usbPath->textCopy();
@@ -94,7 +94,7 @@ int TapeTransport::currentEntry (const Cstate& stat)
     return -1;
 }
 
-std::string TapeTransport::steppedFile (const Cstate& stat, int step)
+std::string TapeTransport::steppedFile (const MixerStatus& stat, int step)
 {
     const int count = entryCount (stat);
     const int current = currentEntry (stat);

@@ -5,7 +5,7 @@
 namespace orva
 {
 
-class Cstate;
+class MixerStatus;
 
 /** What the transport buttons of the USB recorder ask of it, and the file
     names it shows, without a display: the main section's recorder row and
@@ -54,12 +54,12 @@ namespace TapeTransport
     //==============================================================================
     /** The row of the USB listing that holds the recorder's file; -1 when the
         file is not in the folder listed. */
-    int currentEntry (const Cstate& stat);
+    int currentEntry (const MixerStatus& stat);
 
     /** The full path of the file `step` files away from the current one in
         the listing, folders skipped; without a current file, +1 is the first
         file and -1 the last. Empty when there is none that way. */
-    std::string steppedFile (const Cstate& stat, int step);
+    std::string steppedFile (const MixerStatus& stat, int step);
 
     /** A folder and a name joined by one '/', at most 255 characters. */
     std::string joinPath (const std::string& folder, const std::string& name);

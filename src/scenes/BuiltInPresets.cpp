@@ -1,6 +1,6 @@
 #include "BuiltInPresets.h"
 
-#include "model/Cnode.h"
+#include "model/TreeNode.h"
 
 #include <cstring>
 
@@ -70,22 +70,22 @@ const char* BuiltInPresets::eqInitText (int bands) noexcept
     return bands == 4 ? fourBandEqInit : sixBandEqInit;
 }
 
-bool BuiltInPresets::apply (Cnode& channel, const char* text) noexcept
+bool BuiltInPresets::apply (TreeNode& channel, const char* text) noexcept
 {
     return text != nullptr && channel.applyText (text, (int) std::strlen (text));
 }
 
-bool BuiltInPresets::applyGatePreset (Cnode& channel, int n) noexcept
+bool BuiltInPresets::applyGatePreset (TreeNode& channel, int n) noexcept
 {
     return apply (channel, gatePresetText (n));
 }
 
-bool BuiltInPresets::applyDynPreset (Cnode& channel, int n) noexcept
+bool BuiltInPresets::applyDynPreset (TreeNode& channel, int n) noexcept
 {
     return apply (channel, dynPresetText (n));
 }
 
-bool BuiltInPresets::applyEqInit (Cnode& channel, int bands) noexcept
+bool BuiltInPresets::applyEqInit (TreeNode& channel, int bands) noexcept
 {
     return apply (channel, eqInitText (bands));
 }

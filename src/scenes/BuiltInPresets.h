@@ -3,7 +3,7 @@
 namespace orva
 {
 
-class Cnode;
+class TreeNode;
 
 /** The gate, compressor and EQ settings that the channel editors offer as
     presets, as text in the scene line format. Their addresses resolve from
@@ -23,12 +23,12 @@ public:
 
     /** Apply the text to a channel-like node; true when every value of it
         was accepted. A preset number out of range changes nothing. */
-    static bool applyGatePreset (Cnode& channel, int n) noexcept;
-    static bool applyDynPreset (Cnode& channel, int n) noexcept;
-    static bool applyEqInit (Cnode& channel, int bands) noexcept;
+    static bool applyGatePreset (TreeNode& channel, int n) noexcept;
+    static bool applyDynPreset (TreeNode& channel, int n) noexcept;
+    static bool applyEqInit (TreeNode& channel, int bands) noexcept;
 
 private:
-    static bool apply (Cnode& channel, const char* text) noexcept;
+    static bool apply (TreeNode& channel, const char* text) noexcept;
 };
 
 } // namespace orva

@@ -1,14 +1,14 @@
 #include "ChannelPresets.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cgeq.h"
-#include "model/Cparam.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/StripGraphicEq.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -31,7 +31,7 @@ namespace
         { "Save output preset...", "output" }
     };
 
-    void add (std::vector<const Cnode*>& nodes, const Cnode* node)
+    void add (std::vector<const TreeNode*>& nodes, const TreeNode* node)
     {
         if (node != nullptr)
             nodes.push_back (node);
@@ -53,10 +53,10 @@ const char* ChannelPresets::fileWord (int section) noexcept
     return sectionTexts[normalised (section) - 1].word;
 }
 
-std::vector<const Cnode*> ChannelPresets::sectionNodes (const Cchannel& channel, int section)
+std::vector<const TreeNode*> ChannelPresets::sectionNodes (const Strip& channel, int section)
 {
-    std::vector<const Cnode*> nodes;
-    const bool isInput = channel.id < Cchannel::inputCount;
+    std::vector<const TreeNode*> nodes;
+    const bool isInput = channel.id < Strip::inputCount;
 
     switch (normalised (section))
     {
@@ -113,7 +113,7 @@ std::vector<const Cnode*> ChannelPresets::sectionNodes (const Cchannel& channel,
     return nodes;
 }
 
-std::string ChannelPresets::presetText (const Cchannel& channel, int section)
+std::string ChannelPresets::presetText (const Strip& channel, int section)
 {
     std::string text;
     for (auto* node : sectionNodes (channel, section))
@@ -123,26 +123,26 @@ std::string ChannelPresets::presetText (const Cchannel& channel, int section)
 
 juce::String ChannelPresets::stripDefaultName (int a)
 {
-    if (a < Cchannel::auxReturn)
+    if (a < Strip::auxReturn)
         return juce::String (a + 1).paddedLeft ('0', 2);
-    if (a == Cchannel::auxReturn)
+    if (a == Strip::auxReturn)
         return "Aux";
-    if (a < Cchannel::firstBus)
-        return "FX " + juce::String (a - Cchannel::firstFxReturn + 1);
-    if (a < Cchannel::firstFxSend)
-        return "Bus " + juce::String (a - Cchannel::firstBus + 1);
-    if (a < Cchannel::mainLR)
-        return "FX " + juce::String (a - Cchannel::firstFxSend + 1);
+    if (a < Strip::firstBus)
+        return "FX " + juce::String (a - Strip::firstFxReturn + 1);
+    if (a < Strip::firstFxSend)
+        return "Bus " + juce::String (a - Strip::firstBus + 1);
+    if (a < Strip::mainLR)
+        return "FX " + juce::String (a - Strip::firstFxSend + 1);
     return "LR";
 }
 
-juce::String ChannelPresets::channelName (const Cchannel& channel)
+juce::String ChannelPresets::channelName (const Strip& channel)
 {
     const juce::String name (channel.config->name->textValue());
     return name.isEmpty() ? stripDefaultName (channel.id) : name;
 }
 
-juce::File ChannelPresets::defaultFile (const Cchannel& channel, int section, const juce::File& directory)
+juce::File ChannelPresets::defaultFile (const Strip& channel, int section, const juce::File& directory)
 {
     // A name such as "Gtr L/R" must stay one file name rather than point
     // into a directory that does not exist.

@@ -8,8 +8,8 @@
 namespace orva
 {
 
-class Cchannel;
-class Cnode;
+class Strip;
+class TreeNode;
 
 /** The sections of a channel that a channel preset file holds.
 
@@ -39,15 +39,15 @@ public:
 
     /** The nodes the section writes for this channel, in file order; empty
         when the channel has no such section (a gate preset of a bus). */
-    static std::vector<const Cnode*> sectionNodes (const Cchannel& channel, int section);
+    static std::vector<const TreeNode*> sectionNodes (const Strip& channel, int section);
 
     /** The preset file's text; empty when the channel has no such section. */
-    static std::string presetText (const Cchannel& channel, int section);
+    static std::string presetText (const Strip& channel, int section);
 
     /** The channel's name, or the default name of its strip when it has none. */
-    static juce::String channelName (const Cchannel& channel);
+    static juce::String channelName (const Strip& channel);
     /** Name, '_', file word and ".chn" in directory, such as 'Vocal_gate.chn'. */
-    static juce::File defaultFile (const Cchannel& channel, int section,
+    static juce::File defaultFile (const Strip& channel, int section,
                                    const juce::File& directory = juce::File::getSpecialLocation (juce::File::userHomeDirectory));
 
 private:

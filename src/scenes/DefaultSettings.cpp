@@ -1,22 +1,22 @@
 #include "DefaultSettings.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchautomix.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchinsert.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cconfig.h"
-#include "model/Cgeq.h"
-#include "model/Cgrpmap.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Croot.h"
-#include "model/Cscfilter.h"
-#include "model/Csolo.h"
+#include "model/Strip.h"
+#include "model/StripAutomix.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripInsert.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/MixerConfig.h"
+#include "model/StripGraphicEq.h"
+#include "model/GroupMembership.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/MixerRoot.h"
+#include "model/SideChainFilter.h"
+#include "model/SoloSettings.h"
 
 #include <cstring>
 #include <string>
@@ -26,13 +26,13 @@ namespace orva
 
 namespace
 {
-    void set (Cparam* p, const char* value) noexcept
+    void set (Parameter* p, const char* value) noexcept
     {
         if (p != nullptr)
             p->parseValue (value, (int) std::strlen (value));
     }
 
-    void set (Cparam* p, int index) noexcept
+    void set (Parameter* p, int index) noexcept
     {
         if (p != nullptr)
             p->setIndex (index);
@@ -40,7 +40,7 @@ namespace
 
     /** Values in tree order, as a file line carries them; reading stops at
         the first value that does not read. */
-    void read (Cnode* node, const char* values) noexcept
+    void read (TreeNode* node, const char* values) noexcept
     {
         if (node == nullptr)
             return;
@@ -56,9 +56,9 @@ namespace
         return prefix + (twoDigits && number < 10 ? "0" + digits : digits);
     }
 
-    bool isInput (int a) noexcept       { return a < Cchannel::auxReturn; }
-    bool isFxReturn (int a) noexcept    { return a >= Cchannel::firstFxReturn && a < Cchannel::firstBus; }
-    bool isBus (int a) noexcept         { return a >= Cchannel::firstBus && a < Cchannel::firstFxSend; }
+    bool isInput (int a) noexcept       { return a < Strip::auxReturn; }
+    bool isFxReturn (int a) noexcept    { return a >= Strip::firstFxReturn && a < Strip::firstBus; }
+    bool isBus (int a) noexcept         { return a >= Strip::firstBus && a < Strip::firstFxSend; }
 
     /** On the smaller models the upper buses are subgroups: the last four
         with model class 3, the last two with class 2. */
@@ -67,7 +67,7 @@ namespace
         return (modelClass == 3 && bus >= 2) || (modelClass == 2 && bus >= 4);
     }
 
-    const char* const effectTexts[Cfxunit::count] = {
+    const char* const effectTexts[EffectSlot::count] = {
         "VRM OFF 20 1.94 24 30 22 0.0 1.1 0.7 97 10k4 28 34",
         "HALL OFF 20 1.57 60 5k74 25 0.0 83 7k2 0.95 25 50 30",
         // "SML" is no reverb type of this effect, so reading stops there and
@@ -79,11 +79,11 @@ namespace
 
 const char* DefaultSettings::effectText (int unit) noexcept
 {
-    return unit >= 0 && unit < Cfxunit::count ? effectTexts[unit] : nullptr;
+    return unit >= 0 && unit < EffectSlot::count ? effectTexts[unit] : nullptr;
 }
 
 //==============================================================================
-void DefaultSettings::resetToDefaults (Croot& root)
+void DefaultSettings::resetToDefaults (MixerRoot& root)
 {
     // Links go first: while a pair is still linked, the offline emulation
     // would copy values set below onto the partner, and switching the link
@@ -100,7 +100,7 @@ void DefaultSettings::resetToDefaults (Croot& root)
     resetHeadAmps (root);
 }
 
-void DefaultSettings::resetLinks (Croot& root)
+void DefaultSettings::resetLinks (MixerRoot& root)
 {
     for (auto* link : root.config->chlinks)
         set (link, "OFF");
@@ -108,7 +108,7 @@ void DefaultSettings::resetLinks (Croot& root)
         set (link, "OFF");
 }
 
-void DefaultSettings::resetConfig (Croot& root)
+void DefaultSettings::resetConfig (MixerRoot& root)
 {
     auto& config = *root.config;
     read (config.linkcfg, "ON ON ON ON");
@@ -118,29 +118,29 @@ void DefaultSettings::resetConfig (Croot& root)
     read (config.mute, "OFF OFF OFF OFF");
 }
 
-void DefaultSettings::resetRouting (Croot& root)
+void DefaultSettings::resetRouting (MixerRoot& root)
 {
-    set (root.outputs[Coutputs::firstMain]->src, "LR");
-    set (root.outputs[Coutputs::firstMain + 1]->src, "MON");
+    set (root.outputs[RoutedOutput::firstMain]->src, "LR");
+    set (root.outputs[RoutedOutput::firstMain + 1]->src, "MON");
 
-    for (int i = 0; i < Coutputs::auxCount; ++i)
+    for (int i = 0; i < RoutedOutput::auxCount; ++i)
     {
-        set (root.outputs[Coutputs::firstAux + i]->src, numbered ("Bus", i + 1, false).c_str());
-        set (root.outputs[Coutputs::firstAux + i]->pos, "POST");
+        set (root.outputs[RoutedOutput::firstAux + i]->src, numbered ("Bus", i + 1, false).c_str());
+        set (root.outputs[RoutedOutput::firstAux + i]->pos, "POST");
     }
 
-    for (int i = 0; i < Coutputs::loomCount; ++i)
+    for (int i = 0; i < RoutedOutput::loomCount; ++i)
     {
-        set (root.outputs[Coutputs::firstLoom + i]->src, numbered ("Ch", i + 1).c_str());
-        set (root.outputs[Coutputs::firstLoom + i]->pos, "IN+M");
+        set (root.outputs[RoutedOutput::firstLoom + i]->src, numbered ("Ch", i + 1).c_str());
+        set (root.outputs[RoutedOutput::firstLoom + i]->pos, "IN+M");
     }
 
     // The USB sends carry the 16 channels and the aux input, but every model
     // class except 1 records the main mix on the first pair instead.
     const bool mainFirst = root.modelClass != 1;
-    for (int i = 0; i < Coutputs::usbCount; ++i)
+    for (int i = 0; i < RoutedOutput::usbCount; ++i)
     {
-        auto& usb = *root.outputs[Coutputs::firstUsb + i];
+        auto& usb = *root.outputs[RoutedOutput::firstUsb + i];
         const std::string source = mainFirst && i < 2 ? (i == 0 ? "L" : "R")
                                  : i < 16             ? numbered ("Ch", i + 1)
                                                       : (i == 16 ? "AuxL" : "AuxR");
@@ -150,7 +150,7 @@ void DefaultSettings::resetRouting (Croot& root)
 }
 
 //==============================================================================
-void DefaultSettings::resetStrip (Croot& root, Cchannel& channel)
+void DefaultSettings::resetStrip (MixerRoot& root, Strip& channel)
 {
     resetSources (root, channel);
 
@@ -170,7 +170,7 @@ void DefaultSettings::resetStrip (Croot& root, Cchannel& channel)
     read (channel.automix, "OFF 0");
 }
 
-void DefaultSettings::resetSources (Croot& root, Cchannel& channel)
+void DefaultSettings::resetSources (MixerRoot& root, Strip& channel)
 {
     const int a = channel.id;
     auto& config = *channel.config;
@@ -178,10 +178,10 @@ void DefaultSettings::resetSources (Croot& root, Cchannel& channel)
     config.name->setText ("", 0);
 
     const int colour = isInput (a)                ? 0
-                     : a == Cchannel::auxReturn   ? 1
+                     : a == Strip::auxReturn   ? 1
                      : isFxReturn (a)             ? 2
                      : isBus (a)                  ? 3
-                     : a == Cchannel::mainLR      ? 6
+                     : a == Strip::mainLR      ? 6
                                                   : 4;
     set (config.color, colour);
 
@@ -193,18 +193,18 @@ void DefaultSettings::resetSources (Croot& root, Cchannel& channel)
         set (config.insrc, missingInput ? "L" : numbered ("In", a + 1).c_str());
         set (config.rtnsrc, numbered ("U", a + 1).c_str());
     }
-    else if (a == Cchannel::auxReturn)
+    else if (a == Strip::auxReturn)
     {
         set (config.rtnsrc, "U1718");
     }
     else if (isFxReturn (a))
     {
         static const char* const pairs[] = { "U0102", "U0304", "U0506", "U0708" };
-        set (config.rtnsrc, pairs[a - Cchannel::firstFxReturn]);
+        set (config.rtnsrc, pairs[a - Strip::firstFxReturn]);
     }
 }
 
-void DefaultSettings::resetDynamics (Cchannel& channel)
+void DefaultSettings::resetDynamics (Strip& channel)
 {
     if (auto* gate = channel.gate)
     {
@@ -217,13 +217,13 @@ void DefaultSettings::resetDynamics (Cchannel& channel)
 
     if (auto* dyn = channel.dyn)
     {
-        read (dyn, channel.id == Cchannel::mainLR ? "OFF COMP PEAK LOG 0 3.0 1 0 10 10 150 100 OFF"
+        read (dyn, channel.id == Strip::mainLR ? "OFF COMP PEAK LOG 0 3.0 1 0 10 10 150 100 OFF"
                                                   : "OFF COMP PEAK LOG 0 3.0 1 0 10 10 150 100 SELF OFF");
         read (dyn->filter, "OFF 3.0 1000");
     }
 }
 
-void DefaultSettings::resetEq (Cchpeq& eq)
+void DefaultSettings::resetEq (StripEq& eq)
 {
     set (eq.on, "ON");
     set (eq.mode, "PEQ");
@@ -239,20 +239,20 @@ void DefaultSettings::resetEq (Cchpeq& eq)
         read (eq.bands[b], bands[b]);
 }
 
-void DefaultSettings::resetMix (Croot& root, Cchannel& channel)
+void DefaultSettings::resetMix (MixerRoot& root, Strip& channel)
 {
     auto& mix = *channel.mix;
     const int a = channel.id;
 
     // Effect returns, buses and effect sends pass their signal at unity;
     // sources that are mixed start closed.
-    const bool closed = isInput (a) || a == Cchannel::auxReturn || a == Cchannel::mainLR;
+    const bool closed = isInput (a) || a == Strip::auxReturn || a == Strip::mainLR;
 
     set (mix.on, "ON");
     set (mix.fader, closed ? "-oo" : "0");
 
     if (isBus (a))
-        set (mix.lr, isSubgroup (root.modelClass, a - Cchannel::firstBus) ? "ON" : "OFF");
+        set (mix.lr, isSubgroup (root.modelClass, a - Strip::firstBus) ? "ON" : "OFF");
     else
         set (mix.lr, "ON");
 
@@ -260,9 +260,9 @@ void DefaultSettings::resetMix (Croot& root, Cchannel& channel)
     resetSends (root, channel, mix);
 }
 
-void DefaultSettings::resetSends (Croot& root, Cchannel& channel, Cchmix& mix)
+void DefaultSettings::resetSends (MixerRoot& root, Strip& channel, StripMix& mix)
 {
-    for (int d = 0; d < Cchsend::count; ++d)
+    for (int d = 0; d < StripSend::count; ++d)
     {
         auto* send = mix.sends[d];
         if (send == nullptr)
@@ -273,7 +273,7 @@ void DefaultSettings::resetSends (Croot& root, Cchannel& channel, Cchmix& mix)
         set (send->pan, "0");
 
         const char* tap = "POST";
-        if (d < Cchsend::busSends)
+        if (d < StripSend::busSends)
         {
             if (isSubgroup (root.modelClass, d))
                 tap = "GRP";
@@ -285,7 +285,7 @@ void DefaultSettings::resetSends (Croot& root, Cchannel& channel, Cchmix& mix)
 }
 
 //==============================================================================
-void DefaultSettings::resetDcas (Croot& root)
+void DefaultSettings::resetDcas (MixerRoot& root)
 {
     for (auto* dca : root.dcas)
     {
@@ -296,13 +296,13 @@ void DefaultSettings::resetDcas (Croot& root)
     }
 }
 
-void DefaultSettings::resetEffects (Croot& root)
+void DefaultSettings::resetEffects (MixerRoot& root)
 {
     // The type read first brings that type's defaults, which the values
     // after it then overwrite. A slot that already had the type loads no
     // defaults by itself, so they are loaded here: the FX 3 text stops at a
     // word that does not read, and what follows must still be reset.
-    for (int unit = 0; unit < Cfxunit::count; ++unit)
+    for (int unit = 0; unit < EffectSlot::count; ++unit)
     {
         auto& fx = *root.fxUnits[unit];
         int position = 0;
@@ -312,7 +312,7 @@ void DefaultSettings::resetEffects (Croot& root)
     }
 }
 
-void DefaultSettings::resetHeadAmps (Croot& root)
+void DefaultSettings::resetHeadAmps (MixerRoot& root)
 {
     for (auto* headAmp : root.headAmps)
     {

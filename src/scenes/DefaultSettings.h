@@ -3,10 +3,10 @@
 namespace orva
 {
 
-class Cchannel;
-class Cchmix;
-class Cchpeq;
-class Croot;
+class Strip;
+class StripMix;
+class StripEq;
+class MixerRoot;
 
 /** The mixer settings of a freshly initialised mixer, as the editor sets them
     while offline: when there is no init file, and when the user asks for it.
@@ -16,25 +16,25 @@ class Croot;
 class DefaultSettings
 {
 public:
-    static void resetToDefaults (Croot& root);
+    static void resetToDefaults (MixerRoot& root);
 
     /** The effect units' texts: effect word, insert word, then the
         parameters from 01 on. */
     static const char* effectText (int unit) noexcept;
 
 private:
-    static void resetLinks (Croot& root);
-    static void resetConfig (Croot& root);
-    static void resetRouting (Croot& root);
-    static void resetStrip (Croot& root, Cchannel& channel);
-    static void resetSources (Croot& root, Cchannel& channel);
-    static void resetDynamics (Cchannel& channel);
-    static void resetEq (Cchpeq& eq);
-    static void resetMix (Croot& root, Cchannel& channel);
-    static void resetSends (Croot& root, Cchannel& channel, Cchmix& mix);
-    static void resetDcas (Croot& root);
-    static void resetEffects (Croot& root);
-    static void resetHeadAmps (Croot& root);
+    static void resetLinks (MixerRoot& root);
+    static void resetConfig (MixerRoot& root);
+    static void resetRouting (MixerRoot& root);
+    static void resetStrip (MixerRoot& root, Strip& channel);
+    static void resetSources (MixerRoot& root, Strip& channel);
+    static void resetDynamics (Strip& channel);
+    static void resetEq (StripEq& eq);
+    static void resetMix (MixerRoot& root, Strip& channel);
+    static void resetSends (MixerRoot& root, Strip& channel, StripMix& mix);
+    static void resetDcas (MixerRoot& root);
+    static void resetEffects (MixerRoot& root);
+    static void resetHeadAmps (MixerRoot& root);
 };
 
 } // namespace orva

@@ -80,7 +80,7 @@ bool FileDialogActions::saveEffectPreset (const juce::File& chosen, int unit)
                  [this, unit] (const juce::File& f) { return files.saveEffectPreset (f, unit); });
 }
 
-bool FileDialogActions::channelPresetHasData (const Cchannel& channel, int section)
+bool FileDialogActions::channelPresetHasData (const Strip& channel, int section)
 {
     if (! ChannelPresets::sectionNodes (channel, section).empty())
         return true;
@@ -89,7 +89,7 @@ bool FileDialogActions::channelPresetHasData (const Cchannel& channel, int secti
     return false;
 }
 
-bool FileDialogActions::saveChannelPreset (const juce::File& chosen, const Cchannel& channel, int section)
+bool FileDialogActions::saveChannelPreset (const juce::File& chosen, const Strip& channel, int section)
 {
     if (! channelPresetHasData (channel, section))
         return false;
@@ -116,7 +116,7 @@ bool FileDialogActions::loadEffectPreset (const juce::File& chosen, int unit)
                  [this, unit] (const juce::File& f) { return files.loadEffectPreset (f, unit); });
 }
 
-bool FileDialogActions::loadChannelPreset (const juce::File& chosen, Cchannel& channel)
+bool FileDialogActions::loadChannelPreset (const juce::File& chosen, Strip& channel)
 {
     return load (chosen, FileKind::channelPreset,
                  [&] (const juce::File& f) { return files.loadChannelPreset (f, channel); });

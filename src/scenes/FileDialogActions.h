@@ -10,7 +10,7 @@
 namespace orva
 {
 
-class Cchannel;
+class Strip;
 class QuestionBox;
 class SceneFiles;
 
@@ -30,14 +30,14 @@ public:
 
     /** Whether the channel has the section at all; tells the user when it
         has not. The GUI asks before it opens the save dialog. */
-    bool channelPresetHasData (const Cchannel& channel, int section);
-    bool saveChannelPreset (const juce::File& chosen, const Cchannel& channel, int section);
+    bool channelPresetHasData (const Strip& channel, int section);
+    bool saveChannelPreset (const juce::File& chosen, const Strip& channel, int section);
 
     //==============================================================================
     bool loadScene (const juce::File& chosen);
     bool loadRoutingScene (const juce::File& chosen, const RoutingLineFilter& filter);
     bool loadEffectPreset (const juce::File& chosen, int unit);
-    bool loadChannelPreset (const juce::File& chosen, Cchannel& channel);
+    bool loadChannelPreset (const juce::File& chosen, Strip& channel);
 
 private:
     bool save (const juce::File& chosen, FileKind kind, const std::function<bool (const juce::File&)>& write);

@@ -4,10 +4,10 @@
 #include "SafeFileWriter.h"
 #include "SceneFiles.h"
 
-#include "model/Cchconfig.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/StripConfig.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 #include <algorithm>
 
@@ -21,14 +21,14 @@ namespace
     /** The editor preferences, leaving out the third user set: it shares its
         name with the second, so its line would be read back into the second
         and overwrite that set on every start. */
-    std::string localPrefsText (const Clocalprefs& prefs)
+    std::string localPrefsText (const EditorPreferences& prefs)
     {
         // A limit of 512 writes only the node's own parameters.
         char own[512];
         const int length = prefs.writeText (own, 0, skipLeadingSlash, (int) sizeof (own));
         std::string text (own, (size_t) std::max (length, 0));
 
-        const Cnode* unreachable = prefs.users[Clocalprefs::userSetCount - 1];
+        const TreeNode* unreachable = prefs.users[EditorPreferences::userSetCount - 1];
         for (auto* child = prefs.firstChildOrNull(); child != nullptr; child = prefs.childAfter (child))
             if (! child->isParameter() && child != unreachable)
                 text += child->toText (skipLeadingSlash);
@@ -42,7 +42,7 @@ juce::File InitFile::defaultDirectory()
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
 }
 
-InitFile::InitFile (Croot& treeRoot, juce::File dataDirectory)
+InitFile::InitFile (MixerRoot& treeRoot, juce::File dataDirectory)
     : root (treeRoot), directory (std::move (dataDirectory))
 {
 }
@@ -61,7 +61,7 @@ bool InitFile::readInitFile()
 
     // Applied here at once, line by line from the root: the editor starts
     // from this state, before any mixer is involved.
-    Cnode* current = &root;
+    TreeNode* current = &root;
     linesAccepted = true;
     int linesApplied = 0;
     const char* data = content.data();
@@ -76,14 +76,14 @@ bool InitFile::readInitFile()
         while (position < length && (unsigned char) data[position] >= 32)
             ++position;
 
-        const int lineLength = std::min (position - start, (int) Cnode::lineCapacity);
+        const int lineLength = std::min (position - start, (int) TreeNode::lineCapacity);
         int first = start;
         while (first < start + lineLength && data[first] == ' ')
             ++first;
         if (first == start + lineLength || data[first] == '#')
             continue;
 
-        if (Cnode::applyLine (data + start, lineLength, &root, current))
+        if (TreeNode::applyLine (data + start, lineLength, &root, current))
             ++linesApplied;
         else
             linesAccepted = false;

@@ -7,7 +7,7 @@
 namespace orva
 {
 
-class Croot;
+class MixerRoot;
 
 /** The editor's init file: the complete offline state of the mixer tree and
     the editor's preferences, kept between runs in the user's application
@@ -28,7 +28,7 @@ public:
 
     /** directory holds the init file; tests and a data-directory option
         give another one. */
-    explicit InitFile (Croot& root, juce::File directory = defaultDirectory());
+    explicit InitFile (MixerRoot& root, juce::File directory = defaultDirectory());
 
     juce::File getFile() const;
 
@@ -64,7 +64,7 @@ private:
         so that the defaults written now do not replace it. */
     void keepUnreadableFile();
 
-    Croot& root;
+    MixerRoot& root;
     juce::File directory;
     bool linesAccepted = true;
     juce::File keptAs;

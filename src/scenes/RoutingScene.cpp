@@ -1,20 +1,20 @@
 #include "RoutingScene.h"
 
-#include "model/Cchconfig.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/StripConfig.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 namespace orva
 {
 
-std::string RoutingScene::text (const Croot& root)
+std::string RoutingScene::text (const MixerRoot& root)
 {
     std::string text;
 
-    for (int a = Cchannel::firstInput; a < Cchannel::inputCount; ++a)
+    for (int a = Strip::firstInput; a < Strip::inputCount; ++a)
         text += root.channels[a]->config->insrc->toText (0);
 
-    for (int a = Cchannel::firstInput; a < Cchannel::firstBus; ++a)
+    for (int a = Strip::firstInput; a < Strip::firstBus; ++a)
         text += root.channels[a]->config->rtnsrc->toText (0);
 
     for (auto* output : root.outputs)

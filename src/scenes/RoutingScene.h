@@ -7,7 +7,7 @@
 namespace orva
 {
 
-class Croot;
+class MixerRoot;
 
 /** Decides for one line of a scene file whether it belongs in a routing
     scene load. It may apply parts of a line itself and refuse the line. The
@@ -21,7 +21,7 @@ class RoutingScene
 public:
     /** The routing lines of the tree: the input sources of the 16 channels,
         their USB returns, the returns' USB sources, then the 42 outputs. */
-    static std::string text (const Croot& root);
+    static std::string text (const MixerRoot& root);
 
     /** The lines of text that filter accepts, each ended with '\n'. Lines
         are split at any run of characters below 32, as files are read. */

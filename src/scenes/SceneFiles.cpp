@@ -3,8 +3,8 @@
 #include "ChannelPresets.h"
 #include "SafeFileWriter.h"
 
-#include "model/CmessageQueue.h"
-#include "model/Croot.h"
+#include "model/ChangeQueue.h"
+#include "model/MixerRoot.h"
 
 #include <cstring>
 #include <utility>
@@ -12,7 +12,7 @@
 namespace orva
 {
 
-SceneFiles::SceneFiles (Croot& treeRoot, CmessageQueue& changeQueue)
+SceneFiles::SceneFiles (MixerRoot& treeRoot, ChangeQueue& changeQueue)
     : root (treeRoot), queue (changeQueue)
 {
 }
@@ -23,7 +23,7 @@ bool SceneFiles::writeText (const juce::File& file, const std::string& text)
     return SafeFileWriter::writeFile (file, text.data(), text.size());
 }
 
-bool SceneFiles::saveNodeFile (const juce::File& file, const Cnode& node, int skip)
+bool SceneFiles::saveNodeFile (const juce::File& file, const TreeNode& node, int skip)
 {
     return writeText (file, node.toText (skip));
 }
@@ -48,7 +48,7 @@ bool SceneFiles::readFile (const juce::File& file, std::string& text)
     return true;
 }
 
-bool SceneFiles::loadFileInto (const juce::File& file, Cnode& node)
+bool SceneFiles::loadFileInto (const juce::File& file, TreeNode& node)
 {
     std::string text;
     if (! readFile (file, text))
@@ -81,13 +81,13 @@ bool SceneFiles::saveRoutingScene (const juce::File& file) const
 
 bool SceneFiles::saveEffectPreset (const juce::File& file, int unit) const
 {
-    if (unit < 0 || unit >= Cfxunit::count)
+    if (unit < 0 || unit >= EffectSlot::count)
         return false;
 
     return saveNodeFile (file, *root.fxUnits[unit], effectPresetSkip);
 }
 
-bool SceneFiles::saveChannelPreset (const juce::File& file, const Cchannel& channel, int section) const
+bool SceneFiles::saveChannelPreset (const juce::File& file, const Strip& channel, int section) const
 {
     const auto text = ChannelPresets::presetText (channel, section);
     if (text.empty())
@@ -103,13 +103,13 @@ bool SceneFiles::loadScene (const juce::File& file)
 
 bool SceneFiles::loadEffectPreset (const juce::File& file, int unit)
 {
-    if (unit < 0 || unit >= Cfxunit::count)
+    if (unit < 0 || unit >= EffectSlot::count)
         return false;
 
     return loadFileInto (file, *root.fxUnits[unit]);
 }
 
-bool SceneFiles::loadChannelPreset (const juce::File& file, Cchannel& channel)
+bool SceneFiles::loadChannelPreset (const juce::File& file, Strip& channel)
 {
     return loadFileInto (file, channel);
 }

@@ -9,10 +9,10 @@
 namespace orva
 {
 
-class Cchannel;
-class CmessageQueue;
-class Cnode;
-class Croot;
+class Strip;
+class ChangeQueue;
+class TreeNode;
+class MixerRoot;
 
 /** Saving and loading of scene and preset files.
 
@@ -28,19 +28,19 @@ public:
     /** An effect unit's lines carry only their names below the unit. */
     static constexpr int effectPresetSkip = 6;
 
-    SceneFiles (Croot& root, CmessageQueue& queue);
+    SceneFiles (MixerRoot& root, ChangeQueue& queue);
 
     //==============================================================================
     /** Writes node with paths shortened by skip; false when the file could
         not be replaced. The text is never cut, however long it grows. */
-    static bool saveNodeFile (const juce::File& file, const Cnode& node, int skip);
+    static bool saveNodeFile (const juce::File& file, const TreeNode& node, int skip);
 
     /** Reads a whole file as bytes, without a UTF-8 byte order mark at its
         start; false when it is no readable file. */
     static bool readFile (const juce::File& file, std::string& text);
 
     /** Starts a text job on node with the file's whole text. */
-    bool loadFileInto (const juce::File& file, Cnode& node);
+    bool loadFileInto (const juce::File& file, TreeNode& node);
     /** Starts a text job on the root with the file's lines that filter keeps. */
     bool loadRoutingScene (const juce::File& file, const RoutingLineFilter& filter);
 
@@ -49,20 +49,20 @@ public:
     bool saveRoutingScene (const juce::File& file) const;
     bool saveEffectPreset (const juce::File& file, int unit) const;
     /** False, and nothing written, also when the channel lacks the section. */
-    bool saveChannelPreset (const juce::File& file, const Cchannel& channel, int section) const;
+    bool saveChannelPreset (const juce::File& file, const Strip& channel, int section) const;
 
     /** The effect types a scene sets reshape the effect parameters, so the
         owner asks a connected mixer for them again shortly after this. */
     bool loadScene (const juce::File& file);
     /** The type line comes first, so the unit is reshaped before "par" fills it. */
     bool loadEffectPreset (const juce::File& file, int unit);
-    bool loadChannelPreset (const juce::File& file, Cchannel& channel);
+    bool loadChannelPreset (const juce::File& file, Strip& channel);
 
 private:
     static bool writeText (const juce::File& file, const std::string& text);
 
-    Croot& root;
-    CmessageQueue& queue;
+    MixerRoot& root;
+    ChangeQueue& queue;
 };
 
 } // namespace orva

@@ -2,7 +2,7 @@
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 
 namespace orva
 {
@@ -20,7 +20,7 @@ namespace
     }
 }
 
-GuiScaleSelect::GuiScaleSelect (Cparam& scale, juce::Component& mainContent)
+GuiScaleSelect::GuiScaleSelect (Parameter& scale, juce::Component& mainContent)
     : juce::Component ("GuiScaleSelect"), guiscale (scale), content (mainContent)
 {
     for (int i = 0; i < presetCount; ++i)

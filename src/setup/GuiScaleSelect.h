@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controls/xButton.h"
+#include "controls/TextSwitch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orva
 {
 
-class Cparam;
+class Parameter;
 
 /** The GUI scale selector that the main section's "Resize" button shows in
     a call-out box: four preset scales, and two buttons that fit the scale to
@@ -26,7 +26,7 @@ public:
 
     /** content: the main content component, whose size and scale the fit
         buttons measure. */
-    GuiScaleSelect (Cparam& guiscale, juce::Component& content);
+    GuiScaleSelect (Parameter& guiscale, juce::Component& content);
     ~GuiScaleSelect() override;
 
     static float presetScale (int preset) noexcept;
@@ -38,10 +38,10 @@ public:
 private:
     void choose (float scale);
 
-    Cparam& guiscale;
+    Parameter& guiscale;
     juce::Component& content;
-    xButton presets[presetCount];
-    xButton fitWidth, fitHeight;
+    TextSwitch presets[presetCount];
+    TextSwitch fitWidth, fitHeight;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GuiScaleSelect)
 };

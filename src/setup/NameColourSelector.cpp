@@ -1,8 +1,8 @@
 #include "NameColourSelector.h"
 
 #include "controls/Palette.h"
-#include "model/Cchconfig.h"
-#include "model/Cparam.h"
+#include "model/StripConfig.h"
+#include "model/Parameter.h"
 #include "surface/StripColours.h"
 
 namespace orva
@@ -75,7 +75,7 @@ const juce::StringArray& NameColourSelector::presetNames()
     return names;
 }
 
-NameColourSelector::NameColourSelector (Cchconfig& c)
+NameColourSelector::NameColourSelector (StripConfig& c)
     : juce::Component (windowName),
       config (c),
       colourAtOpening (StripColours::clampIndex (c.color->getIndex()))
@@ -129,7 +129,7 @@ NameColourSelector::~NameColourSelector()
     colourList.removeListener (this);
 }
 
-void NameColourSelector::showFor (Cchconfig& config, juce::Component& target)
+void NameColourSelector::showFor (StripConfig& config, juce::Component& target)
 {
     auto& box = juce::CallOutBox::launchAsynchronously (std::make_unique<NameColourSelector> (config),
                                                         target.getScreenBounds(), nullptr);

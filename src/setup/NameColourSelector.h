@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/jButton.h"
-#include "controls/xTextbox.h"
+#include "controls/ClickArea.h"
+#include "controls/ValueBox.h"
 
 namespace orva
 {
 
-class Cchconfig;
+class StripConfig;
 
 /** The small pop-up in which a strip or DCA gets its name and colour.
 
@@ -28,19 +28,19 @@ public:
     static constexpr const char* allowedPunctuation = ".:_-,!#$%&'()*+[]?";
     static constexpr const char* windowName = "Name and colour";
 
-    explicit NameColourSelector (Cchconfig& config);
+    explicit NameColourSelector (StripConfig& config);
     ~NameColourSelector() override;
 
     /** Opens a selector for config in a call-out box pointing at target. */
-    static void showFor (Cchconfig& config, juce::Component& target);
+    static void showFor (StripConfig& config, juce::Component& target);
 
     /** The list's entries after "- select -": common names, then first names. */
     static const juce::StringArray& presetNames();
     /** The colour row under a y position of the selector, 0..15. */
     static int colourAt (int y) noexcept;
 
-    Cchconfig& getConfig() noexcept { return config; }
-    xTextbox& getNameBox() noexcept { return nameBox; }
+    StripConfig& getConfig() noexcept { return config; }
+    ValueBox& getNameBox() noexcept { return nameBox; }
     juce::ComboBox& getPresetList() noexcept { return presets; }
     /** Why the last typed characters were refused; empty when none were. */
     juce::String getRefusal() const { return refusal.getText(); }
@@ -54,11 +54,11 @@ private:
     void showRefusal (const juce::String& reason);
     void timerCallback() override;
 
-    Cchconfig& config;
+    StripConfig& config;
     const int colourAtOpening;
-    xTextbox nameBox;
+    ValueBox nameBox;
     juce::ComboBox presets;
-    jButton colourList;
+    ClickArea colourList;
     juce::Label refusal;
     std::unique_ptr<NameFilter> filter;
 

@@ -1,7 +1,7 @@
 #include "MixerSim.h"
 
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
+#include "model/EffectSlot.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 #include "net/OscMessages.h"
@@ -58,12 +58,12 @@ namespace
 
     /** For the type of an effect slot, the slot's parameters: a new type
         redefines them all, so they are reported whole after it. */
-    const Cnode* parametersShapedBy (const void* changed) noexcept
+    const TreeNode* parametersShapedBy (const void* changed) noexcept
     {
-        auto* node = static_cast<const Cnode*> (changed);
+        auto* node = static_cast<const TreeNode*> (changed);
         if (node == nullptr || node->parent == nullptr || node->parent->kind != NodeKind::effectUnit)
             return nullptr;
-        auto* unit = static_cast<const Cfxunit*> (node->parent);
+        auto* unit = static_cast<const EffectSlot*> (node->parent);
         return node == unit->type ? unit->par : nullptr;
     }
 }
@@ -157,7 +157,7 @@ void MixerSim::post (const ChangeMessage& message, bool)
 
 void MixerSim::drainChanges()
 {
-    std::set<const Cparam*> reported;
+    std::set<const Parameter*> reported;
 
     for (;;)
     {
@@ -171,7 +171,7 @@ void MixerSim::drainChanges()
             return;
 
         // A client learns a slot's new type before the values in its laws.
-        std::set<const Cnode*> reshaped;
+        std::set<const TreeNode*> reshaped;
         for (const auto& m : batch)
             if (auto* parameters = parametersShapedBy (m.pointer))
                 reshaped.insert (parameters);
@@ -181,11 +181,11 @@ void MixerSim::drainChanges()
             if (reaction)
                 reaction (m);
 
-            auto* node = static_cast<Cnode*> (m.pointer);
+            auto* node = static_cast<TreeNode*> (m.pointer);
             if (node == nullptr || ! node->isParameter() || node->path[0] != '/')
                 continue;
 
-            auto* param = static_cast<Cparam*> (node);
+            auto* param = static_cast<Parameter*> (node);
             act (*param);
             if (reshaped.count (param->parent) == 0 && reported.insert (param).second)
                 reportChange (*param);
@@ -195,7 +195,7 @@ void MixerSim::drainChanges()
     }
 }
 
-void MixerSim::reportChange (const Cnode& node)
+void MixerSim::reportChange (const TreeNode& node)
 {
     char buffer[1500];
     const int size = OscMessages::buildNode (node, buffer, sizeof (buffer));
@@ -305,7 +305,7 @@ bool MixerSim::handleCommand (const Datagram& d, const char* address, const char
 
 void MixerSim::handleParameterMessage (const Datagram& d, const char* address, bool hasArguments)
 {
-    Cnode* node = nullptr;
+    TreeNode* node = nullptr;
 
     if (hasArguments)
         node = OscMessages::apply (*root, d.bytes.data(), (int) d.bytes.size(), OscMessages::Origin::local);
@@ -339,7 +339,7 @@ void MixerSim::replyStrings (const Datagram& to, const char* address, std::vecto
 }
 
 //==============================================================================
-void MixerSim::act (const Cparam& param)
+void MixerSim::act (const Parameter& param)
 {
     const char* path = param.path;
     const int value = param.getIndex();
@@ -388,7 +388,7 @@ void MixerSim::act (const Cparam& param)
     }
 }
 
-void MixerSim::snapshotAction (const Cparam& param, int slot)
+void MixerSim::snapshotAction (const Parameter& param, int slot)
 {
     const char* command = param.path + 7;
     char entry[32];
@@ -480,26 +480,26 @@ void MixerSim::setIndexAt (const char* address, int index)
 {
     auto* node = root->findAddress (address);
     if (node != nullptr && node->isParameter())
-        static_cast<Cparam*> (node)->setIndex (index);
+        static_cast<Parameter*> (node)->setIndex (index);
 }
 
 void MixerSim::setTextAt (const char* address, const std::string& text)
 {
     auto* node = root->findAddress (address);
     if (node != nullptr && node->isParameter())
-        static_cast<Cparam*> (node)->setText (text.data(), (int) text.size());
+        static_cast<Parameter*> (node)->setText (text.data(), (int) text.size());
 }
 
 int MixerSim::indexAt (const char* address) const
 {
     auto* node = root->findAddress (address);
-    return node != nullptr && node->isParameter() ? static_cast<Cparam*> (node)->getIndex() : 0;
+    return node != nullptr && node->isParameter() ? static_cast<Parameter*> (node)->getIndex() : 0;
 }
 
 std::string MixerSim::textAt (const char* address) const
 {
     auto* node = root->findAddress (address);
-    return node != nullptr && node->isParameter() ? static_cast<Cparam*> (node)->textValue() : "";
+    return node != nullptr && node->isParameter() ? static_cast<Parameter*> (node)->textValue() : "";
 }
 
 std::string MixerSim::ownAddress() const

@@ -17,9 +17,9 @@
 namespace orva
 {
 
-class Cnode;
-class Cparam;
-class Croot;
+class TreeNode;
+class Parameter;
+class MixerRoot;
 
 /** A mixer on the network: answers discovery, status, reads, writes and
     "/node", reports every change to the clients that keep "/xremotenfb"
@@ -45,7 +45,7 @@ public:
     bool saveState (std::string& error) const;
     bool loadState();
 
-    Croot& getRoot() noexcept { return *root; }
+    MixerRoot& getRoot() noexcept { return *root; }
 
 private:
     using Datagram = SimSocket::Datagram;
@@ -58,9 +58,9 @@ private:
     void reply (const Datagram& to, const char* data, int size);
     void replyStrings (const Datagram& to, const char* address, std::vector<std::string> strings);
     void drainChanges();
-    void reportChange (const Cnode& node);
-    void act (const Cparam& param);
-    void snapshotAction (const Cparam& param, int slot);
+    void reportChange (const TreeNode& node);
+    void act (const Parameter& param);
+    void snapshotAction (const Parameter& param, int slot);
     void tickRecorder (juce::uint32 now);
     void listUsb();
     void setIndexAt (const char* address, int index);
@@ -71,7 +71,7 @@ private:
     void trace (const char* address, const std::vector<std::string>& strings);
 
     SimOptions options;
-    std::unique_ptr<Croot> root;
+    std::unique_ptr<MixerRoot> root;
     std::string defaults;
     SimSocket socket;
     SimMeters meters;

@@ -1,17 +1,17 @@
 #include "SimMeters.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Cconfig.h"
-#include "model/Cdca.h"
-#include "model/Cgrpmap.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/MixerConfig.h"
+#include "model/DcaGroup.h"
+#include "model/GroupMembership.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
 #include "net/MeterStore.h"
 
 #include <osc/OscOutboundPacketStream.h>
@@ -121,17 +121,17 @@ void SimMeters::tick (juce::uint32 now, const Sender& send)
 //==============================================================================
 namespace
 {
-    constexpr int inputs = Cchannel::inputCount;
-    constexpr int returnsEnd = Cchannel::firstBus;      // aux and effect returns before it
-    constexpr int fxSendsEnd = Cchannel::mainLR;
+    constexpr int inputs = Strip::inputCount;
+    constexpr int returnsEnd = Strip::firstBus;      // aux and effect returns before it
+    constexpr int fxSendsEnd = Strip::mainLR;
     constexpr int meterSlots = 10;
 
-    double faderDb (const Cparam* p)
+    double faderDb (const Parameter* p)
     {
-        return p != nullptr ? Cparam::faderDb (p->getIndex(), p->maxIndex) : SimMeters::floorDb;
+        return p != nullptr ? Parameter::faderDb (p->getIndex(), p->maxIndex) : SimMeters::floorDb;
     }
 
-    bool isOnOrAbsent (const Cparam* p) { return p == nullptr || p->getIndex() != 0; }
+    bool isOnOrAbsent (const Parameter* p) { return p == nullptr || p->getIndex() != 0; }
 
     /** Power sum of two levels. */
     double plusDb (double a, double b)
@@ -153,7 +153,7 @@ namespace
     int soloEntry (int strip) { return strip <= 20 ? strip : strip + 18; }
 }
 
-SimMeters::SimMeters (Croot& mixer) : root (mixer)
+SimMeters::SimMeters (MixerRoot& mixer) : root (mixer)
 {
 }
 
@@ -168,7 +168,7 @@ double SimMeters::gainDb (int strip) const
         return gain;
 
     const int dcas = ch->grp->dca->getIndex(), muteGroups = ch->grp->mute->getIndex();
-    for (int k = 0; k < Cdca::count; ++k)
+    for (int k = 0; k < DcaGroup::count; ++k)
     {
         if ((dcas >> k & 1) == 0)
             continue;
@@ -177,7 +177,7 @@ double SimMeters::gainDb (int strip) const
         gain += faderDb (root.dcas[k]->fader);
     }
 
-    for (int k = 0; k < Cconfig::muteGroupCount; ++k)
+    for (int k = 0; k < MixerConfig::muteGroupCount; ++k)
         if ((muteGroups >> k & 1) != 0 && root.config->muteGroups[k]->getIndex() != 0)
             return floorDb;
 
@@ -207,7 +207,7 @@ void SimMeters::computeMix (double seconds)
 
     auto apply = [&] (int strip) { out[strip] = std::max (floorDb, in[strip] + gainDb (strip)); };
 
-    for (int s = 0; s <= Cchannel::auxReturn; ++s)
+    for (int s = 0; s <= Strip::auxReturn; ++s)
     {
         in[s] = sourceDb (s, seconds);
         apply (s);
@@ -215,36 +215,36 @@ void SimMeters::computeMix (double seconds)
 
     // Buses and effect sends take what the inputs and returns send them; the
     // effect sends come back, a little lower, on the effect returns.
-    for (int send = 0; send < Cchsend::count; ++send)
+    for (int send = 0; send < StripSend::count; ++send)
     {
-        const int target = Cchannel::firstBus + send;
+        const int target = Strip::firstBus + send;
         in[target] = floorDb;
         for (int s = 0; s < returnsEnd; ++s)
-            if (s <= Cchannel::auxReturn || send < Cchsend::busSends)
+            if (s <= Strip::auxReturn || send < StripSend::busSends)
                 in[target] = plusDb (in[target], std::max (floorDb, out[s] + sendDb (s, send)));
         apply (target);
     }
 
-    for (int r = 0; r < returnsEnd - Cchannel::firstFxReturn; ++r)
+    for (int r = 0; r < returnsEnd - Strip::firstFxReturn; ++r)
     {
-        const int strip = Cchannel::firstFxReturn + r;
-        in[strip] = std::max (floorDb, out[Cchannel::firstFxSend + r] - 3.0);
+        const int strip = Strip::firstFxReturn + r;
+        in[strip] = std::max (floorDb, out[Strip::firstFxSend + r] - 3.0);
         apply (strip);
     }
 
-    in[Cchannel::mainLR] = floorDb;
+    in[Strip::mainLR] = floorDb;
     for (int s = 0; s < fxSendsEnd; ++s)
     {
         const auto* lr = root.channels[s]->mix->lr;
         if (lr != nullptr && isOnOrAbsent (lr))
-            in[Cchannel::mainLR] = plusDb (in[Cchannel::mainLR], out[s]);
+            in[Strip::mainLR] = plusDb (in[Strip::mainLR], out[s]);
     }
-    apply (Cchannel::mainLR);
+    apply (Strip::mainLR);
 
     for (int k = 0; k < dcaCount; ++k)
     {
         mix.dca[k] = floorDb;
-        for (int s = 0; s < Cchannel::mainLR; ++s)
+        for (int s = 0; s < Strip::mainLR; ++s)
             if ((root.channels[s]->grp->dca->getIndex() >> k & 1) != 0)
                 mix.dca[k] = plusDb (mix.dca[k], out[s]);
     }
@@ -259,7 +259,7 @@ void SimMeters::computeMix (double seconds)
             mix.monitor = plusDb (mix.monitor, in[s]);
         }
     if (! mix.soloed)
-        mix.monitor = out[Cchannel::mainLR];
+        mix.monitor = out[Strip::mainLR];
 }
 
 double SimMeters::gateReduction (int strip) const
@@ -289,7 +289,7 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
 
     const int count = MeterStore::expectedCount (slot);
     const auto& m = mixAt (seconds);
-    const int sel = std::clamp (selected, 0, Cchannel::mainLR);
+    const int sel = std::clamp (selected, 0, Strip::mainLR);
 
     for (int i = 0; i < count; ++i)
     {
@@ -306,16 +306,16 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
             }
             case 1:
                 if (i < inputs)       db = m.output[i];
-                else if (i < 26)      db = m.output[Cchannel::auxReturn + (i - inputs) / 2] - (i % 2);
-                else if (i < 36)      db = m.output[Cchannel::firstBus + i - 26];
-                else if (i < 38)      db = m.output[Cchannel::mainLR] - (i - 36);
+                else if (i < 26)      db = m.output[Strip::auxReturn + (i - inputs) / 2] - (i % 2);
+                else if (i < 36)      db = m.output[Strip::firstBus + i - 26];
+                else if (i < 38)      db = m.output[Strip::mainLR] - (i - 36);
                 else                  db = m.monitor - (i - 38);
                 break;
             case 2:
                 db = sourceDb (i, seconds) - 4;
                 break;
             case 3: // each effect slot shows what its send gives it
-                db = m.output[Cchannel::firstFxSend + i / 14] - (i % 14);
+                db = m.output[Strip::firstFxSend + i / 14] - (i % 14);
                 break;
             case 4: // a falling spectrum with a little movement
                 db = -20.0 - 0.3 * i + 4.0 * std::sin (seconds * 3.0 + i * 0.4);
@@ -326,8 +326,8 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
             case 6:
                 if (i < inputs)           db = gateReduction (i);
                 else if (i < 2 * inputs)  db = dynReduction (i - inputs);
-                else if (i < 38)          db = dynReduction (Cchannel::firstBus + i - 2 * inputs);
-                else                      db = dynReduction (Cchannel::mainLR);
+                else if (i < 38)          db = dynReduction (Strip::firstBus + i - 2 * inputs);
+                else                      db = dynReduction (Strip::mainLR);
                 break;
             case 7: // the strips show -20 dB less the value, as gain reduction
                 db = -20.0 - std::clamp (dynReduction (i), -20.0, 0.0);

@@ -11,9 +11,9 @@
 namespace orva
 {
 
-class Cchannel;
-class Cparam;
-class Croot;
+class Strip;
+class Parameter;
+class MixerRoot;
 
 /** The simulator's meter streams: subscriptions by client and alias, and
     values that follow a test signal through the simulated mixer state.
@@ -33,7 +33,7 @@ public:
     static constexpr juce::uint32 baseIntervalMs = 50;
     static constexpr double floorDb = -128.0;
 
-    explicit SimMeters (Croot& mixer);
+    explicit SimMeters (MixerRoot& mixer);
 
     struct Client { juce::String host; int port = 0; };
     using Sender = std::function<void (const Client&, const char* data, int size)>;
@@ -83,7 +83,7 @@ private:
     double gateReduction (int strip) const;
     double dynReduction (int strip) const;
 
-    Croot& root;
+    MixerRoot& root;
     Mix mix;
     std::map<std::string, Stream> streams; // by client and alias
 };

@@ -1,8 +1,8 @@
 #include "ChannelMixer.h"
 
 #include "controls/Palette.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -13,7 +13,7 @@ namespace
     constexpr int inputCount = 16;
 }
 
-ChannelMixer::ChannelMixer (Croot& m, Clocal& local, std::function<void (int)> openTab)
+ChannelMixer::ChannelMixer (MixerRoot& m, EditorState& local, std::function<void (int)> openTab)
     : ChannelPage ("Mixer"),
       mixer (m)
 {

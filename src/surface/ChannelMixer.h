@@ -10,8 +10,8 @@
 namespace orva
 {
 
-class Clocal;
-class Croot;
+class EditorState;
+class MixerRoot;
 
 /** The "Mixer" tab: a mixer strip for each of the 16 input channels, the
     aux return and the four effect returns, side by side, so that the gains,
@@ -24,7 +24,7 @@ public:
 
     /** openTab selects a tab of the fader section (a click on a strip's
         thumbnail opens the editor of that section). */
-    ChannelMixer (Croot& mixer, Clocal& local, std::function<void (int tab)> openTab);
+    ChannelMixer (MixerRoot& mixer, EditorState& local, std::function<void (int tab)> openTab);
 
     /** The tab is shown, or another channel selected: every strip afresh. */
     void showChannel (int) override { refreshAll(); }
@@ -38,7 +38,7 @@ public:
 private:
     void recordArrived (const ChangeMessage& m) override;
 
-    Croot& mixer;
+    MixerRoot& mixer;
     std::array<std::unique_ptr<MixerStrip>, stripCount> strips;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelMixer)

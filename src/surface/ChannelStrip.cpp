@@ -2,20 +2,20 @@
 
 #include "StripColours.h"
 #include "controls/BoundControlList.h"
-#include "model/Cchannel.h"
-#include "model/Cchautomix.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Cconfig.h"
-#include "model/Cdca.h"
-#include "model/Cgrpmap.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
+#include "model/Strip.h"
+#include "model/StripAutomix.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/MixerConfig.h"
+#include "model/DcaGroup.h"
+#include "model/GroupMembership.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerPreferences.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -31,7 +31,7 @@ namespace
     /** Stereo strips (returns and main) show two level meters. */
     int meterCountOf (int index) noexcept
     {
-        return (index >= Cchannel::auxReturn && index < Cchannel::firstBus) || index == Cchannel::mainLR ? 2 : 1;
+        return (index >= Strip::auxReturn && index < Strip::firstBus) || index == Strip::mainLR ? 2 : 1;
     }
 }
 
@@ -96,18 +96,18 @@ ChannelStrip::~ChannelStrip()
 }
 
 //==============================================================================
-Cchannel* ChannelStrip::channel() const noexcept
+Strip* ChannelStrip::channel() const noexcept
 {
     return isChannelLike() ? mixer.channels[index] : nullptr;
 }
 
-Cdca* ChannelStrip::dcaNode() const noexcept
+DcaGroup* ChannelStrip::dcaNode() const noexcept
 {
-    const int k = index - Cdca::firstStrip;
-    return k >= 0 && k < Cdca::count ? mixer.dcas[k] : nullptr;
+    const int k = index - DcaGroup::firstStrip;
+    return k >= 0 && k < DcaGroup::count ? mixer.dcas[k] : nullptr;
 }
 
-Cparam* ChannelStrip::soloParameter() const noexcept
+Parameter* ChannelStrip::soloParameter() const noexcept
 {
     return mixer.stat->soloSwitchOf (index);
 }
@@ -117,7 +117,7 @@ int ChannelStrip::sendTarget() const noexcept
     auto* c = channel();
     if (c == nullptr || layer >= mainLayer || c->mix->sends[layer] == nullptr)
         return -1;
-    return Cchannel::firstBus + layer;
+    return Strip::firstBus + layer;
 }
 
 //==============================================================================
@@ -136,9 +136,9 @@ void ChannelStrip::setChannel (int newIndex)
 
     bindFaderAndMute();
 
-    const bool belowMain = index < Cchannel::mainLR;
+    const bool belowMain = index < Strip::mainLR;
     dca.setVisible (belowMain);
-    automix.setVisible (index < Cchannel::inputCount);
+    automix.setVisible (index < Strip::inputCount);
     for (auto& b : muteGroups)
         b.setVisible (belowMain);
 
@@ -153,8 +153,8 @@ void ChannelStrip::setChannel (int newIndex)
 
 void ChannelStrip::bindFaderAndMute()
 {
-    Cparam* level = nullptr;
-    Cparam* on = nullptr;
+    Parameter* level = nullptr;
+    Parameter* on = nullptr;
 
     if (auto* c = channel())
     {
@@ -214,8 +214,8 @@ void ChannelStrip::refreshMute()
                 if (((c->grp->mute->getIndex() >> k) & 1) != 0 && isOn (mixer.config->muteGroups[k]))
                     mutedByGroup = true;
 
-        if (isOn (mixer.prefs->dcamute) && index < Cchannel::mainLR && c->grp->dca != nullptr)
-            for (int k = 0; k < Cdca::count; ++k)
+        if (isOn (mixer.prefs->dcamute) && index < Strip::mainLR && c->grp->dca != nullptr)
+            for (int k = 0; k < DcaGroup::count; ++k)
                 if (((c->grp->dca->getIndex() >> k) & 1) != 0 && ! isOn (mixer.dcas[k]->on))
                     mutedByGroup = true;
     }
@@ -252,7 +252,7 @@ void ChannelStrip::refreshDcaButton()
 
     const int mask = c->grp->dca->getIndex();
     int lowest = -1;
-    for (int k = 0; k < Cdca::count && lowest < 0; ++k)
+    for (int k = 0; k < DcaGroup::count && lowest < 0; ++k)
         if (((mask >> k) & 1) != 0)
             lowest = k;
 
@@ -316,7 +316,7 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
     if (m.letter != 'N')
         return;
 
-    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* p = static_cast<Parameter*> (m.pointer);
     auto* c = channel();
     auto* prefs = mixer.localPrefs;
     const bool own = m.id == index;
@@ -350,7 +350,7 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
         }
         // A DCA's colour shows on its members' DCA buttons, a bus's colour
         // frames the strips while its sends are on the faders.
-        if (m.id >= Cdca::firstStrip)
+        if (m.id >= DcaGroup::firstStrip)
             refreshDcaButton();
         if (m.id == sendTarget())
             repaint();
@@ -426,7 +426,7 @@ void ChannelStrip::dcaClicked()
     const int layerNow = local.busmaster->getIndex();
     if (c->grp->dca->getIndex() != 0)
         c->grp->dca->setIndex (0);
-    else if (layerNow >= firstDcaLayer && layerNow < firstDcaLayer + Cdca::count)
+    else if (layerNow >= firstDcaLayer && layerNow < firstDcaLayer + DcaGroup::count)
         c->grp->dca->setIndex (1 << (layerNow - firstDcaLayer));
 }
 

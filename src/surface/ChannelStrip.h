@@ -2,18 +2,18 @@
 
 #include "NameField.h"
 #include "StripOwner.h"
-#include "controls/gButton.h"
-#include "controls/mFader.h"
-#include "controls/xButton.h"
-#include "controls/xTextbox.h"
+#include "controls/SquareSwitch.h"
+#include "controls/ScaledFader.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueBox.h"
 #include "model/ChangeMessage.h"
 
 namespace orva
 {
 
-class Cchannel;
-class Cdca;
-class Cparam;
+class Strip;
+class DcaGroup;
+class Parameter;
 
 /** One strip of the surface: name plate, solo, DCA and automix buttons,
     value box, fader with its meters, mute-group buttons and mute.
@@ -53,22 +53,22 @@ public:
     int sendTarget() const noexcept;
 
     NameField& getNameField() noexcept { return nameField; }
-    xButton& getSoloButton() noexcept { return solo; }
-    gButton& getDcaButton() noexcept { return dca; }
-    gButton& getAutomixButton() noexcept { return automix; }
-    xTextbox& getValueBox() noexcept { return valueBox; }
-    mFader& getFader() noexcept { return fader; }
-    xButton& getMuteGroupButton (int k) noexcept { return muteGroups[k & 3]; }
-    xButton& getMuteButton() noexcept { return mute; }
+    TextSwitch& getSoloButton() noexcept { return solo; }
+    SquareSwitch& getDcaButton() noexcept { return dca; }
+    SquareSwitch& getAutomixButton() noexcept { return automix; }
+    ValueBox& getValueBox() noexcept { return valueBox; }
+    ScaledFader& getFader() noexcept { return fader; }
+    TextSwitch& getMuteGroupButton (int k) noexcept { return muteGroups[k & 3]; }
+    TextSwitch& getMuteButton() noexcept { return mute; }
 
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
-    Cchannel* channel() const noexcept;
-    Cdca* dcaNode() const noexcept;
-    Cparam* soloParameter() const noexcept;
+    Strip* channel() const noexcept;
+    DcaGroup* dcaNode() const noexcept;
+    Parameter* soloParameter() const noexcept;
     bool isChannelLike() const noexcept { return index >= 0 && index < 32; }
 
     void bindFaderAndMute();
@@ -88,16 +88,16 @@ private:
     void muteGroupClicked (int k);
 
     StripOwner& owner;
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
 
     NameField nameField;
-    xButton solo;
-    gButton dca { "dca" }, automix { "automix" };
-    xTextbox valueBox;
-    mFader fader;
-    xButton muteGroups[muteGroupCount];
-    xButton mute;
+    TextSwitch solo;
+    SquareSwitch dca { "dca" }, automix { "automix" };
+    ValueBox valueBox;
+    ScaledFader fader;
+    TextSwitch muteGroups[muteGroupCount];
+    TextSwitch mute;
 
     int index;
     int layer = mainLayer;

@@ -2,13 +2,13 @@
 
 #include "TabIcons.h"
 #include "controls/Palette.h"
-#include "model/Caction.h"
-#include "model/Cchannel.h"
-#include "model/Cchconfig.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/MixerActions.h"
+#include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 #include "net/NetworkState.h"
 #include "setup/NameColourSelector.h"
@@ -43,7 +43,7 @@ namespace
     };
 }
 
-FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
+FaderSection::FaderSection (MixerRoot& m, EditorState& l, Links newLinks)
     : Page ("FaderSection"),
       mixer (m),
       local (l),
@@ -58,7 +58,7 @@ FaderSection::FaderSection (Croot& m, Clocal& l, Links newLinks)
         pages[(size_t) t] = std::make_unique<TabHolder> (tabNames[t]);
         tabs.addTab (tabNames[t], juce::Colour (Palette::tabPage), pages[(size_t) t].get(), false);
 
-        auto* icon = new iButton ("tab " + juce::String (tabNames[t]));
+        auto* icon = new ImageSwitch ("tab " + juce::String (tabNames[t]));
         icon->setTriggeredOnMouseDown (true);
         icon->setImagePair (TabIcons::get (t, false), TabIcons::get (t, true));
         icon->setSize (TabIcons::size, TabIcons::size);
@@ -268,7 +268,7 @@ void FaderSection::handleMessage (const ChangeMessage& m)
     if (m.letter != 'N')
         return;
 
-    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* p = static_cast<Parameter*> (m.pointer);
     const int n = m.id;
     toPages ({ channelTab }, m);
 
@@ -291,7 +291,7 @@ void FaderSection::handleMessage (const ChangeMessage& m)
             toPages ({ mixerTab }, m);
             if (n == selectedChannel())
                 local.chan->selidx->announce();
-            if (n >= Cdca::firstStrip)
+            if (n >= DcaGroup::firstStrip)
                 mixer.localPrefs->newdcacolor->announce();
             break;
 
@@ -324,7 +324,7 @@ void FaderSection::handleMessage (const ChangeMessage& m)
             break;
 
         case NodeKind::stereoLinks:
-            if (n < Cchannel::inputCount)
+            if (n < Strip::inputCount)
                 toPages ({ inputTab }, m);
             else
                 toPages ({ sendsTab }, m); // a linked bus pair has one pan per send
@@ -394,19 +394,19 @@ void FaderSection::handleMeters (const ChangeMessage& m)
 
     if (m.id == mixingLevels && isConnected())
     {
-        for (int i = 0; i < Cchannel::inputCount; ++i)
+        for (int i = 0; i < Strip::inputCount; ++i)
             strips[(size_t) i]->updateLevel (0, values[i]);
 
         for (int k = 0; k < stereoReturns; ++k)
         {
-            auto& s = *strips[(size_t) (Cchannel::auxReturn + k)];
-            s.updateLevel (0, values[Cchannel::auxReturn + 2 * k]);
-            s.updateLevel (1, values[Cchannel::auxReturn + 2 * k + 1]);
+            auto& s = *strips[(size_t) (Strip::auxReturn + k)];
+            s.updateLevel (0, values[Strip::auxReturn + 2 * k]);
+            s.updateLevel (1, values[Strip::auxReturn + 2 * k + 1]);
         }
     }
     else if (m.id == stripReductions && isConnected())
     {
-        for (int i = 0; i < Cchannel::inputCount; ++i)
+        for (int i = 0; i < Strip::inputCount; ++i)
             strips[(size_t) i]->updateReduction (values[i]);
     }
     else if (m.id == gainReductions)

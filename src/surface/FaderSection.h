@@ -3,7 +3,7 @@
 #include "ChannelPage.h"
 #include "ChannelStrip.h"
 #include "controls/Page.h"
-#include "controls/iButton.h"
+#include "controls/ImageSwitch.h"
 
 #include <array>
 #include <functional>
@@ -40,7 +40,7 @@ public:
         std::function<void (int slot)> unsubscribe;
     };
 
-    FaderSection (Croot& mixer, Clocal& local, Links links);
+    FaderSection (MixerRoot& mixer, EditorState& local, Links links);
     ~FaderSection() override;
 
     /** One change or meter record of the fan-out. */
@@ -66,10 +66,10 @@ public:
     /** Puts page into a tab (the page stays its owner's: the page table's). */
     void setTabPage (int tab, ChannelPage& page);
     juce::TabbedComponent& getTabs() noexcept { return tabs; }
-    iButton& getTabButton (int tab) noexcept { return *tabButtons[(size_t) tab]; }
+    ImageSwitch& getTabButton (int tab) noexcept { return *tabButtons[(size_t) tab]; }
 
-    Croot& getMixer() noexcept override { return mixer; }
-    Clocal& getLocal() noexcept override { return local; }
+    MixerRoot& getMixer() noexcept override { return mixer; }
+    EditorState& getLocal() noexcept override { return local; }
     BoundControlList& getStripControls() noexcept override { return controls; }
 
     void paint (juce::Graphics&) override;
@@ -98,15 +98,15 @@ private:
     int selectedChannel() const noexcept;
     bool isConnected() const;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     Links links;
     int layerAtStart;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
     // Each tab holds an empty page, which holds the tab's own page once set.
     std::array<std::unique_ptr<ChannelPage>, tabCount> pages;
     std::array<juce::Component::SafePointer<ChannelPage>, tabCount> tabPages;
-    std::array<iButton*, tabCount> tabButtons {}; // owned by their tab buttons
+    std::array<ImageSwitch*, tabCount> tabButtons {}; // owned by their tab buttons
     std::array<std::unique_ptr<ChannelStrip>, stripCount> strips;
     int shownTab = -1;
     juce::Component* rightSection = nullptr;

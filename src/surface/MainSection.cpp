@@ -4,25 +4,25 @@
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "editors/DynamicsSection.h"
-#include "model/Caction.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cconfig.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cscenenode.h"
-#include "model/Csetupnode.h"
-#include "model/Csnapitem.h"
-#include "model/Csnapshot.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
-#include "model/Cwindowstate.h"
+#include "model/MixerActions.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/MixerConfig.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/SnapshotPageState.h"
+#include "model/SetupPageState.h"
+#include "model/SnapshotEntry.h"
+#include "model/SnapshotStore.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
+#include "model/SavedWindowState.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 #include "recorder/TapeTransport.h"
@@ -34,7 +34,7 @@ namespace orva
 
 namespace
 {
-    using P = Clocalprefs;
+    using P = EditorPreferences;
     using Icon = SectionIcons::Icon;
 
     constexpr int meterLevels = 1, meterReductions = 6, meterDcas = 8;
@@ -62,12 +62,12 @@ namespace
     constexpr int buttonColumns[] = { 5, 45, 85, 125 };
     constexpr int groupColumns[] = { 8, 35, 62, 89 };
 
-    void setImages (iButton& b, Icon icon)
+    void setImages (ImageSwitch& b, Icon icon)
     {
         b.setImagePair (SectionIcons::get (icon, false), SectionIcons::get (icon, true));
     }
 
-    void setColours (xButton& b, juce::uint32 off, juce::uint32 on, juce::uint32 offText, juce::uint32 onText)
+    void setColours (TextSwitch& b, juce::uint32 off, juce::uint32 on, juce::uint32 offText, juce::uint32 onText)
     {
         b.setColour (juce::TextButton::buttonColourId, juce::Colour (off));
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (on));
@@ -77,7 +77,7 @@ namespace
 
     /** A switch laid over a thumbnail: no body of its own, a frame that
         lights while it is on. */
-    void makeOverlay (xButton& b)
+    void makeOverlay (TextSwitch& b)
     {
         setColours (b, Palette::transparent, Palette::transparent, Palette::transparent, Palette::accent);
     }
@@ -91,7 +91,7 @@ namespace
     }
 }
 
-MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
+MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
     : Page ("MainSection"),
       mixer (m),
       local (l),
@@ -184,8 +184,8 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
         addAndMakeVisible (b);
     }
 
-    Cparam* const enables[] = { mixer.config->amixEnableX, mixer.config->amixEnableY };
-    Cparam* const locks[] = { mixer.config->amixLockX, mixer.config->amixLockY };
+    Parameter* const enables[] = { mixer.config->amixEnableX, mixer.config->amixEnableY };
+    Parameter* const locks[] = { mixer.config->amixLockX, mixer.config->amixLockY };
     for (int k = 0; k < 2; ++k)
     {
         automixButtons[(size_t) k].setButtonText (k == 0 ? "X" : "Y");
@@ -215,7 +215,7 @@ MainSection::MainSection (Croot& m, Clocal& l, Links newLinks)
     for (auto& b : pageButtons)
         b.setAlpha (b.isEnabled() ? 1.0f : 0.35f);
 
-    master = std::make_unique<ChannelStrip> (*this, Cchannel::mainLR);
+    master = std::make_unique<ChannelStrip> (*this, Strip::mainLR);
     addAndMakeVisible (*master);
 
     controls.add (eqButton, compButton, pan);
@@ -266,10 +266,10 @@ bool MainSection::isConnected() const
     return links.isConnected && links.isConnected();
 }
 
-Cchannel* MainSection::target() const noexcept
+Strip* MainSection::target() const noexcept
 {
     const int c = targetIndex();
-    return c < Cchannel::count ? mixer.channels[c] : nullptr;
+    return c < Strip::count ? mixer.channels[c] : nullptr;
 }
 
 //==============================================================================
@@ -350,7 +350,7 @@ void MainSection::refreshLayerName (int i)
     juce::String text (layerTexts[i]);
     if (i < mainLayer && isOn (mixer.localPrefs->busnames))
     {
-        const auto name = juce::String::fromUTF8 (mixer.channels[Cchannel::firstBus + i]->config->name->textCopy().c_str());
+        const auto name = juce::String::fromUTF8 (mixer.channels[Strip::firstBus + i]->config->name->textCopy().c_str());
         if (name.isNotEmpty())
             text = name;
     }
@@ -360,14 +360,14 @@ void MainSection::refreshLayerName (int i)
 void MainSection::refreshClearSolo()
 {
     const auto& solos = mixer.stat->soloSwitches;
-    const bool any = std::any_of (std::begin (solos), std::end (solos), [] (const Cparam* p) { return isOn (p); });
+    const bool any = std::any_of (std::begin (solos), std::end (solos), [] (const Parameter* p) { return isOn (p); });
     clearSolo.setToggleState (any, juce::dontSendNotification);
 }
 
 void MainSection::refreshSnapshotRow()
 {
     const int number = local.scenes->number->getIndex();
-    const auto* item = mixer.snap->items[juce::jlimit (1, Csnapitem::count, number) - 1];
+    const auto* item = mixer.snap->items[juce::jlimit (1, SnapshotEntry::count, number) - 1];
     snapshotName.setText (juce::String::fromUTF8 (item->name->textCopy().c_str()), false);
     snapshotNumber.setText (juce::String (number), juce::dontSendNotification);
     const bool loaded = number == mixer.snap->index->getIndex();
@@ -488,7 +488,7 @@ void MainSection::loadSnapshot()
 
     // A recall with nothing in its scope would do nothing: say so instead.
     const auto& scope = local.scenes->scope;
-    if (std::none_of (std::begin (scope), std::end (scope), [] (const Cparam* p) { return isOn (p); }))
+    if (std::none_of (std::begin (scope), std::end (scope), [] (const Parameter* p) { return isOn (p); }))
     {
         links.questions->warn (QuestionBox::Icon::warning, "    Snapshot Recall Scope!", "Please select at least one");
         return;
@@ -599,8 +599,8 @@ void MainSection::layerClicked (int i)
 
     // A bus or the main selected for editing follows the layer.
     auto* selidx = local.chan->selidx;
-    if (i <= mainLayer && selidx->getIndex() >= Cchannel::firstBus)
-        selidx->setIndex (i + Cchannel::firstBus);
+    if (i <= mainLayer && selidx->getIndex() >= Strip::firstBus)
+        selidx->setIndex (i + Strip::firstBus);
 }
 
 void MainSection::windowClicked (int entry)
@@ -629,7 +629,7 @@ void MainSection::clearSolos()
 
 void MainSection::copyClicked()
 {
-    copiedChannel = juce::jlimit (0, Cchannel::mainLR, local.chan->selidx->getIndex());
+    copiedChannel = juce::jlimit (0, Strip::mainLR, local.chan->selidx->getIndex());
     if (links.copyChannel)
         links.copyChannel (copiedChannel);
     pageButtons[pasteButton].setToggleState (true, juce::dontSendNotification);
@@ -646,11 +646,11 @@ void MainSection::pasteClicked()
 
     // The scope follows the page in view: the section it shows, or all.
     const int tab = links.visibleTab ? links.visibleTab() : mixerTab;
-    constexpr int scopeOfTab[] = { -1, Cchannode::scopeConfig, Cchannode::scopePreamp, Cchannode::scopeGate,
-                                   Cchannode::scopeEq, Cchannode::scopeDyn, Cchannode::scopeMix,
-                                   Cchannode::scopeMix };
+    constexpr int scopeOfTab[] = { -1, SelectedStripState::scopeConfig, SelectedStripState::scopePreamp, SelectedStripState::scopeGate,
+                                   SelectedStripState::scopeEq, SelectedStripState::scopeDyn, SelectedStripState::scopeMix,
+                                   SelectedStripState::scopeMix };
     const int only = tab >= 1 && tab <= 7 ? scopeOfTab[tab] : -1;
-    for (int s = 0; s < Cchannode::pasteScopes; ++s)
+    for (int s = 0; s < SelectedStripState::pasteScopes; ++s)
         local.chan->pastescope[s]->setIndex (only < 0 || s == only ? 1 : 0);
 
     paste.setToggleState (true, juce::dontSendNotification);
@@ -666,15 +666,15 @@ void MainSection::recordArrived (const ChangeMessage& m)
     if (m.letter != 'N')
         return;
 
-    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* p = static_cast<Parameter*> (m.pointer);
     const int c = targetIndex();
     master->handleMessage (m);
 
     switch (m.kind)
     {
         case NodeKind::channelConfig:
-            if (m.id >= Cchannel::firstBus && m.id < Cchannel::mainLR)
-                refreshLayerName (m.id - Cchannel::firstBus);
+            if (m.id >= Strip::firstBus && m.id < Strip::mainLR)
+                refreshLayerName (m.id - Strip::firstBus);
             break;
         case NodeKind::eq:
         case NodeKind::eqBand:
@@ -722,7 +722,7 @@ void MainSection::recordArrived (const ChangeMessage& m)
 
 void MainSection::handleLocal (const ChangeMessage& m)
 {
-    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* p = static_cast<Parameter*> (m.pointer);
 
     if (p == local.status)
     {
@@ -755,7 +755,7 @@ void MainSection::handleLocal (const ChangeMessage& m)
 
 void MainSection::handlePreference (const ChangeMessage& m)
 {
-    auto* p = static_cast<Cparam*> (m.pointer);
+    auto* p = static_cast<Parameter*> (m.pointer);
     auto& prefs = *mixer.localPrefs;
 
     if (p == prefs.guiscale)
@@ -788,7 +788,7 @@ void MainSection::announceBusNames()
 {
     for (int i = 0; i < mainLayer; ++i)
     {
-        mixer.channels[Cchannel::firstBus + i]->config->name->announce();
+        mixer.channels[Strip::firstBus + i]->config->name->announce();
         refreshLayerName (i);
     }
 }
@@ -906,7 +906,7 @@ void MainSection::paint (juce::Graphics& g)
 
     // The master column, framed in the accent while its strip is selected.
     const int c = targetIndex();
-    const bool selected = c <= Cchannel::mainLR && local.chan->selidx->getIndex() == c;
+    const bool selected = c <= Strip::mainLR && local.chan->selidx->getIndex() == c;
     g.setColour (juce::Colour (Palette::panelLight));
     g.fillRect (w - 47, 249, 47, 93);
     g.setColour (juce::Colour (selected ? Palette::accent : Palette::panel));

@@ -3,13 +3,13 @@
 #include "ChannelStrip.h"
 #include "StripOwner.h"
 #include "controls/Page.h"
-#include "controls/gMeter.h"
-#include "controls/iButton.h"
-#include "controls/xButton.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
-#include "editors/Cdyngraph.h"
-#include "editors/CeqCurve.h"
+#include "controls/LevelMeter.h"
+#include "controls/ImageSwitch.h"
+#include "controls/TextSwitch.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
+#include "editors/DynamicsCurveView.h"
+#include "editors/EqCurveView.h"
 #include "editors/GeqGraph.h"
 #include "model/ChangeMessage.h"
 
@@ -20,10 +20,10 @@
 namespace orva
 {
 
-class Cchannel;
-class Clocal;
-class Cparam;
-class Croot;
+class Strip;
+class EditorState;
+class Parameter;
+class MixerRoot;
 class QuestionBox;
 
 /** The column at the right edge of the main window: the master strip and
@@ -76,7 +76,7 @@ public:
     /** Tabs of the fader section that the section selects or reads. */
     enum Tab { mixerTab = 0, channelTab = 1, eqTab = 4, compTab = 5, fxTab = 8 };
 
-    MainSection (Croot& mixer, Clocal& local, Links links);
+    MainSection (MixerRoot& mixer, EditorState& local, Links links);
     ~MainSection() override;
 
     /** Layer 0..14: buses 1..6, effect sends 1..4, main LR, DCAs 1..4. */
@@ -101,32 +101,32 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    Croot& getMixer() noexcept override { return mixer; }
-    Clocal& getLocal() noexcept override { return local; }
+    MixerRoot& getMixer() noexcept override { return mixer; }
+    EditorState& getLocal() noexcept override { return local; }
     BoundControlList& getStripControls() noexcept override { return controls; }
 
     //==============================================================================
     // For tests and the timed tool: the section's parts by their roles.
     ChannelStrip& getMasterStrip() noexcept { return *master; }
     /** "Setup", "In/Out", "Utility", "Resize"; "Save", "Load", "Copy", "Paste". */
-    iButton& getWindowButton (int i) noexcept { return windowButtons[(size_t) i]; }
-    iButton& getPageButton (int i) noexcept { return pageButtons[(size_t) i]; }
-    xButton& getLayerButton (int layer) noexcept { return layerButtons[(size_t) layer]; }
-    xButton& getMuteGroupButton (int k) noexcept { return muteGroupButtons[(size_t) k]; }
-    xButton& getAutomixButton (int k) noexcept { return automixButtons[(size_t) k]; }
-    xButton& getAutomixIndicator (int k) noexcept { return automixIndicators[(size_t) k]; }
-    xButton& getClearSoloButton() noexcept { return clearSolo; }
-    xButton& getEqButton() noexcept { return eqButton; }
-    xButton& getCompButton() noexcept { return compButton; }
-    xFader& getPanFader() noexcept { return pan; }
-    CeqCurve& getEqThumbnail() noexcept { return eqThumbnail; }
+    ImageSwitch& getWindowButton (int i) noexcept { return windowButtons[(size_t) i]; }
+    ImageSwitch& getPageButton (int i) noexcept { return pageButtons[(size_t) i]; }
+    TextSwitch& getLayerButton (int layer) noexcept { return layerButtons[(size_t) layer]; }
+    TextSwitch& getMuteGroupButton (int k) noexcept { return muteGroupButtons[(size_t) k]; }
+    TextSwitch& getAutomixButton (int k) noexcept { return automixButtons[(size_t) k]; }
+    TextSwitch& getAutomixIndicator (int k) noexcept { return automixIndicators[(size_t) k]; }
+    TextSwitch& getClearSoloButton() noexcept { return clearSolo; }
+    TextSwitch& getEqButton() noexcept { return eqButton; }
+    TextSwitch& getCompButton() noexcept { return compButton; }
+    LinearFader& getPanFader() noexcept { return pan; }
+    EqCurveView& getEqThumbnail() noexcept { return eqThumbnail; }
     GeqGraph& getGeqThumbnail() noexcept { return geqThumbnail; }
-    Cdyngraph& getDynThumbnail() noexcept { return dynThumbnail; }
-    gMeter& getReductionMeter() noexcept { return reductionMeter; }
-    iButton& getTransportButton (int k) noexcept { return transportButtons[(size_t) k]; }
-    xTextbox& getSnapshotName() noexcept { return snapshotName; }
-    xTextbox& getTapeFile() noexcept { return tapeFile; }
-    xFader& getTapePosition() noexcept { return tapePosition; }
+    DynamicsCurveView& getDynThumbnail() noexcept { return dynThumbnail; }
+    LevelMeter& getReductionMeter() noexcept { return reductionMeter; }
+    ImageSwitch& getTransportButton (int k) noexcept { return transportButtons[(size_t) k]; }
+    ValueBox& getSnapshotName() noexcept { return snapshotName; }
+    ValueBox& getTapeFile() noexcept { return tapeFile; }
+    LinearFader& getTapePosition() noexcept { return tapePosition; }
     bool showsSnapshotRow() const noexcept { return snapshotRowShown; }
     bool showsRecorderRow() const noexcept { return recorderRowShown; }
 
@@ -144,12 +144,12 @@ protected:
 private:
     /** The column's EQ and compressor switches: a plain click toggles, an
         alternate click opens the editor page instead. */
-    struct ColumnSwitch : xButton
+    struct ColumnSwitch : TextSwitch
     {
-        bool mayToggle (const Cparam&) const override { return ! isAlternateClick(); }
+        bool mayToggle (const Parameter&) const override { return ! isAlternateClick(); }
     };
 
-    Cchannel* target() const noexcept;
+    Strip* target() const noexcept;
     bool isConnected() const;
 
     void bindColumn();
@@ -176,36 +176,36 @@ private:
     void applyGuiScale();
     void announceBusNames();
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     Links links;
 
     // Window and page buttons, in the order of their row.
-    std::array<iButton, 4> windowButtons;
-    std::array<iButton, 4> pageButtons;
+    std::array<ImageSwitch, 4> windowButtons;
+    std::array<ImageSwitch, 4> pageButtons;
 
-    iButton snapshotButton;
-    xTextbox snapshotName { "snapshot name" };
-    xButton previousSnapshot, nextSnapshot, loadSnapshotButton;
+    ImageSwitch snapshotButton;
+    ValueBox snapshotName { "snapshot name" };
+    TextSwitch previousSnapshot, nextSnapshot, loadSnapshotButton;
     juce::Label snapshotNumber;
 
-    iButton recorderButton;
-    xTextbox tapeFile { "tape file" };
-    xFader tapePosition { xFader::horizontal };
-    std::array<iButton, transportCount> transportButtons;
+    ImageSwitch recorderButton;
+    ValueBox tapeFile { "tape file" };
+    LinearFader tapePosition { LinearFader::horizontal };
+    std::array<ImageSwitch, transportCount> transportButtons;
 
     ColumnSwitch eqButton, compButton;
-    CeqCurve eqThumbnail;
+    EqCurveView eqThumbnail;
     GeqGraph geqThumbnail;
-    Cdyngraph dynThumbnail;
-    gMeter reductionMeter { gMeter::smallReduction30 };
-    xFader pan { xFader::horizontal };
+    DynamicsCurveView dynThumbnail;
+    LevelMeter reductionMeter { LevelMeter::smallReduction30 };
+    LinearFader pan { LinearFader::horizontal };
 
-    std::array<xButton, layerButtonCount> layerButtons;
-    std::array<xButton, muteGroupCount> muteGroupButtons;
-    std::array<xButton, 2> automixButtons, automixIndicators;
-    xButton clearSolo;
-    std::array<xButton, fxCount> fxWindowButtons;
+    std::array<TextSwitch, layerButtonCount> layerButtons;
+    std::array<TextSwitch, muteGroupCount> muteGroupButtons;
+    std::array<TextSwitch, 2> automixButtons, automixIndicators;
+    TextSwitch clearSolo;
+    std::array<TextSwitch, fxCount> fxWindowButtons;
     std::unique_ptr<ChannelStrip> master;
 
     int layer = mainLayer;

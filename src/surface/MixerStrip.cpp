@@ -7,21 +7,21 @@
 #include "controls/BoundControlList.h"
 #include "controls/Palette.h"
 #include "editors/EqIcons.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cchsend.h"
-#include "model/Cconfig.h"
-#include "model/Cheadamp.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/StripSend.h"
+#include "model/MixerConfig.h"
+#include "model/HeadAmp.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 
 namespace orva
@@ -43,28 +43,28 @@ namespace
     int sendTop (int s) noexcept { return s < MixerStrip::busSends ? 60 + 11 * s : 64 + 11 * s; }
 
 
-    bool isInputIndex (int n) noexcept { return n >= 0 && n < Cchannel::inputCount; }
+    bool isInputIndex (int n) noexcept { return n >= 0 && n < Strip::inputCount; }
     bool isBusOrMain (int n) noexcept
     {
-        return (n >= Cchannel::firstBus && n < Cchannel::firstFxSend) || n == Cchannel::mainLR;
+        return (n >= Strip::firstBus && n < Strip::firstFxSend) || n == Strip::mainLR;
     }
 
     /** A bar: a filled length shows the value, in the colour given. */
-    void makeBar (xFader& bar, juce::uint32 colour)
+    void makeBar (LinearFader& bar, juce::uint32 colour)
     {
         bar.setSliderStyle (juce::Slider::LinearBar);
         bar.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (colour));
     }
 
     /** A pan bar: transparent behind, outlined, double click to the centre. */
-    void makePanBar (xFader& bar)
+    void makePanBar (LinearFader& bar)
     {
         makeBar (bar, Palette::accent);
         bar.setColour (juce::Slider::backgroundColourId, juce::Colour (Palette::transparent));
         bar.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (Palette::outline));
     }
 
-    void bindPan (xFader& bar, Cparam* p)
+    void bindPan (LinearFader& bar, Parameter* p)
     {
         bar.bind (p);
         bar.setVisible (p != nullptr);
@@ -73,7 +73,7 @@ namespace
     }
 
     /** A switch laid over a thumbnail: no body, only the lit frame of its on state. */
-    void makeBareOverlay (xButton& b)
+    void makeBareOverlay (TextSwitch& b)
     {
         b.setButtonText ({});
         b.setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::transparent));
@@ -83,22 +83,22 @@ namespace
     }
 
     template <class Control>
-    void bindOrHide (Control& c, Cparam* p)
+    void bindOrHide (Control& c, Parameter* p)
     {
         c.bind (p);
         c.setVisible (p != nullptr);
     }
 }
 
-bool MixerStrip::AlternateSwitch::mayToggle (const Cparam&) const { return MainSection::isAlternateClick(); }
-bool MixerStrip::AlternateOverlay::mayToggle (const Cparam&) const { return MainSection::isAlternateClick(); }
+bool MixerStrip::AlternateSwitch::mayToggle (const Parameter&) const { return MainSection::isAlternateClick(); }
+bool MixerStrip::AlternateOverlay::mayToggle (const Parameter&) const { return MainSection::isAlternateClick(); }
 
 MixerStrip::Sections MixerStrip::sectionsOf (int n) noexcept
 {
     const bool input = isInputIndex (n);
-    const bool returns = n >= Cchannel::auxReturn && n < Cchannel::firstBus;
+    const bool returns = n >= Strip::auxReturn && n < Strip::firstBus;
     const bool busOrMain = isBusOrMain (n);
-    return { .gain = input || n == Cchannel::auxReturn,
+    return { .gain = input || n == Strip::auxReturn,
              .inputButtons = input,
              .gate = input,
              .sends = input || returns,
@@ -107,7 +107,7 @@ MixerStrip::Sections MixerStrip::sectionsOf (int n) noexcept
              .pan = input || returns || busOrMain };
 }
 
-MixerStrip::MixerStrip (Croot& m, Clocal& l, BoundControlList& controls, int n, std::function<void (int)> tabOpener)
+MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls, int n, std::function<void (int)> tabOpener)
     : juce::Component ("Mixer-Channelstrip"),
       mixer (m),
       local (l),
@@ -161,7 +161,7 @@ MixerStrip::MixerStrip (Croot& m, Clocal& l, BoundControlList& controls, int n, 
     eqThumbnail.setFillColour (juce::Colour (Palette::accent));
     eqThumbnail.setFillMode (CurveView::fillOnly);
     eqThumbnail.setEqAlwaysOn (true);
-    const Cdyngraph::Look on { juce::Colour (Palette::accent), 2.2f }, off { juce::Colour (Palette::inactive), 1.0f };
+    const DynamicsCurveView::Look on { juce::Colour (Palette::accent), 2.2f }, off { juce::Colour (Palette::inactive), 1.0f };
     for (auto* t : { &gateThumbnail, &compThumbnail })
         t->setLooks (on, off);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &eqThumbnail, &gateThumbnail, &compThumbnail,
@@ -209,9 +209,9 @@ MixerStrip::~MixerStrip()
         o.removeListener (this);
 }
 
-Cchannel* MixerStrip::channel() const noexcept
+Strip* MixerStrip::channel() const noexcept
 {
-    return index >= 0 && index < Cchannel::count ? mixer.channels[index] : nullptr;
+    return index >= 0 && index < Strip::count ? mixer.channels[index] : nullptr;
 }
 
 bool MixerStrip::isSelected() const noexcept
@@ -257,12 +257,12 @@ void MixerStrip::refreshGain()
     // The aux return's gain is head amp 17's, on the models that have it.
     int amp = -1;
     if (isInputIndex (index))
-        amp = Croot::headAmpOf (modelClass, strip->config->insrc->getIndex());
+        amp = MixerRoot::headAmpOf (modelClass, strip->config->insrc->getIndex());
     else if (has.gain && usbClass)
         amp = auxHeadAmp;
-    auto* head = amp >= 0 && amp < Cheadamp::count ? mixer.headAmps[amp] : nullptr;
+    auto* head = amp >= 0 && amp < HeadAmp::count ? mixer.headAmps[amp] : nullptr;
 
-    Cparam* gainParam = head != nullptr ? head->gain : nullptr;
+    Parameter* gainParam = head != nullptr ? head->gain : nullptr;
     const bool usbTrim = has.gain && usbClass && isOn (strip->preamp->rtnsw);
     if (usbTrim)
         gainParam = strip->preamp->rtntrim;
@@ -282,7 +282,7 @@ void MixerStrip::refreshSends()
     for (int s = 0; s < sendCount; ++s)
     {
         auto* send = has.sends ? strip->mix->sends[s] : nullptr;
-        const int target = s < busSends ? Cchannel::firstBus + s : Cchannel::firstFxSend + s - busSends;
+        const int target = s < busSends ? Strip::firstBus + s : Strip::firstFxSend + s - busSends;
         const auto colour = StripColours::base (mixer.channels[target]->config->color->getIndex());
         auto& bar = sends[(size_t) s];
         bar.setColour (juce::Slider::rotarySliderFillColourId, colour);
@@ -328,7 +328,7 @@ void MixerStrip::refreshEq()
 }
 
 //==============================================================================
-bool MixerStrip::dependsOn (const Cparam& p) const noexcept
+bool MixerStrip::dependsOn (const Parameter& p) const noexcept
 {
     // Which controls show, and what they are bound to, follows these.
     for (auto* link : mixer.config->buslinks)
@@ -336,7 +336,7 @@ bool MixerStrip::dependsOn (const Cparam& p) const noexcept
             return true;
     if (&p == mixer.localPrefs->xmodel)
         return true;
-    for (int t = Cchannel::firstBus; t < Cchannel::mainLR; ++t)
+    for (int t = Strip::firstBus; t < Strip::mainLR; ++t)
         if (&p == mixer.channels[t]->config->color)
             return true;
     auto* strip = channel();
@@ -359,7 +359,7 @@ void MixerStrip::handleMessage (const ChangeMessage& m)
 {
     if (m.letter != 'N' || m.pointer == nullptr)
         return;
-    auto& p = *static_cast<Cparam*> (m.pointer);
+    auto& p = *static_cast<Parameter*> (m.pointer);
     if (dependsOn (p))
     {
         refreshStrip();
@@ -384,7 +384,7 @@ void MixerStrip::updateMeters (const int16_t* values)
         compMeter.update (0, values[compValues + index]);
     }
     else if (has.comp)
-        compMeter.update (0, values[index == Cchannel::mainLR ? mainCompValue : index + busCompValues]);
+        compMeter.update (0, values[index == Strip::mainLR ? mainCompValue : index + busCompValues]);
 }
 
 //==============================================================================

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/gMeter.h"
-#include "controls/iButton.h"
-#include "controls/xButton.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
-#include "editors/CeqCurve.h"
-#include "editors/Cdyngraph.h"
+#include "controls/LevelMeter.h"
+#include "controls/ImageSwitch.h"
+#include "controls/TextSwitch.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
+#include "editors/EqCurveView.h"
+#include "editors/DynamicsCurveView.h"
 #include "editors/GeqGraph.h"
 #include "model/ChangeMessage.h"
 
@@ -17,9 +17,9 @@ namespace orva
 {
 
 class BoundControlList;
-class Cchannel;
-class Clocal;
-class Croot;
+class Strip;
+class EditorState;
+class MixerRoot;
 
 /** One channel condensed into a 47-pixel column: input gain with polarity,
     phantom power and stereo link, thumbnails of gate, EQ and compressor with
@@ -41,7 +41,7 @@ public:
 
     /** openTab selects a tab of the fader section. The strip's bound
         controls go into the page's list. */
-    MixerStrip (Croot& mixer, Clocal& local, BoundControlList& controls, int index,
+    MixerStrip (MixerRoot& mixer, EditorState& local, BoundControlList& controls, int index,
                 std::function<void (int tab)> openTab);
     ~MixerStrip() override;
 
@@ -61,20 +61,20 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    xFader& getGainBar() noexcept { return gain; }
-    xTextbox& getValueBox() noexcept { return valueBox; }
-    xFader& getSendBar (int s) noexcept { return sends[(size_t) s]; }
-    xButton& getSendSwitch (int s) noexcept { return sendSwitches[(size_t) s]; }
-    xFader& getSendPan (int k) noexcept { return pans[(size_t) k]; }
-    iButton& getInputButton (InputButton b) noexcept { return inputButtons[(size_t) b]; }
-    xButton& getOverlay (Overlay o) noexcept { return overlays[(size_t) o]; }
-    xFader& getPan() noexcept { return pan; }
-    CeqCurve& getEqThumbnail() noexcept { return eqThumbnail; }
+    LinearFader& getGainBar() noexcept { return gain; }
+    ValueBox& getValueBox() noexcept { return valueBox; }
+    LinearFader& getSendBar (int s) noexcept { return sends[(size_t) s]; }
+    TextSwitch& getSendSwitch (int s) noexcept { return sendSwitches[(size_t) s]; }
+    LinearFader& getSendPan (int k) noexcept { return pans[(size_t) k]; }
+    ImageSwitch& getInputButton (InputButton b) noexcept { return inputButtons[(size_t) b]; }
+    TextSwitch& getOverlay (Overlay o) noexcept { return overlays[(size_t) o]; }
+    LinearFader& getPan() noexcept { return pan; }
+    EqCurveView& getEqThumbnail() noexcept { return eqThumbnail; }
     GeqGraph& getGeqThumbnail() noexcept { return geqThumbnail; }
-    Cdyngraph& getGateThumbnail() noexcept { return gateThumbnail; }
-    Cdyngraph& getCompThumbnail() noexcept { return compThumbnail; }
-    gMeter& getGateMeter() noexcept { return gateMeter; }
-    gMeter& getCompMeter() noexcept { return compMeter; }
+    DynamicsCurveView& getGateThumbnail() noexcept { return gateThumbnail; }
+    DynamicsCurveView& getCompThumbnail() noexcept { return compThumbnail; }
+    LevelMeter& getGateMeter() noexcept { return gateMeter; }
+    LevelMeter& getCompMeter() noexcept { return compMeter; }
 
     /** What a strip of some index has (the rest stays hidden). */
     struct Sections
@@ -84,42 +84,42 @@ public:
     static Sections sectionsOf (int index) noexcept;
 
     /** A Ctrl-click or a right-click: the switch, not the editor tab. */
-    struct AlternateSwitch : iButton
+    struct AlternateSwitch : ImageSwitch
     {
-        using iButton::iButton;
-        bool mayToggle (const Cparam&) const override;
+        using ImageSwitch::ImageSwitch;
+        bool mayToggle (const Parameter&) const override;
     };
-    struct AlternateOverlay : xButton
+    struct AlternateOverlay : TextSwitch
     {
-        bool mayToggle (const Cparam&) const override;
+        bool mayToggle (const Parameter&) const override;
     };
 
 private:
-    Cchannel* channel() const noexcept;
+    Strip* channel() const noexcept;
     void refreshGain();
     void refreshSends();
     void refreshEqThumbnails();
     bool isSelected() const noexcept;
-    bool dependsOn (const Cparam& p) const noexcept;
+    bool dependsOn (const Parameter& p) const noexcept;
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     const int index;
     const Sections has;
     std::function<void (int)> openTab;
 
-    xTextbox valueBox { "mixer gain" };
-    xFader gain { xFader::vertical };
-    std::array<xFader, sendCount> sends;
-    std::array<xButton, busSends> sendSwitches;
-    std::array<xFader, sendPans> pans;
+    ValueBox valueBox { "mixer gain" };
+    LinearFader gain { LinearFader::vertical };
+    std::array<LinearFader, sendCount> sends;
+    std::array<TextSwitch, busSends> sendSwitches;
+    std::array<LinearFader, sendPans> pans;
     std::array<AlternateSwitch, inputButtonCount> inputButtons;
     std::array<AlternateOverlay, overlayCount> overlays;
-    xFader pan { xFader::vertical };
-    CeqCurve eqThumbnail;
+    LinearFader pan { LinearFader::vertical };
+    EqCurveView eqThumbnail;
     GeqGraph geqThumbnail;
-    Cdyngraph gateThumbnail, compThumbnail;
-    gMeter gateMeter { gMeter::smallReduction30 }, compMeter { gMeter::smallReduction9 };
+    DynamicsCurveView gateThumbnail, compThumbnail;
+    LevelMeter gateMeter { LevelMeter::smallReduction30 }, compMeter { LevelMeter::smallReduction9 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixerStrip)
 };

@@ -1,18 +1,18 @@
 #include "NameField.h"
 
 #include "StripColours.h"
-#include "model/Cchannel.h"
-#include "model/Cchconfig.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "setup/NameColourSelector.h"
 
 namespace orva
 {
 
-NameField::NameField (Croot& m, Clocal& l)
+NameField::NameField (MixerRoot& m, EditorState& l)
     : mixer (m), local (l)
 {
     // The plate paints itself; the button only takes the clicks, on press as
@@ -31,29 +31,29 @@ juce::String NameField::defaultLabel (int index)
 {
     if (index < 0)
         return {};
-    if (index < Cchannel::auxReturn)
+    if (index < Strip::auxReturn)
         return juce::String (index + 1).paddedLeft ('0', 2);
-    if (index == Cchannel::auxReturn)
+    if (index == Strip::auxReturn)
         return "Aux";
-    if (index < Cchannel::firstBus)
-        return "FX " + juce::String (index - Cchannel::firstFxReturn + 1);
-    if (index < Cchannel::firstFxSend)
-        return "Bus " + juce::String (index - Cchannel::firstBus + 1);
-    if (index < Cchannel::mainLR)
-        return "FX " + juce::String (index - Cchannel::firstFxSend + 1);
-    if (index == Cchannel::mainLR)
+    if (index < Strip::firstBus)
+        return "FX " + juce::String (index - Strip::firstFxReturn + 1);
+    if (index < Strip::firstFxSend)
+        return "Bus " + juce::String (index - Strip::firstBus + 1);
+    if (index < Strip::mainLR)
+        return "FX " + juce::String (index - Strip::firstFxSend + 1);
+    if (index == Strip::mainLR)
         return "LR";
-    if (index < Cdca::firstStrip + Cdca::count)
-        return "DCA " + juce::String (index - Cdca::firstStrip + 1);
+    if (index < DcaGroup::firstStrip + DcaGroup::count)
+        return "DCA " + juce::String (index - DcaGroup::firstStrip + 1);
     return {};
 }
 
-Cchconfig* NameField::configOf (const Croot& root, int index) noexcept
+StripConfig* NameField::configOf (const MixerRoot& root, int index) noexcept
 {
-    if (index >= 0 && index < Cchannel::count)
+    if (index >= 0 && index < Strip::count)
         return root.channels[index] != nullptr ? root.channels[index]->config : nullptr;
-    if (index >= Cdca::firstStrip && index < Cdca::firstStrip + Cdca::count)
-        return root.dcas[index - Cdca::firstStrip] != nullptr ? root.dcas[index - Cdca::firstStrip]->config : nullptr;
+    if (index >= DcaGroup::firstStrip && index < DcaGroup::firstStrip + DcaGroup::count)
+        return root.dcas[index - DcaGroup::firstStrip] != nullptr ? root.dcas[index - DcaGroup::firstStrip]->config : nullptr;
     return nullptr;
 }
 
@@ -101,10 +101,10 @@ void NameField::buttonClicked (juce::Button*)
         return;
     }
 
-    if (strip < Cdca::firstStrip)
+    if (strip < DcaGroup::firstStrip)
         local.chan->selidx->setIndex (strip);
     else if (auto* prefs = mixer.localPrefs)
-        prefs->activedca->setIndex (strip - Cdca::firstStrip);
+        prefs->activedca->setIndex (strip - DcaGroup::firstStrip);
 }
 
 void NameField::paint (juce::Graphics& g)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controls/jButton.h"
+#include "controls/ClickArea.h"
 
 namespace orva
 {
 
-class Cchconfig;
-class Clocal;
-class Croot;
+class StripConfig;
+class EditorState;
+class MixerRoot;
 
 /** The coloured name plate at the top of a strip.
 
@@ -20,7 +20,7 @@ class NameField : public juce::Component,
                   public juce::Button::Listener
 {
 public:
-    NameField (Croot& mixer, Clocal& local);
+    NameField (MixerRoot& mixer, EditorState& local);
     ~NameField() override;
 
     /** An empty text shows the strip's default label. */
@@ -40,16 +40,16 @@ public:
         "LR" for strips 0..31, "DCA 1".."DCA 4" for 32..35. */
     static juce::String defaultLabel (int index);
     /** The config node of a strip index 0..35; null outside that range. */
-    static Cchconfig* configOf (const Croot& mixer, int index) noexcept;
+    static StripConfig* configOf (const MixerRoot& mixer, int index) noexcept;
 
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
-    Croot& mixer;
-    Clocal& local;
-    jButton button;
+    MixerRoot& mixer;
+    EditorState& local;
+    ClickArea button;
     int strip = 0;
     int colour = 0;
     bool clickOpensSelector = false;

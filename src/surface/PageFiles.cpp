@@ -1,10 +1,10 @@
 #include "PageFiles.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "scenes/ChannelPresets.h"
 #include "scenes/FileDialogTexts.h"
 
@@ -16,7 +16,7 @@ namespace
     constexpr int firstSectionTab = 1, lastSectionTab = 7;
 }
 
-PageFiles::PageFiles (Croot& m, Clocal& l, CmessageQueue& queue, QuestionBox& questions,
+PageFiles::PageFiles (MixerRoot& m, EditorState& l, ChangeQueue& queue, QuestionBox& questions,
                       std::function<void()> loaded)
     : mixer (m), local (l), files (m, queue), actions (files, questions), sceneLoaded (std::move (loaded)),
       folder (juce::File::getSpecialLocation (juce::File::userHomeDirectory))
@@ -68,7 +68,7 @@ void PageFiles::saveOrLoad (int mode, int tab)
         return;
     }
 
-    const int strip = juce::jlimit (0, Cchannel::count - 1, local.chan->selidx->getIndex());
+    const int strip = juce::jlimit (0, Strip::count - 1, local.chan->selidx->getIndex());
     auto& channel = *mixer.channels[strip];
     const auto& texts = FileDialogTexts::of (FileKind::channelPreset);
 

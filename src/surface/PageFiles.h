@@ -11,9 +11,9 @@
 namespace orva
 {
 
-class Clocal;
-class CmessageQueue;
-class Croot;
+class EditorState;
+class ChangeQueue;
+class MixerRoot;
 class QuestionBox;
 
 /** Save and load for the channel page in view, behind the main section's
@@ -27,7 +27,7 @@ public:
     enum Mode { saveMode = 0, loadMode = 1 };
 
     /** sceneLoaded runs after a scene was loaded (not a preset). */
-    PageFiles (Croot& mixer, Clocal& local, CmessageQueue& queue, QuestionBox& questions,
+    PageFiles (MixerRoot& mixer, EditorState& local, ChangeQueue& queue, QuestionBox& questions,
                std::function<void()> sceneLoaded = {});
     ~PageFiles();
 
@@ -47,8 +47,8 @@ private:
     void choose (bool save, const juce::String& title, const juce::String& wildcard, const juce::File& initial,
                  std::function<void (const juce::File&)> done);
 
-    Croot& mixer;
-    Clocal& local;
+    MixerRoot& mixer;
+    EditorState& local;
     SceneFiles files;
     FileDialogActions actions;
     std::function<void()> sceneLoaded;

@@ -4,8 +4,8 @@ namespace orva
 {
 
 class BoundControlList;
-class Clocal;
-class Croot;
+class EditorState;
+class MixerRoot;
 
 /** The section that holds channel strips (the fader section, the main
     section, the bus, DCA and user sections): it gives them the trees they
@@ -16,8 +16,8 @@ class StripOwner
 public:
     virtual ~StripOwner() = default;
 
-    virtual Croot& getMixer() noexcept = 0;
-    virtual Clocal& getLocal() noexcept = 0;
+    virtual MixerRoot& getMixer() noexcept = 0;
+    virtual EditorState& getLocal() noexcept = 0;
     virtual BoundControlList& getStripControls() noexcept = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "UtilitySelect.h"
 
 #include "controls/Palette.h"
-#include "model/Clocalprefs.h"
+#include "model/EditorPreferences.h"
 #include "model/QuestionBox.h"
 
 namespace orva
@@ -9,7 +9,7 @@ namespace orva
 
 namespace
 {
-    using P = Clocalprefs;
+    using P = EditorPreferences;
 
     struct Row
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/xButton.h"
+#include "controls/TextSwitch.h"
 
 #include <functional>
 
@@ -39,7 +39,7 @@ public:
 
 private:
     Links links;
-    xButton rows[rowCount];
+    TextSwitch rows[rowCount];
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UtilitySelect)
 };

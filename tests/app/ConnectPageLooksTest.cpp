@@ -3,7 +3,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/WindowSet.h"
-#include "model/Clocalprefs.h"
+#include "model/EditorPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ namespace
             if (! editor.isRunning())
                 return;
             auto& content = editor.window->getContent();
-            content.getWindows().open (Clocalprefs::setupWindow);
+            content.getWindows().open (EditorPreferences::setupWindow);
             page = content.findPage ("connect");
             runMessagesUntil ([this] { return page != nullptr && page->isShowing(); }, 5000);
             runMessagesUntil ([] { return false; }, 500); // painted

@@ -2,11 +2,11 @@
 
 #include "app/EditorSession.h"
 #include "controls/ControlContext.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "MessageLoop.h"
 
 #include "app/EditorSession.h"
-#include "model/Cchannel.h"
-#include "model/Cchmix.h"
-#include "model/Cconfig.h"
-#include "model/Cgrpmap.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/MyMessage.h"
+#include "model/Strip.h"
+#include "model/StripMix.h"
+#include "model/MixerConfig.h"
+#include "model/GroupMembership.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/ChangeRecordMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ namespace
     {
         void handleMessage (const juce::Message& message) override
         {
-            if (auto* m = dynamic_cast<const MyMessage*> (&message))
+            if (auto* m = dynamic_cast<const ChangeRecordMessage*> (&message))
             {
                 records.push_back (m->message);
                 if (! juce::MessageManager::getInstance()->isThisTheMessageThread())
@@ -33,7 +33,7 @@ namespace
             }
         }
 
-        bool got (const Cparam* p) const
+        bool got (const Parameter* p) const
         {
             return std::any_of (records.begin(), records.end(), [p] (auto& r) { return r.letter == 'N' && r.pointer == p; });
         }

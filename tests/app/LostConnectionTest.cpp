@@ -3,8 +3,8 @@
 
 #include "app/EditorSession.h"
 #include "net/ConnectionManager.h"
-#include "net/OscCom.h"
-#include "net/OscSub.h"
+#include "net/MixerConnection.h"
+#include "net/SubscriptionKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST (LostConnection, TheConnectionPageFollowsOnTheMessageThread)
     session.getSub().meterArrived();
 
     EXPECT_TRUE (runMessagesUntil ([&] { return ! com.isConnected() && onMessageThread > 0; },
-                                  (int) OscSub::lostAfterMs + 5000));
+                                  (int) SubscriptionKeeper::lostAfterMs + 5000));
     EXPECT_EQ (elsewhere.load(), 0);
     EXPECT_FALSE (com.isConnected());
 }

@@ -5,16 +5,16 @@
 #include "controls/FxFader.h"
 #include "controls/FxRotary.h"
 #include "controls/ParamText.h"
-#include "controls/gButton.h"
-#include "controls/iButton.h"
-#include "controls/mFader.h"
-#include "controls/rButton.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
-#include "controls/xCombobox.h"
-#include "controls/xFader.h"
-#include "controls/xRotary.h"
-#include "controls/xTextbox.h"
+#include "controls/SquareSwitch.h"
+#include "controls/ImageSwitch.h"
+#include "controls/ScaledFader.h"
+#include "controls/RadioButtonRow.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueSelector.h"
+#include "controls/LinearFader.h"
+#include "controls/Knob.h"
+#include "controls/ValueBox.h"
 
 #include <functional>
 
@@ -34,7 +34,7 @@ namespace
         const char* kind;
         const char* address;
         std::function<std::unique_ptr<BoundControl>()> make;
-        std::function<bool (BoundControl&, const Cparam&)> showsValueOf;
+        std::function<bool (BoundControl&, const Parameter&)> showsValueOf;
     };
 
     template <class Control>
@@ -43,49 +43,49 @@ namespace
         return [] { return std::make_unique<Control>(); };
     }
 
-    bool sliderAt (const juce::Slider& s, const Cparam& p) { return (int) s.getValue() == p.getIndex(); }
-    bool switchAt (BoundControl& c, const Cparam& p) { return lit (c) == (p.getIndex() != 0); }
+    bool sliderAt (const juce::Slider& s, const Parameter& p) { return (int) s.getValue() == p.getIndex(); }
+    bool switchAt (BoundControl& c, const Parameter& p) { return lit (c) == (p.getIndex() != 0); }
 
     std::vector<Case> everyKind()
     {
         return {
-            { "xFader", "/ch/01/mix/fader", maker<xFader>(),
-              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<xFader&> (c), p); } },
-            { "xRotary", "/ch/01/mix/pan", maker<xRotary>(),
-              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<xRotary&> (c), p); } },
-            { "mFader", "/ch/02/mix/fader", [] { return std::make_unique<mFader> (0); },
-              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<mFader&> (c).getFaderSlider(), p); } },
-            { "xButton", "/ch/01/mix/on", maker<xButton>(), switchAt },
-            { "iButton", "/ch/01/preamp/invert", maker<iButton>(), switchAt },
-            { "gButton", "/ch/01/preamp/hpon", [] { return std::make_unique<gButton> ("G"); }, switchAt },
-            { "tButton", "/ch/02/mix/on", maker<tButton>(), switchAt },
+            { "LinearFader", "/ch/01/mix/fader", maker<LinearFader>(),
+              [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<LinearFader&> (c), p); } },
+            { "Knob", "/ch/01/mix/pan", maker<Knob>(),
+              [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<Knob&> (c), p); } },
+            { "ScaledFader", "/ch/02/mix/fader", [] { return std::make_unique<ScaledFader> (0); },
+              [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<ScaledFader&> (c).getFaderSlider(), p); } },
+            { "TextSwitch", "/ch/01/mix/on", maker<TextSwitch>(), switchAt },
+            { "ImageSwitch", "/ch/01/preamp/invert", maker<ImageSwitch>(), switchAt },
+            { "SquareSwitch", "/ch/01/preamp/hpon", [] { return std::make_unique<SquareSwitch> ("G"); }, switchAt },
+            { "TickBox", "/ch/02/mix/on", maker<TickBox>(), switchAt },
             { "FxButton", "/ch/03/mix/on", [] { return std::make_unique<FxButton> (juce::Image()); }, switchAt },
-            { "rButton", "/ch/01/eq/1/type",
-              [] { return std::make_unique<rButton> (juce::StringArray { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, false); },
-              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<rButton&> (c).getButton (p.getIndex()).getToggleState(); } },
-            { "xCombobox", "/ch/01/eq/2/type",
+            { "RadioButtonRow", "/ch/01/eq/1/type",
+              [] { return std::make_unique<RadioButtonRow> (juce::StringArray { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, false); },
+              [] (BoundControl& c, const Parameter& p) { return dynamic_cast<RadioButtonRow&> (c).getButton (p.getIndex()).getToggleState(); } },
+            { "ValueSelector", "/ch/01/eq/2/type",
               [] {
-                  auto box = std::make_unique<xCombobox>();
+                  auto box = std::make_unique<ValueSelector>();
                   box->addItemList ({ "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, 1);
                   return box;
               },
-              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<xCombobox&> (c).getSelectedItemIndex() == p.getIndex(); } },
-            { "xTextbox", "/ch/01/gate/thr", maker<xTextbox>(),
-              [] (BoundControl& c, const Cparam& p) { return dynamic_cast<xTextbox&> (c).getText() == ParamText::display (p); } },
+              [] (BoundControl& c, const Parameter& p) { return dynamic_cast<ValueSelector&> (c).getSelectedItemIndex() == p.getIndex(); } },
+            { "ValueBox", "/ch/01/gate/thr", maker<ValueBox>(),
+              [] (BoundControl& c, const Parameter& p) { return dynamic_cast<ValueBox&> (c).getText() == ParamText::display (p); } },
             { "FxRotary", "/ch/01/dyn/thr", [] { return std::make_unique<FxRotary> (juce::Image(), 11); },
-              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<FxRotary&> (c).getRotary(), p); } },
+              [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<FxRotary&> (c).getRotary(), p); } },
             { "FxFader", "/ch/01/eq/1/g", [] { return std::make_unique<FxFader>(); },
-              [] (BoundControl& c, const Cparam& p) { return sliderAt (dynamic_cast<FxFader&> (c).getFader(), p); } },
+              [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<FxFader&> (c).getFader(), p); } },
         };
     }
 
     /** A control whose refresh takes another control of the list away, as a
         page that rebuilds a part of itself on a change would. */
-    struct Remover : xFader
+    struct Remover : LinearFader
     {
         void refresh() override
         {
-            xFader::refresh();
+            LinearFader::refresh();
             victim.reset();
         }
 
@@ -129,7 +129,7 @@ TEST_F (BoundControls, TheChannelFaderAnswersForItsKnobAsWell)
 {
     auto& fader = param ("/ch/01/mix/fader");
     auto& knob = param ("/ch/01/mix/01/level");
-    mFader strip (0);
+    ScaledFader strip (0);
     strip.bindFader (&fader);
     strip.bindKnob (&knob);
     BoundControlList list;
@@ -147,8 +147,8 @@ TEST_F (BoundControls, ABindingEndsWithItsControlOrItsList)
     auto& fader = param ("/ch/01/mix/fader");
 
     auto list = std::make_unique<BoundControlList>();
-    auto gone = std::make_unique<xButton>();
-    xButton stays;
+    auto gone = std::make_unique<TextSwitch>();
+    TextSwitch stays;
     gone->bind (&on);
     stays.bind (&on);
     list->add (*gone, stays);
@@ -161,7 +161,7 @@ TEST_F (BoundControls, ABindingEndsWithItsControlOrItsList)
     // A control refreshed by a record may take another one away meanwhile.
     auto remover = std::make_unique<Remover>();
     remover->bind (&fader);
-    remover->victim = std::make_unique<xFader>();
+    remover->victim = std::make_unique<LinearFader>();
     remover->victim->bind (&fader);
     list->add (*remover, *remover->victim);
     EXPECT_EQ (list->refresh (fader), 1);

@@ -1,12 +1,12 @@
 #include "ControlTestSupport.h"
 
 #include "controls/FxButton.h"
-#include "controls/gButton.h"
-#include "controls/iButton.h"
-#include "controls/jButton.h"
-#include "controls/rButton.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
+#include "controls/SquareSwitch.h"
+#include "controls/ImageSwitch.h"
+#include "controls/ClickArea.h"
+#include "controls/RadioButtonRow.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -16,8 +16,8 @@ namespace
     class ButtonControls : public ControlFixture
     {
     protected:
-        Cparam& mute() { return param ("/ch/01/mix/on"); }
-        Cparam& bandType() { return param ("/ch/01/eq/1/type"); }
+        Parameter& mute() { return param ("/ch/01/mix/on"); }
+        Parameter& bandType() { return param ("/ch/01/eq/1/type"); }
 
         /** Presses and releases the left button over the middle. */
         static void click (juce::Component& c)
@@ -38,7 +38,7 @@ namespace
 
     /** One bound switch of each kind, driven by the same checks. */
     template <typename ButtonType>
-    void checkSwitch (ButtonType& button, Cparam& p, RecordingSink& sink)
+    void checkSwitch (ButtonType& button, Parameter& p, RecordingSink& sink)
     {
         button.setBounds (0, 0, 40, 20);
         p.setIndex (0);
@@ -71,13 +71,13 @@ namespace
 TEST_F (ButtonControls, EverySwitchTogglesOnPressAndShowsOnlyWhatTheOwnerRefreshes)
 {
     {
-        SCOPED_TRACE ("xButton");
-        xButton b;
+        SCOPED_TRACE ("TextSwitch");
+        TextSwitch b;
         checkSwitch (b, mute(), sink);
     }
     {
-        SCOPED_TRACE ("iButton");
-        iButton b;
+        SCOPED_TRACE ("ImageSwitch");
+        ImageSwitch b;
         b.setImagePair (solid (40, 20, juce::Colours::grey), solid (40, 20, juce::Colours::orange));
         checkSwitch (b, mute(), sink);
     }
@@ -87,15 +87,15 @@ TEST_F (ButtonControls, EverySwitchTogglesOnPressAndShowsOnlyWhatTheOwnerRefresh
         checkSwitch (b, mute(), sink);
     }
     {
-        SCOPED_TRACE ("gButton");
-        gButton b ("X");
+        SCOPED_TRACE ("SquareSwitch");
+        SquareSwitch b ("X");
         checkSwitch (b, mute(), sink);
     }
 }
 
 TEST_F (ButtonControls, XButtonStaysLitOnlyAfterTheRecordArrives)
 {
-    xButton b;
+    TextSwitch b;
     b.setBounds (0, 0, 60, 24);
     auto& p = mute();
     p.setIndex (0);
@@ -108,7 +108,7 @@ TEST_F (ButtonControls, XButtonStaysLitOnlyAfterTheRecordArrives)
 
 TEST_F (ButtonControls, XButtonLeavesASwitchOfMoreThanTwoPositionsAlone)
 {
-    xButton b;
+    TextSwitch b;
     b.setBounds (0, 0, 60, 24);
     auto& p = bandType();
     ASSERT_GT (p.positionCount(), 2);
@@ -126,7 +126,7 @@ TEST_F (ButtonControls, XButtonLeavesASwitchOfMoreThanTwoPositionsAlone)
 
 TEST_F (ButtonControls, KeyboardClicksToggleToo)
 {
-    xButton b;
+    TextSwitch b;
     b.setBounds (0, 0, 60, 24);
     auto& p = mute();
     p.setIndex (0);
@@ -139,7 +139,7 @@ TEST_F (ButtonControls, KeyboardClicksToggleToo)
 
 TEST_F (ButtonControls, FxButtonIsLitForAnyPositionAboveZero)
 {
-    std::unique_ptr<Cparam> mode (Cparam::integer ("mode", 0, 0, 3));
+    std::unique_ptr<Parameter> mode (Parameter::integer ("mode", 0, 0, 3));
     FxButton b (solid (20, 40, juce::Colours::grey), FxButton::Cut::topBottom);
     mode->setIndex (2);
     b.bind (mode.get());
@@ -153,7 +153,7 @@ TEST_F (ButtonControls, FxButtonIsLitForAnyPositionAboveZero)
 
 TEST_F (ButtonControls, TickBoxTogglesItselfAndTheParameter)
 {
-    tButton b ("Fine");
+    TickBox b ("Fine");
     b.setBounds (0, 0, 100, 24);
     auto& p = *root->localPrefs->fdrfine;
     p.setIndex (0);
@@ -174,7 +174,7 @@ TEST_F (ButtonControls, RadioRowSetsTheClickedPositionAndTellsTheOwner)
     auto& p = bandType();
     p.setIndex (0);
     const juce::StringArray labels { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" };
-    rButton row (labels, false);
+    RadioButtonRow row (labels, false);
     row.setBounds (0, 0, 300, 20);
     row.bind (&p);
     EXPECT_TRUE (row.getButton (0).getToggleState());
@@ -198,7 +198,7 @@ TEST_F (ButtonControls, RadioRowSetsTheClickedPositionAndTellsTheOwner)
 
 TEST_F (ButtonControls, RadioColumnStacksButtonsWithGaps)
 {
-    rButton column ({ "A", "B", "C", "D" }, true);
+    RadioButtonRow column ({ "A", "B", "C", "D" }, true);
     column.setBounds (0, 0, 60, 100);
     column.setGaps (0, 2, 6);
 
@@ -210,7 +210,7 @@ TEST_F (ButtonControls, RadioColumnStacksButtonsWithGaps)
 
 TEST_F (ButtonControls, ClickAreaIsNamedDashAndPaintsNothing)
 {
-    jButton b;
+    ClickArea b;
     b.setBounds (0, 0, 20, 20);
     EXPECT_EQ (b.getName(), "-");
 

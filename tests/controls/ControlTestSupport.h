@@ -3,8 +3,8 @@
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
 #include "model/ChangeMessage.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct RecordingSink : ChangeSink
     void post (const ChangeMessage& m, bool) override { records.push_back (m); }
 
     /** Records that name this parameter. */
-    int countFor (const Cparam* p) const
+    int countFor (const Parameter* p) const
     {
         int n = 0;
         for (auto& r : records)
@@ -63,15 +63,15 @@ protected:
         root->setChangeSink (nullptr);
     }
 
-    Cparam& param (const char* address)
+    Parameter& param (const char* address)
     {
-        auto* p = dynamic_cast<Cparam*> (root->findAddress (address));
+        auto* p = dynamic_cast<Parameter*> (root->findAddress (address));
         EXPECT_NE (p, nullptr) << address;
         return *p;
     }
 
     /** A value that arrives from the mixer: set mixer-side, announced with 'I'. */
-    static void fromMixer (Cparam& p, int index) { p.setIndexFromMixer (index); }
+    static void fromMixer (Parameter& p, int index) { p.setIndexFromMixer (index); }
 
     static void pumpMessages (int milliseconds = 20)
     {
@@ -82,7 +82,7 @@ protected:
                 juce::Thread::sleep (1);
     }
 
-    std::unique_ptr<Croot> root;
+    std::unique_ptr<MixerRoot> root;
     RecordingSink sink;
     bool metersRunning = true;
 };

@@ -1,8 +1,8 @@
 #include "ControlTestSupport.h"
 
-#include "controls/Cfaderscale.h"
-#include "controls/gMeter.h"
-#include "controls/gui_meter_led.h"
+#include "controls/FaderScale.h"
+#include "controls/LevelMeter.h"
+#include "controls/MeterLight.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -21,7 +21,7 @@ namespace
 
 TEST_F (Meters, BarOffsetFollowsTheDisplayValue)
 {
-    xMeter bar;
+    MeterBar bar;
     bar.setBounds (0, 0, 8, 100);
     EXPECT_EQ (bar.getUnlitOffset(), 100.0f);
 
@@ -39,7 +39,7 @@ TEST_F (Meters, BarOffsetFollowsTheDisplayValue)
 
 TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 {
-    gMeter meter (gMeter::level);
+    LevelMeter meter (LevelMeter::level);
     meter.setBounds (0, 0, 40, 145);
 
     meter.update (0, 0);
@@ -61,7 +61,7 @@ TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 
 TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 {
-    gMeter meter (gMeter::level);
+    LevelMeter meter (LevelMeter::level);
     meter.setBounds (0, 0, 40, 145); // bars 6 .. 143: 137 pixels
     auto& bar = meter.getBar (0);
     EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (18, 6, 12, 137));
@@ -82,7 +82,7 @@ TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 
 TEST_F (Meters, LowestValueLeavesAnEmptyBar)
 {
-    gMeter meter (gMeter::levelCompact, 2);
+    LevelMeter meter (LevelMeter::levelCompact, 2);
     meter.setBounds (0, 0, 24, 145);
     EXPECT_EQ (meter.getBar (1).getBounds().getX(), 13);
 
@@ -102,19 +102,19 @@ TEST_F (Meters, GainReductionBarGrowsWithTheReduction)
 {
     struct Case { int type; float value; float shownFraction; };
     const Case cases[] = {
-        { gMeter::reduction60, 0.0f, 0.0f },     // no reduction
-        { gMeter::reduction60, 4.0f, 0.0f },     // above 0: clamped to none
-        { gMeter::reduction60, -30.0f, 0.5f },
-        { gMeter::reduction60, -75.0f, 1.0f },   // beyond the scale: full
-        { gMeter::reduction18, -6.0f, 1.0f / 3.0f },
-        { gMeter::reduction12, -12.0f, 1.0f },
-        { gMeter::smallReduction9, -3.0f, 1.0f / 3.0f },
-        { gMeter::smallReduction30, -15.0f, 0.5f },
+        { LevelMeter::reduction60, 0.0f, 0.0f },     // no reduction
+        { LevelMeter::reduction60, 4.0f, 0.0f },     // above 0: clamped to none
+        { LevelMeter::reduction60, -30.0f, 0.5f },
+        { LevelMeter::reduction60, -75.0f, 1.0f },   // beyond the scale: full
+        { LevelMeter::reduction18, -6.0f, 1.0f / 3.0f },
+        { LevelMeter::reduction12, -12.0f, 1.0f },
+        { LevelMeter::smallReduction9, -3.0f, 1.0f / 3.0f },
+        { LevelMeter::smallReduction30, -15.0f, 0.5f },
     };
 
     for (auto& c : cases)
     {
-        gMeter meter (c.type);
+        LevelMeter meter (c.type);
         meter.setBounds (0, 0, 40, 100);
         meter.update (0, dB (c.value));
         auto& bar = meter.getBar (0);
@@ -127,14 +127,14 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
 {
     const float floors[] = { -70, -70, -60, -18, -12, -9, -30 };
     for (int t = 0; t <= 6; ++t)
-        EXPECT_EQ (gMeter::floorOf (t), floors[t]);
+        EXPECT_EQ (LevelMeter::floorOf (t), floors[t]);
 
-    gMeter level (gMeter::level);
+    LevelMeter level (LevelMeter::level);
     EXPECT_EQ (level.getBar (0).getBarColour(), juce::Colour (0xff00ec27).withMultipliedAlpha (0.5f));
-    gMeter blue (gMeter::reduction12);
-    EXPECT_EQ (blue.getBar (0).getBarType(), xMeter::hangingBlue);
+    LevelMeter blue (LevelMeter::reduction12);
+    EXPECT_EQ (blue.getBar (0).getBarType(), MeterBar::hangingBlue);
     EXPECT_EQ (blue.getBar (0).getBarColour(), juce::Colour (0xff2070ff));
-    gMeter small (gMeter::smallReduction9, 2);
+    LevelMeter small (LevelMeter::smallReduction9, 2);
     EXPECT_EQ (small.getBarCount(), 1);
     small.setBounds (0, 0, 5, 50);
     EXPECT_EQ (small.getBar (0).getBounds(), juce::Rectangle<int> (1, 1, 3, 47));
@@ -142,8 +142,8 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
 
 TEST_F (Meters, DisconnectDropsEveryMeterToTheBottom)
 {
-    gMeter level (gMeter::level, 2);
-    gMeter reduction (gMeter::reduction18);
+    LevelMeter level (LevelMeter::level, 2);
+    LevelMeter reduction (LevelMeter::reduction18);
     level.setBounds (0, 0, 40, 145);
     reduction.setBounds (0, 0, 40, 100);
     level.update (0, 0);
@@ -167,7 +167,7 @@ TEST_F (Meters, DisconnectDropsEveryMeterToTheBottom)
 
 TEST_F (Meters, LevelBarIsGreenBelowAndRedAtTheTop)
 {
-    xMeter bar (xMeter::risingLevel);
+    MeterBar bar (MeterBar::risingLevel);
     bar.setBounds (0, 0, 10, 200);
     bar.setLevel (0.0f);
     const auto image = render (bar);
@@ -189,7 +189,7 @@ TEST_F (Meters, LevelBarIsGreenBelowAndRedAtTheTop)
 
 TEST_F (Meters, LedShowsRedOrDarkRed)
 {
-    gui_meter_led led (2);
+    MeterLight led (2);
     led.setBounds (0, 0, 15, 3);
     EXPECT_EQ (render (led).getPixelAt (7, 1), juce::Colour (0xff4d0000));
     led.setOn (true);
@@ -203,7 +203,7 @@ TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
 
     for (auto& c : cases)
     {
-        Cfaderscale scale (c.type);
+        FaderScale scale (c.type);
         scale.setBounds (0, 0, 40, 10 + 12 * c.divisions);
         EXPECT_EQ (scale.getDivisions(), c.divisions);
         EXPECT_FLOAT_EQ (scale.getDivisionHeight(), 12.0f);
@@ -218,7 +218,7 @@ TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
         EXPECT_EQ (image.getPixelAt (c.longMarkX + 1, 12 * c.longMark + 5), juce::Colour (0xff8a8a8a)) << c.type;
     }
 
-    Cfaderscale dim (10);
+    FaderScale dim (10);
     dim.setBright (false);
     dim.setBounds (0, 0, 20, 70);
     EXPECT_EQ (render (dim).getPixelAt (1, 5), juce::Colour (0xff111111));
@@ -226,7 +226,7 @@ TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
 
 TEST_F (Meters, OwnLabelsMakeOneDivisionEachWithALastTick)
 {
-    Cfaderscale scale (9);
+    FaderScale scale (9);
     scale.setLabels ({ "A", "B", "C", "D" }, 20);
     scale.setBounds (0, 0, 40, 90);
     EXPECT_EQ (scale.getDivisions(), 4);

@@ -1,8 +1,8 @@
 #include "ControlTestSupport.h"
 
 #include "controls/Page.h"
-#include "controls/xButton.h"
-#include "controls/xFader.h"
+#include "controls/TextSwitch.h"
+#include "controls/LinearFader.h"
 #include "model/NodeKind.h"
 
 using namespace orva;
@@ -13,7 +13,7 @@ namespace
     /** A page with two controls that also notes every record it is handed. */
     struct TwoControlPage : Page
     {
-        TwoControlPage (Cparam& faderParam, Cparam& onParam)
+        TwoControlPage (Parameter& faderParam, Parameter& onParam)
         {
             fader.bind (&faderParam);
             on.bind (&onParam);
@@ -22,8 +22,8 @@ namespace
 
         void recordArrived (const ChangeMessage& m) override { seen.push_back (m); }
 
-        xFader fader;
-        xButton on;
+        LinearFader fader;
+        TextSwitch on;
         std::vector<ChangeMessage> seen;
     };
 

@@ -1,10 +1,10 @@
 #include "ControlTestSupport.h"
 
 #include "controls/ParamText.h"
-#include "controls/mFader.h"
-#include "controls/xButton.h"
-#include "controls/xFader.h"
-#include "controls/xTextbox.h"
+#include "controls/ScaledFader.h"
+#include "controls/TextSwitch.h"
+#include "controls/LinearFader.h"
+#include "controls/ValueBox.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -35,10 +35,10 @@ namespace
             if (record.pointer == mute.getParameter())         mute.refresh();
         }
 
-        mFader strip { 0 };
-        xFader editorFader;
-        xTextbox valueBox;
-        xButton mute;
+        ScaledFader strip { 0 };
+        LinearFader editorFader;
+        ValueBox valueBox;
+        TextSwitch mute;
         int handled = 0;
     };
 

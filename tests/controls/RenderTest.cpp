@@ -1,9 +1,9 @@
 #include "ControlTestSupport.h"
 
 #include "controls/FxFader.h"
-#include "controls/gMeter.h"
-#include "controls/mFader.h"
-#include "controls/xButton.h"
+#include "controls/LevelMeter.h"
+#include "controls/ScaledFader.h"
+#include "controls/TextSwitch.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -30,7 +30,7 @@ TEST_F (Rendering, ChannelFaderTicksAreCrispAtBothScales)
 {
     for (bool on : { true, false })
     {
-        mFader strip (0, 1, &on);
+        ScaledFader strip (0, 1, &on);
         strip.setBounds (0, 0, 60, 300);
         const int t = strip.travelTop();
         const auto colour = juce::Colour (on ? 0xffededed : 0xff8a8a8a);
@@ -53,7 +53,7 @@ TEST_F (Rendering, ChannelFaderTicksAreCrispAtBothScales)
 
 TEST_F (Rendering, ButtonFacesUseThePaletteAtDoubleScale)
 {
-    xButton button;
+    TextSwitch button;
     button.setButtonText ("Mute");
     button.setBounds (0, 0, 60, 24);
 
@@ -76,7 +76,7 @@ TEST_F (Rendering, ButtonFacesUseThePaletteAtDoubleScale)
 
 TEST_F (Rendering, MeterScaleTicksAreCrisp)
 {
-    gMeter meter (gMeter::level);
+    LevelMeter meter (LevelMeter::level);
     meter.setBounds (0, 0, 40, 145);
     const auto image = meter.createComponentSnapshot (meter.getLocalBounds(), true, 2.0f);
 
@@ -88,7 +88,7 @@ TEST_F (Rendering, EffectFaderPictureIsNotDrawnOver)
 {
     juce::Image cap (juce::Image::ARGB, 20, 10, true);
     juce::Graphics (cap).fillAll (juce::Colours::magenta);
-    std::unique_ptr<Cparam> level (Cparam::real ("level", 0, 0.0f, 100.0f, 101, "%.0f"));
+    std::unique_ptr<Parameter> level (Parameter::real ("level", 0, 0.0f, 100.0f, 101, "%.0f"));
     level->setIndex (50);
 
     FxFader fader (cap);

@@ -3,10 +3,10 @@
 #include "controls/FxFader.h"
 #include "controls/FxRotary.h"
 #include "controls/ParamText.h"
-#include "controls/xFader.h"
-#include "controls/xRotary.h"
-#include "model/Cchannel.h"
-#include "model/Cchmix.h"
+#include "controls/LinearFader.h"
+#include "controls/Knob.h"
+#include "model/Strip.h"
+#include "model/StripMix.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -22,11 +22,11 @@ namespace
             rotary.setBounds (0, 0, 40, 40);
         }
 
-        Cparam& channelFader() { return param ("/ch/01/mix/fader"); }
-        Cparam& highPass() { return param ("/ch/01/preamp/hpf"); }
+        Parameter& channelFader() { return param ("/ch/01/mix/fader"); }
+        Parameter& highPass() { return param ("/ch/01/preamp/hpf"); }
 
-        xFader fader;
-        xRotary rotary;
+        LinearFader fader;
+        Knob rotary;
         const juce::Point<float> middle { 20.0f, 150.0f };
     };
 }
@@ -222,7 +222,7 @@ TEST_F (SliderControls, ModifierKeySwitchesToTheFineVelocityDrag)
 
 TEST_F (SliderControls, IntegerWithALowestValueAboveZeroReachesBothEnds)
 {
-    std::unique_ptr<Cparam> number (Cparam::integer ("number", 0, 1, 64));
+    std::unique_ptr<Parameter> number (Parameter::integer ("number", 0, 1, 64));
     fader.bind (number.get());
     EXPECT_EQ (fader.getMinimum(), 1.0);
     EXPECT_EQ (fader.getMaximum(), 64.0);
@@ -249,7 +249,7 @@ TEST_F (SliderControls, RotaryDragsBothWaysAndFollowsRefresh)
 
 TEST_F (SliderControls, EffectFaderAndKnobDrawTheirPictureFromTheValue)
 {
-    std::unique_ptr<Cparam> level (Cparam::real ("level", 0, 0.0f, 100.0f, 101, "%.0f", Cparam::unitPercent));
+    std::unique_ptr<Parameter> level (Parameter::real ("level", 0, 0.0f, 100.0f, 101, "%.0f", Parameter::unitPercent));
     FxRotary knob ({}, 65);
     knob.setBounds (0, 0, 50, 50);
     knob.bind (level.get());

@@ -1,7 +1,7 @@
 #include "ControlTestSupport.h"
 
-#include "controls/xCombobox.h"
-#include "controls/xTextbox.h"
+#include "controls/ValueSelector.h"
+#include "controls/ValueBox.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -17,8 +17,8 @@ namespace
             combo.setBounds (0, 0, 100, 20);
         }
 
-        Cparam& bandGain() { return param ("/ch/01/eq/1/g"); }
-        Cparam& bandType() { return param ("/ch/01/eq/1/type"); }
+        Parameter& bandGain() { return param ("/ch/01/eq/1/g"); }
+        Parameter& bandType() { return param ("/ch/01/eq/1/type"); }
 
         /** Selects everything and types the text, as a user would. */
         void type (const juce::String& text)
@@ -34,8 +34,8 @@ namespace
             pumpMessages(); // the editor hands Return and Escape on asynchronously
         }
 
-        xTextbox box;
-        xCombobox combo;
+        ValueBox box;
+        ValueSelector combo;
     };
 }
 
@@ -153,7 +153,7 @@ TEST_F (TextControls, ComboChoiceSetsTheIndexAndRefreshSelectsSilently)
 
 TEST_F (TextControls, ComboItemsOfAnIntegerStartAtItsLowestValue)
 {
-    std::unique_ptr<Cparam> number (Cparam::integer ("number", 0, 1, 8));
+    std::unique_ptr<Parameter> number (Parameter::integer ("number", 0, 1, 8));
     combo.addParameterWords (*number);
     EXPECT_EQ (combo.getNumItems(), 8);
     EXPECT_EQ (combo.getItemText (0), "1");

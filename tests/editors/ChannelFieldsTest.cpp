@@ -7,9 +7,9 @@
 #include "editors/ChannelInput.h"
 #include "editors/ChannelOutput.h"
 #include "editors/ChannelSends.h"
-#include "model/Cchannel.h"
-#include "model/Cchpeq.h"
-#include "model/Clocalprefs.h"
+#include "model/Strip.h"
+#include "model/StripEq.h"
+#include "model/EditorPreferences.h"
 #include "setup/NameColourSelector.h"
 
 #include <string>
@@ -19,7 +19,7 @@ namespace orva::test
 
 namespace
 {
-    constexpr int ch1 = 0, bus1 = Cchannel::firstBus, fxSend1 = Cchannel::firstFxSend, lr = Cchannel::mainLR;
+    constexpr int ch1 = 0, bus1 = Strip::firstBus, fxSend1 = Strip::firstFxSend, lr = Strip::mainLR;
 
     /** A tab showing a strip, and whether the strip's input and output
         fields stand at the page's edges. On the EQ tab of a bus the mode
@@ -59,16 +59,16 @@ namespace
 
     std::string address (int strip)
     {
-        if (strip < Cchannel::auxReturn)
+        if (strip < Strip::auxReturn)
             return "/ch/" + std::string (strip < 9 ? "0" : "") + std::to_string (strip + 1);
-        if (strip < Cchannel::firstFxSend)
-            return "/bus/" + std::to_string (strip - Cchannel::firstBus + 1);
-        if (strip < Cchannel::mainLR)
-            return "/fxsend/" + std::to_string (strip - Cchannel::firstFxSend + 1);
+        if (strip < Strip::firstFxSend)
+            return "/bus/" + std::to_string (strip - Strip::firstBus + 1);
+        if (strip < Strip::mainLR)
+            return "/fxsend/" + std::to_string (strip - Strip::firstFxSend + 1);
         return "/lr";
     }
 
-    bool showsLevel (gMeter& m, int bar) { return m.getLevel (bar) > m.getFloor(); }
+    bool showsLevel (LevelMeter& m, int bar) { return m.getLevel (bar) > m.getFloor(); }
 }
 
 /** The input and output fields at the edges of the channel tabs, in the

@@ -7,20 +7,20 @@
 #include "editors/ChannelInput.h"
 #include "editors/ChannelOutput.h"
 #include "editors/ChannelSends.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchconfig.h"
-#include "model/Cchinsert.h"
-#include "model/Cchmix.h"
-#include "model/Cchpreamp.h"
-#include "model/Cfxunit.h"
-#include "model/Cchsend.h"
-#include "model/Cgrpmap.h"
-#include "model/Cheadamp.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripConfig.h"
+#include "model/StripInsert.h"
+#include "model/StripMix.h"
+#include "model/StripPreamp.h"
+#include "model/EffectSlot.h"
+#include "model/StripSend.h"
+#include "model/GroupMembership.h"
+#include "model/HeadAmp.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "surface/FaderSection.h"
 
 #include <cstdlib>
@@ -36,7 +36,7 @@ protected:
     ChannelInput& input() { return page<ChannelInput> ("input"); }
     ChannelSends& sends() { return page<ChannelSends> ("sends"); }
     ChannelOutput& output() { return page<ChannelOutput> ("output"); }
-    Croot& mixer() { return session().getMixer(); }
+    MixerRoot& mixer() { return session().getMixer(); }
 
     /** The lit tap button of send i in the channel view, -1 for none. */
     int getTapOn (int i)
@@ -181,9 +181,9 @@ TEST_F (ChannelPagesOnTheMixer, ReturnsShowTheirUsbReturnOnTheLargerModels)
     // Offline, as a model with USB returns on every strip.
     focusMainWindow();
     mixer().modelClass.store (1);
-    show (Cchannel::auxReturn, FaderSection::inputTab);
+    show (Strip::auxReturn, FaderSection::inputTab);
     ASSERT_TRUE (input().showsContent());
-    EXPECT_EQ (input().getFader (ChannelInput::gain).getParameter(), mixer().headAmps[Cchannel::auxReturn]->gain);
+    EXPECT_EQ (input().getFader (ChannelInput::gain).getParameter(), mixer().headAmps[Strip::auxReturn]->gain);
     EXPECT_TRUE (input().getSwitch (ChannelInput::analogInput).isVisible());
     EXPECT_TRUE (input().getSwitch (ChannelInput::usbReturn).isVisible());
     EXPECT_TRUE (input().getReturnSelector().isVisible());
@@ -191,7 +191,7 @@ TEST_F (ChannelPagesOnTheMixer, ReturnsShowTheirUsbReturnOnTheLargerModels)
     EXPECT_FALSE (input().getSourceSelector().isVisible());
     shot ("input-aux-class1");
 
-    show (Cchannel::firstFxReturn, FaderSection::inputTab);
+    show (Strip::firstFxReturn, FaderSection::inputTab);
     EXPECT_FALSE (input().getFader (ChannelInput::gain).isVisible());
     EXPECT_FALSE (input().getSwitch (ChannelInput::analogInput).isVisible());
     EXPECT_TRUE (input().getFader (ChannelInput::trim).isVisible());
@@ -222,7 +222,7 @@ TEST_F (ChannelPagesOnTheMixer, InputSwitchesAreLitExactlyWhileWhatTheyShowIsOn)
     display.moveTo (0, 0);
 
     // The A/D switch shows the analog input: lit while the USB return is off.
-    struct Row { const char* name; ChannelInput::Switch which; Cparam* shows; bool litWhenOn; };
+    struct Row { const char* name; ChannelInput::Switch which; Parameter* shows; bool litWhenOn; };
     const Row rows[] = {
         { "Phantom", ChannelInput::phantom, mixer().headAmps[0]->phantom, true },
         { "Polarity", ChannelInput::polarity, pre.invert, true },
@@ -381,12 +381,12 @@ TEST_F (ChannelPagesOnTheMixer, MainPageSetsDcaAndMuteGroupMembership)
         << mixerValues ("/ch/03/mix/pan");
 
     // Main LR has its balance only; an effect send its groups only.
-    show (Cchannel::mainLR, FaderSection::mainTab);
+    show (Strip::mainLR, FaderSection::mainTab);
     EXPECT_TRUE (output().getPan().isVisible());
     EXPECT_FALSE (output().getMainStereo().isVisible());
     EXPECT_FALSE (output().getDcaButton (0).isVisible());
     shot ("main-lr");
-    show (Cchannel::firstFxSend, FaderSection::mainTab);
+    show (Strip::firstFxSend, FaderSection::mainTab);
     EXPECT_FALSE (output().getPan().isVisible());
     EXPECT_TRUE (output().getMuteButton (0).isVisible());
 }
@@ -403,29 +403,29 @@ TEST_F (ChannelPagesOnTheMixer, EachStripShowsWhatItHas)
         scale.setReal (s);
         pump (500);
         const auto suffix = "-scale" + std::to_string ((int) s);
-        for (int strip : { 0, Cchannel::auxReturn, Cchannel::firstBus, Cchannel::mainLR })
+        for (int strip : { 0, Strip::auxReturn, Strip::firstBus, Strip::mainLR })
         {
             const auto name = std::to_string (strip) + suffix;
             show (strip, FaderSection::inputTab);
-            EXPECT_EQ (input().showsContent(), strip < Cchannel::inputCount || (strip < Cchannel::firstBus && usbClass)) << strip;
+            EXPECT_EQ (input().showsContent(), strip < Strip::inputCount || (strip < Strip::firstBus && usbClass)) << strip;
             shot ("input-" + name);
             show (strip, FaderSection::sendsTab);
-            EXPECT_EQ (sends().showsContent(), strip != Cchannel::mainLR) << strip;
-            EXPECT_EQ (sends().showsDestinations(), strip == Cchannel::firstBus) << strip;
+            EXPECT_EQ (sends().showsContent(), strip != Strip::mainLR) << strip;
+            EXPECT_EQ (sends().showsDestinations(), strip == Strip::firstBus) << strip;
             shot ("sends-" + name);
             show (strip, FaderSection::mainTab);
-            EXPECT_EQ (output().getAutomixButton (0).isVisible(), strip < Cchannel::inputCount) << strip;
-            EXPECT_EQ (output().getMainStereo().isVisible(), strip != Cchannel::mainLR) << strip;
+            EXPECT_EQ (output().getAutomixButton (0).isVisible(), strip < Strip::inputCount) << strip;
+            EXPECT_EQ (output().getMainStereo().isVisible(), strip != Strip::mainLR) << strip;
             shot ("main-" + name);
         }
     }
     scale.setReal (1.0f);
 
     // An effect send: its five taps per channel and its groups only.
-    show (Cchannel::firstFxSend, FaderSection::sendsTab);
+    show (Strip::firstFxSend, FaderSection::sendsTab);
     EXPECT_TRUE (sends().getTap (0, 4).isVisible());
     EXPECT_FALSE (sends().getTap (0, 5).isVisible()) << "effect sends have no sub-group tap";
-    show (Cchannel::firstFxSend, FaderSection::mainTab);
+    show (Strip::firstFxSend, FaderSection::mainTab);
     EXPECT_FALSE (output().getPan().isVisible());
     EXPECT_TRUE (output().getDcaButton (3).isVisible());
 }

@@ -5,10 +5,10 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "surface/FaderSection.h"
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace orva::test
 class ChannelTabsOnTheMixer : public SurfaceEditor
 {
 protected:
-    Croot& mixer() { return session().getMixer(); }
+    MixerRoot& mixer() { return session().getMixer(); }
 };
 
 } // namespace orva::test

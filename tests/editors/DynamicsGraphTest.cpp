@@ -1,17 +1,17 @@
 #include "EditorsTestSupport.h"
 
-#include "editors/Cdyngraph.h"
-#include "editors/CenvCurve.h"
-#include "editors/CtimeCurve.h"
+#include "editors/DynamicsCurveView.h"
+#include "editors/KeyFilterCurveView.h"
+#include "editors/GainEnvelopeView.h"
 #include "controls/Palette.h"
 #include "editors/CurveView.h"
 #include "editors/EqResponse.h"
 #include "editors/GainEnvelope.h"
 #include "editors/TransferCurve.h"
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cscfilter.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/SideChainFilter.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -26,7 +26,7 @@ namespace
 
 TEST_F (DynamicsGraphs, TransferCurveFollowsItsSectionAndLooksBySwitch)
 {
-    Cdyngraph graph (*root, DynamicsSection::gateKind);
+    DynamicsCurveView graph (*root, DynamicsSection::gateKind);
     graph.setBounds (0, 0, 110, 76);
     auto& gate = *root->channels[5]->gate;
     gate.on->setIndex (1);
@@ -62,7 +62,7 @@ TEST_F (DynamicsGraphs, TransferCurveFollowsItsSectionAndLooksBySwitch)
 TEST_F (DynamicsGraphs, TransferCurveFillsAPictureWiderThanItsStore)
 {
     // The editors' graph is 110 pixels wide over a store of 100 columns.
-    Cdyngraph graph (*root, DynamicsSection::compressorKind, 100);
+    DynamicsCurveView graph (*root, DynamicsSection::compressorKind, 100);
     graph.setBounds (0, 0, 110, 76);
     auto& dyn = *root->channels[21]->dyn;
     dyn.thr->setIndex (60);
@@ -83,7 +83,7 @@ TEST_F (DynamicsGraphs, TransferCurveFillsAPictureWiderThanItsStore)
 
 TEST_F (DynamicsGraphs, ThumbnailDrawsTheUnityLineOfAnOpenGate)
 {
-    Cdyngraph thumb (*root, DynamicsSection::gateKind);
+    DynamicsCurveView thumb (*root, DynamicsSection::gateKind);
     thumb.setBounds (0, 0, 39, 32);
     auto& gate = *root->channels[0]->gate;
     gate.thr->setIndex (0);       // -80 dB: the gate never closes in view
@@ -103,7 +103,7 @@ TEST_F (DynamicsGraphs, ThumbnailDrawsTheUnityLineOfAnOpenGate)
 
 TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
 {
-    CtimeCurve envelope (*root, DynamicsSection::compressorKind);
+    GainEnvelopeView envelope (*root, DynamicsSection::compressorKind);
     envelope.setBounds (0, 0, 156, 76);
     auto& dyn = *root->channels[3]->dyn;
     dyn.attack->setIndex (60);
@@ -127,7 +127,7 @@ TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
                          juce::Colour (Palette::curveBackground).interpolatedWith (accent, 0.5f), 6));
 
     // A strip without a gate draws nothing.
-    CtimeCurve none (*root, DynamicsSection::gateKind);
+    GainEnvelopeView none (*root, DynamicsSection::gateKind);
     none.setBounds (0, 0, 156, 76);
     none.showStrip (21);
     EXPECT_EQ (countInColumn (snapshot (none), 78, accent, 60), 0);
@@ -135,7 +135,7 @@ TEST_F (DynamicsGraphs, EnvelopeRepaintsForItsTimesAndDrawsTheHoldEdges)
 
 TEST_F (DynamicsGraphs, KeyFilterCurveFollowsTypeFrequencyAndSwitch)
 {
-    CenvCurve filterCurve (*root, DynamicsSection::gateKind);
+    KeyFilterCurveView filterCurve (*root, DynamicsSection::gateKind);
     filterCurve.setBounds (0, 0, 156, 76);
     auto& filter = *root->channels[7]->gate->filter;
     filter.type->setIndex (EqSection::sideBand10);

@@ -2,7 +2,7 @@
 
 #include "app/XSession.h"
 #include "controls/ControlTestSupport.h"
-#include "model/Clocal.h"
+#include "model/EditorState.h"
 #include "model/LocalTree.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -42,7 +42,7 @@ protected:
         return taken;
     }
 
-    std::unique_ptr<Clocal> local;
+    std::unique_ptr<EditorState> local;
 };
 
 /** A snapshot of a component at GUI scale 1. */

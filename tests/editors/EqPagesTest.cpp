@@ -6,16 +6,16 @@
 #include "editors/ChannelCompressor.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGate.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cchpeq.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/StripEq.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/MixerRoot.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 
@@ -202,7 +202,7 @@ TEST_F (EqPagesOnTheMixer, AnotherClientsChangeMovesTheHandleAndRedrawsCurveAndT
     focusMainWindow();
     cli ("set /lr/eq/on ON");
     cli ("set /lr/eq/3 PEQ 1k 0 2");
-    show (Cchannel::mainLR, FaderSection::eqTab);
+    show (Strip::mainLR, FaderSection::eqTab);
     ASSERT_EQ (peq().getCurve().getHandleCount(), 6);
     auto& main = page<MainSection> ("main");
     auto& thumbnail = main.getEqThumbnail();
@@ -220,7 +220,7 @@ TEST_F (EqPagesOnTheMixer, AnotherClientsChangeMovesTheHandleAndRedrawsCurveAndT
     EXPECT_TRUE (runUntil ([&] { return pixelsOf (thumbnail) != thumbnailBefore; })) << "the thumbnail redrew";
 
     // The gate and compressor curves follow another client too.
-    show (Cchannel::mainLR, FaderSection::compTab);
+    show (Strip::mainLR, FaderSection::compTab);
     const auto columns = comp().getTransferCurve().getColumns();
     cli ("set /lr/dyn/thr -40");
     EXPECT_TRUE (runUntil ([&] { return comp().getTransferCurve().getColumns() != columns; }));
@@ -266,7 +266,7 @@ TEST_F (EqPagesOnTheMixer, EachStripShowsTheEditorsItHas)
     }
     scale.setReal (1.0f);
 
-    show (Cchannel::mainLR, FaderSection::compTab);
+    show (Strip::mainLR, FaderSection::compTab);
     EXPECT_TRUE (comp().getSwitch().isVisible());
     EXPECT_FALSE (comp().getKeySource().isVisible()) << "main LR has no key source";
     show (fxSend1, FaderSection::eqTab);

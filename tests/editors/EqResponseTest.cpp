@@ -1,10 +1,10 @@
 #include "editors/EqResponse.h"
 #include "editors/EqSection.h"
-#include "model/Cchannel.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
+#include "model/Strip.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>

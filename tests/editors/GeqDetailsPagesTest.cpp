@@ -6,21 +6,21 @@
 #include "editors/ChannelDetails.h"
 #include "editors/ChannelEq.h"
 #include "editors/ChannelGeq.h"
-#include "model/Cchannel.h"
+#include "model/Strip.h"
 #include "model/NodeKind.h"
-#include "model/Cgeq.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Cgrpmap.h"
-#include "model/Cchinsert.h"
-#include "model/Cfxunit.h"
-#include "model/Cchpeq.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
+#include "model/StripGraphicEq.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/GroupMembership.h"
+#include "model/StripInsert.h"
+#include "model/EffectSlot.h"
+#include "model/StripEq.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
 #include "model/QuestionBox.h"
-#include "model/Croot.h"
+#include "model/MixerRoot.h"
 #include "surface/FaderSection.h"
 
 #include <cstdlib>
@@ -164,7 +164,7 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
 
     // The main LR's insert takes a whole slot: its B half clashes as well.
     cli ("set /lr/insert/sel Fx2");
-    ASSERT_TRUE (runUntil ([&] { return mixer().channels[Cchannel::mainLR]->insert->sel->getIndex() == 2; }));
+    ASSERT_TRUE (runUntil ([&] { return mixer().channels[Strip::mainLR]->insert->sel->getIndex() == 2; }));
     session().getQuestions().answerNext ("Insert position already in use!", 0);
     details().getInsertSelector().setSelectedId (5); // "Fx2B"
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx2B" && mixerValues ("/lr/insert/sel") == "OFF"; }))
@@ -181,7 +181,7 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     EXPECT_FALSE (details().getSendFader (0).isVisible());
     show (fxSend1, FaderSection::channelTab);
     EXPECT_FALSE (details().isContentShown());
-    show (Cchannel::mainLR, FaderSection::channelTab);
+    show (Strip::mainLR, FaderSection::channelTab);
     EXPECT_TRUE (details().isContentShown());
     EXPECT_FALSE (details().getMainSwitch().isVisible());
 }
@@ -203,14 +203,14 @@ TEST_F (GeqDetailsOnTheMixer, PagesAtBothScales)
         pump (500);
         const auto suffix = "-scale" + std::to_string ((int) s);
 
-        for (auto [strip, name] : { std::pair { bus1, "bus1" }, std::pair { (int) Cchannel::mainLR, "lr" } })
+        for (auto [strip, name] : { std::pair { bus1, "bus1" }, std::pair { (int) Strip::mainLR, "lr" } })
         {
             show (strip, FaderSection::eqTab);
             EXPECT_TRUE (runUntil ([&] { return geq().isShowing() && geq().getStripIndex() == strip; })) << name;
             shot (std::string ("geq-") + name + suffix);
         }
         for (auto [strip, name] : { std::pair { channel1, "ch01" }, std::pair { auxReturn, "aux" },
-                                    std::pair { bus1, "bus1" }, std::pair { (int) Cchannel::mainLR, "lr" } })
+                                    std::pair { bus1, "bus1" }, std::pair { (int) Strip::mainLR, "lr" } })
         {
             show (strip, FaderSection::channelTab);
             EXPECT_TRUE (runUntil ([&] { return details().isShowing() && details().getStripIndex() == strip; })) << name;

@@ -2,9 +2,9 @@
 
 #include "controls/Palette.h"
 #include "editors/GeqGraph.h"
-#include "model/Cchannel.h"
-#include "model/Cgeq.h"
-#include "model/Cparam.h"
+#include "model/Strip.h"
+#include "model/StripGraphicEq.h"
+#include "model/Parameter.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -25,9 +25,9 @@ namespace
             sink.records.clear();
         }
 
-        Cparam& band (int b) { return *root->channels[bus2]->geq->bands[b]; }
+        Parameter& band (int b) { return *root->channels[bus2]->geq->bands[b]; }
         /** Bar pixels in the column of band b. */
-        int barPixels (int b) { return countInColumn (snapshot (graph), (41 - Cgeq::bandCount) / 2 + b, juce::Colour (Palette::lowCutCurve), 4); }
+        int barPixels (int b) { return countInColumn (snapshot (graph), (41 - StripGraphicEq::bandCount) / 2 + b, juce::Colour (Palette::lowCutCurve), 4); }
 
         GeqGraph graph { *root };
     };
@@ -41,7 +41,7 @@ TEST_F (GeqGraphPicture, OnePixelPerWholeDecibelAboveOrBelowTheCentreLine)
     EXPECT_EQ (deliverTo (graph), 3);
 
     const auto image = snapshot (graph);
-    const int x0 = (41 - Cgeq::bandCount) / 2;
+    const int x0 = (41 - StripGraphicEq::bandCount) / 2;
     EXPECT_EQ (barPixels (0), 15);
     EXPECT_TRUE (isNear (image.getPixelAt (x0, 20 + 14), juce::Colour (Palette::lowCutCurve), 4)) << "below the line";
     EXPECT_EQ (barPixels (1), 0) << "half a dB truncates to nothing";

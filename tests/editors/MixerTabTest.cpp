@@ -1,20 +1,20 @@
 #include "SurfaceEditor.h"
 
 #include "app/EditorSession.h"
-#include "model/Cchannel.h"
-#include "model/Cchannode.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cchsend.h"
-#include "model/Cheadamp.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/SelectedStripState.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/StripSend.h"
+#include "model/HeadAmp.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
 
@@ -28,7 +28,7 @@ class MixerTabOnTheMixer : public SurfaceEditor
 protected:
     ChannelMixer& mixerPage() { return page<ChannelMixer> ("mixer"); }
     MixerStrip& strip (int i) { return mixerPage().getStrip (i); }
-    Croot& mixer() { return session().getMixer(); }
+    MixerRoot& mixer() { return session().getMixer(); }
     int selected() { return session().getLocal().chan->selidx->getIndex(); }
 
     /** Drags a bar from where its value ends by dx pixels. */
@@ -49,7 +49,7 @@ protected:
     }
 
     /** Whether the mixer holds what the editor does (file texts may pad). */
-    bool mixerHolds (const std::string& address, const Cparam& p)
+    bool mixerHolds (const std::string& address, const Parameter& p)
     {
         return juce::String (mixerValues (address)).trim() == juce::String (inFile (p)).trim();
     }
@@ -110,7 +110,7 @@ TEST_F (MixerTabOnTheMixer, SendBarsAndSwitchesDriveTheMixer)
     // input and return strip.
     cli ("set /config/buslink/1-2 ON");
     ASSERT_TRUE (runUntil ([&] { return strip (2).getSendPan (0).isVisible(); }));
-    for (int i : { 0, 2, Cchannel::auxReturn, ChannelMixer::stripCount - 1 })
+    for (int i : { 0, 2, Strip::auxReturn, ChannelMixer::stripCount - 1 })
     {
         EXPECT_TRUE (strip (i).getSendPan (0).isVisible()) << i;
         EXPECT_FALSE (strip (i).getSendBar (1).isVisible()) << i;
@@ -177,10 +177,10 @@ TEST_F (MixerTabOnTheMixer, ThumbnailsOpenTheirTabOrSwitchTheirSection)
     EXPECT_EQ (strip (3).getGateThumbnail().getStrokeColour(), juce::Colour (Palette::accent));
 
     // An effect return has neither gate nor compressor; the aux no input switches.
-    EXPECT_FALSE (strip (Cchannel::firstFxReturn).getGateThumbnail().isVisible());
-    EXPECT_FALSE (strip (Cchannel::firstFxReturn).getOverlay (MixerStrip::compOverlay).isVisible());
-    EXPECT_TRUE (strip (Cchannel::firstFxReturn).getOverlay (MixerStrip::eqOverlay).isVisible());
-    EXPECT_FALSE (strip (Cchannel::auxReturn).getInputButton (MixerStrip::polarity).isVisible());
+    EXPECT_FALSE (strip (Strip::firstFxReturn).getGateThumbnail().isVisible());
+    EXPECT_FALSE (strip (Strip::firstFxReturn).getOverlay (MixerStrip::compOverlay).isVisible());
+    EXPECT_TRUE (strip (Strip::firstFxReturn).getOverlay (MixerStrip::eqOverlay).isVisible());
+    EXPECT_FALSE (strip (Strip::auxReturn).getInputButton (MixerStrip::polarity).isVisible());
 
     // The selected strip is lighter than the others.
     showMixer (3);

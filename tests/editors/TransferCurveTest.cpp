@@ -1,9 +1,9 @@
 #include "editors/GainEnvelope.h"
 #include "editors/TransferCurve.h"
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cparam.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>

@@ -4,18 +4,18 @@
 #include "controls/ControlLookAndFeel.h"
 #include "controls/FxFader.h"
 #include "controls/FxRotary.h"
-#include "effects/Ccombimtr.h"
-#include "effects/Cfxcombi.h"
-#include "effects/Cfxdeesser.h"
-#include "effects/Cfxdualfx.h"
-#include "effects/Cfxgeq.h"
-#include "effects/Cfxlimiter.h"
-#include "effects/Cfxmoddelay.h"
-#include "effects/Cfxulticomp.h"
-#include "effects/Cfxvntrev.h"
-#include "effects/Cfxvntroom.h"
-#include "effects/Cval7seg.h"
-#include "effects/Cvntroommtr.h"
+#include "effects/CombinatorBandMeter.h"
+#include "effects/CombinatorPanel.h"
+#include "effects/DeesserPanel.h"
+#include "effects/DualEffectPanel.h"
+#include "effects/GraphicEqPanel.h"
+#include "effects/LimiterPanel.h"
+#include "effects/ModDelayPanel.h"
+#include "effects/UltimoCompressorPanel.h"
+#include "effects/VintageReverbPanel.h"
+#include "effects/VintageRoomPanel.h"
+#include "effects/SevenSegmentValue.h"
+#include "effects/VintageRoomLevelMeter.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectPanelTable.h"
@@ -23,11 +23,11 @@
 #include "effects/EffectTypes.h"
 #include "effects/NeedlePanel.h"
 #include "effects/SevenSegDisplay.h"
-#include "model/Cfxnode.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
-#include "model/Clocal.h"
-#include "model/Croot.h"
+#include "model/EffectWindowState.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/EditorState.h"
+#include "model/MixerRoot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
@@ -43,12 +43,12 @@ namespace orva::test
 namespace
 {
     /** The parameters the shown controls of a panel are bound to, as sorted indices. */
-    std::vector<int> shownParameters (EffectPanel& panel, const Cfxunit& slot)
+    std::vector<int> shownParameters (EffectPanel& panel, const EffectSlot& slot)
     {
         std::vector<int> shown;
         for (int k = 0; k < panel.controlCount(); ++k)
             if (auto* c = dynamic_cast<BoundControl*> (&panel.control (k)); c != nullptr && panel.control (k).isVisible())
-                for (int i = 0; i < Cfxunit::parameterCount; ++i)
+                for (int i = 0; i < EffectSlot::parameterCount; ++i)
                     if (c->getParameter() == slot.pars[i])
                         shown.push_back (i);
         std::sort (shown.begin(), shown.end());
@@ -81,10 +81,10 @@ protected:
     XSession display { 1000, 400 };
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
     ControlLookAndFeel lookAndFeel;
-    std::unique_ptr<Croot> root = buildMixerTree();
-    std::unique_ptr<Clocal> local = buildLocalTree();
-    Cfxunit& slot = *root->fxUnits[1];
-    Cfxnode& fx = *local->effects[1];
+    std::unique_ptr<MixerRoot> root = buildMixerTree();
+    std::unique_ptr<EditorState> local = buildLocalTree();
+    EffectSlot& slot = *root->fxUnits[1];
+    EffectWindowState& fx = *local->effects[1];
     EffectTap tap;
 };
 
@@ -127,9 +127,9 @@ TEST_F (EffectPanels, TheDualGraphicEqsSecondPageIsLayerBAndItsCurveFollowsTheFa
     window.openEffectWindow();
     fx.fxlayer->setIndex (1);
     window.showPage();
-    auto& panel = dynamic_cast<Cfxgeq&> (*window.getPanel());
+    auto& panel = dynamic_cast<GraphicEqPanel&> (*window.getPanel());
     EXPECT_EQ (shownParameters (panel, slot), range (32, 64));
-    EXPECT_FALSE (Cfxgeq::isTrueResponse (panel.getType()));
+    EXPECT_FALSE (GraphicEqPanel::isTrueResponse (panel.getType()));
 
     // Lowest band left, the level last.
     for (int i = 32; i < 63; ++i)
@@ -177,8 +177,8 @@ TEST_F (EffectPanels, TheTrueResponseEqsCurvePassesThroughEveryCap)
     slot.type->setIndex (EffectTypes::typeOfWord ("TEQ"));
     EffectComponent window (slot, fx, tap, {});
     window.openEffectWindow();
-    auto& panel = dynamic_cast<Cfxgeq&> (*window.getPanel());
-    ASSERT_TRUE (Cfxgeq::isTrueResponse (panel.getType()));
+    auto& panel = dynamic_cast<GraphicEqPanel&> (*window.getPanel());
+    ASSERT_TRUE (GraphicEqPanel::isTrueResponse (panel.getType()));
     EXPECT_EQ (shownParameters (panel, slot), range (0, 32));
 
     const float gains[] = { 6, 6, 6, 0, -9, 0, 0, 12, 12, 0, 3, -3, 3, -3 };
@@ -188,7 +188,7 @@ TEST_F (EffectPanels, TheTrueResponseEqsCurvePassesThroughEveryCap)
         panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[10 + b] });
     }
     const auto curve = panel.curve();
-    for (int b = 0; b < Cfxgeq::bands; ++b)
+    for (int b = 0; b < GraphicEqPanel::bands; ++b)
     {
         auto& f = dynamic_cast<FxFader&> (*panel.controlFor (b));
         const float cap = (float) f.getY() + f.capCentreY (f.getFader().valueToProportionOfLength (f.getFader().getValue()));
@@ -214,7 +214,7 @@ TEST_F (EffectPanels, APanelFollowsItsOwnSlotOnly)
 TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("LIM"));
-    Cfxlimiter limiter (slot.type->getIndex());
+    LimiterPanel limiter (slot.type->getIndex());
     limiter.bindSlot (slot, 0, slot.type->getIndex());
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
@@ -227,7 +227,7 @@ TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
     EXPECT_EQ (limiter.meter (1).litCount(), 10); // 110 x 0.000488 x 192 = 10.3
 
     slot.type->setIndex (EffectTypes::typeOfWord ("DES"));
-    Cfxdeesser deesser (slot.type->getIndex());
+    DeesserPanel deesser (slot.type->getIndex());
     deesser.bindSlot (slot, 0, slot.type->getIndex());
     values[EffectContent::metersPerSlot + 2] = 2048; // 1.0: above 0.9, all eight lit
     values[EffectContent::metersPerSlot + 3] = 500;  // 0.244: above 0.2, from segment 4
@@ -251,7 +251,7 @@ TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
 TEST_F (EffectPanels, TheVintageReverbsLightsShowItsParametersOnEveryPage)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("VREV"));
-    Cfxvntrev panel (slot.type->getIndex());
+    VintageReverbPanel panel (slot.type->getIndex());
     panel.bindSlot (slot, 1, slot.type->getIndex()); // the page without Decay's fader
 
     auto& decay = *slot.pars[1];
@@ -315,10 +315,10 @@ TEST (SevenSegDisplay, EachStyleTurnsAValueIntoDigitsAPointAndASign)
     }
 }
 
-TEST (Cfxulticomp, TheRatioButtonsFollowTheirRule)
+TEST (UltimoCompressorPanel, TheRatioButtonsFollowTheirRule)
 {
-    using Lights = Cfxulticomp::Lights;
-    constexpr int none = -1, all = Cfxulticomp::allButton, ratio4 = 0, ratio8 = 1, ratio12 = 2, ratio20 = 3;
+    using Lights = UltimoCompressorPanel::Lights;
+    constexpr int none = -1, all = UltimoCompressorPanel::allButton, ratio4 = 0, ratio8 = 1, ratio12 = 2, ratio20 = 3;
     const struct
     {
         int button;
@@ -337,11 +337,11 @@ TEST (Cfxulticomp, TheRatioButtonsFollowTheirRule)
         { ratio8, false, { 0, 0, 0, 0, 1 }, all, all },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (Cfxulticomp::ratioAfterTurn (c.button, c.on, c.after, c.ratio), c.result) << c.button << " " << c.on;
+        EXPECT_EQ (UltimoCompressorPanel::ratioAfterTurn (c.button, c.on, c.after, c.ratio), c.result) << c.button << " " << c.on;
 
-    EXPECT_EQ (Cfxulticomp::lightsFor (all), (Lights { 1, 1, 1, 1, 1 }));
-    EXPECT_EQ (Cfxulticomp::lightsFor (ratio8), (Lights { 0, 1, 0, 0, 0 }));
-    EXPECT_EQ (Cfxulticomp::lightsFor (ratio20), (Lights { 0, 0, 0, 1, 0 }));
+    EXPECT_EQ (UltimoCompressorPanel::lightsFor (all), (Lights { 1, 1, 1, 1, 1 }));
+    EXPECT_EQ (UltimoCompressorPanel::lightsFor (ratio8), (Lights { 0, 1, 0, 0, 0 }));
+    EXPECT_EQ (UltimoCompressorPanel::lightsFor (ratio20), (Lights { 0, 0, 0, 1, 0 }));
 }
 
 TEST_F (EffectPanels, CompressorNeedlesFollowTheReductionOfTheLayerShown)
@@ -394,14 +394,14 @@ TEST_F (EffectPanels, CompressorNeedlesFollowTheReductionOfTheLayerShown)
 TEST_F (EffectPanels, TheUlticompressorsButtonsShowTheRatioOfTheLayerShown)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("ULC2"));
-    Cfxulticomp panel (slot.type->getIndex(), fx);
+    UltimoCompressorPanel panel (slot.type->getIndex(), fx);
     auto& ratioA = *slot.pars[5];
     auto& ratioB = *slot.pars[11];
-    ratioA.setIndex (Cfxulticomp::allRatio);
+    ratioA.setIndex (UltimoCompressorPanel::allRatio);
     ratioB.setIndex (2); // "12"
     const auto lights = [&] {
-        Cfxulticomp::Lights lit {};
-        for (int k = 0; k < Cfxulticomp::buttons; ++k)
+        UltimoCompressorPanel::Lights lit {};
+        for (int k = 0; k < UltimoCompressorPanel::buttons; ++k)
         {
             lit[(size_t) k] = fx.fxbtn[k]->getIndex() != 0;
             EXPECT_EQ (panel.button (k).getToggleState(), lit[(size_t) k]) << k;
@@ -410,26 +410,26 @@ TEST_F (EffectPanels, TheUlticompressorsButtonsShowTheRatioOfTheLayerShown)
     };
 
     panel.bindSlot (slot, 0, slot.type->getIndex());
-    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 1, 1, 1, 1, 1 }));
+    EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 1, 1, 1, 1, 1 }));
     EXPECT_EQ (panel.controlFor (5), nullptr); // the ratio has buttons, not a control of the table
 
     // Another client chooses "8": only the second stays lit.
     ratioA.setIndex (1);
     EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioA }));
-    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 0, 1, 0, 0, 0 }));
+    EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 0, 1, 0, 0, 0 }));
     // Layer B's ratio is not this page's.
     ratioB.setIndex (4);
     panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioB });
-    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 0, 1, 0, 0, 0 }));
+    EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 0, 1, 0, 0, 0 }));
 
     panel.bindSlot (slot, 1, slot.type->getIndex());
-    EXPECT_EQ (lights(), (Cfxulticomp::Lights { 1, 1, 1, 1, 1 }));
+    EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 1, 1, 1, 1, 1 }));
 }
 
 TEST_F (EffectPanels, TheModulationDelaysButtonsAndDisplaysShowItsParameters)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("MODD"));
-    Cfxmoddelay panel (slot.type->getIndex(), fx);
+    ModDelayPanel panel (slot.type->getIndex(), fx);
     auto& factor = *slot.pars[1];
     auto& serial = *slot.pars[7];
     auto& rtype = *slot.pars[8];
@@ -443,7 +443,7 @@ TEST_F (EffectPanels, TheModulationDelaysButtonsAndDisplaysShowItsParameters)
 
     const auto lit = [&] {
         std::string s;
-        for (int k = 0; k < Cfxmoddelay::buttons; ++k)
+        for (int k = 0; k < ModDelayPanel::buttons; ++k)
         {
             s += fx.fxbtn[k]->getIndex() != 0 ? '1' : '0';
             EXPECT_EQ (panel.button (k).getToggleState(), fx.fxbtn[k]->getIndex() != 0) << k;
@@ -470,7 +470,7 @@ TEST_F (EffectPanels, TheModulationDelaysButtonsAndDisplaysShowItsParameters)
 TEST_F (EffectPanels, TheDualEffectsShowTheirKnobsValuesInDisplays)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("D/CR"));
-    Cfxdualfx panel (slot.type->getIndex());
+    DualEffectPanel panel (slot.type->getIndex());
     auto& pattern = *slot.pars[1];
     auto& feedHC = *slot.pars[2];
     pattern.setIndex (2); // "3/8"
@@ -489,10 +489,10 @@ TEST_F (EffectPanels, TheDualEffectsShowTheirKnobsValuesInDisplays)
     EXPECT_TRUE (panel.display (1).isVisible());
 }
 
-TEST (Ccombimtr, WhatABandMeterShowsFollowsTheMeterSelection)
+TEST (CombinatorBandMeter, WhatABandMeterShowsFollowsTheMeterSelection)
 {
-    using M = Ccombimtr::Mode;
-    using Run = Ccombimtr::Run;
+    using M = CombinatorBandMeter::Mode;
+    using Run = CombinatorBandMeter::Run;
     const struct
     {
         M mode;
@@ -515,12 +515,12 @@ TEST (Ccombimtr, WhatABandMeterShowsFollowsTheMeterSelection)
     };
     for (const auto& c : cases)
     {
-        const auto run = Ccombimtr::runFor (c.mode, c.gain, c.value);
+        const auto run = CombinatorBandMeter::runFor (c.mode, c.gain, c.value);
         EXPECT_EQ (run, c.lit) << (int) c.mode << " " << c.gain << " " << c.value << ": " << run.first << ".." << run.end;
     }
 }
 
-TEST (Cvntroommtr, TheLevelBarRisesFromTheBottomByTheUnitsSteps)
+TEST (VintageRoomLevelMeter, TheLevelBarRisesFromTheBottomByTheUnitsSteps)
 {
     const struct
     {
@@ -530,12 +530,12 @@ TEST (Cvntroommtr, TheLevelBarRisesFromTheBottomByTheUnitsSteps)
         { 0, 0 }, { -25, 0 }, { -26, 1 }, { -256, 2 }, { -5 * 256, 4 }, { -59 * 256, 19 }, { -60 * 256, 20 }, { -32768, 20 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (Cvntroommtr::firstLit (c.value), c.first) << c.value;
+        EXPECT_EQ (VintageRoomLevelMeter::firstLit (c.value), c.first) << c.value;
 }
 
-TEST (Cfxcombi, BandParametersSoloAndLightsFollowTheirRules)
+TEST (CombinatorPanel, BandParametersSoloAndLightsFollowTheirRules)
 {
-    using P = Cfxcombi::BandPart;
+    using P = CombinatorPanel::BandPart;
     const struct
     {
         P part;
@@ -545,17 +545,17 @@ TEST (Cfxcombi, BandParametersSoloAndLightsFollowTheirRules)
         { P::lock, 5, 0, 27 },      { P::gain, 3, 1, 49 }, { P::threshold, 1, 1, 42 }, { P::lock, 5, 1, 56 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (Cfxcombi::bandParameter (c.part, c.band, c.layer), c.parameter) << c.band << " " << c.layer;
+        EXPECT_EQ (CombinatorPanel::bandParameter (c.part, c.band, c.layer), c.parameter) << c.band << " " << c.layer;
 
-    EXPECT_EQ (Cfxcombi::soloFor (true, 4), 4);  // "Bd4"
-    EXPECT_EQ (Cfxcombi::soloFor (false, 4), 0); // "OFF"
+    EXPECT_EQ (CombinatorPanel::soloFor (true, 4), 4);  // "Bd4"
+    EXPECT_EQ (CombinatorPanel::soloFor (false, 4), 0); // "OFF"
     // MeterSel "GR", "PEAK", "SBC": the SBC and PEAK lights.
-    EXPECT_EQ (Cfxcombi::lightsFor (0), (std::array<bool, 2> { false, false }));
-    EXPECT_EQ (Cfxcombi::lightsFor (1), (std::array<bool, 2> { false, true }));
-    EXPECT_EQ (Cfxcombi::lightsFor (2), (std::array<bool, 2> { true, false }));
-    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::sbcLight, true), 2);
-    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::peakLight, true), 1);
-    EXPECT_EQ (Cfxcombi::selectionAfterTurn (Cfxcombi::peakLight, false), 0);
+    EXPECT_EQ (CombinatorPanel::lightsFor (0), (std::array<bool, 2> { false, false }));
+    EXPECT_EQ (CombinatorPanel::lightsFor (1), (std::array<bool, 2> { false, true }));
+    EXPECT_EQ (CombinatorPanel::lightsFor (2), (std::array<bool, 2> { true, false }));
+    EXPECT_EQ (CombinatorPanel::selectionAfterTurn (CombinatorPanel::sbcLight, true), 2);
+    EXPECT_EQ (CombinatorPanel::selectionAfterTurn (CombinatorPanel::peakLight, true), 1);
+    EXPECT_EQ (CombinatorPanel::selectionAfterTurn (CombinatorPanel::peakLight, false), 0);
 }
 
 TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
@@ -565,7 +565,7 @@ TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
     auto& selection = *slot.pars[28];
     soloed.setIndex (4);        // "Bd4" from elsewhere
     fx.fxcombisel->setIndex (1); // "lomid": band 2
-    Cfxcombi panel (slot.type->getIndex(), fx);
+    CombinatorPanel panel (slot.type->getIndex(), fx);
     panel.bindSlot (slot, 0, slot.type->getIndex());
 
     // The band chosen here is the one soloed, and the switch is on.
@@ -584,16 +584,16 @@ TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
     soloed.setIndex (0);
     panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &soloed });
     EXPECT_FALSE (panel.soloSwitch().getToggleState());
-    EXPECT_EQ (fx.fxbtn[Cfxcombi::soloButton]->getIndex(), 0);
+    EXPECT_EQ (fx.fxbtn[CombinatorPanel::soloButton]->getIndex(), 0);
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
     const ChangeMessage meters { 'M', 1, 3, values };
     selection.setIndex (2); // "SBC"
     panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
-    EXPECT_EQ (fx.fxbtn[Cfxcombi::sbcLight]->getIndex(), 1);
-    EXPECT_EQ (fx.fxbtn[Cfxcombi::peakLight]->getIndex(), 0);
+    EXPECT_EQ (fx.fxbtn[CombinatorPanel::sbcLight]->getIndex(), 1);
+    EXPECT_EQ (fx.fxbtn[CombinatorPanel::peakLight]->getIndex(), 0);
     EXPECT_TRUE (panel.handleMessage (meters));
-    for (int k = 0; k < Cfxcombi::bands; ++k)
+    for (int k = 0; k < CombinatorPanel::bands; ++k)
         EXPECT_EQ (panel.meter (k).litBegin(), 10) << k;
 
     // PEAK at 0 dB on the third band (value 2 + 2 x 2) lights its whole
@@ -602,18 +602,18 @@ TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
     selection.setIndex (1);
     panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
     EXPECT_EQ (panel.meter (0).litEnd(), 0);
-    EXPECT_TRUE (panel.light (Cfxcombi::peakLight).getToggleState());
+    EXPECT_TRUE (panel.light (CombinatorPanel::peakLight).getToggleState());
     panel.handleMessage (meters);
     EXPECT_EQ (panel.meter (2).litBegin(), 0);
-    EXPECT_EQ (panel.meter (2).litEnd(), Ccombimtr::segments);
-    EXPECT_EQ (panel.meter (1).litBegin(), Ccombimtr::segments);
+    EXPECT_EQ (panel.meter (2).litEnd(), CombinatorBandMeter::segments);
+    EXPECT_EQ (panel.meter (1).litBegin(), CombinatorBandMeter::segments);
 }
 
 TEST_F (EffectPanels, TheDualCombinatorsPagesAreItsLayers)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("CMB2"));
     fx.fxcombisel->setIndex (0);
-    Cfxcombi panel (slot.type->getIndex(), fx);
+    CombinatorPanel panel (slot.type->getIndex(), fx);
     panel.bindSlot (slot, 1, slot.type->getIndex());
     EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44 }));
 
@@ -625,21 +625,21 @@ TEST_F (EffectPanels, TheDualCombinatorsPagesAreItsLayers)
     values[EffectContent::metersPerSlot + 3] = 0;    // layer B's
     values[EffectContent::metersPerSlot + 5] = 2048;
     panel.handleMessage ({ 'M', 1, 3, values });
-    EXPECT_EQ (panel.meter (0).litBegin(), Ccombimtr::segments);
+    EXPECT_EQ (panel.meter (0).litBegin(), CombinatorBandMeter::segments);
     EXPECT_EQ (panel.meter (1).litBegin(), 0);
 }
 
 TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
 {
     slot.type->setIndex (EffectTypes::typeOfWord ("VRM"));
-    Cfxvntroom panel (slot.type->getIndex());
+    VintageRoomPanel panel (slot.type->getIndex());
     slot.pars[5]->setReal (-6.5f);     // Level
     slot.pars[9]->setReal (10400.0f);  // HiCut
     panel.bindSlot (slot, 0, slot.type->getIndex());
     EXPECT_EQ (shownParameters (panel, slot), range (0, 13));
 
     const auto reads = [&] (int parameter) {
-        auto* d = dynamic_cast<Cval7seg*> (panel.controlFor (parameter));
+        auto* d = dynamic_cast<SevenSegmentValue*> (panel.controlFor (parameter));
         return d != nullptr && d->getDisplay() != nullptr ? SevenSegDisplay::text (d->getDisplay()->getReading()).toStdString()
                                                            : std::string ("none");
     };
@@ -647,7 +647,7 @@ TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
     EXPECT_EQ (reads (1), " 2.16"); // Decay in s
     EXPECT_EQ (reads (5), "- 6.5"); // Level in dB, signed
     EXPECT_EQ (reads (9), "10.50"); // HiCut in kHz, the law's step nearest 10400 Hz
-    EXPECT_EQ (dynamic_cast<Cval7seg*> (panel.controlFor (12)), nullptr); // Freeze is a switch
+    EXPECT_EQ (dynamic_cast<SevenSegmentValue*> (panel.controlFor (12)), nullptr); // Freeze is a switch
 
     slot.pars[0]->setReal (150.0f);
     panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] });
@@ -656,14 +656,14 @@ TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
     int16_t values[4 * EffectContent::metersPerSlot] {};
     const int16_t levels[] = { 0, -256, -5 * 256, -32768 };
     const int used[] = { 0, 1, 12, 13 };
-    for (int k = 0; k < Cfxvntroom::bars; ++k)
+    for (int k = 0; k < VintageRoomPanel::bars; ++k)
         values[EffectContent::metersPerSlot + used[k]] = levels[k];
     EXPECT_TRUE (panel.handleMessage ({ 'M', 1, 3, values }));
     const int first[] = { 0, 2, 4, 20 };
-    for (int k = 0; k < Cfxvntroom::bars; ++k)
+    for (int k = 0; k < VintageRoomPanel::bars; ++k)
     {
         EXPECT_EQ (panel.bar (k).litBegin(), first[k]) << k;
-        EXPECT_EQ (panel.bar (k).litEnd(), Cvntroommtr::segments) << k;
+        EXPECT_EQ (panel.bar (k).litEnd(), VintageRoomLevelMeter::segments) << k;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "effects/EffectTypes.h"
-#include "model/Cchannel.h"
-#include "model/Cchmix.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "model/Strip.h"
+#include "model/StripMix.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 
@@ -44,17 +44,17 @@ namespace
         Slot() { root->setChangeSink (&sink); }
         ~Slot() override { root->setChangeSink (nullptr); }
 
-        bool read (Cparam& p, const char* text) { return p.parseValue (text, (int) std::strlen (text)); }
+        bool read (Parameter& p, const char* text) { return p.parseValue (text, (int) std::strlen (text)); }
 
-        static std::string shown (const Cparam& p)
+        static std::string shown (const Parameter& p)
         {
-            char text[Cparam::displayCapacity];
+            char text[Parameter::displayCapacity];
             return std::string (text, (size_t) p.formatValue (text));
         }
 
         Sink sink;
-        std::unique_ptr<Croot> root = buildMixerTree();
-        Cfxunit& fx1 = *root->fxUnits[0];
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
+        EffectSlot& fx1 = *root->fxUnits[0];
     };
 }
 
@@ -73,7 +73,7 @@ TEST_F (Slot, OfflineANewTypeBringsItsDefaultsAndSilencesTheRest)
         EXPECT_EQ (shown (*fx1.pars[i]), defaults[i]) << fx1.pars[i]->path;
         EXPECT_TRUE (fx1.pars[i]->isValid());
     }
-    for (int i = 6; i < Cfxunit::parameterCount; ++i)
+    for (int i = 6; i < EffectSlot::parameterCount; ++i)
     {
         EXPECT_EQ (fx1.pars[i]->positionCount(), 1) << fx1.pars[i]->path;
         EXPECT_EQ (shown (*fx1.pars[i]), "0") << fx1.pars[i]->path;
@@ -91,7 +91,7 @@ TEST_F (Slot, TheHallDefaultsShowAsTheResetTextWritesThem)
 {
     ASSERT_TRUE (read (*fx1.type, "HALL"));
     std::string unused;
-    for (int i = 12; i < Cfxunit::parameterCount; ++i)
+    for (int i = 12; i < EffectSlot::parameterCount; ++i)
         unused += " 0";
     EXPECT_EQ (fx1.par->toText (0), "/fx/1/par 20 1.57 60 5k74 25 0.0 83 7k2 0.95 25 50 30" + unused + "\n");
 }
@@ -99,7 +99,7 @@ TEST_F (Slot, TheHallDefaultsShowAsTheResetTextWritesThem)
 TEST_F (Slot, ConnectedANewTypeKeepsTheIndicesUntilTheMixerSendsItsValues)
 {
     ASSERT_TRUE (read (*fx1.type, "HALL"));
-    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+    for (int i = 0; i < EffectSlot::parameterCount; ++i)
         fx1.pars[i]->setIndex (i + 30);
     std::vector<int> before;
     for (auto* p : fx1.pars)
@@ -108,10 +108,10 @@ TEST_F (Slot, ConnectedANewTypeKeepsTheIndicesUntilTheMixerSendsItsValues)
     sink.connected = true;
     ASSERT_TRUE (read (*fx1.type, "PIT"));
 
-    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+    for (int i = 0; i < EffectSlot::parameterCount; ++i)
         EXPECT_EQ (fx1.pars[i]->getIndex(), before[(size_t) i]) << fx1.pars[i]->path;
     EXPECT_EQ (fx1.pars[0]->positionCount(), 25);
-    EXPECT_EQ (fx1.pars[2]->kind, Cparam::logKind);
+    EXPECT_EQ (fx1.pars[2]->kind, Parameter::logKind);
     EXPECT_EQ (fx1.pars[6]->positionCount(), 1);
 
     // The mixer's values land in the new laws.
@@ -128,7 +128,7 @@ TEST_F (Slot, ConnectedANewTypeKeepsTheIndicesUntilTheMixerSendsItsValues)
     int count = 0;
     for (std::string word; words >> word;)
         ++count;
-    EXPECT_EQ (count, 1 + Cfxunit::parameterCount) << line;
+    EXPECT_EQ (count, 1 + EffectSlot::parameterCount) << line;
 }
 
 TEST_F (Slot, AnEnumerationTakesExactlyItsWords)
@@ -156,7 +156,7 @@ TEST_F (Slot, TheInsertSwitchRefreshesTheReturnWithoutSendingIt)
     sink.posted.clear();
     ASSERT_TRUE (read (*root->fxUnits[1]->insert, "ON"));
 
-    auto& fxReturn = *root->channels[Cchannel::firstFxReturn + 1]->mix;
+    auto& fxReturn = *root->channels[Strip::firstFxReturn + 1]->mix;
     std::set<void*> refreshed;
     for (const auto& m : sink.posted)
     {
@@ -178,14 +178,14 @@ TEST_F (Slot, ReadersSeeOneWholeLawWhileTheTypeChanges)
 
     std::thread reader ([&]
     {
-        char text[Cparam::displayCapacity];
+        char text[Parameter::displayCapacity];
         while (! done.load())
         {
             for (auto* p : fx1.pars)
             {
                 const auto law = p->law();
-                const bool known = (law.kind == Cparam::enumKind && law.words != nullptr && law.maxIndex == 1)
-                                   || (law.kind != Cparam::enumKind && law.words == nullptr);
+                const bool known = (law.kind == Parameter::enumKind && law.words != nullptr && law.maxIndex == 1)
+                                   || (law.kind != Parameter::enumKind && law.words == nullptr);
                 EXPECT_TRUE (known) << p->path;
                 p->formatValue (text);
                 p->setIndex (p->getIndex() ^ 1);

@@ -1,8 +1,8 @@
 #include "effects/EffectTap.h"
 #include "effects/EffectTypes.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
-#include "model/Croot.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ namespace
             return time().realValue();
         }
 
-        Cparam& time() { return *slot.pars[1]; }
+        Parameter& time() { return *slot.pars[1]; }
 
-        std::unique_ptr<Croot> root = buildMixerTree();
-        Cfxunit& slot = *root->fxUnits[0];
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
+        EffectSlot& slot = *root->fxUnits[0];
         EffectTap tap;
     };
 }

@@ -1,6 +1,6 @@
 #include "effects/EffectTypes.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -240,16 +240,16 @@ namespace
 
     };
 
-    std::string shown (Cfxpar& p, int index)
+    std::string shown (EffectParameter& p, int index)
     {
         p.index = index;
-        char text[Cparam::displayCapacity];
+        char text[Parameter::displayCapacity];
         return std::string (text, (size_t) p.formatValue (text));
     }
 
-    Cparam::Kind kindOf (Law law)
+    Parameter::Kind kindOf (Law law)
     {
-        return law == lin ? Cparam::linearKind : law == log ? Cparam::logKind : Cparam::enumKind;
+        return law == lin ? Parameter::linearKind : law == log ? Parameter::logKind : Parameter::enumKind;
     }
 }
 
@@ -272,8 +272,8 @@ TEST (EffectTypes, EveryTypeHasItsParametersWithTheirLawsTextsAndDefaults)
         {
             SCOPED_TRACE (c.name);
             const int index = c.number - 1;
-            Cfxpar p (c.number, 0);
-            Cfxunit::defineEffectParameter (type, index, p);
+            EffectParameter p (c.number, 0);
+            EffectSlot::defineEffectParameter (type, index, p);
 
             EXPECT_STREQ (EffectTypes::definition (type, index)->name, c.name);
             EXPECT_EQ (p.kind, kindOf (c.law));
@@ -284,8 +284,8 @@ TEST (EffectTypes, EveryTypeHasItsParametersWithTheirLawsTextsAndDefaults)
         }
 
         // Every parameter beyond the type's own is inactive: one value, "0".
-        Cfxpar beyond (64, 0);
-        Cfxunit::defineEffectParameter (type, t.count, beyond);
+        EffectParameter beyond (64, 0);
+        EffectSlot::defineEffectParameter (type, t.count, beyond);
         EXPECT_EQ (beyond.positionCount(), 1);
         EXPECT_EQ (shown (beyond, 0), "0");
     }
@@ -299,8 +299,8 @@ TEST (EffectTypes, EveryParameterSpansItsRangeAndItsDefaultLiesOnTheNearestStep)
         {
             const auto& d = *EffectTypes::definition (type, i);
             SCOPED_TRACE (std::string (EffectTypes::word (type)) + " " + d.name);
-            Cfxpar p (i + 1, 0);
-            Cfxunit::defineEffectParameter (type, i, p);
+            EffectParameter p (i + 1, 0);
+            EffectSlot::defineEffectParameter (type, i, p);
 
             const int top = p.positionCount() - 1;
             const int initial = p.indexForReal (d.defaultValue);
@@ -317,7 +317,7 @@ TEST (EffectTypes, EveryParameterSpansItsRangeAndItsDefaultLiesOnTheNearestStep)
             EXPECT_NEAR (p.realForIndex (top), d.maximum, std::abs (d.maximum) * 1e-5f);
 
             // Half a step either side of the default, in the law's own terms.
-            if (p.kind == Cparam::linearKind)
+            if (p.kind == Parameter::linearKind)
                 EXPECT_LE (std::abs (p.realForIndex (initial) - d.defaultValue),
                            (d.maximum - d.minimum) / (float) top / 2 + 1e-4f);
             else

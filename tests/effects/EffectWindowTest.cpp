@@ -5,23 +5,23 @@
 #include "app/MainWindow.h"
 #include "app/WindowSet.h"
 #include "controls/FxRotary.h"
-#include "effects/Cfxcombi.h"
-#include "effects/Cfxgeq.h"
-#include "effects/Cfxmoddelay.h"
-#include "effects/Cfxrackselect.h"
-#include "effects/Cfxulticomp.h"
+#include "effects/CombinatorPanel.h"
+#include "effects/GraphicEqPanel.h"
+#include "effects/ModDelayPanel.h"
+#include "effects/EffectRack.h"
+#include "effects/UltimoCompressorPanel.h"
 #include "effects/ChannelEffect.h"
-#include "effects/Cval7seg.h"
+#include "effects/SevenSegmentValue.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
 #include "effects/EffectTypes.h"
-#include "model/Cchannel.h"
-#include "model/Cchinsert.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
+#include "model/Strip.h"
+#include "model/StripInsert.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 #include "model/NodeKind.h"
-#include "model/Clocalprefs.h"
-#include "model/Croot.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerRoot.h"
 #include "surface/FaderSection.h"
 
 #include <numeric>
@@ -49,7 +49,7 @@ protected:
     }
 
     WindowSet& windows() { return mainWindow->getContent().getWindows(); }
-    Cfxunit& unit (int slot) { return *session().getMixer().fxUnits[slot]; }
+    EffectSlot& unit (int slot) { return *session().getMixer().fxUnits[slot]; }
 
     void showEffectsTab()
     {
@@ -63,15 +63,15 @@ protected:
     void chooseInRack (int slot, int type)
     {
         clickCentre (effects().getColumn (slot).rack);
-        Cfxrackselect* rack = nullptr;
-        ASSERT_TRUE (runUntil ([&] { return (rack = openCallOut<Cfxrackselect>()) != nullptr && rack->isShowing(); }));
+        EffectRack* rack = nullptr;
+        ASSERT_TRUE (runUntil ([&] { return (rack = openCallOut<EffectRack>()) != nullptr && rack->isShowing(); }));
         auto& table = rack->getTable();
         table.scrollToEnsureRowIsOnscreen (type);
         pump (100);
         const auto at = onScreen (table, table.getRowPosition (type, true).getCentre());
         display.doubleClick (at.x, at.y);
         ASSERT_TRUE (runUntil ([&] { return unit (slot).type->getIndex() == type; }));
-        EXPECT_TRUE (runUntil ([&] { return openCallOut<Cfxrackselect>() == nullptr; }, 3000));
+        EXPECT_TRUE (runUntil ([&] { return openCallOut<EffectRack>() == nullptr; }, 3000));
     }
 
     /** Whether a light goes on and off again (twice) within a few seconds. */
@@ -114,7 +114,7 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
     // The window takes the size of its content, the whole panel between its side panels.
     EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
     EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
-    EXPECT_GE (windows().window (Clocalprefs::fx1Window)->getWidth(), EffectComponent::width);
+    EXPECT_GE (windows().window (EditorPreferences::fx1Window)->getWidth(), EffectComponent::width);
     EXPECT_EQ (before->getType(), stereoDelay);
     EXPECT_EQ (before->getSlot(), &unit (0));
 
@@ -137,8 +137,8 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
     EXPECT_EQ (panel.controlFor (11), nullptr);
 
     // Reopened from its stored state, the window keeps its content's size.
-    windows().close (Clocalprefs::fx1Window);
-    ASSERT_TRUE (windows().open (Clocalprefs::fx1Window));
+    windows().close (EditorPreferences::fx1Window);
+    ASSERT_TRUE (windows().open (EditorPreferences::fx1Window));
     EXPECT_EQ (effectWindow (0).getWidth(), EffectComponent::width);
     EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
 }
@@ -155,7 +155,7 @@ TEST_F (EffectWindowOnTheMixer, AnotherClientsTypeChangeKeepsTheOpenWindowWhereI
         return (window = display.findWindow ("FX 2 - Stereo Delay")).has_value() && display.isViewable (*window);
     }));
     // Where the user put it, away from where it opened.
-    windows().window (Clocalprefs::fx2Window)->setTopLeftPosition (37, 91);
+    windows().window (EditorPreferences::fx2Window)->setTopLeftPosition (37, 91);
     XSession::Rect placed;
     ASSERT_TRUE (runUntil ([&] { placed = display.geometry (*window); return placed.x == 37 && placed.y == 91; }));
 
@@ -192,7 +192,7 @@ TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
     ASSERT_TRUE (connect());
     cli ("set /fx/2/type DLY");
     ASSERT_TRUE (runUntil ([&] { return unit (1).type->getIndex() == stereoDelay; }));
-    ASSERT_TRUE (windows().open (Clocalprefs::fx2Window));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx2Window));
     auto& panel = openPanel (1);
 
     // Time, parameter 2: 1 to 3000 ms in 3000 steps.
@@ -204,7 +204,7 @@ TEST_F (EffectWindowOnTheMixer, AKnobSetsItsParameterOnTheMixerWithTheTypesLaw)
     display.drag (centre.x, centre.y, centre.x, centre.y - 40);
     ASSERT_TRUE (runUntil ([&] { return time.getIndex() != before; }));
     pump (200);
-    EXPECT_EQ (time.law().unit, Cparam::unitMs);
+    EXPECT_EQ (time.law().unit, Parameter::unitMs);
     EXPECT_FLOAT_EQ (time.realValue(), 1.0f + (float) time.getIndex());
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/2/par/02") == shown (time); }))
         << mixerValues ("/fx/2/par/02") << " / " << shown (time);
@@ -215,12 +215,12 @@ TEST_F (EffectWindowOnTheMixer, DraggingAGraphicEqBandOnLayerBSetsItsParameterOn
     ASSERT_TRUE (connect());
     cli ("set /fx/3/type GEQ2");
     ASSERT_TRUE (runUntil ([&] { return unit (2).type->getIndex() == EffectTypes::typeOfWord ("GEQ2"); }));
-    ASSERT_TRUE (windows().open (Clocalprefs::fx3Window));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx3Window));
     openPanel (2);
     // Page B with its button.
-    clickCentre (effectWindow (2).getSide (Cfxinfobox::Side::right).getPageButton (1));
+    clickCentre (effectWindow (2).getSide (EffectSidePanel::Side::right).getPageButton (1));
     ASSERT_TRUE (runUntil ([&] { return effectWindow (2).getPanel()->getPage() == 1; }));
-    auto& panel = dynamic_cast<Cfxgeq&> (*effectWindow (2).getPanel());
+    auto& panel = dynamic_cast<GraphicEqPanel&> (*effectWindow (2).getPanel());
     pump (100);
 
     // 1k of layer B, parameter 50.
@@ -245,12 +245,12 @@ TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParamet
     ASSERT_TRUE (connect());
     cli ("set /fx/1/type ULC");
     ASSERT_TRUE (runUntil ([&] { return unit (0).type->getIndex() == EffectTypes::typeOfWord ("ULC"); }));
-    ASSERT_TRUE (windows().open (Clocalprefs::fx1Window));
-    auto* ulc = dynamic_cast<Cfxulticomp*> (&openPanel (0));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx1Window));
+    auto* ulc = dynamic_cast<UltimoCompressorPanel*> (&openPanel (0));
     ASSERT_NE (ulc, nullptr);
     const auto litButtons = [&] {
         std::string s;
-        for (int k = 0; k < Cfxulticomp::buttons; ++k)
+        for (int k = 0; k < UltimoCompressorPanel::buttons; ++k)
             s += ulc->button (k).getToggleState() ? '1' : '0';
         return s;
     };
@@ -258,7 +258,7 @@ TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParamet
     clickCentre (ulc->button (2));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "12"; })) << mixerValues ("/fx/1/par/06");
     EXPECT_EQ (litButtons(), "00100");
-    clickCentre (ulc->button (Cfxulticomp::allButton));
+    clickCentre (ulc->button (UltimoCompressorPanel::allButton));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "ALL"; })) << mixerValues ("/fx/1/par/06");
     EXPECT_EQ (litButtons(), "11111");
     // One of several lit turned off: the ratio stays.
@@ -266,7 +266,7 @@ TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParamet
     pump (200);
     EXPECT_EQ (litButtons(), "01111");
     EXPECT_EQ (mixerValues ("/fx/1/par/06"), "ALL");
-    clickCentre (ulc->button (Cfxulticomp::allButton));
+    clickCentre (ulc->button (UltimoCompressorPanel::allButton));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/par/06") == "20"; })) << mixerValues ("/fx/1/par/06");
     EXPECT_EQ (litButtons(), "00010");
     // Another client's choice lights its button.
@@ -278,7 +278,7 @@ TEST_F (EffectWindowOnTheMixer, TheRatioAndModulationDelayButtonsSetTheirParamet
         auto* p = effectWindow (0).getPanel();
         return p != nullptr && p->getType() == EffectTypes::typeOfWord ("MODD");
     }));
-    auto* modd = dynamic_cast<Cfxmoddelay*> (effectWindow (0).getPanel());
+    auto* modd = dynamic_cast<ModDelayPanel*> (effectWindow (0).getPanel());
     ASSERT_NE (modd, nullptr);
     pump (100);
     clickCentre (modd->button (2));
@@ -299,8 +299,8 @@ TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsS
     ASSERT_TRUE (connect());
     cli ("set /fx/3/type CMB");
     ASSERT_TRUE (runUntil ([&] { return unit (2).type->getIndex() == EffectTypes::typeOfWord ("CMB"); }));
-    ASSERT_TRUE (windows().open (Clocalprefs::fx3Window));
-    auto* combi = dynamic_cast<Cfxcombi*> (&openPanel (2));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx3Window));
+    auto* combi = dynamic_cast<CombinatorPanel*> (&openPanel (2));
     ASSERT_NE (combi, nullptr);
     // The type's record may come in after the window opened with that type:
     // the panel stays.
@@ -311,10 +311,10 @@ TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsS
 
     // The fourth band ("himid"): its Thr is parameter 23 (from 1).
     clickCentre (combi->bandButton (3));
-    const int thr4 = Cfxcombi::bandParameter (Cfxcombi::BandPart::threshold, 4, 0);
+    const int thr4 = CombinatorPanel::bandParameter (CombinatorPanel::BandPart::threshold, 4, 0);
     auto* knob = dynamic_cast<FxRotary*> (combi->controlFor (thr4));
     ASSERT_NE (knob, nullptr);
-    EXPECT_EQ (combi->controlFor (Cfxcombi::bandParameter (Cfxcombi::BandPart::threshold, 1, 0)), nullptr);
+    EXPECT_EQ (combi->controlFor (CombinatorPanel::bandParameter (CombinatorPanel::BandPart::threshold, 1, 0)), nullptr);
     auto& threshold = *unit (2).pars[thr4];
     const int before = threshold.getIndex();
     const auto centre = onScreen (*knob, knob->getLocalBounds().getCentre());
@@ -335,7 +335,7 @@ TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsS
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/02") == "OFF"; })) << mixerValues ("/fx/3/par/02");
 
     // The PEAK light chooses what the meters show.
-    clickCentre (combi->light (Cfxcombi::peakLight));
+    clickCentre (combi->light (CombinatorPanel::peakLight));
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/3/par/29") == "PEAK"; })) << mixerValues ("/fx/3/par/29");
 }
 
@@ -344,16 +344,16 @@ TEST_F (EffectWindowOnTheMixer, AVintageRoomValueDisplayIsDraggedToSetItsParamet
     ASSERT_TRUE (connect());
     cli ("set /fx/4/type VRM");
     ASSERT_TRUE (runUntil ([&] { return unit (3).type->getIndex() == EffectTypes::typeOfWord ("VRM"); }));
-    ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx4Window));
     auto& panel = openPanel (3);
     pump (100);
 
     // Size, parameter 3: 2 to 100 in 50 steps.
     auto& size = *unit (3).pars[2];
-    auto* value = dynamic_cast<Cval7seg*> (panel.controlFor (2));
+    auto* value = dynamic_cast<SevenSegmentValue*> (panel.controlFor (2));
     ASSERT_NE (value, nullptr);
     const int before = size.getIndex();
-    const auto from = onScreen (*value, { 10, Cval7seg::height / 2 });
+    const auto from = onScreen (*value, { 10, SevenSegmentValue::height / 2 });
     display.drag (from.x, from.y, from.x + 70, from.y);
     ASSERT_TRUE (runUntil ([&] { return size.getIndex() != before; }));
     pump (200);
@@ -431,25 +431,25 @@ TEST_F (EffectWindowOnTheMixer, OpeningAndClosingLeavesNoBindingBehind)
     for (int k = 0; k < 300; ++k)
     {
         slot.type->setIndex (k % EffectTypes::typeCount);
-        ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+        ASSERT_TRUE (windows().open (EditorPreferences::fx4Window));
         pump (1);
         ASSERT_NE (page.getPanel(), nullptr);
         // The mixer's own report of an earlier type may come in between:
         // the panel follows the slot's type, whichever it is.
         EXPECT_TRUE (runUntil ([&] { return page.getPanel()->getType() == slot.type->getIndex(); }, 2000));
-        windows().close (Clocalprefs::fx4Window);
+        windows().close (EditorPreferences::fx4Window);
         ASSERT_EQ (page.getPanel(), nullptr);
     }
 
     // Escape closes it too, from a real key press.
-    ASSERT_TRUE (windows().open (Clocalprefs::fx4Window));
+    ASSERT_TRUE (windows().open (EditorPreferences::fx4Window));
     // The title reaches the X server as the editor's loop runs.
     std::optional<XWindowId> w;
     ASSERT_TRUE (runUntil ([&] { return (w = display.findWindow (page.title().toStdString())).has_value(); }));
     display.focus (*w);
     pump (100);
     display.key ("Escape");
-    ASSERT_TRUE (runUntil ([&] { return ! windows().isOpen (Clocalprefs::fx4Window); }));
+    ASSERT_TRUE (runUntil ([&] { return ! windows().isOpen (EditorPreferences::fx4Window); }));
     EXPECT_EQ (page.getPanel(), nullptr);
 
     // Changes after the close, local and from the mixer, reach no control

@@ -1,8 +1,8 @@
-#include "model/Cchannel.h"
-#include "model/Cchinsert.h"
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripInsert.h"
+#include "model/EffectSlot.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/InsertRule.h"
 #include "model/MixerTree.h"
 
@@ -30,7 +30,7 @@ namespace
                 unit->insert->setIndex (1);
         }
 
-        Cparam& sel (int strip) { return *root->channels[strip]->insert->sel; }
+        Parameter& sel (int strip) { return *root->channels[strip]->insert->sel; }
 
         /** Chooses value on strip, answering the overwrite question (if
             one comes) with answer; whether it came. */
@@ -48,11 +48,11 @@ namespace
             return true;
         }
 
-        std::unique_ptr<Croot> root = buildMixerTree();
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
         test::ScriptedQuestions questions;
     };
 
-    constexpr int channel3 = 2, channel7 = 6, bus2 = Cchannel::firstBus + 1, lr = Cchannel::mainLR;
+    constexpr int channel3 = 2, channel7 = 6, bus2 = Strip::firstBus + 1, lr = Strip::mainLR;
 }
 
 TEST_F (InsertRuleTest, EveryHalfOfAChannelClashesWithTheMainLRInsertingItsSlot)

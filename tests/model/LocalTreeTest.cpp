@@ -1,8 +1,8 @@
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/CmessageQueue.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/ChangeQueue.h"
+#include "model/Parameter.h"
+#include "model/MixerPreferences.h"
 #include "model/LocalTree.h"
 #include "model/MixerLink.h"
 #include "model/MixerTree.h"
@@ -30,7 +30,7 @@ namespace
     using test::parametersBelow;
     using test::display;
 
-    bool isBelow (const Cnode& node, const Cnode& ancestor)
+    bool isBelow (const TreeNode& node, const TreeNode& ancestor)
     {
         for (auto* p = &node; p != nullptr; p = p->parent)
             if (p == &ancestor)
@@ -38,7 +38,7 @@ namespace
         return false;
     }
 
-    std::vector<std::string> childNameList (const Cnode& node)
+    std::vector<std::string> childNameList (const TreeNode& node)
     {
         std::vector<std::string> names;
         for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
@@ -46,27 +46,27 @@ namespace
         return names;
     }
 
-    void expectInteger (const Cparam* p, int minValue, int maxValue, int value)
+    void expectInteger (const Parameter* p, int minValue, int maxValue, int value)
     {
         ASSERT_NE (p, nullptr);
-        EXPECT_EQ (p->kind, Cparam::integerKind) << p->path;
+        EXPECT_EQ (p->kind, Parameter::integerKind) << p->path;
         EXPECT_EQ (p->minIndex, minValue) << p->path;
         EXPECT_EQ (p->maxIndex, maxValue) << p->path;
         EXPECT_EQ (p->getIndex(), value) << p->path;
     }
 
-    void expectText (const Cparam* p, int capacity)
+    void expectText (const Parameter* p, int capacity)
     {
         ASSERT_NE (p, nullptr);
-        EXPECT_EQ (p->kind, Cparam::textKind) << p->path;
+        EXPECT_EQ (p->kind, Parameter::textKind) << p->path;
         EXPECT_EQ (p->maxIndex, capacity) << p->path;
         EXPECT_STREQ (p->textValue(), "") << p->path;
     }
 
-    void expectEnum (const Cparam* p, std::vector<std::string> words, int value)
+    void expectEnum (const Parameter* p, std::vector<std::string> words, int value)
     {
         ASSERT_NE (p, nullptr);
-        EXPECT_EQ (p->kind, Cparam::enumKind) << p->path;
+        EXPECT_EQ (p->kind, Parameter::enumKind) << p->path;
         ASSERT_EQ (p->maxIndex + 1, (int) words.size()) << p->path;
         for (int i = 0; i <= p->maxIndex; ++i)
             EXPECT_EQ (p->word (i), words[(size_t) i]) << p->path;
@@ -75,8 +75,8 @@ namespace
 
     struct LocalTreeFixture : ::testing::Test
     {
-        std::unique_ptr<Croot> mixer = buildMixerTree();
-        std::unique_ptr<Clocal> local = buildLocalTree (mixer.get());
+        std::unique_ptr<MixerRoot> mixer = buildMixerTree();
+        std::unique_ptr<EditorState> local = buildLocalTree (mixer.get());
     };
 }
 
@@ -94,14 +94,14 @@ TEST_F (LocalTreeFixture, RootAndChildrenInOrder)
 
     // Every inner node is a local group, except the working copy of /-prefs,
     // which is the mixer's preference class again (with its kinds).
-    forEachNode (*local, [&] (Cnode& n)
+    forEachNode (*local, [&] (TreeNode& n)
     {
         if (! n.isParameter() && ! isBelow (n, *local->prefsCopy))
             EXPECT_EQ (n.kind, NodeKind::localGroup) << n.path;
     });
     EXPECT_EQ (local->prefsCopy->kind, NodeKind::prefs);
 
-    for (int slot = 0; slot < Clocal::effectSlots; ++slot)
+    for (int slot = 0; slot < EditorState::effectSlots; ++slot)
         EXPECT_EQ (local->effects[slot]->id, slot);
 }
 
@@ -115,7 +115,7 @@ TEST_F (LocalTreeFixture, PathsHaveNoLeadingSlash)
     {
         EXPECT_NE (p->path[0], '/') << p->path;
         EXPECT_EQ (std::strncmp (p->path, "local/", 6), 0) << p->path;
-        EXPECT_LT (p->pathLength, Cnode::maxPathLength);
+        EXPECT_LT (p->pathLength, TreeNode::maxPathLength);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F (LocalTreeFixture, SetupNodeAndNetworkState)
     expectInteger (setup.nodedata, 0, 1, 0);
     expectInteger (setup.prefschanged, 0, 1, 0);
     expectInteger (setup.closewindows, 0, 1, 0);
-    for (int i = 0; i < Csetupnode::midiSwitches; ++i)
+    for (int i = 0; i < SetupPageState::midiSwitches; ++i)
     {
         expectInteger (setup.midicfg[i], 0, 1, 0);
         EXPECT_EQ (setup.midicfg[i]->id, i);
@@ -187,7 +187,7 @@ TEST (LocalTree, MidiSwitchesStartFromTheMixersMidiconfigBits)
     auto local = buildLocalTree (mixer.get());
 
     const int expected[] = { 1, 1, 0, 0, 1, 0, 1 };
-    for (int i = 0; i < Csetupnode::midiSwitches; ++i)
+    for (int i = 0; i < SetupPageState::midiSwitches; ++i)
         EXPECT_EQ (local->setup->midicfg[i]->getIndex(), expected[i]) << i;
 
     auto alone = buildLocalTree();
@@ -201,7 +201,7 @@ TEST_F (LocalTreeFixture, ChannelNode)
     EXPECT_EQ (childNameList (chan).size(), 14u);
     EXPECT_EQ (chan.firstChild, chan.selidx);
 
-    ASSERT_EQ (chan.selidx->kind, Cparam::enumKind);
+    ASSERT_EQ (chan.selidx->kind, Parameter::enumKind);
     EXPECT_EQ (chan.selidx->maxIndex, 31);
     EXPECT_STREQ (chan.selidx->word (0), "Ch01");
     EXPECT_STREQ (chan.selidx->word (16), "Aux");
@@ -214,20 +214,20 @@ TEST_F (LocalTreeFixture, ChannelNode)
 
     expectInteger (chan.eqband, 0, 5, 0);
 
-    for (int b = 0; b < Cchannode::bandCount; ++b)
+    for (int b = 0; b < SelectedStripState::bandCount; ++b)
     {
         auto* g = chan.cheqgain[b];
         EXPECT_STREQ (g->name, "cheqgain");
         EXPECT_EQ (g->id, b);
-        EXPECT_EQ (g->kind, Cparam::linearKind);
+        EXPECT_EQ (g->kind, Parameter::linearKind);
         EXPECT_EQ (g->positionCount(), 121);
-        EXPECT_EQ (g->unit, Cparam::unitDb);
+        EXPECT_EQ (g->unit, Parameter::unitDb);
         EXPECT_EQ (display (*g), "+0.00");
         g->setIndex (0);
         EXPECT_EQ (display (*g), "-15.0"); // "%+5.2f" keeps five characters
     }
 
-    for (int s = 0; s < Cchannode::pasteScopes; ++s)
+    for (int s = 0; s < SelectedStripState::pasteScopes; ++s)
     {
         EXPECT_STREQ (chan.pastescope[s]->name, "pastescope");
         EXPECT_EQ (chan.pastescope[s]->id, s);
@@ -245,7 +245,7 @@ TEST_F (LocalTreeFixture, RoutingAndScenes)
     expectInteger (r.usbtap, 0, 15, 14);
     expectInteger (r.maintap, 0, 15, 13);
     expectInteger (r.phontap, 0, 15, 15);
-    for (int s = 0; s < Croutnode::recallScopes; ++s)
+    for (int s = 0; s < RoutingPageState::recallScopes; ++s)
     {
         expectInteger (r.recalscope[s], 0, 1, 0);
         EXPECT_EQ (r.recalscope[s]->id, s);
@@ -255,7 +255,7 @@ TEST_F (LocalTreeFixture, RoutingAndScenes)
     auto& sc = *local->scenes;
     EXPECT_EQ (sc.childCount(), 60);
     expectInteger (sc.number, 1, 64, 1);
-    for (int s = 0; s < Cscenenode::scopeCount; ++s)
+    for (int s = 0; s < SnapshotPageState::scopeCount; ++s)
     {
         EXPECT_STREQ (sc.scope[s]->name, "scope");
         EXPECT_EQ (sc.scope[s]->id, s);
@@ -274,7 +274,7 @@ TEST_F (LocalTreeFixture, GroupsAndEffects)
         expectInteger (p, 0, 1, 0);
     EXPECT_EQ (local->find ("groups/automix"), g.automix[0]);
 
-    for (int slot = 0; slot < Clocal::effectSlots; ++slot)
+    for (int slot = 0; slot < EditorState::effectSlots; ++slot)
     {
         auto& fx = *local->effects[slot];
         EXPECT_EQ (childNameList (fx),
@@ -310,9 +310,9 @@ TEST_F (LocalTreeFixture, SingleParametersAndAnalyser)
     expectEnum (rta.visibility, { "OFF", "25%", "30%", "35%", "40%", "45%", "50%", "55%", "60%", "65%", "70%", "75%",
                                   "80%" }, 7);
     EXPECT_EQ (display (*rta.visibility), "55%");
-    EXPECT_EQ (rta.gain->kind, Cparam::linearKind);
+    EXPECT_EQ (rta.gain->kind, Parameter::linearKind);
     EXPECT_EQ (rta.gain->maxIndex, 10);
-    EXPECT_EQ (rta.gain->unit, Cparam::unitDb);
+    EXPECT_EQ (rta.gain->unit, Parameter::unitDb);
     EXPECT_EQ (display (*rta.gain), "0");
     rta.gain->setIndex (10);
     EXPECT_EQ (display (*rta.gain), "60");
@@ -360,7 +360,7 @@ TEST_F (LocalTreeFixture, ChangesAreAnnouncedAsLocalGroupsWithTheirNodeId)
     local->status->setIndex (2);
 
     ASSERT_EQ (sink.posted.size(), 4u);
-    EXPECT_EQ (sink.posted[0], (ChangeMessage { 'N', 36, Clocal::chanId, local->chan->selidx }));
+    EXPECT_EQ (sink.posted[0], (ChangeMessage { 'N', 36, EditorState::chanId, local->chan->selidx }));
     EXPECT_EQ (sink.posted[1], (ChangeMessage { 'N', 36, 2, local->effects[2]->fxlayer }));
     EXPECT_EQ (sink.posted[2], (ChangeMessage { 'N', 36, 0, local->busmaster }));
     EXPECT_EQ (sink.posted[3], (ChangeMessage { 'N', 36, 0, local->status }));
@@ -370,7 +370,7 @@ TEST_F (LocalTreeFixture, ChangesAreAnnouncedAsLocalGroupsWithTheirNodeId)
 TEST_F (LocalTreeFixture, LocalParametersNeverReachTheSender)
 {
     RecordingSink gui;
-    CmessageQueue queue (gui);
+    ChangeQueue queue (gui);
     FakeLink link;
     queue.setLink (&link);
     local->setChangeSink (&queue);
@@ -393,8 +393,8 @@ TEST_F (LocalTreeFixture, LocalParametersNeverReachTheSender)
     for (const auto& m : gui.posted)
     {
         EXPECT_EQ (m.letter, 'N');
-        if (! isBelow (*static_cast<Cnode*> (m.pointer), *local->prefsCopy))
-            EXPECT_EQ (m.kind, NodeKind::localGroup) << static_cast<Cnode*> (m.pointer)->path;
+        if (! isBelow (*static_cast<TreeNode*> (m.pointer), *local->prefsCopy))
+            EXPECT_EQ (m.kind, NodeKind::localGroup) << static_cast<TreeNode*> (m.pointer)->path;
     }
 
     local->setChangeSink (nullptr);
@@ -404,7 +404,7 @@ TEST_F (LocalTreeFixture, LocalParametersNeverReachTheSender)
 TEST_F (LocalTreeFixture, AGuiScaleChangeWhileConnectedIsSentOnce)
 {
     RecordingSink gui;
-    CmessageQueue queue (gui);
+    ChangeQueue queue (gui);
     FakeLink link;
     queue.setLink (&link);
     local->setChangeSink (&queue);
@@ -433,7 +433,7 @@ TEST_F (LocalTreeFixture, AGuiScaleChangeWhileConnectedIsSentOnce)
 TEST_F (LocalTreeFixture, NetworkTextsFollowTheWorkingCopyAndTypingParsesBack)
 {
     auto& copy = *local->prefsCopy;
-    auto setAddress = [] (Cprefs::Address& a, int b0, int b1, int b2, int b3)
+    auto setAddress = [] (MixerPreferences::Address& a, int b0, int b1, int b2, int b3)
     {
         a.octets[0]->setIndex (b0), a.octets[1]->setIndex (b1), a.octets[2]->setIndex (b2), a.octets[3]->setIndex (b3);
     };

@@ -1,28 +1,28 @@
-#include "model/Caction.h"
-#include "model/Cchannel.h"
-#include "model/Cchautomix.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchinsert.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cconfig.h"
-#include "model/Cfxpar.h"
-#include "model/Cgeq.h"
-#include "model/Cgrpmap.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Cprefs.h"
-#include "model/Crta.h"
-#include "model/Crtaprefs.h"
-#include "model/Cscfilter.h"
-#include "model/Csnapshot.h"
-#include "model/Csolo.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
+#include "model/MixerActions.h"
+#include "model/Strip.h"
+#include "model/StripAutomix.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripInsert.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/MixerConfig.h"
+#include "model/EffectParameter.h"
+#include "model/StripGraphicEq.h"
+#include "model/GroupMembership.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/MixerPreferences.h"
+#include "model/AnalyserSource.h"
+#include "model/AnalyserPreferences.h"
+#include "model/SideChainFilter.h"
+#include "model/SnapshotStore.h"
+#include "model/SoloSettings.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
 #include "model/TextFormat.h"
@@ -49,18 +49,18 @@ namespace
     using test::parametersBelow;
     using test::display;
 
-    Cnode* node (const Croot& root, const std::string& path)
+    TreeNode* node (const MixerRoot& root, const std::string& path)
     {
         return root.findAddress (path.c_str());
     }
 
-    Cparam* param (const Croot& root, const std::string& path)
+    Parameter* param (const MixerRoot& root, const std::string& path)
     {
         auto* n = node (root, path);
-        return n != nullptr && n->isParameter() ? static_cast<Cparam*> (n) : nullptr;
+        return n != nullptr && n->isParameter() ? static_cast<Parameter*> (n) : nullptr;
     }
 
-    std::string childNames (const Cnode& n)
+    std::string childNames (const TreeNode& n)
     {
         std::string names;
         for (auto* c = n.firstChildOrNull(); c != nullptr; c = n.childAfter (c))
@@ -68,7 +68,7 @@ namespace
         return names;
     }
 
-    bool parse (Cparam& p, const std::string& text)
+    bool parse (Parameter& p, const std::string& text)
     {
         return p.parseValue (text.data(), (int) text.size());
     }
@@ -80,7 +80,7 @@ namespace
         return out;
     }
 
-    bool isUnder (const Cnode* n, const Cnode* ancestor)
+    bool isUnder (const TreeNode* n, const TreeNode* ancestor)
     {
         for (; n != nullptr; n = n->parent)
             if (n == ancestor)
@@ -91,7 +91,7 @@ namespace
     class MixerTree : public ::testing::Test
     {
     protected:
-        std::unique_ptr<Croot> root = buildMixerTree();
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
     };
 }
 
@@ -248,79 +248,79 @@ TEST_F (MixerTree, NodeClassesKindsAndIds)
 {
     struct Case { const char* path; int kind; int id; std::type_index type; };
     const Case cases[] = {
-        { "/", NodeKind::root, 0, typeid (Croot) },
-        { "/ch/01", NodeKind::inputChannel, 0, typeid (Cchannel) },
-        { "/ch/16", NodeKind::inputChannel, 15, typeid (Cchannel) },
-        { "/rtn/aux", NodeKind::returnChannel, 16, typeid (Cchannel) },
-        { "/rtn/1", NodeKind::returnChannel, 17, typeid (Cchannel) },
-        { "/rtn/4", NodeKind::returnChannel, 20, typeid (Cchannel) },
-        { "/bus/1", NodeKind::mixBus, 21, typeid (Cchannel) },
-        { "/bus/6", NodeKind::mixBus, 26, typeid (Cchannel) },
-        { "/fxsend/1", NodeKind::fxSendBus, 27, typeid (Cchannel) },
-        { "/fxsend/4", NodeKind::fxSendBus, 30, typeid (Cchannel) },
-        { "/lr", NodeKind::mainChannel, 31, typeid (Cchannel) },
+        { "/", NodeKind::root, 0, typeid (MixerRoot) },
+        { "/ch/01", NodeKind::inputChannel, 0, typeid (Strip) },
+        { "/ch/16", NodeKind::inputChannel, 15, typeid (Strip) },
+        { "/rtn/aux", NodeKind::returnChannel, 16, typeid (Strip) },
+        { "/rtn/1", NodeKind::returnChannel, 17, typeid (Strip) },
+        { "/rtn/4", NodeKind::returnChannel, 20, typeid (Strip) },
+        { "/bus/1", NodeKind::mixBus, 21, typeid (Strip) },
+        { "/bus/6", NodeKind::mixBus, 26, typeid (Strip) },
+        { "/fxsend/1", NodeKind::fxSendBus, 27, typeid (Strip) },
+        { "/fxsend/4", NodeKind::fxSendBus, 30, typeid (Strip) },
+        { "/lr", NodeKind::mainChannel, 31, typeid (Strip) },
 
         // Every section of a strip carries the strip index, so that a change
         // message tells which strip changed.
-        { "/ch/03/config", NodeKind::channelConfig, 2, typeid (Cchconfig) },
-        { "/ch/03/preamp", NodeKind::preamp, 2, typeid (Cchpreamp) },
-        { "/ch/03/gate", NodeKind::gate, 2, typeid (Cchgate) },
-        { "/ch/03/dyn", NodeKind::dynamics, 2, typeid (Cchcomp) },
-        { "/ch/03/insert", NodeKind::insert, 2, typeid (Cchinsert) },
-        { "/ch/03/gate/filter", NodeKind::sideChainFilter, 2, typeid (Cscfilter) },
-        { "/ch/03/dyn/filter", NodeKind::sideChainFilter, 258, typeid (Cscfilter) },
-        { "/lr/dyn/filter", NodeKind::sideChainFilter, 287, typeid (Cscfilter) },
-        { "/ch/03/eq", NodeKind::eq, 2, typeid (Cchpeq) },
-        { "/ch/03/eq/2", NodeKind::eqBand, 2, typeid (Cpeqband) },
-        { "/bus/1/geq", NodeKind::graphicEq, 21, typeid (Cgeq) },
-        { "/ch/03/mix/04", NodeKind::send, 2, typeid (Cchsend) },
-        { "/rtn/aux/mix/10", NodeKind::send, 16, typeid (Cchsend) },
-        { "/ch/03/mix", NodeKind::mix, 2, typeid (Cchmix) },
-        { "/ch/03/grp", NodeKind::mix, 2, typeid (Cgrpmap) },
-        { "/ch/03/automix", NodeKind::automix, 2, typeid (Cchautomix) },
-        { "/dca/1", NodeKind::dca, 32, typeid (Cdca) },
-        { "/dca/4", NodeKind::dca, 35, typeid (Cdca) },
-        { "/dca/2/config", NodeKind::channelConfig, 33, typeid (Cchconfig) },
-        { "/config/mute", NodeKind::muteGroups, 0, typeid (Cnode) },
-        { "/fx/1", NodeKind::effectUnit, 0, typeid (Cfxunit) },
-        { "/fx/4", NodeKind::effectUnit, 3, typeid (Cfxunit) },
-        { "/fx/2/par", NodeKind::effectParameters, 1, typeid (Cnode) },
-        { "/config/chlink", NodeKind::stereoLinks, 0, typeid (Cnode) },
-        { "/config/buslink", NodeKind::stereoLinks, 0, typeid (Cnode) },
-        { "/config/linkcfg", NodeKind::linkConfig, 0, typeid (Cnode) },
-        { "/routing/main/01", NodeKind::routingOutput, 0, typeid (Coutputs) },
-        { "/routing/aux/01", NodeKind::routingOutput, 2, typeid (Coutputs) },
-        { "/routing/loom/01", NodeKind::routingOutput, 8, typeid (Coutputs) },
-        { "/routing/usb/01", NodeKind::routingOutput, 24, typeid (Coutputs) },
-        { "/routing/usb/18", NodeKind::routingOutput, 41, typeid (Coutputs) },
-        { "/headamp/01", NodeKind::headAmp, 1, typeid (Cheadamp) },
-        { "/headamp/24", NodeKind::headAmp, 24, typeid (Cheadamp) },
-        { "/-stat/tape", NodeKind::tape, 0, typeid (Ctape) },
-        { "/config/solo", NodeKind::soloConfig, 0, typeid (Csolo) },
-        { "/-stat/solosw", NodeKind::soloSwitches, 0, typeid (Cnode) },
-        { "/-prefs", NodeKind::prefs, 0, typeid (Cprefs) },
-        { "/-prefs/lan", NodeKind::prefs, 0, typeid (Cnode) },
-        { "/-prefs/is/addr", NodeKind::prefs, 4, typeid (Cnode) },
-        { "/config/amixenable", NodeKind::automixConfig, 0, typeid (Cnode) },
-        { "/config/amixlock", NodeKind::automixConfig, 1, typeid (Cnode) },
-        { "/-action", NodeKind::action, 0, typeid (Caction) },
-        { "/-snap", NodeKind::snapshots, 0, typeid (Csnapshot) },
-        { "/-snap/01", NodeKind::snapshots, 0, typeid (Csnapitem) },
-        { "/-snap/64", NodeKind::snapshots, 63, typeid (Csnapitem) },
-        { "/-stat", NodeKind::status, 0, typeid (Cstate) },
-        { "/-stat/rta", NodeKind::status, 0, typeid (Crta) },
-        { "/-stat/networks/10", NodeKind::status, 9, typeid (Cnetworks) },
-        { "/-stat/usb", NodeKind::usbListing, 0, typeid (Cnode) },
-        { "/-stat/usb/200", NodeKind::usbListing, 199, typeid (Cdirentry) },
-        { "/-localprefs", NodeKind::localPrefs, 0, typeid (Clocalprefs) },
-        { "/-localprefs/user1", NodeKind::localPrefs, 0, typeid (Cuserchannels) },
-        { "/-localprefs/user2", NodeKind::localPrefs, 1, typeid (Cuserchannels) },
-        { "/-localprefs/windows", NodeKind::localPrefs, 16, typeid (Cnode) },
-        { "/-localprefs/windows/rta", NodeKind::localPrefs, 5, typeid (Cwindowstate) },
-        { "/-localprefs/ipaddress", NodeKind::localPrefs, 17, typeid (Cnode) },
-        { "/config", NodeKind::container, 0, typeid (Cconfig) },
-        { "/-prefs/rta", NodeKind::container, 0, typeid (Crtaprefs) },
-        { "/-stat/networks", NodeKind::container, 0, typeid (Cnode) },
+        { "/ch/03/config", NodeKind::channelConfig, 2, typeid (StripConfig) },
+        { "/ch/03/preamp", NodeKind::preamp, 2, typeid (StripPreamp) },
+        { "/ch/03/gate", NodeKind::gate, 2, typeid (StripGate) },
+        { "/ch/03/dyn", NodeKind::dynamics, 2, typeid (StripCompressor) },
+        { "/ch/03/insert", NodeKind::insert, 2, typeid (StripInsert) },
+        { "/ch/03/gate/filter", NodeKind::sideChainFilter, 2, typeid (SideChainFilter) },
+        { "/ch/03/dyn/filter", NodeKind::sideChainFilter, 258, typeid (SideChainFilter) },
+        { "/lr/dyn/filter", NodeKind::sideChainFilter, 287, typeid (SideChainFilter) },
+        { "/ch/03/eq", NodeKind::eq, 2, typeid (StripEq) },
+        { "/ch/03/eq/2", NodeKind::eqBand, 2, typeid (EqBand) },
+        { "/bus/1/geq", NodeKind::graphicEq, 21, typeid (StripGraphicEq) },
+        { "/ch/03/mix/04", NodeKind::send, 2, typeid (StripSend) },
+        { "/rtn/aux/mix/10", NodeKind::send, 16, typeid (StripSend) },
+        { "/ch/03/mix", NodeKind::mix, 2, typeid (StripMix) },
+        { "/ch/03/grp", NodeKind::mix, 2, typeid (GroupMembership) },
+        { "/ch/03/automix", NodeKind::automix, 2, typeid (StripAutomix) },
+        { "/dca/1", NodeKind::dca, 32, typeid (DcaGroup) },
+        { "/dca/4", NodeKind::dca, 35, typeid (DcaGroup) },
+        { "/dca/2/config", NodeKind::channelConfig, 33, typeid (StripConfig) },
+        { "/config/mute", NodeKind::muteGroups, 0, typeid (TreeNode) },
+        { "/fx/1", NodeKind::effectUnit, 0, typeid (EffectSlot) },
+        { "/fx/4", NodeKind::effectUnit, 3, typeid (EffectSlot) },
+        { "/fx/2/par", NodeKind::effectParameters, 1, typeid (TreeNode) },
+        { "/config/chlink", NodeKind::stereoLinks, 0, typeid (TreeNode) },
+        { "/config/buslink", NodeKind::stereoLinks, 0, typeid (TreeNode) },
+        { "/config/linkcfg", NodeKind::linkConfig, 0, typeid (TreeNode) },
+        { "/routing/main/01", NodeKind::routingOutput, 0, typeid (RoutedOutput) },
+        { "/routing/aux/01", NodeKind::routingOutput, 2, typeid (RoutedOutput) },
+        { "/routing/loom/01", NodeKind::routingOutput, 8, typeid (RoutedOutput) },
+        { "/routing/usb/01", NodeKind::routingOutput, 24, typeid (RoutedOutput) },
+        { "/routing/usb/18", NodeKind::routingOutput, 41, typeid (RoutedOutput) },
+        { "/headamp/01", NodeKind::headAmp, 1, typeid (HeadAmp) },
+        { "/headamp/24", NodeKind::headAmp, 24, typeid (HeadAmp) },
+        { "/-stat/tape", NodeKind::tape, 0, typeid (TapeStatus) },
+        { "/config/solo", NodeKind::soloConfig, 0, typeid (SoloSettings) },
+        { "/-stat/solosw", NodeKind::soloSwitches, 0, typeid (TreeNode) },
+        { "/-prefs", NodeKind::prefs, 0, typeid (MixerPreferences) },
+        { "/-prefs/lan", NodeKind::prefs, 0, typeid (TreeNode) },
+        { "/-prefs/is/addr", NodeKind::prefs, 4, typeid (TreeNode) },
+        { "/config/amixenable", NodeKind::automixConfig, 0, typeid (TreeNode) },
+        { "/config/amixlock", NodeKind::automixConfig, 1, typeid (TreeNode) },
+        { "/-action", NodeKind::action, 0, typeid (MixerActions) },
+        { "/-snap", NodeKind::snapshots, 0, typeid (SnapshotStore) },
+        { "/-snap/01", NodeKind::snapshots, 0, typeid (SnapshotEntry) },
+        { "/-snap/64", NodeKind::snapshots, 63, typeid (SnapshotEntry) },
+        { "/-stat", NodeKind::status, 0, typeid (MixerStatus) },
+        { "/-stat/rta", NodeKind::status, 0, typeid (AnalyserSource) },
+        { "/-stat/networks/10", NodeKind::status, 9, typeid (WirelessNetwork) },
+        { "/-stat/usb", NodeKind::usbListing, 0, typeid (TreeNode) },
+        { "/-stat/usb/200", NodeKind::usbListing, 199, typeid (RecorderFileEntry) },
+        { "/-localprefs", NodeKind::localPrefs, 0, typeid (EditorPreferences) },
+        { "/-localprefs/user1", NodeKind::localPrefs, 0, typeid (UserStripSet) },
+        { "/-localprefs/user2", NodeKind::localPrefs, 1, typeid (UserStripSet) },
+        { "/-localprefs/windows", NodeKind::localPrefs, 16, typeid (TreeNode) },
+        { "/-localprefs/windows/rta", NodeKind::localPrefs, 5, typeid (SavedWindowState) },
+        { "/-localprefs/ipaddress", NodeKind::localPrefs, 17, typeid (TreeNode) },
+        { "/config", NodeKind::container, 0, typeid (MixerConfig) },
+        { "/-prefs/rta", NodeKind::container, 0, typeid (AnalyserPreferences) },
+        { "/-stat/networks", NodeKind::container, 0, typeid (TreeNode) },
     };
 
     for (const auto& c : cases)
@@ -375,8 +375,8 @@ TEST_F (MixerTree, ParameterIds)
 //==============================================================================
 TEST_F (MixerTree, ParameterDefinitions)
 {
-    using K = Cparam::Kind;
-    using U = Cparam::Unit;
+    using K = Parameter::Kind;
+    using U = Parameter::Unit;
 
     // The display texts at both ends check range, law and format together
     // (a width limits the decimals: "%4.2f" shows 2000 as '2000').
@@ -530,7 +530,7 @@ TEST_F (MixerTree, TextCapacities)
         SCOPED_TRACE (c.path);
         auto* p = param (*root, c.path);
         ASSERT_NE (p, nullptr);
-        EXPECT_EQ (p->kind, Cparam::textKind);
+        EXPECT_EQ (p->kind, Parameter::textKind);
         EXPECT_EQ (p->maxIndex, c.capacity);
 
         const std::string tooLong ((size_t) c.capacity + 5, 'x');
@@ -602,10 +602,10 @@ TEST_F (MixerTree, EnumerationWords)
 //==============================================================================
 TEST_F (MixerTree, EveryPathIsShortAndResolves)
 {
-    forEachNode (*root, [&] (Cnode& n)
+    forEachNode (*root, [&] (TreeNode& n)
     {
         SCOPED_TRACE (n.path);
-        EXPECT_LT (n.pathLength, Cnode::maxPathLength);
+        EXPECT_LT (n.pathLength, TreeNode::maxPathLength);
         EXPECT_EQ ((int) std::strlen (n.path), n.pathLength);
 
         if (n.parent == nullptr)
@@ -664,7 +664,7 @@ TEST_F (MixerTree, BuildingSetsNothingThroughTheSetters)
     // value unconfirmed, at its lowest index except the centred pans, the
     // GUI scale of 1.0 and the effect parameters, which hold the defaults of
     // the first effect type.
-    std::set<const Cparam*> preset { root->localPrefs->guiscale };
+    std::set<const Parameter*> preset { root->localPrefs->guiscale };
     for (auto* strip : root->channels)
         if (strip->mix->pan != nullptr)
             preset.insert (strip->mix->pan);
@@ -672,7 +672,7 @@ TEST_F (MixerTree, BuildingSetsNothingThroughTheSetters)
 
     for (auto* unit : root->fxUnits)
     {
-        for (int i = 0; i < Cfxunit::parameterCount; ++i)
+        for (int i = 0; i < EffectSlot::parameterCount; ++i)
         {
             auto* p = unit->pars[i];
             preset.insert (p);
@@ -711,7 +711,7 @@ TEST_F (MixerTree, NoLinkMarksNamesAndSources)
 //==============================================================================
 TEST_F (MixerTree, RootPointers)
 {
-    for (int a = 0; a < Cchannel::count; ++a)
+    for (int a = 0; a < Strip::count; ++a)
     {
         static const char* const families[] = { "/rtn/aux", "/rtn/1", "/rtn/2", "/rtn/3", "/rtn/4" };
         std::string path;
@@ -726,11 +726,11 @@ TEST_F (MixerTree, RootPointers)
         EXPECT_EQ (root->channels[a]->id, a);
     }
 
-    for (int k = 0; k < Cdca::count; ++k)
+    for (int k = 0; k < DcaGroup::count; ++k)
         EXPECT_EQ (root->dcas[k], node (*root, "/dca/" + std::to_string (k + 1)));
-    for (int u = 0; u < Cfxunit::count; ++u)
+    for (int u = 0; u < EffectSlot::count; ++u)
         EXPECT_EQ (root->fxUnits[u], node (*root, "/fx/" + std::to_string (u + 1)));
-    for (int h = 0; h < Cheadamp::count; ++h)
+    for (int h = 0; h < HeadAmp::count; ++h)
         EXPECT_EQ (root->headAmps[h], node (*root, "/headamp/" + numbered ("%02d", h + 1)));
 
     struct Group { const char* name; int first; int count; };
@@ -756,7 +756,7 @@ TEST_F (MixerTree, SectionPointersFollowTheStripKind)
         const bool input = k == NodeKind::inputChannel, ret = k == NodeKind::returnChannel;
         const bool output = k == NodeKind::mixBus || k == NodeKind::mainChannel;
 
-        const std::pair<const Cnode*, bool> sections[] = {
+        const std::pair<const TreeNode*, bool> sections[] = {
             { s->config, true },
             { s->preamp, input || ret },
             { s->gate, input },
@@ -783,7 +783,7 @@ TEST_F (MixerTree, SectionPointersFollowTheStripKind)
     }
 
     auto* ch = root->channels[4];
-    const std::pair<const Cnode*, const char*> params[] = {
+    const std::pair<const TreeNode*, const char*> params[] = {
         { ch->config->insrc, "/ch/05/config/insrc" },
         { ch->preamp->hpf, "/ch/05/preamp/hpf" },
         { ch->gate->filter->f, "/ch/05/gate/filter/f" },
@@ -809,7 +809,7 @@ TEST_F (MixerTree, SectionPointersFollowTheStripKind)
         { root->snap->remove, "/-snap/delete" },
         { root->snap->items[63]->scope, "/-snap/64/scope" },
         { root->action->pastepreset, "/-action/pastepreset" },
-        { root->localPrefs->windowStates[Clocalprefs::dcaSpillWindow]->state, "/-localprefs/windows/dcaspill/state" },
+        { root->localPrefs->windowStates[EditorPreferences::dcaSpillWindow]->state, "/-localprefs/windows/dcaspill/state" },
         { root->localPrefs->ipaddr, "/-localprefs/ipaddress/ipaddr" },
     };
     for (auto [p, path] : params)
@@ -823,9 +823,9 @@ TEST_F (MixerTree, SectionPointersFollowTheStripKind)
 
 TEST_F (MixerTree, StereoPairsShareTheirLinkSwitch)
 {
-    for (int a = 0; a < Cchannel::count; ++a)
+    for (int a = 0; a < Strip::count; ++a)
     {
-        const Cparam* expected = nullptr;
+        const Parameter* expected = nullptr;
         if (a < 16)
             expected = param (*root, "/config/chlink/" + std::to_string (a / 2 * 2 + 1) + "-" + std::to_string (a / 2 * 2 + 2));
         else if (a >= 21 && a <= 26)
@@ -841,9 +841,9 @@ TEST_F (MixerTree, OddSendsShareThePanOfTheSendBefore)
     EXPECT_EQ (mix->sends[1]->pan, nullptr);
     EXPECT_EQ (mix->sends[1]->panLink, param (*root, "/ch/01/mix/01/pan"));
 
-    for (int a = 0; a < Cchannel::firstBus; ++a)
+    for (int a = 0; a < Strip::firstBus; ++a)
     {
-        for (int d = 0; d < Cchsend::count; ++d)
+        for (int d = 0; d < StripSend::count; ++d)
         {
             SCOPED_TRACE (root->channels[a]->mix->sends[d]->path);
             auto* send = root->channels[a]->mix->sends[d];
@@ -853,7 +853,7 @@ TEST_F (MixerTree, OddSendsShareThePanOfTheSendBefore)
         }
     }
 
-    for (int a = Cchannel::firstBus; a < Cchannel::count; ++a)
+    for (int a = Strip::firstBus; a < Strip::count; ++a)
         for (auto* send : root->channels[a]->mix->sends)
             EXPECT_EQ (send, nullptr);
 }
@@ -861,30 +861,30 @@ TEST_F (MixerTree, OddSendsShareThePanOfTheSendBefore)
 //==============================================================================
 TEST_F (MixerTree, ReadyMadeMessageCodes)
 {
-    for (int i = 0; i < Cconfig::channelPairs; ++i)
+    for (int i = 0; i < MixerConfig::channelPairs; ++i)
     {
         auto* p = root->config->chlinks[i];
         EXPECT_EQ (p->id, 2 * i);
-        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::stereoLinks, 2 * i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::stereoLinks, 2 * i));
         EXPECT_EQ (p->messageParam, p);
     }
-    for (int i = 0; i < Cconfig::busPairs; ++i)
+    for (int i = 0; i < MixerConfig::busPairs; ++i)
     {
         auto* p = root->config->buslinks[i];
-        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::stereoLinks, 21 + 2 * i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::stereoLinks, 21 + 2 * i));
         EXPECT_EQ (p->messageParam, p);
     }
-    for (int i = 0; i < Cconfig::muteGroupCount; ++i)
+    for (int i = 0; i < MixerConfig::muteGroupCount; ++i)
     {
         auto* p = root->config->muteGroups[i];
-        EXPECT_EQ (p->messageCode, Cnode::makeMessageCode ('N', NodeKind::muteGroups, i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::muteGroups, i));
         EXPECT_EQ (p->messageParam, p);
     }
 
     int coded = 0, skipped = 0;
-    forEachNode (*root, [&] (Cnode& n)
+    forEachNode (*root, [&] (TreeNode& n)
     {
-        if (n.messageCode == Cnode::skipMessageCode)
+        if (n.messageCode == TreeNode::skipMessageCode)
         {
             EXPECT_EQ (n.kind, NodeKind::sideChainFilter) << n.path;
             ++skipped;
@@ -939,7 +939,7 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
 
         // A new effect type first sets all its slot's parameters (offline).
         const bool typeChange = p == root->fxUnits[1]->type;
-        ASSERT_EQ (sink.posted.size(), typeChange ? 1u + Cfxunit::parameterCount : 1u);
+        ASSERT_EQ (sink.posted.size(), typeChange ? 1u + EffectSlot::parameterCount : 1u);
         EXPECT_EQ (sink.posted.back(), (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
     }
 
@@ -1003,7 +1003,7 @@ TEST (MixerModel, HeadAmpOfAnInputSource)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (Croot::headAmpOf (c.modelClass, c.source), c.headAmp)
+        EXPECT_EQ (MixerRoot::headAmpOf (c.modelClass, c.source), c.headAmp)
             << "class " << c.modelClass << " source " << c.source;
 }
 
@@ -1017,7 +1017,7 @@ TEST (MixerModel, ModelClassFromTheReportedName)
         { "merlin", -1 }, { "Finches", -1 }, { "Fi", -1 }, { "Unknown", -1 },
     };
 
-    Croot root;
+    MixerRoot root;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name == nullptr ? "(null)" : c.name);
@@ -1032,7 +1032,7 @@ namespace
 {
     /** A value for every parameter spread over its range by its position in
         the tree; texts carry blanks, quotes and backslashes. */
-    void setSpreadValues (const std::vector<Cparam*>& params)
+    void setSpreadValues (const std::vector<Parameter*>& params)
     {
         for (size_t k = 0; k < params.size(); ++k)
         {
@@ -1058,7 +1058,7 @@ namespace
 
     /** Every value of target made different from the one in source wherever
         the parameter has more than one. */
-    void setOtherValues (const std::vector<Cparam*>& target, const std::vector<Cparam*>& source)
+    void setOtherValues (const std::vector<Parameter*>& target, const std::vector<Parameter*>& source)
     {
         for (size_t k = 0; k < target.size(); ++k)
         {
@@ -1075,7 +1075,7 @@ namespace
         }
     }
 
-    std::string wholeTreeText (const Croot& root)
+    std::string wholeTreeText (const MixerRoot& root)
     {
         // Nodes beginning with '-' are skipped inside their parent, so they
         // are written on their own, as the init file does.
@@ -1106,8 +1106,8 @@ TEST (MixerTreeText, WholeTreeRoundTrip)
     const std::string text = wholeTreeText (*source);
     EXPECT_TRUE (target->applyText (text));
 
-    const Cnode* sharedName = source->localPrefs->users[1];
-    const Cnode* hiddenSet = source->localPrefs->users[2];
+    const TreeNode* sharedName = source->localPrefs->users[1];
+    const TreeNode* hiddenSet = source->localPrefs->users[2];
 
     for (size_t k = 0; k < from.size(); ++k)
     {
@@ -1136,9 +1136,9 @@ TEST (MixerTreeLocalPrefs, AutoSelectHoldsThreeFlagsAndReadsOldSwitches)
     auto& autosel = *root->localPrefs->autosel;
     EXPECT_EQ (autosel.positionCount(), 8);
 
-    Cnode* current = root.get();
+    TreeNode* current = root.get();
     const std::string oldLine = "/-localprefs/autosel ON";
-    EXPECT_TRUE (Cnode::applyLine (oldLine.data(), (int) oldLine.size(), root.get(), current));
+    EXPECT_TRUE (TreeNode::applyLine (oldLine.data(), (int) oldLine.size(), root.get(), current));
     EXPECT_EQ (autosel.getIndex(), 1);
 
     autosel.setIndex (2 | 4);
@@ -1154,7 +1154,7 @@ TEST (MixerTreeLocalPrefs, AlwaysOnTopKeepsTenPinsAsBits)
     auto& pins = *root->localPrefs->winontop;
     pins.setIndex ((1 << 9) | (1 << 2) | 1);
 
-    char text[Cparam::displayCapacity];
+    char text[Parameter::displayCapacity];
     pins.formatValue (text);
     EXPECT_STREQ (text, "%1000000101");
 

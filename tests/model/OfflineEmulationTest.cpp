@@ -1,20 +1,20 @@
-#include "model/Cchautomix.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchgate.h"
-#include "model/Cchinsert.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Cconfig.h"
-#include "model/Cgeq.h"
-#include "model/Cgrpmap.h"
-#include "model/CmessageQueue.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Cscfilter.h"
-#include "model/Csolo.h"
-#include "model/Cstate.h"
+#include "model/StripAutomix.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/StripGate.h"
+#include "model/StripInsert.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/MixerConfig.h"
+#include "model/StripGraphicEq.h"
+#include "model/GroupMembership.h"
+#include "model/ChangeQueue.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/SideChainFilter.h"
+#include "model/SoloSettings.h"
+#include "model/MixerStatus.h"
 #include "model/LocalTree.h"
 #include "model/MixerLink.h"
 #include "model/MixerTree.h"
@@ -40,30 +40,30 @@ namespace
     using test::RecordingSink;
     using test::parametersBelow;
 
-    void forEachParameter (Cnode& node, const std::function<void (Cparam&)>& visit)
+    void forEachParameter (TreeNode& node, const std::function<void (Parameter&)>& visit)
     {
         if (node.isParameter())
         {
-            visit (static_cast<Cparam&> (node));
+            visit (static_cast<Parameter&> (node));
             return;
         }
         for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
             forEachParameter (*c, visit);
     }
 
-    std::vector<int> indices (Cnode& node)
+    std::vector<int> indices (TreeNode& node)
     {
         std::vector<int> values;
-        forEachParameter (node, [&] (Cparam& p) { values.push_back (p.getIndex()); });
+        forEachParameter (node, [&] (Parameter& p) { values.push_back (p.getIndex()); });
         return values;
     }
 
     /** Gives every parameter below node some value of its range that depends
         on the seed. */
-    void scramble (Cnode& node, int seed)
+    void scramble (TreeNode& node, int seed)
     {
         int n = seed;
-        forEachParameter (node, [&] (Cparam& p)
+        forEachParameter (node, [&] (Parameter& p)
         {
             ++n;
             if (p.isTextKind())
@@ -77,14 +77,14 @@ namespace
         });
     }
 
-    bool isPan (const Cparam& p)
+    bool isPan (const Parameter& p)
     {
         return std::string (p.name) == "pan";
     }
 
     /** An index of p other than its current one, and other than the
         partner's too where the range allows. */
-    int freshIndex (const Cparam& p, const Cparam& partner, int seed)
+    int freshIndex (const Parameter& p, const Parameter& partner, int seed)
     {
         const int span = p.maxIndex - p.minIndex + 1;
         int fallback = p.getIndex();
@@ -119,7 +119,7 @@ namespace
                 ASSERT_LT (++turns, 1000000) << "the reactions do not settle";
         }
 
-        int announcements (const Cparam* p) const
+        int announcements (const Parameter* p) const
         {
             return (int) std::count_if (gui.posted.begin(), gui.posted.end(),
                                         [p] (const ChangeMessage& m) { return m.pointer == p; });
@@ -135,18 +135,18 @@ namespace
             settle();
         }
 
-        Cchannel& strip (int a) { return *root->channels[a]; }
-        Cparam& soloSwitch (int a) { return *root->stat->soloSwitches[a]; }
+        Strip& strip (int a) { return *root->channels[a]; }
+        Parameter& soloSwitch (int a) { return *root->stat->soloSwitches[a]; }
 
         RecordingSink gui;
-        CmessageQueue queue { gui };
+        ChangeQueue queue { gui };
         FakeLink link { false };
-        std::unique_ptr<Croot> root = buildMixerTree();
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
         OfflineEmulation emulation { *root };
     };
 
     /** Which linkcfg switch a section follows (null: always coupled). */
-    Cparam* couplingOf (Croot& root, const Cnode& section)
+    Parameter* couplingOf (MixerRoot& root, const TreeNode& section)
     {
         switch (section.kind)
         {
@@ -426,26 +426,26 @@ TEST_F (EmulationFixture, ChangesInALinkedPairFollowTheCouplingOfTheirSection)
     struct Case
     {
         const char* what;
-        std::function<Cparam* (Cchannel&)> param;
-        Cparam* coupling; // null: always copied
+        std::function<Parameter* (Strip&)> param;
+        Parameter* coupling; // null: always copied
     };
 
     auto& c = *root->config;
     const std::vector<Case> cases = {
-        { "config/color", [] (Cchannel& s) { return s.config->color; }, nullptr },
-        { "mix/03/level", [] (Cchannel& s) { return s.mix->sends[2]->level; }, nullptr },
-        { "mix/08/tap", [] (Cchannel& s) { return s.mix->sends[7]->tap; }, nullptr },
-        { "automix/weight", [] (Cchannel& s) { return s.automix->weight; }, nullptr },
-        { "preamp/hpf", [] (Cchannel& s) { return s.preamp->hpf; }, c.linkPreamp },
-        { "gate/thr", [] (Cchannel& s) { return s.gate->thr; }, c.linkDyn },
-        { "gate/filter/f", [] (Cchannel& s) { return s.gate->filter->f; }, c.linkDyn },
-        { "dyn/ratio", [] (Cchannel& s) { return s.dyn->ratio; }, c.linkDyn },
-        { "insert/on", [] (Cchannel& s) { return s.insert->on; }, c.linkDyn },
-        { "eq/on", [] (Cchannel& s) { return s.eq->on; }, c.linkEq },
-        { "eq/2/g", [] (Cchannel& s) { return s.eq->bands[1]->g; }, c.linkEq },
-        { "mix/fader", [] (Cchannel& s) { return s.mix->fader; }, c.linkFdrmute },
-        { "mix/on", [] (Cchannel& s) { return s.mix->on; }, c.linkFdrmute },
-        { "grp/mute", [] (Cchannel& s) { return s.grp->mute; }, c.linkFdrmute },
+        { "config/color", [] (Strip& s) { return s.config->color; }, nullptr },
+        { "mix/03/level", [] (Strip& s) { return s.mix->sends[2]->level; }, nullptr },
+        { "mix/08/tap", [] (Strip& s) { return s.mix->sends[7]->tap; }, nullptr },
+        { "automix/weight", [] (Strip& s) { return s.automix->weight; }, nullptr },
+        { "preamp/hpf", [] (Strip& s) { return s.preamp->hpf; }, c.linkPreamp },
+        { "gate/thr", [] (Strip& s) { return s.gate->thr; }, c.linkDyn },
+        { "gate/filter/f", [] (Strip& s) { return s.gate->filter->f; }, c.linkDyn },
+        { "dyn/ratio", [] (Strip& s) { return s.dyn->ratio; }, c.linkDyn },
+        { "insert/on", [] (Strip& s) { return s.insert->on; }, c.linkDyn },
+        { "eq/on", [] (Strip& s) { return s.eq->on; }, c.linkEq },
+        { "eq/2/g", [] (Strip& s) { return s.eq->bands[1]->g; }, c.linkEq },
+        { "mix/fader", [] (Strip& s) { return s.mix->fader; }, c.linkFdrmute },
+        { "mix/on", [] (Strip& s) { return s.mix->on; }, c.linkFdrmute },
+        { "grp/mute", [] (Strip& s) { return s.grp->mute; }, c.linkFdrmute },
     };
 
     setCoupling (false, false, false, false);

@@ -1,7 +1,7 @@
-#include "model/CmessageQueue.h"
-#include "model/Cparam.h"
+#include "model/ChangeQueue.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
-#include "model/Cchconfig.h"
+#include "model/StripConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +50,11 @@ TEST (TextValue, ReadsWhileAnotherThreadSetsTheTextSeeWholeValues)
     int reads = 0;
     while (! done.load() || reads < 100)
     {
-        char display[Cparam::displayCapacity];
+        char display[Parameter::displayCapacity];
         name.formatValue (display);
         ASSERT_TRUE (isOneOf (display, a, b)) << display;
 
-        char copied[Cparam::displayCapacity];
+        char copied[Parameter::displayCapacity];
         name.copyText (copied, (int) sizeof (copied));
         ASSERT_TRUE (isOneOf (copied, a, b)) << copied;
 

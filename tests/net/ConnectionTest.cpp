@@ -1,7 +1,7 @@
 #include "ConnectionTestSupport.h"
 
-#include "model/Caction.h"
-#include "model/Cprefs.h"
+#include "model/MixerActions.h"
+#include "model/MixerPreferences.h"
 
 #include <fstream>
 #include <regex>
@@ -439,7 +439,7 @@ TEST (ConnectionFaults, AMixerThatGoesAwayBeforeItsFirstMetersIsStillNoticedAsLo
     ASSERT_TRUE (editor.waitForTransfer());
 
     EXPECT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "       Lost connection!") == 1; }, nullptr,
-                            (int) OscSub::lostAfterMs + 5000));
+                            (int) SubscriptionKeeper::lostAfterMs + 5000));
     EXPECT_FALSE (editor.com.isConnected());
 }
 

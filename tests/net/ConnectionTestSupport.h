@@ -3,11 +3,11 @@
 #include "NetTestSupport.h"
 #include "support/ScriptedQuestions.h"
 
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cprefs.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerPreferences.h"
 #include "net/OscMessages.h"
-#include "model/Croot.h"
+#include "model/MixerRoot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 #include "net/ConnectionManager.h"
@@ -16,7 +16,7 @@
 #include "net/HeadlessMessageLoop.h"
 #include "net/MeterFeed.h"
 #include "net/NetworkState.h"
-#include "net/OscSub.h"
+#include "net/SubscriptionKeeper.h"
 #include "net/SyncLists.h"
 #include "net/TransferThread.h"
 
@@ -200,14 +200,14 @@ struct EditorStack
     HeadlessMessageLoop loop;
     ScriptedQuestions questions;
     MeterRecords meterRecords;
-    std::unique_ptr<Croot> mixer = buildMixerTree();
-    std::unique_ptr<Clocal> local = buildLocalTree (mixer.get());
-    CmessageQueue queue { loop };
+    std::unique_ptr<MixerRoot> mixer = buildMixerTree();
+    std::unique_ptr<EditorState> local = buildLocalTree (mixer.get());
+    ChangeQueue queue { loop };
     MeterStore store;
-    OscCom com;
+    MixerConnection com;
     NetworkState state = NetworkState::of (*mixer, *local);
     MeterFeed meters { store, queue };
-    OscSub sub { com, queue, state, questions };
+    SubscriptionKeeper sub { com, queue, state, questions };
     TransferThread transfer { com, &sub, state };
     FirmwareUpdater firmware { state };
     ConnectionManager manager { com, sub, transfer, meters, firmware, state, questions };
@@ -271,7 +271,7 @@ struct MixerReader
     }
 
     /** Writes a node's message and waits for the mixer's answer. */
-    bool write (const Cnode& node, int attempts = 30)
+    bool write (const TreeNode& node, int attempts = 30)
     {
         char buffer[1500];
         const int size = OscMessages::buildNode (node, buffer, sizeof (buffer));
@@ -312,7 +312,7 @@ inline std::vector<std::string> comparedPaths (int modelClass, bool withPreferen
 }
 
 /** Paths where the mixer's answer differs from the editor's node message. */
-inline std::vector<std::string> differences (Croot& editor, MixerReader& reader, const std::vector<std::string>& paths)
+inline std::vector<std::string> differences (MixerRoot& editor, MixerReader& reader, const std::vector<std::string>& paths)
 {
     std::vector<std::string> differing;
     for (const auto& path : paths)
@@ -328,7 +328,7 @@ inline std::vector<std::string> differences (Croot& editor, MixerReader& reader,
 
 /** Gives every parameter of the mixing nodes that the mixer does not react
     to on its own (links, mute groups and solo live in /config) a random value. */
-inline void scramble (Croot& tree, unsigned seed)
+inline void scramble (MixerRoot& tree, unsigned seed)
 {
     std::mt19937 random (seed);
     for (const auto& path : SyncLists::mixing())
@@ -340,7 +340,7 @@ inline void scramble (Croot& tree, unsigned seed)
         for (auto* child = node->firstChildOrNull(); child != nullptr && child->isParameter();
              child = node->childAfter (child))
         {
-            auto* p = static_cast<Cparam*> (child);
+            auto* p = static_cast<Parameter*> (child);
             if (p->isTextKind())
                 p->setText ("N", 1);
             else

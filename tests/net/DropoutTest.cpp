@@ -1,7 +1,7 @@
 #include "ConnectionTestSupport.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchmix.h"
+#include "model/Strip.h"
+#include "model/StripMix.h"
 
 #include <osc/OscReceivedElements.h>
 
@@ -93,7 +93,7 @@ namespace
         }
 
         /** The index the mixer holds for p, read as a second client; -1 without an answer. */
-        int onTheMixer (const Cparam& p)
+        int onTheMixer (const Parameter& p)
         {
             const auto d = reader.read (p.path);
             if (d.empty())
@@ -103,7 +103,7 @@ namespace
         }
 
         /** Another client sets p on the mixer. */
-        void setByAnotherClient (const Cparam& p, int index)
+        void setByAnotherClient (const Parameter& p, int index)
         {
             reader.socket.sendTo (sim.port, oscMessage (p.path, (float) index / (float) p.maxIndex));
         }
@@ -160,7 +160,7 @@ TEST (Dropout, AFaderMovedWhileTheLinkIsCutReachesTheMixerWhenItReturnsAndStays)
         const int before = std::exchange (seen, e.editor.sub.backgroundPosition());
         return seen < before;
     };
-    EXPECT_TRUE (waitUntil (walksAgain, nullptr, (int) OscSub::walkPeriodMs + 10000));
+    EXPECT_TRUE (waitUntil (walksAgain, nullptr, (int) SubscriptionKeeper::walkPeriodMs + 10000));
     EXPECT_TRUE (waitUntil ([&] { return e.editor.sub.backgroundPosition() > strip && ! e.editor.com.isRequestPending(); },
                             nullptr, 10000));
     EXPECT_TRUE (e.editor.drain());

@@ -107,8 +107,8 @@ namespace
             return waitUntil ([this] { return ! updater.isThreadRunning(); }, nullptr, timeoutMs);
         }
 
-        std::unique_ptr<Croot> mixer = buildMixerTree();
-        std::unique_ptr<Clocal> local = buildLocalTree (mixer.get());
+        std::unique_ptr<MixerRoot> mixer = buildMixerTree();
+        std::unique_ptr<EditorState> local = buildLocalTree (mixer.get());
         NetworkState state = NetworkState::of (*mixer, *local);
         FirmwareUpdater updater { state };
         UpdatePort port;

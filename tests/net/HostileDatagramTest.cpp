@@ -94,13 +94,13 @@ namespace
         }
 
         NullSink gui;
-        CmessageQueue queue { gui };
+        ChangeQueue queue { gui };
         SmallTree tree;
         MeterStore meters;
         PeerSocket mixer;
         // Declared before com: its receive thread may call it until com is gone.
         RecordingListener listener;
-        OscCom com { tree.mixer, queue, meters, mixer.port() };
+        MixerConnection com { tree.mixer, queue, meters, mixer.port() };
     };
 }
 

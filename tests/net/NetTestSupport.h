@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/CmessageQueue.h"
-#include "model/Cnode.h"
-#include "model/Cparam.h"
-#include "net/OscCom.h"
-#include "net/OscComListener.h"
+#include "model/ChangeQueue.h"
+#include "model/TreeNode.h"
+#include "model/Parameter.h"
+#include "net/MixerConnection.h"
+#include "net/MixerConnectionListener.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -28,9 +28,9 @@ struct NullSink : ChangeSink
 };
 
 /** A root whose changes go into a queue. */
-struct SinkRoot : Cnode
+struct SinkRoot : TreeNode
 {
-    explicit SinkRoot (const char* rootName) : Cnode (rootName, 0, 0) {}
+    explicit SinkRoot (const char* rootName) : TreeNode (rootName, 0, 0) {}
     ChangeSink* changeSink() const noexcept override { return sink; }
     ChangeSink* sink = nullptr;
 };
@@ -41,28 +41,28 @@ struct SmallTree
     SmallTree()
     {
         static const char* const onOff[] = { "OFF", "ON" };
-        auto* ch = mixer.appendChild (new Cnode ("ch", 0, 0));
-        auto* ch01 = ch->appendChild (new Cnode (1, "%02d", 1, 0));
-        auto* mix = ch01->appendChild (new Cnode ("mix", 16, 0));
-        on = mix->appendChild (Cparam::enumeration ("on", 1, onOff));
-        fader = mix->appendChild (Cparam::real ("fader", 2, 0, 0, 1024, "#f"));
-        st = mix->appendChild (Cparam::enumeration ("st", 3, onOff));
-        pan = mix->appendChild (Cparam::real ("pan", 4, -100, 100, 101, "%+f"));
-        auto* config = ch01->appendChild (new Cnode ("config", 6, 0));
-        name = config->appendChild (Cparam::text ("name", 1, 12));
+        auto* ch = mixer.appendChild (new TreeNode ("ch", 0, 0));
+        auto* ch01 = ch->appendChild (new TreeNode (1, "%02d", 1, 0));
+        auto* mix = ch01->appendChild (new TreeNode ("mix", 16, 0));
+        on = mix->appendChild (Parameter::enumeration ("on", 1, onOff));
+        fader = mix->appendChild (Parameter::real ("fader", 2, 0, 0, 1024, "#f"));
+        st = mix->appendChild (Parameter::enumeration ("st", 3, onOff));
+        pan = mix->appendChild (Parameter::real ("pan", 4, -100, 100, 101, "%+f"));
+        auto* config = ch01->appendChild (new TreeNode ("config", 6, 0));
+        name = config->appendChild (Parameter::text ("name", 1, 12));
         mixer.buildPaths();
 
-        auto* network = local.appendChild (new Cnode ("network", 40, 0));
-        localStatus = network->appendChild (Cparam::integer ("status", 1, 0, 3));
+        auto* network = local.appendChild (new TreeNode ("network", 40, 0));
+        localStatus = network->appendChild (Parameter::integer ("status", 1, 0, 3));
         local.buildPaths();
     }
 
     SinkRoot mixer { "/" };
     SinkRoot local { "local" };
-    Cparam *on, *fader, *st, *pan, *name, *localStatus;
+    Parameter *on, *fader, *st, *pan, *name, *localStatus;
 };
 
-struct RecordingListener : OscComListener
+struct RecordingListener : MixerConnectionListener
 {
     void deviceAnswered (const juce::String& ip, const juce::String& n, const juce::String& model,
                          const juce::String& firmware) override
@@ -89,7 +89,7 @@ struct RecordingListener : OscComListener
 };
 
 /** Waits for a condition, driving the queue meanwhile; false on timeout. */
-inline bool waitUntil (const std::function<bool()>& condition, CmessageQueue* queue = nullptr,
+inline bool waitUntil (const std::function<bool()>& condition, ChangeQueue* queue = nullptr,
                        int timeoutMs = 3000)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs);
@@ -105,7 +105,7 @@ inline bool waitUntil (const std::function<bool()>& condition, CmessageQueue* qu
 }
 
 /** Lets the receive thread hand over whatever is in flight, and the queue apply it. */
-inline void settle (CmessageQueue& queue, int ms = 100)
+inline void settle (ChangeQueue& queue, int ms = 100)
 {
     waitUntil ([] { return false; }, &queue, ms);
 }

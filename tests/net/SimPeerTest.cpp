@@ -73,17 +73,17 @@ namespace
             tree->setChangeSink (nullptr);
         }
 
-        Cparam& param (const char* address) { return *static_cast<Cparam*> (tree->findAddress (address)); }
+        Parameter& param (const char* address) { return *static_cast<Parameter*> (tree->findAddress (address)); }
 
         SimProcess sim;
         NullSink gui;
-        CmessageQueue queue { gui };
-        std::unique_ptr<Croot> tree = buildMixerTree();
+        ChangeQueue queue { gui };
+        std::unique_ptr<MixerRoot> tree = buildMixerTree();
         MeterStore meters;
         // Declared before com: its receive thread may call them until com is gone.
         RecordingListener listener;
         HeadlessMessageLoop loop;
-        OscCom com { *tree, queue, meters, sim.port };
+        MixerConnection com { *tree, queue, meters, sim.port };
     };
 
     std::string firstAddress (const std::string& datagram) { return datagram.c_str(); }
@@ -147,7 +147,7 @@ TEST_F (EditorAgainstSim, ATypeChangedByAnotherClientReshapesTheTreeWithTheMixer
 
     auto shown = [this] (const char* address)
     {
-        char text[Cparam::displayCapacity];
+        char text[Parameter::displayCapacity];
         return std::string (text, (size_t) param (address).formatValue (text));
     };
 

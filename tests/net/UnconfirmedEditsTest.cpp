@@ -1,10 +1,10 @@
 #include "net/UnconfirmedEdits.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +26,9 @@ namespace
     {
     protected:
         /** The mixer heard every 50 ms from..to (inclusive); the checks asked for. */
-        std::vector<const Cparam*> meters (juce::uint32 from, juce::uint32 to)
+        std::vector<const Parameter*> meters (juce::uint32 from, juce::uint32 to)
         {
-            std::vector<const Cparam*> checks;
+            std::vector<const Parameter*> checks;
             for (auto t = from; t <= to; t += 50)
                 for (auto* p : edits.heard (t))
                     checks.push_back (p);
@@ -36,25 +36,25 @@ namespace
         }
 
         /** The mixer reports the value the editor now holds for p (or index). */
-        Verdict report (Cparam& p, int index, juce::uint32 now) { return edits.reported (p, { index, {} }, now); }
+        Verdict report (Parameter& p, int index, juce::uint32 now) { return edits.reported (p, { index, {} }, now); }
 
         /** An edit as the queue sends it: stored, then sent. */
-        void edit (Cparam& p, int index, juce::uint32 now)
+        void edit (Parameter& p, int index, juce::uint32 now)
         {
             p.setIndex (index);
             edits.sent (p, now);
         }
 
-        void rename (Cparam& p, const char* text, juce::uint32 now)
+        void rename (Parameter& p, const char* text, juce::uint32 now)
         {
             p.setText (text, (int) std::strlen (text));
             edits.sent (p, now);
         }
 
-        std::unique_ptr<Croot> root = buildMixerTree();
-        Cparam& fader = *root->channels[0]->mix->fader;
-        Cparam& mute = *root->channels[1]->mix->on;
-        Cparam& name = *root->channels[2]->config->name;
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
+        Parameter& fader = *root->channels[0]->mix->fader;
+        Parameter& mute = *root->channels[1]->mix->on;
+        Parameter& name = *root->channels[2]->config->name;
         UnconfirmedEdits edits;
     };
 }
@@ -94,7 +94,7 @@ TEST_F (UnconfirmedEditsTest, AfterASilenceEachLostEditIsCheckedAndSentAgainWith
 
     auto checks = meters (6000, 6000);
     std::sort (checks.begin(), checks.end());
-    std::vector<const Cparam*> expected { &fader, &mute, &name };
+    std::vector<const Parameter*> expected { &fader, &mute, &name };
     std::sort (expected.begin(), expected.end());
     EXPECT_EQ (checks, expected);
 
@@ -119,9 +119,9 @@ TEST_F (UnconfirmedEditsTest, ACheckThatGoesUnansweredIsAskedAgainWhileTheMixerI
     meters (0, 1000);
     edit (fader, 300, 1500);
 
-    EXPECT_EQ (meters (5000, 5000), std::vector<const Cparam*> { &fader });
+    EXPECT_EQ (meters (5000, 5000), std::vector<const Parameter*> { &fader });
     EXPECT_TRUE (meters (5050, 5450).empty());
-    EXPECT_EQ (meters (5500, 5500), std::vector<const Cparam*> { &fader });
+    EXPECT_EQ (meters (5500, 5500), std::vector<const Parameter*> { &fader });
 
     // An edit made while the check is out keeps it a check: the answer may
     // be of the time before it.

@@ -1,10 +1,10 @@
 #include "recorder/TapeTransport.h"
 
-#include "model/Cdirentry.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
+#include "model/RecorderFileEntry.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@ using namespace orva::test;
 namespace
 {
     /** Whether every line of a preset text, applied to strip, shows in it. */
-    std::string firstMismatch (Cnode& strip, const std::string& text)
+    std::string firstMismatch (TreeNode& strip, const std::string& text)
     {
         for (const auto& line : linesOf (text))
         {
@@ -28,7 +28,7 @@ namespace
         return {};
     }
 
-    std::string wholeText (const Croot& root)
+    std::string wholeText (const MixerRoot& root)
     {
         std::string text = root.toText (0);
         for (auto* c = root.firstChildOrNull(); c != nullptr; c = root.childAfter (c))
@@ -76,7 +76,7 @@ TEST (BuiltInPresetsTest, EqInitialisationByBandCount)
     EXPECT_TRUE (BuiltInPresets::applyEqInit (*root->channels[0], 4));
     EXPECT_EQ (mismatch (*root->findAddress ("/ch/01/eq"), "\\ PEQ 125 0 2 PEQ 500 0 2 PEQ 2000 0 2 HShv 10k 0 2"), "");
 
-    EXPECT_TRUE (BuiltInPresets::applyEqInit (*root->channels[Cchannel::mainLR], 6));
+    EXPECT_TRUE (BuiltInPresets::applyEqInit (*root->channels[Strip::mainLR], 6));
     EXPECT_EQ (mismatch (*root->findAddress ("/lr/eq"),
                          "\\ \\ LShv 80 0 2 PEQ 160 0 2 PEQ 500 0 2 PEQ 2000 0 2 PEQ 5000 0 2 HShv 10k 0 2"), "");
 

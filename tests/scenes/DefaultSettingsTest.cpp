@@ -2,7 +2,7 @@
 
 #include "scenes/DefaultSettings.h"
 
-#include "model/Cfxpar.h"
+#include "model/EffectParameter.h"
 #include "model/OfflineEmulation.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ namespace
 
     /** Every parameter set to one end of its range first, so that a value
         the reset forgets shows under one of the two. */
-    void fillWith (Croot& root, bool top)
+    void fillWith (MixerRoot& root, bool top)
     {
         for (auto* p : parametersBelow (root))
         {
@@ -167,7 +167,7 @@ namespace
         }
     }
 
-    void expectDefaults (Croot& root, int modelClass)
+    void expectDefaults (MixerRoot& root, int modelClass)
     {
         for (const auto& c : cases)
         {
@@ -187,7 +187,7 @@ namespace
 
 TEST (DefaultSettingsTest, EveryListedValueForEachModelClass)
 {
-    for (int modelClass = 0; modelClass < Croot::modelClassCount; ++modelClass)
+    for (int modelClass = 0; modelClass < MixerRoot::modelClassCount; ++modelClass)
     {
         for (bool top : { false, true })
         {

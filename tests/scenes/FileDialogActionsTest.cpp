@@ -115,7 +115,7 @@ TEST_F (Dialogs, AFailedSaveSaysSoAndKeepsThePreviousFile)
 
 TEST_F (Dialogs, AGatePresetOfABusHasNoData)
 {
-    auto& bus = *tree.root->channels[Cchannel::firstBus];
+    auto& bus = *tree.root->channels[Strip::firstBus];
 
     EXPECT_FALSE (actions.channelPresetHasData (bus, 3));
     EXPECT_FALSE (actions.saveChannelPreset (dir["bus"], bus, 3));

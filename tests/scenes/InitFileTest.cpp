@@ -2,10 +2,10 @@
 
 #include "scenes/InitFile.h"
 
-#include "model/Cchconfig.h"
-#include "model/Clocalprefs.h"
-#include "model/Cuserchannels.h"
-#include "model/Cwindowstate.h"
+#include "model/StripConfig.h"
+#include "model/EditorPreferences.h"
+#include "model/UserStripSet.h"
+#include "model/SavedWindowState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,15 @@ namespace
     /** What an init file keeps: every parameter outside the hidden nodes,
         and the editor's preferences except the third user set, which shares
         its name with the second and cannot be found by path. */
-    bool isKept (const Croot& root, const Cparam* p)
+    bool isKept (const MixerRoot& root, const Parameter* p)
     {
         if (isUnder (p, root.localPrefs))
-            return ! isUnder (p, root.localPrefs->users[Clocalprefs::userSetCount - 1]);
+            return ! isUnder (p, root.localPrefs->users[EditorPreferences::userSetCount - 1]);
         return ! isHidden (p);
     }
 
-    void expectSameKeptValues (const Croot& fromRoot, const std::vector<Cparam*>& from,
-                               const std::vector<Cparam*>& to)
+    void expectSameKeptValues (const MixerRoot& fromRoot, const std::vector<Parameter*>& from,
+                               const std::vector<Parameter*>& to)
     {
         int kept = 0;
         for (size_t k = 0; k < from.size(); ++k)
@@ -59,10 +59,10 @@ namespace
         }
 
         TempDirectory dir;
-        std::unique_ptr<Croot> source = buildMixerTree();
-        std::unique_ptr<Croot> target = buildMixerTree();
-        std::vector<Cparam*> from = parametersBelow (*source);
-        std::vector<Cparam*> to = parametersBelow (*target);
+        std::unique_ptr<MixerRoot> source = buildMixerTree();
+        std::unique_ptr<MixerRoot> target = buildMixerTree();
+        std::vector<Parameter*> from = parametersBelow (*source);
+        std::vector<Parameter*> to = parametersBelow (*target);
     };
 }
 
@@ -101,7 +101,7 @@ TEST_F (InitFileRoundTrip, WrittenAndReadBackWithoutLeadingSlashes)
 TEST_F (InitFileRoundTrip, TheSecondUserSetSurvivesARestart)
 {
     auto& sets = source->localPrefs->users;
-    for (int s = 0; s < Clocalprefs::userSetCount; ++s)
+    for (int s = 0; s < EditorPreferences::userSetCount; ++s)
         for (auto* p : parametersBelow (*sets[s]))
             p->setIndex (s + 1);
 
@@ -188,7 +188,7 @@ TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)
         for (int i = p->minIndex; i <= p->maxIndex; ++i)
         {
             p->setIndex (i);
-            char out[Cparam::displayCapacity];
+            char out[Parameter::displayCapacity];
             const auto length = (size_t) p->formatForFile (out);
             if (length > width)
                 width = length, widest = i;
@@ -204,7 +204,7 @@ TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)
     EXPECT_EQ (linesOf (text).back().rfind ("-localprefs/ipaddress ", 0), 0u) << "the last line is there";
 
     for (const auto& line : linesOf (text))
-        ASSERT_LE (line.size(), (size_t) Cnode::lineCapacity) << line.substr (0, 60);
+        ASSERT_LE (line.size(), (size_t) TreeNode::lineCapacity) << line.substr (0, 60);
 
     InitFile reader (*target, dir.get());
     ASSERT_TRUE (reader.readInitFile());
@@ -230,7 +230,7 @@ TEST (InitFileTest, StartWithoutAFileSetsTheDefaultsAndWritesThem)
     // The GUI learns every strip's name and colour last of all.
     ASSERT_GE (sink.posted.size(), 64u);
     std::vector<ChangeMessage> last (sink.posted.end() - 64, sink.posted.end());
-    for (int a = 0; a < Cchannel::count; ++a)
+    for (int a = 0; a < Strip::count; ++a)
     {
         EXPECT_EQ (last[(size_t) a * 2].pointer, root->channels[a]->config->name);
         EXPECT_EQ (last[(size_t) a * 2 + 1].pointer, root->channels[a]->config->color);

@@ -4,8 +4,8 @@
 #include "scenes/RoutingScene.h"
 #include "scenes/SceneFiles.h"
 
-#include "model/Cchconfig.h"
-#include "model/Cfxpar.h"
+#include "model/StripConfig.h"
+#include "model/EffectParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ namespace
 
         TempDirectory dir;
         QueuedTree source, target;
-        std::vector<Cparam*> from = parametersBelow (*source.root);
-        std::vector<Cparam*> to = parametersBelow (*target.root);
+        std::vector<Parameter*> from = parametersBelow (*source.root);
+        std::vector<Parameter*> to = parametersBelow (*target.root);
         SceneFiles sourceFiles { *source.root, source.queue };
         SceneFiles targetFiles { *target.root, target.queue };
     };
 
-    void expectSceneApplied (const std::vector<Cparam*>& from, const std::vector<Cparam*>& to,
+    void expectSceneApplied (const std::vector<Parameter*>& from, const std::vector<Parameter*>& to,
                              const std::vector<std::string>& before)
     {
         for (size_t k = 0; k < from.size(); ++k)
@@ -101,7 +101,7 @@ TEST_F (TwoTrees, AnEffectPresetMovesOneUnitToAnother)
 {
     ASSERT_TRUE (source.root->fxUnits[1]->type->parseValue ("PLAT", 4));
     ASSERT_TRUE (source.root->fxUnits[1]->insert->parseValue ("ON", 2));
-    for (int n = 0; n < Cfxunit::parameterCount; ++n)
+    for (int n = 0; n < EffectSlot::parameterCount; ++n)
         source.root->fxUnits[1]->pars[n]->setIndex (n + 7);
 
     const auto before = valuesOf (to);
@@ -145,7 +145,7 @@ namespace
     const std::vector<std::string> allSends { "/mix/01", "/mix/02", "/mix/03", "/mix/04", "/mix/05",
                                               "/mix/06", "/mix/07", "/mix/08", "/mix/09", "/mix/10" };
 
-    std::string relativePath (const Cnode& node, const Cnode& strip)
+    std::string relativePath (const TreeNode& node, const TreeNode& strip)
     {
         return std::string (node.path + strip.pathLength);
     }
@@ -186,8 +186,8 @@ TEST (ChannelPresetFiles, APresetChangesOnlyTheStripItIsLoadedInto)
         auto params = parametersBelow (root);
         setSpreadValues (params);
 
-        auto& from = *static_cast<Cchannel*> (root.findAddress (c.from));
-        auto& to = *static_cast<Cchannel*> (root.findAddress (c.to));
+        auto& from = *static_cast<Strip*> (root.findAddress (c.from));
+        auto& to = *static_cast<Strip*> (root.findAddress (c.to));
         for (auto* p : parametersBelow (to))
             if (auto* counterpart = param (root, c.from + relativePath (*p, to)))
                 setOtherValue (*p, *counterpart);
@@ -246,7 +246,7 @@ TEST (ChannelPresetFiles, SectionsAStripLacksSaveNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (std::string (c.strip) + " section " + std::to_string (c.section));
-        auto& strip = *static_cast<Cchannel*> (tree.root->findAddress (c.strip));
+        auto& strip = *static_cast<Strip*> (tree.root->findAddress (c.strip));
         EXPECT_TRUE (ChannelPresets::sectionNodes (strip, c.section).empty());
         EXPECT_FALSE (files.saveChannelPreset (dir["none.chn"], strip, c.section));
         EXPECT_FALSE (dir["none.chn"].exists());
@@ -279,7 +279,7 @@ TEST (ChannelPresetFiles, DefaultFileNames)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.strip);
-        auto& strip = *static_cast<Cchannel*> (root->findAddress (c.strip));
+        auto& strip = *static_cast<Strip*> (root->findAddress (c.strip));
         strip.config->name->setText (c.name, (int) std::strlen (c.name));
         EXPECT_EQ (ChannelPresets::defaultFile (strip, c.section, home), home.getChildFile (c.file));
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/TreeWalk.h"
-#include "model/CmessageQueue.h"
-#include "model/Cparam.h"
+#include "model/ChangeQueue.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
 
 #include <juce_core/juce_core.h>
@@ -85,13 +85,13 @@ struct QueuedTree
     }
 
     CountingSink gui;
-    CmessageQueue queue { gui };
-    std::unique_ptr<Croot> root = buildMixerTree();
+    ChangeQueue queue { gui };
+    std::unique_ptr<MixerRoot> root = buildMixerTree();
 };
 
 //==============================================================================
 
-inline bool isUnder (const Cnode* n, const Cnode* ancestor)
+inline bool isUnder (const TreeNode* n, const TreeNode* ancestor)
 {
     for (; n != nullptr; n = n->parent)
         if (n == ancestor)
@@ -100,7 +100,7 @@ inline bool isUnder (const Cnode* n, const Cnode* ancestor)
 }
 
 /** Below a node whose name begins with '-' (snapshots, status, preferences). */
-inline bool isHidden (const Cnode* n)
+inline bool isHidden (const TreeNode* n)
 {
     for (; n != nullptr; n = n->parent)
         if (n->name[0] == '-')
@@ -108,19 +108,19 @@ inline bool isHidden (const Cnode* n)
     return false;
 }
 
-inline Cparam* param (const Cnode& root, const std::string& path)
+inline Parameter* param (const TreeNode& root, const std::string& path)
 {
     auto* n = root.findAddress (path.c_str());
-    return n != nullptr && n->isParameter() ? static_cast<Cparam*> (n) : nullptr;
+    return n != nullptr && n->isParameter() ? static_cast<Parameter*> (n) : nullptr;
 }
 
 /** A parameter's value as one comparable text: index and text. */
-inline std::string valueOf (const Cparam& p)
+inline std::string valueOf (const Parameter& p)
 {
     return std::to_string (p.getIndex()) + (p.isTextKind() ? ":" + std::string (p.textValue()) : "");
 }
 
-inline std::vector<std::string> valuesOf (const std::vector<Cparam*>& params)
+inline std::vector<std::string> valuesOf (const std::vector<Parameter*>& params)
 {
     std::vector<std::string> values;
     for (auto* p : params)
@@ -130,7 +130,7 @@ inline std::vector<std::string> valuesOf (const std::vector<Cparam*>& params)
 
 /** A value for every parameter spread over its range by its position; texts
     carry blanks, quotes and backslashes. */
-inline void setSpreadValues (const std::vector<Cparam*>& params, int salt = 0)
+inline void setSpreadValues (const std::vector<Parameter*>& params, int salt = 0)
 {
     for (size_t k = 0; k < params.size(); ++k)
     {
@@ -157,7 +157,7 @@ inline void setSpreadValues (const std::vector<Cparam*>& params, int salt = 0)
 
 /** Makes target[k] differ from source[k] wherever the parameter has more
     than one value. */
-inline void setOtherValue (Cparam& target, const Cparam& source)
+inline void setOtherValue (Parameter& target, const Parameter& source)
 {
     if (target.isTextKind())
     {
@@ -170,7 +170,7 @@ inline void setOtherValue (Cparam& target, const Cparam& source)
     target.setIndex (target.minIndex + (source.getIndex() - target.minIndex + 1) % positions);
 }
 
-inline void setOtherValues (const std::vector<Cparam*>& target, const std::vector<Cparam*>& source)
+inline void setOtherValues (const std::vector<Parameter*>& target, const std::vector<Parameter*>& source)
 {
     for (size_t k = 0; k < target.size(); ++k)
         setOtherValue (*target[k], *source[k]);
@@ -179,7 +179,7 @@ inline void setOtherValues (const std::vector<Cparam*>& target, const std::vecto
 /** Whether the node's parameters, in tree order, hold what the words say,
     as if each word had been read into it. A word beginning with a backslash
     is not checked. Gives the first mismatch, or an empty text. */
-inline std::string mismatch (Cnode& node, const std::string& words)
+inline std::string mismatch (TreeNode& node, const std::string& words)
 {
     auto params = parametersBelow (node);
     size_t k = 0;
@@ -211,7 +211,7 @@ inline std::string mismatch (Cnode& node, const std::string& words)
 
         if (index != p->getIndex())
         {
-            char shown[Cparam::displayCapacity];
+            char shown[Parameter::displayCapacity];
             p->formatValue (shown);
             return std::string (p->path) + " shows " + shown + ", not " + word;
         }

@@ -1,13 +1,13 @@
 #include "sim/SimMeters.h"
 
-#include "model/Cchannel.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Cconfig.h"
-#include "model/Cdca.h"
-#include "model/Cgrpmap.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/Strip.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/MixerConfig.h"
+#include "model/DcaGroup.h"
+#include "model/GroupMembership.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 #include "net/MeterStore.h"
 #include "scenes/DefaultSettings.h"
@@ -44,10 +44,10 @@ namespace
             return values[index];
         }
 
-        static void setDb (Cparam* p, float db) { p->setIndex (Cparam::faderIndex (db, p->maxIndex)); }
-        Cchannel& ch (int strip) { return *root->channels[strip]; }
+        static void setDb (Parameter* p, float db) { p->setIndex (Parameter::faderIndex (db, p->maxIndex)); }
+        Strip& ch (int strip) { return *root->channels[strip]; }
 
-        std::unique_ptr<Croot> root = buildMixerTree();
+        std::unique_ptr<MixerRoot> root = buildMixerTree();
         SimMeters meters { *root };
         double seconds = 0;
     };
@@ -101,10 +101,10 @@ TEST_F (SimMetersTest, SendsFeedTheBusesAndTheRoutedStripsSumIntoTheMain)
     EXPECT_EQ (level (1, main), silent) << "nothing routed to LR";
 
     setDb (ch (1).mix->sends[2]->level, 0.0f);
-    setDb (ch (Cchannel::firstBus + 2).mix->fader, 0.0f);
+    setDb (ch (Strip::firstBus + 2).mix->fader, 0.0f);
     EXPECT_GT (level (1, bus3), -30 * 256);
 
-    setDb (ch (Cchannel::mainLR).mix->fader, 0.0f);
+    setDb (ch (Strip::mainLR).mix->fader, 0.0f);
     ch (0).mix->lr->setIndex (1);
     int16_t values[MeterStore::valueCapacity] {};
     meters.fill (1, 0, 50.0, values);
@@ -114,7 +114,7 @@ TEST_F (SimMetersTest, SendsFeedTheBusesAndTheRoutedStripsSumIntoTheMain)
     EXPECT_GT (values[main], one) << "a second strip adds to the main";
     EXPECT_LE (values[main], 0);
 
-    ch (Cchannel::mainLR).mix->on->setIndex (0);
+    ch (Strip::mainLR).mix->on->setIndex (0);
     EXPECT_EQ (level (1, main), silent);
 
     // A DCA shows its members' level; without members it is silent.

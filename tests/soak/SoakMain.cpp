@@ -42,9 +42,9 @@ namespace
         return path;
     }
 
-    Cparam* param (Croot& root, const std::string& path)
+    Parameter* param (MixerRoot& root, const std::string& path)
     {
-        return static_cast<Cparam*> (root.findAddress (path.c_str()));
+        return static_cast<Parameter*> (root.findAddress (path.c_str()));
     }
 
     /** Another client of the mixer (a second editor, the console itself):

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Cparam.h"
+#include "model/Parameter.h"
 #include "model/MixerLink.h"
 
 #include <vector>
@@ -15,11 +15,11 @@ struct FakeLink : MixerLink
     explicit FakeLink (bool isConnectedAtStart = true) : connected (isConnectedAtStart) {}
 
     bool isConnected() const noexcept override { return connected; }
-    void sendParameter (const Cparam& p) noexcept override { sent.push_back (&p); }
+    void sendParameter (const Parameter& p) noexcept override { sent.push_back (&p); }
     void applyPacket (const char*, int) noexcept override {}
 
     bool connected;
-    std::vector<const Cparam*> sent;
+    std::vector<const Parameter*> sent;
 };
 
 } // namespace orva::test

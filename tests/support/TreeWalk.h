@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cnode.h"
-#include "model/Cparam.h"
+#include "model/TreeNode.h"
+#include "model/Parameter.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@ namespace orva::test
 {
 
 /** Visits a node and everything below it in tree order. */
-inline void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
+inline void forEachNode (TreeNode& node, const std::function<void (TreeNode&)>& visit)
 {
     visit (node);
     for (auto* c = node.firstChildOrNull(); c != nullptr; c = node.childAfter (c))
@@ -19,21 +19,21 @@ inline void forEachNode (Cnode& node, const std::function<void (Cnode&)>& visit)
 }
 
 /** Every parameter at or below node, in tree order. */
-inline std::vector<Cparam*> parametersBelow (Cnode& node)
+inline std::vector<Parameter*> parametersBelow (TreeNode& node)
 {
-    std::vector<Cparam*> params;
-    forEachNode (node, [&] (Cnode& n)
+    std::vector<Parameter*> params;
+    forEachNode (node, [&] (TreeNode& n)
     {
         if (n.isParameter())
-            params.push_back (static_cast<Cparam*> (&n));
+            params.push_back (static_cast<Parameter*> (&n));
     });
     return params;
 }
 
 /** The text a parameter shows for its value. */
-inline std::string display (const Cparam& p)
+inline std::string display (const Parameter& p)
 {
-    char text[Cparam::displayCapacity];
+    char text[Parameter::displayCapacity];
     p.formatValue (text);
     return text;
 }

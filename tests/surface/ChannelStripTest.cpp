@@ -1,19 +1,19 @@
 #include "SurfaceEditor.h"
 
 #include "app/EditorSession.h"
-#include "model/Cchannel.h"
-#include "model/Cchautomix.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cconfig.h"
-#include "model/Cdca.h"
-#include "model/Cgrpmap.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Cprefs.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
+#include "model/Strip.h"
+#include "model/StripAutomix.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/MixerConfig.h"
+#include "model/DcaGroup.h"
+#include "model/GroupMembership.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerPreferences.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
 #include "surface/FaderSection.h"
 
 namespace orva::test
@@ -69,7 +69,7 @@ TEST_F (ChannelStripOffline, ExclusiveSoloClearsTheOthersAndFollowLastSoloSelect
 
     clickCentre (section().getStrip (4).getSoloButton());
     ASSERT_TRUE (runUntil ([&] { return solos[4]->getIndex() == 1; }));
-    for (int i = 0; i < Cstate::soloSwitchCount; ++i)
+    for (int i = 0; i < MixerStatus::soloSwitchCount; ++i)
         EXPECT_EQ (solos[i]->getIndex(), i == 4 ? 1 : 0) << i;
     EXPECT_EQ (selidx.getIndex(), 4);
     EXPECT_TRUE (runUntil ([&] { return section().getStrip (4).getSoloButton().getToggleState()

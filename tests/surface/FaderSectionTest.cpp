@@ -2,15 +2,15 @@
 
 #include "app/EditorSession.h"
 #include "app/MainWindow.h"
-#include "model/Cchannel.h"
-#include "model/Cchconfig.h"
-#include "model/Cchmix.h"
-#include "model/Cchsend.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Cgrpmap.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
+#include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/StripMix.h"
+#include "model/StripSend.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/GroupMembership.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
 #include "net/NetworkState.h"
 #include "surface/FaderSection.h"
 
@@ -69,7 +69,7 @@ TEST_F (FaderSectionOnTheMixer, StripButtonsSwitchTheMixersParameters)
     struct Case
     {
         juce::Button& button;
-        Cparam* param;
+        Parameter* param;
         std::string address, before, after;
     };
     const Case cases[] = {
@@ -189,7 +189,7 @@ TEST_F (FaderSectionOnTheMixer, TheTitleAndTheMetersFollowTheConnection)
 
     // The mixer's test signal is on the returns' meters while connected.
     cli ("set /rtn/aux/mix ON 0");
-    EXPECT_TRUE (runUntil ([&] { return levelShown (section().getStrip (Cchannel::auxReturn)); }));
+    EXPECT_TRUE (runUntil ([&] { return levelShown (section().getStrip (Strip::auxReturn)); }));
 
     session().getConnection().disconnect();
     EXPECT_TRUE (runUntil ([&] { return window().getName() == "ORVA Edit [Device: (Not Connected)]"; }));

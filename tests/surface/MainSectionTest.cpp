@@ -4,20 +4,20 @@
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "controls/Palette.h"
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchconfig.h"
-#include "model/Cchannode.h"
-#include "model/Cchmix.h"
-#include "model/Cchpeq.h"
-#include "model/Cgeq.h"
-#include "model/Cchsend.h"
-#include "model/Clocal.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
-#include "model/Cstate.h"
-#include "model/Ctape.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripConfig.h"
+#include "model/SelectedStripState.h"
+#include "model/StripMix.h"
+#include "model/StripEq.h"
+#include "model/StripGraphicEq.h"
+#include "model/StripSend.h"
+#include "model/EditorState.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
+#include "model/TapeStatus.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -76,7 +76,7 @@ protected:
     {
         const auto r = thumbnail.getScreenBounds();
         const int centre = r.getHeight() / 2;
-        const auto column = display.capture ({ r.getX() + (r.getWidth() - Cgeq::bandCount) / 2 + band, r.getY(), 1, r.getHeight() });
+        const auto column = display.capture ({ r.getX() + (r.getWidth() - StripGraphicEq::bandCount) / 2 + band, r.getY(), 1, r.getHeight() });
         std::pair<int, int> counts;
         for (int y = frame; y < (int) column.size() - frame; ++y)
             if (accept (column[(size_t) y]))
@@ -170,7 +170,7 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
 
     clickCentre (main().getLayerButton (MainSection::mainLayer));
     ASSERT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->fader; }));
-    EXPECT_EQ (master.getIndex(), Cchannel::mainLR);
+    EXPECT_EQ (master.getIndex(), Strip::mainLR);
 }
 
 TEST_F (MainSectionOnTheMixer, GroupAutomixAndClearSoloButtonsSwitchTheMixer)
@@ -257,7 +257,7 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOp
 
     clickCentre (clear);
     ASSERT_TRUE (runUntil ([&] {
-        return std::all_of (std::begin (solos), std::end (solos), [] (const Cparam* s) { return s->getIndex() == 0; });
+        return std::all_of (std::begin (solos), std::end (solos), [] (const Parameter* s) { return s->getIndex() == 0; });
     }));
     EXPECT_TRUE (runUntil ([&] { return ! clear.getToggleState()
                                         && countOnScreen (section().getStrip (0).getSoloButton(), soloYellow) == 0; }));

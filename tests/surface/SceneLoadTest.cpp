@@ -1,10 +1,10 @@
 #include "SurfaceEditor.h"
 
 #include "app/EditorSession.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
-#include "model/Cparam.h"
-#include "model/Croot.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/Parameter.h"
+#include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 #include "scenes/SceneFiles.h"
 
@@ -38,7 +38,7 @@ TEST_F (SceneLoad, AnEffectSlotShowsTheScenesValuesOnceTheMixerHasResetIt)
     auto& unit = *scratch->fxUnits[0];
     const char pitch[] = "PIT";
     ASSERT_TRUE (unit.type->parseValue (pitch, 3));
-    for (int i = 0; i < Cfxunit::parameterCount; ++i)
+    for (int i = 0; i < EffectSlot::parameterCount; ++i)
         unit.pars[i]->setIndex (std::min (unit.pars[i]->positionCount() - 1, 2 + i % 5));
     const auto scene = unit.toText (0);
     const auto parameters = afterAddress (unit.par->toText (0));

@@ -5,9 +5,9 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
-#include "model/Cchannode.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
+#include "model/SelectedStripState.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
 #include "net/NetworkState.h"
 #include "setup/NameColourSelector.h"
 #include "surface/FaderSection.h"
@@ -202,16 +202,16 @@ std::string SurfaceEditor::mixerValues (const std::string& address)
     return line.rfind (address, 0) == 0 ? trimmed (line.substr (address.size())) : line;
 }
 
-std::string SurfaceEditor::shown (const Cparam& p)
+std::string SurfaceEditor::shown (const Parameter& p)
 {
-    char text[Cparam::displayCapacity] {};
+    char text[Parameter::displayCapacity] {};
     p.formatValue (text);
     return trimmed (text);
 }
 
-std::string SurfaceEditor::inFile (const Cparam& p)
+std::string SurfaceEditor::inFile (const Parameter& p)
 {
-    char text[Cparam::displayCapacity * 2] {};
+    char text[Parameter::displayCapacity * 2] {};
     p.formatForFile (text);
     return text;
 }

@@ -13,7 +13,7 @@
 
 namespace orva
 {
-class Cparam;
+class Parameter;
 class EditorSession;
 class FaderSection;
 class MainWindow;
@@ -64,9 +64,9 @@ protected:
     /** What the mixer holds at an address: the values after it. */
     std::string mixerValues (const std::string& address);
     /** The editor's display text of a parameter, trimmed. */
-    static std::string shown (const Cparam& p);
+    static std::string shown (const Parameter& p);
     /** A value as scene files and orva-cli write it. */
-    static std::string inFile (const Cparam& p);
+    static std::string inFile (const Parameter& p);
 
     /** The page of a row of the page table. */
     template <class PageType>

@@ -5,27 +5,27 @@
 
 #include "../BareXServer.h"
 
-#include "controls/Cfaderscale.h"
+#include "controls/FaderScale.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/FxButton.h"
 #include "controls/FxFader.h"
 #include "controls/FxRotary.h"
-#include "controls/gButton.h"
-#include "controls/gMeter.h"
-#include "controls/gui_meter_led.h"
-#include "controls/iButton.h"
-#include "controls/jButton.h"
-#include "controls/mFader.h"
-#include "controls/rButton.h"
-#include "controls/tButton.h"
-#include "controls/xButton.h"
-#include "controls/xCombobox.h"
-#include "controls/xFader.h"
-#include "controls/xRotary.h"
-#include "controls/xTextbox.h"
-#include "model/Clocalprefs.h"
-#include "model/Cparam.h"
+#include "controls/SquareSwitch.h"
+#include "controls/LevelMeter.h"
+#include "controls/MeterLight.h"
+#include "controls/ImageSwitch.h"
+#include "controls/ClickArea.h"
+#include "controls/ScaledFader.h"
+#include "controls/RadioButtonRow.h"
+#include "controls/TickBox.h"
+#include "controls/TextSwitch.h"
+#include "controls/ValueSelector.h"
+#include "controls/LinearFader.h"
+#include "controls/Knob.h"
+#include "controls/ValueBox.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
 #include "model/MixerTree.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -38,9 +38,9 @@ using namespace orva;
 
 namespace
 {
-    Cparam* find (Croot& root, const char* address)
+    Parameter* find (MixerRoot& root, const char* address)
     {
-        return dynamic_cast<Cparam*> (root.findAddress (address));
+        return dynamic_cast<Parameter*> (root.findAddress (address));
     }
 
     juce::Image drawnSwitchImage (int w, int h, bool on)
@@ -68,7 +68,7 @@ namespace
     class Gallery : public juce::Component
     {
     public:
-        explicit Gallery (Croot& r) : root (r)
+        explicit Gallery (MixerRoot& r) : root (r)
         {
             setSize (1000, 640);
             addFaders();
@@ -92,7 +92,7 @@ namespace
         }
 
         /** The fader whose value bubble the window shows, as under a mouse. */
-        xFader* hoverTarget = nullptr;
+        LinearFader* hoverTarget = nullptr;
 
     private:
         struct Caption { juce::String text; juce::Rectangle<int> area; };
@@ -114,7 +114,7 @@ namespace
             panels.push_back ({ 5, 5, 470, 345 });
 
             static bool stripOn = true, stripOff = false;
-            auto& ch1 = add (std::make_unique<mFader> (0, 2, &stripOn), { 10, 10, 60, 320 }, "mFader 0 knob");
+            auto& ch1 = add (std::make_unique<ScaledFader> (0, 2, &stripOn), { 10, 10, 60, 320 }, "ScaledFader 0 knob");
             ch1.setKnobShown (true);
             ch1.bindFader (find (root, "/ch/01/mix/fader"));
             ch1.bindKnob (find (root, "/ch/01/mix/01/level"));
@@ -122,31 +122,31 @@ namespace
             ch1.updateLevel (1, -20 * 256);
             ch1.updateReduction (-12 * 256);
 
-            auto& ch2 = add (std::make_unique<mFader> (0, 1, &stripOff), { 75, 10, 60, 320 }, "mFader 0 off");
+            auto& ch2 = add (std::make_unique<ScaledFader> (0, 1, &stripOff), { 75, 10, 60, 320 }, "ScaledFader 0 off");
             ch2.bindFader (find (root, "/ch/02/mix/fader"));
             ch2.updateLevel (0, -40 * 256);
 
-            auto& small1 = add (std::make_unique<mFader> (1), { 140, 10, 40, 200 }, "mFader 1");
+            auto& small1 = add (std::make_unique<ScaledFader> (1), { 140, 10, 40, 200 }, "ScaledFader 1");
             small1.bindFader (find (root, "/ch/03/mix/fader"));
             small1.updateLevel (0, -25 * 256);
-            auto& small2 = add (std::make_unique<mFader> (2), { 185, 10, 40, 200 }, "mFader 2");
+            auto& small2 = add (std::make_unique<ScaledFader> (2), { 185, 10, 40, 200 }, "ScaledFader 2");
             small2.bindFader (find (root, "/ch/04/mix/fader"));
             small2.updateLevel (0, -3 * 256);
-            auto& send = add (std::make_unique<mFader> (3), { 230, 10, 40, 200 }, "mFader 3");
+            auto& send = add (std::make_unique<ScaledFader> (3), { 230, 10, 40, 200 }, "ScaledFader 3");
             send.bindFader (find (root, "/ch/01/mix/02/level"));
 
-            auto& v = add (std::make_unique<xFader>(), { 280, 10, 30, 200 }, "xFader");
+            auto& v = add (std::make_unique<LinearFader>(), { 280, 10, 30, 200 }, "LinearFader");
             v.bind (find (root, "/ch/01/preamp/rtntrim"));
             hoverTarget = &v;
-            auto& h = add (std::make_unique<xFader> (xFader::horizontal), { 320, 10, 140, 24 }, "xFader horiz.");
+            auto& h = add (std::make_unique<LinearFader> (LinearFader::horizontal), { 320, 10, 140, 24 }, "LinearFader horiz.");
             h.bind (find (root, "/ch/01/mix/pan"));
 
-            auto& r1 = add (std::make_unique<xRotary>(), { 320, 60, 40, 40 }, "xRotary");
+            auto& r1 = add (std::make_unique<Knob>(), { 320, 60, 40, 40 }, "Knob");
             r1.bind (find (root, "/ch/01/preamp/hpf"));
-            auto& r2 = add (std::make_unique<xRotary>(), { 370, 60, 40, 40 }, "xRotary");
+            auto& r2 = add (std::make_unique<Knob>(), { 370, 60, 40, 40 }, "Knob");
             r2.bind (find (root, "/ch/01/eq/1/g"));
             r2.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xff63a9ff));
-            auto& r3 = add (std::make_unique<xRotary>(), { 420, 60, 40, 40 }, "disabled");
+            auto& r3 = add (std::make_unique<Knob>(), { 420, 60, 40, 40 }, "disabled");
             r3.bind (find (root, "/ch/01/eq/1/f"));
             r3.setEnabled (false);
 
@@ -160,62 +160,62 @@ namespace
         {
             panels.push_back ({ 480, 5, 515, 150 });
 
-            auto& plain = add (std::make_unique<xButton>(), { 490, 12, 60, 24 });
+            auto& plain = add (std::make_unique<TextSwitch>(), { 490, 12, 60, 24 });
             plain.setButtonText ("Off");
-            auto& lit = add (std::make_unique<xButton>(), { 555, 12, 60, 24 });
+            auto& lit = add (std::make_unique<TextSwitch>(), { 555, 12, 60, 24 });
             lit.setButtonText ("On");
             lit.bind (find (root, "/ch/05/mix/on"));
 
-            auto& solo = add (std::make_unique<xButton> ("Solo", juce::Colour (0xfffed641)), { 620, 12, 60, 24 });
+            auto& solo = add (std::make_unique<TextSwitch> ("Solo", juce::Colour (0xfffed641)), { 620, 12, 60, 24 });
             solo.setButtonText ("Solo");
             solo.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffff4242));
-            auto& soloOn = add (std::make_unique<xButton> ("Solo", juce::Colour (0xfffed641)), { 685, 12, 60, 24 });
+            auto& soloOn = add (std::make_unique<TextSwitch> ("Solo", juce::Colour (0xfffed641)), { 685, 12, 60, 24 });
             soloOn.setButtonText ("Solo");
             soloOn.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffff4242));
             soloOn.setToggleState (true, juce::dontSendNotification);
-            auto& tiny = add (std::make_unique<xButton>(), { 750, 12, 40, 12 });
+            auto& tiny = add (std::make_unique<TextSwitch>(), { 750, 12, 40, 12 });
             tiny.setButtonText ("1");
 
-            auto& g1 = add (std::make_unique<gButton> ("X"), { 490, 45, 24, 24 });
+            auto& g1 = add (std::make_unique<SquareSwitch> ("X"), { 490, 45, 24, 24 });
             g1.setToggleState (true, juce::dontSendNotification);
-            add (std::make_unique<gButton> ("Y"), { 520, 45, 24, 24 });
-            auto& g3 = add (std::make_unique<gButton> ("1"), { 550, 45, 24, 24 });
+            add (std::make_unique<SquareSwitch> ("Y"), { 520, 45, 24, 24 });
+            auto& g3 = add (std::make_unique<SquareSwitch> ("1"), { 550, 45, 24, 24 });
             g3.setFilled (false);
-            auto& g4 = add (std::make_unique<gButton> ("2"), { 580, 45, 24, 24 });
+            auto& g4 = add (std::make_unique<SquareSwitch> ("2"), { 580, 45, 24, 24 });
             g4.setFilled (false);
             g4.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff63a9ff)); // owners of outlined squares choose a lit text
             g4.setToggleState (true, juce::dontSendNotification);
 
-            auto& tick = add (std::make_unique<tButton> ("Fine"), { 615, 45, 80, 24 });
+            auto& tick = add (std::make_unique<TickBox> ("Fine"), { 615, 45, 80, 24 });
             tick.bind (root.localPrefs->fdrfine);
-            auto& tick2 = add (std::make_unique<tButton> ("Wheel off"), { 700, 45, 90, 24 });
+            auto& tick2 = add (std::make_unique<TickBox> ("Wheel off"), { 700, 45, 90, 24 });
             tick2.bind (root.localPrefs->mousewheeloff);
 
-            auto& img = add (std::make_unique<iButton>(), { 800, 12, 40, 20 });
+            auto& img = add (std::make_unique<ImageSwitch>(), { 800, 12, 40, 20 });
             img.setImagePair (drawnSwitchImage (40, 20, false), drawnSwitchImage (40, 20, true));
             img.bind (find (root, "/ch/06/mix/on"));
             auto& fx = add (std::make_unique<FxButton> (drawnPair (40, 20)), { 850, 12, 40, 20 });
             fx.bind (find (root, "/ch/07/mix/on"));
-            add (std::make_unique<jButton>(), { 900, 12, 40, 20 });
+            add (std::make_unique<ClickArea>(), { 900, 12, 40, 20 });
 
-            auto& row = add (std::make_unique<rButton> (juce::StringArray { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, false),
+            auto& row = add (std::make_unique<RadioButtonRow> (juce::StringArray { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" }, false),
                              { 490, 80, 330, 22 });
             row.bind (find (root, "/ch/01/eq/1/type"));
-            auto& column = add (std::make_unique<rButton> (juce::StringArray { "IN", "PRE", "POST" }, true), { 830, 45, 70, 60 });
+            auto& column = add (std::make_unique<RadioButtonRow> (juce::StringArray { "IN", "PRE", "POST" }, true), { 830, 45, 70, 60 });
             column.setGaps (0, -1, 4);
         }
 
         void addTextControls()
         {
-            auto& combo = add (std::make_unique<xCombobox>(), { 490, 115, 120, 22 });
+            auto& combo = add (std::make_unique<ValueSelector>(), { 490, 115, 120, 22 });
             combo.addParameterWords (*find (root, "/ch/01/eq/1/type"));
             combo.bind (find (root, "/ch/01/eq/1/type"));
-            auto& box = add (std::make_unique<xTextbox>(), { 620, 115, 90, 22 });
+            auto& box = add (std::make_unique<ValueBox>(), { 620, 115, 90, 22 });
             box.setShowsUnitSuffix (true);
             box.bind (find (root, "/ch/01/eq/1/g"));
-            auto& name = add (std::make_unique<xTextbox>(), { 720, 115, 100, 22 });
+            auto& name = add (std::make_unique<ValueBox>(), { 720, 115, 100, 22 });
             name.bind (find (root, "/ch/01/config/name"));
-            add (std::make_unique<xTextbox>(), { 830, 115, 60, 22 });
+            add (std::make_unique<ValueBox>(), { 830, 115, 60, 22 });
         }
 
         void addMeters()
@@ -225,23 +225,23 @@ namespace
 
             for (int t = 0; t <= 6; ++t)
             {
-                const bool small = t >= gMeter::smallReduction9;
+                const bool small = t >= LevelMeter::smallReduction9;
                 const juce::Rectangle<int> area (490 + 55 * t, 170, small ? 5 : (t == 1 ? 24 : 40), 145);
-                auto& m = add (std::make_unique<gMeter> (t, t <= 1 ? 2 : 1), area, (small ? "g" : "gMeter ") + juce::String (t));
+                auto& m = add (std::make_unique<LevelMeter> (t, t <= 1 ? 2 : 1), area, (small ? "g" : "LevelMeter ") + juce::String (t));
                 m.update (0, values[t] * 256);
                 m.update (1, (values[t] - 6) * 256);
             }
 
             for (int i = 0; i < 8; ++i)
             {
-                auto& led = add (std::make_unique<gui_meter_led> (i < 4 ? 2 : 7), { 890, 170 + 7 * i, 15, 5 });
+                auto& led = add (std::make_unique<MeterLight> (i < 4 ? 2 : 7), { 890, 170 + 7 * i, 15, 5 });
                 led.setOn (i >= 3);
             }
             captions.push_back ({ "LEDs", { 880, 228, 35, 12 } });
 
             for (int i = 0; i < 2; ++i)
             {
-                auto& bar = add (std::make_unique<xMeter> (i == 0 ? xMeter::risingLevel : xMeter::hangingBlue),
+                auto& bar = add (std::make_unique<MeterBar> (i == 0 ? MeterBar::risingLevel : MeterBar::hangingBlue),
                                  { 930 + 20 * i, 170, 10, 145 }, i == 0 ? "xM 0" : "xM 1");
                 bar.setLevel (i == 0 ? 0.0f : -30.0f);
             }
@@ -254,16 +254,16 @@ namespace
             for (int t = 0; t <= 10; ++t)
             {
                 const bool wide = t == 3 || t == 9;
-                auto& s = add (std::make_unique<Cfaderscale> (t), { 15 + 88 * t, 365, wide ? 70 : 42, 130 }, "scale " + juce::String (t));
+                auto& s = add (std::make_unique<FaderScale> (t), { 15 + 88 * t, 365, wide ? 70 : 42, 130 }, "scale " + juce::String (t));
                 if (t == 9)
                     s.setLabels ({ "Low", "LoMid", "Mid", "HiMid", "High" }, 40);
             }
 
-            auto& dim = add (std::make_unique<Cfaderscale> (6), { 15, 510, 42, 110 }, "scale 6 dim");
+            auto& dim = add (std::make_unique<FaderScale> (6), { 15, 510, 42, 110 }, "scale 6 dim");
             dim.setBright (false);
         }
 
-        Croot& root;
+        MixerRoot& root;
         std::vector<std::unique_ptr<juce::Component>> owned;
         std::vector<juce::Rectangle<int>> panels;
         std::vector<Caption> captions;
@@ -295,7 +295,7 @@ namespace
     class ScaledGallery : public juce::Component
     {
     public:
-        ScaledGallery (Croot& root, float scale)
+        ScaledGallery (MixerRoot& root, float scale)
             : gallery (root)
         {
             gallery.setTransform (juce::AffineTransform::scale (scale));

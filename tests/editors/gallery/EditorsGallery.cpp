@@ -5,21 +5,21 @@
 
 #include "controls/BareXServer.h"
 
-#include "editors/Cdyngraph.h"
-#include "editors/CenvCurve.h"
-#include "editors/CeqCurve.h"
-#include "editors/CtimeCurve.h"
+#include "editors/DynamicsCurveView.h"
+#include "editors/KeyFilterCurveView.h"
+#include "editors/EqCurveView.h"
+#include "editors/GainEnvelopeView.h"
 #include "editors/EqSection.h"
 #include "editors/TransferCurve.h"
-#include "model/Cchannel.h"
-#include "model/Cchcomp.h"
-#include "model/Cchgate.h"
-#include "model/Cchpeq.h"
-#include "model/Cchpreamp.h"
-#include "model/Clocal.h"
-#include "model/Cparam.h"
-#include "model/Cpeqband.h"
-#include "model/Cscfilter.h"
+#include "model/Strip.h"
+#include "model/StripCompressor.h"
+#include "model/StripGate.h"
+#include "model/StripEq.h"
+#include "model/StripPreamp.h"
+#include "model/EditorState.h"
+#include "model/Parameter.h"
+#include "model/EqBand.h"
+#include "model/SideChainFilter.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
@@ -33,7 +33,7 @@ using namespace orva;
 
 namespace
 {
-    void setBand (Croot& root, int strip, int band, int type, float f, float g, float q)
+    void setBand (MixerRoot& root, int strip, int band, int type, float f, float g, float q)
     {
         auto& b = *root.channels[strip]->eq->bands[band];
         b.type->setIndex (type);
@@ -43,7 +43,7 @@ namespace
     }
 
     /** A channel with a low-mid cut, presence boost and high shelf; a bus with six bands. */
-    void prepare (Croot& root)
+    void prepare (MixerRoot& root)
     {
         setBand (root, 0, 0, EqSection::lowShelf, 120.0f, 4.0f, 2.0f);
         setBand (root, 0, 1, EqSection::peak, 350.0f, -6.0f, 1.5f);
@@ -119,7 +119,7 @@ int main (int argc, char** argv)
     const juce::uint32 bandColours[] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xffa6f3f7, 0xffed1c24 };
     for (int strip : { 0, 21 })
     {
-        CeqCurve large (*root, local->chan);
+        EqCurveView large (*root, local->chan);
         large.setBounds (0, 0, 700, 180);
         for (int b = 0; b < 6; ++b)
             large.setHandleColour (b, juce::Colour (bandColours[b]));
@@ -131,7 +131,7 @@ int main (int argc, char** argv)
     // The low cut alone while the EQ is off.
     root->channels[0]->eq->on->setIndex (0);
     {
-        CeqCurve large (*root, local->chan);
+        EqCurveView large (*root, local->chan);
         large.setBounds (0, 0, 700, 180);
         large.showStrip (0);
         large.setHandleCount (5);
@@ -140,13 +140,13 @@ int main (int argc, char** argv)
     root->channels[0]->eq->on->setIndex (1);
 
     // Thumbnails: the mixer strip's (fill only) and the details page's.
-    CeqCurve thumb (*root);
+    EqCurveView thumb (*root);
     thumb.setBounds (0, 0, 43, 32);
-    thumb.setFillMode (CeqCurve::fillOnly);
+    thumb.setFillMode (EqCurveView::fillOnly);
     thumb.showStrip (0);
     write (thumb, directory, "eq-thumbnail");
 
-    CeqCurve details (*root);
+    EqCurveView details (*root);
     details.setBounds (0, 0, 100, 73);
     details.setFillColour (EqResponse::eqPass, juce::Colour (0xff63a9ff).withAlpha (0.5f));
     details.showStrip (21);
@@ -156,17 +156,17 @@ int main (int argc, char** argv)
     {
         const juce::String section = kind == 0 ? "gate" : "compressor";
 
-        Cdyngraph graph (*root, kind);
+        DynamicsCurveView graph (*root, kind);
         show (graph, 0, 110, 76, directory, section + "-transfer");
 
-        Cdyngraph small (*root, kind);
+        DynamicsCurveView small (*root, kind);
         small.setLooks ({ juce::Colour (0xff63a9ff), 2.2f }, { juce::Colour (0xff808080), 1.0f });
         show (small, 0, 39, 32, directory, section + "-thumbnail");
 
-        CtimeCurve envelope (*root, kind);
+        GainEnvelopeView envelope (*root, kind);
         show (envelope, 0, 156, 76, directory, section + "-envelope");
 
-        CenvCurve filter (*root, kind);
+        KeyFilterCurveView filter (*root, kind);
         show (filter, 0, 156, 76, directory, section + "-key-filter");
     }
 

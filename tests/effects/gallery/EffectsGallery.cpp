@@ -3,21 +3,21 @@
 // writes one PNG per type, page and scale, the effects rack and the effects
 // page.
 
-#include "effects/Cfxrackselect.h"
+#include "effects/EffectRack.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectContent.h"
 #include "effects/EffectPanelTable.h"
 #include "effects/EffectTap.h"
 #include "effects/EffectTypes.h"
-#include "effects/Cfxgeq.h"
+#include "effects/GraphicEqPanel.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
-#include "model/Cfxnode.h"
-#include "model/Cfxpar.h"
-#include "model/Cfxunit.h"
-#include "model/Clocal.h"
-#include "model/Croot.h"
+#include "model/EffectWindowState.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/EditorState.h"
+#include "model/MixerRoot.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
@@ -49,16 +49,16 @@ namespace
     /** A graphic EQ with a low shelf of boosts, a lone cut and a pair of
         neighbouring boosts, so that its curve shows how the bands add up;
         layer B a different shape. */
-    void shapeGraphicEq (Cfxunit& slot, int type)
+    void shapeGraphicEq (EffectSlot& slot, int type)
     {
         struct Band { int band; float gain; };
         const Band a[] = { { 1, 6.0f }, { 2, 6.0f }, { 3, 6.0f }, { 10, -9.0f }, { 19, 6.0f }, { 20, 6.0f }, { 27, -4.5f } };
         const Band b[] = { { 5, -6.0f }, { 14, 12.0f }, { 24, 3.0f }, { 25, 3.0f }, { 26, 3.0f } };
         for (const auto& x : a)
             slot.pars[x.band]->setReal (x.gain);
-        if (EffectTypes::effectParameterCount (type) > Cfxgeq::bands + 1)
+        if (EffectTypes::effectParameterCount (type) > GraphicEqPanel::bands + 1)
             for (const auto& x : b)
-                slot.pars[Cfxgeq::bands + 1 + x.band]->setReal (x.gain);
+                slot.pars[GraphicEqPanel::bands + 1 + x.band]->setReal (x.gain);
     }
 }
 
@@ -91,7 +91,7 @@ int main (int argc, char** argv)
     for (int type = 0; type < EffectTypes::typeCount; ++type)
     {
         slot.type->setIndex (type); // offline: the type's defaults
-        if (juce::String (EffectPanelTable::rowFor (type).className) == "Cfxgeq")
+        if (juce::String (EffectPanelTable::rowFor (type).className) == "GraphicEqPanel")
             shapeGraphicEq (slot, type);
         const int pages = EffectPanelTable::pageCount (type);
         for (int page = 0; page < pages; ++page)
@@ -120,7 +120,7 @@ int main (int argc, char** argv)
         for (float scale : { 1.0f, 2.0f })
             failures += writePng (page, directory.getChildFile ("fx-page-" + juce::String ((int) scale) + "x.png"), scale) ? 0 : 1;
 
-        Cfxrackselect rack (*slot.type);
+        EffectRack rack (*slot.type);
         for (float scale : { 1.0f, 2.0f })
             failures += writePng (rack, directory.getChildFile ("fx-rack-" + juce::String ((int) scale) + "x.png"), scale) ? 0 : 1;
     }

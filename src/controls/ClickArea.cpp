@@ -1,0 +1,11 @@
+#include "ClickArea.h"
+
+namespace orva
+{
+
+ClickArea::ClickArea()
+    : juce::Button ("-")
+{
+}
+
+} // namespace orva

@@ -1,0 +1,256 @@
+#include "ChangeQueue.h"
+
+#include "TreeNode.h"
+#include "Parameter.h"
+#include "MixerLink.h"
+#include "TextJob.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+namespace orva
+{
+
+ChangeQueue::ChangeQueue (ChangeSink& forwardTo)
+    : juce::Thread ("messagequeue"), forward (forwardTo), ring ((size_t) slotCount)
+{
+    overflow.reserve (256);
+}
+
+ChangeQueue::~ChangeQueue()
+{
+    stopThread (2000);
+
+    ChangeMessage m;
+    while (take (m))
+        discard (m);
+
+    delete pendingJob;
+}
+
+bool ChangeQueue::isConnected() const noexcept
+{
+    auto* link = mixerLink.load();
+    return link != nullptr && link->isConnected();
+}
+
+void ChangeQueue::setOfflineReaction (std::function<void (const ChangeMessage&)> reaction)
+{
+    offlineReaction = std::move (reaction);
+}
+
+//==============================================================================
+bool ChangeQueue::tryPut (const ChangeMessage& message, bool dedupe, bool& dropped) noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+
+    if (dedupe)
+    {
+        int position = writePosition;
+        for (int n = 0; n < dedupeDepth && position != readPosition; ++n)
+        {
+            position = (position + slotCount - 1) % slotCount;
+            if (ring[(size_t) position] == message)
+            {
+                dropped = true;
+                return true;
+            }
+        }
+    }
+
+    const int nextWrite = (writePosition + 1) % slotCount;
+    if (nextWrite == readPosition)
+    {
+        if (juce::Thread::getCurrentThreadId() != getThreadId())
+            return false;
+
+        overflow.push_back (message);
+        return true;
+    }
+
+    ring[(size_t) writePosition] = message;
+    writePosition = nextWrite;
+    return true;
+}
+
+void ChangeQueue::post (const ChangeMessage& message, bool dedupe)
+{
+    bool dropped = false;
+
+    while (! tryPut (message, dedupe, dropped))
+    {
+        // A full ring blocks the poster until the queue thread made room; a
+        // queue that is stopping drops the record instead of hanging.
+        if (threadShouldExit() || ! isThreadRunning())
+        {
+            discard (message);
+            return;
+        }
+        notify();
+        std::this_thread::yield();
+    }
+
+    if (! dropped)
+        notify();
+}
+
+bool ChangeQueue::take (ChangeMessage& out) noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+    return takeLocked (out);
+}
+
+bool ChangeQueue::takeLocked (ChangeMessage& out) noexcept
+{
+    if (readPosition == writePosition)
+    {
+        if (overflow.empty())
+            return false;
+
+        out = overflow.front();
+        overflow.erase (overflow.begin());
+        return true;
+    }
+
+    out = ring[(size_t) readPosition];
+    readPosition = (readPosition + 1) % slotCount;
+    return true;
+}
+
+bool ChangeQueue::isBusy() const noexcept
+{
+    std::lock_guard<std::mutex> lock (ringLock);
+    return readPosition != writePosition || ! overflow.empty() || jobsInFlight.load() > 0 || handling;
+}
+
+void ChangeQueue::postPacket (const char* data, int size)
+{
+    if (size <= 0 || size > 0xffff)
+        return;
+
+    auto* copy = new char[(size_t) size];
+    std::memcpy (copy, data, (size_t) size);
+    post ({ 'O', 0, (uint16_t) size, copy }, false);
+}
+
+void ChangeQueue::startJob (TreeNode& start, std::string text)
+{
+    ++jobsInFlight;
+    post ({ 'X', 0, 0, new TextJob (start, std::move (text)) }, false);
+}
+
+void ChangeQueue::discard (const ChangeMessage& message) noexcept
+{
+    if (message.letter == 'O')
+    {
+        delete[] static_cast<char*> (message.pointer);
+    }
+    else if (message.letter == 'X')
+    {
+        delete static_cast<TextJob*> (message.pointer);
+        --jobsInFlight;
+    }
+}
+
+//==============================================================================
+void ChangeQueue::run()
+{
+    while (! threadShouldExit())
+    {
+        if (processOne())
+            continue;
+
+        // An idle turn. While a text job runs, its next line is due in a
+        // millisecond whatever else arrives; otherwise there is nothing to do
+        // until a record is posted (stopping wakes the thread too).
+        if (jobsInFlight.load() > 0)
+            pause();
+        else
+            wait (-1);
+    }
+}
+
+void ChangeQueue::pause() noexcept
+{
+    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+}
+
+bool ChangeQueue::processOne()
+{
+    ChangeMessage message;
+    bool got, isRecord;
+    {
+        // Taken and marked in one step, so that nobody sees the queue idle
+        // while a record is still being applied.
+        std::lock_guard<std::mutex> lock (ringLock);
+        got = takeLocked (message);
+        handling = isRecord = got && message.letter != 'X';
+    }
+
+    if (isRecord)
+    {
+        handle (message);
+        std::lock_guard<std::mutex> lock (ringLock);
+        handling = false;
+        return true;
+    }
+
+    if (pendingJob != nullptr)
+        applyJobLine (std::exchange (pendingJob, nullptr));
+
+    if (got)
+    {
+        pendingJob = static_cast<TextJob*> (message.pointer);
+        return true;
+    }
+
+    return false;
+}
+
+void ChangeQueue::handle (ChangeMessage message)
+{
+    const bool connected = isConnected();
+
+    if (message.letter == 'O')
+    {
+        if (auto* link = mixerLink.load())
+            link->applyPacket (static_cast<const char*> (message.pointer), message.id);
+        discard (message);
+        return;
+    }
+
+    if (message.letter == 'I')
+    {
+        message.letter = 'N';
+    }
+    else if (message.letter == 'N' && connected && message.pointer != nullptr)
+    {
+        auto* node = static_cast<TreeNode*> (message.pointer);
+        if (node->isParameter() && node->path[0] == '/')
+        {
+            mixerLink.load()->sendParameter (*static_cast<Parameter*> (node));
+            pause(); // paces sending at about one parameter per millisecond
+        }
+    }
+
+    forward.post (message, false);
+
+    if (! connected && message.letter == 'N' && offlineReaction)
+        offlineReaction (message);
+}
+
+void ChangeQueue::applyJobLine (TextJob* job)
+{
+    if (job->applyNextLine())
+    {
+        post ({ 'X', 0, 0, job }, false);
+        return;
+    }
+
+    delete job;
+    --jobsInFlight;
+}
+
+} // namespace orva
