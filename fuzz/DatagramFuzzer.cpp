@@ -3,7 +3,7 @@
 // queue applies whatever it took into the tree.
 #include "FuzzMixer.h"
 
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 #include "net/MixerConnection.h"
 
 #include <cstddef>

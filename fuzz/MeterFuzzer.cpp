@@ -3,7 +3,7 @@
 // direct store of the rest, so the store's own checks are fuzzed too.
 #include "FuzzMixer.h"
 
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 #include "net/MixerConnection.h"
 
 #include <cstddef>
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     for (int s = 0; s < orva::MeterStore::slotCount; ++s)
         for (int i = 0; i < orva::MeterStore::expectedCount (s); ++i)
-            (void) rig.meters.value (s, i);
+            (void) rig.meters.value ((orva::MeterStream) s, i);
 
     return 0;
 }

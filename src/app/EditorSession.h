@@ -11,7 +11,7 @@
 #include "net/ConnectionManager.h"
 #include "net/FirmwareUpdater.h"
 #include "net/MeterFeed.h"
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 #include "net/NetworkState.h"
 #include "net/MixerConnection.h"
 #include "net/SubscriptionKeeper.h"

@@ -44,8 +44,8 @@ namespace
     FaderSection::Links faderLinks (EditorSession& s)
     {
         return { [&s] { return s.getCom().isConnected(); },
-                 [&s] (int slot) { s.getSub().subscribe (slot); },
-                 [&s] (int slot) { s.getSub().unsubscribe (slot); } };
+                 [&s] (MeterStream stream) { s.getSub().subscribe (stream); },
+                 [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); } };
     }
 
     MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files)
@@ -54,8 +54,8 @@ namespace
         auto& w = c.windows;
         MainSection::Links l;
         l.isConnected = [&s] { return s.getCom().isConnected(); };
-        l.subscribe = [&s] (int slot) { s.getSub().subscribe (slot); };
-        l.unsubscribe = [&s] (int slot) { s.getSub().unsubscribe (slot); };
+        l.subscribe = [&s] (MeterStream stream) { s.getSub().subscribe (stream); };
+        l.unsubscribe = [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); };
         l.isWindowOpen = [&w] (int entry) { return w.isOpen (entry); };
         l.showWindow = [&w] (int entry, bool open) { open ? (void) w.open (entry) : w.close (entry); };
         l.closeAllWindows = [&w] (bool forget) { w.closeAllWindows (forget); };
@@ -141,7 +141,7 @@ namespace
     {
         return [&s] {
             if (s.getCom().isConnected())
-                s.getSub().subscribe (ChannelPeq::analyserStream);
+                s.getSub().subscribe (MeterStream::analyser);
         };
     }
 

@@ -6,7 +6,7 @@
 #include "net/DatagramReceiver.h"
 #include "net/FirmwareUpdater.h"
 #include "net/HeadlessMessageLoop.h"
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 #include "net/NetworkState.h"
 #include "net/MixerConnection.h"
 #include "net/MixerConnectionListener.h"

@@ -333,7 +333,7 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
-        if (m.id == selectedChannelStream && values != nullptr && contentShown)
+        if (m.id == streamNumber (MeterStream::selectedStrip) && values != nullptr && contentShown)
         {
             gateThreshold.updateLevel (0, values[gateKeyLevel]);
             gateReduction.update (0, values[gateReductionValue]);

@@ -35,7 +35,6 @@ class ChannelDetails : public ChannelPage,
 public:
     static constexpr int busSends = 6, effectSends = 4, sendCount = busSends + effectSends;
     static constexpr int dcaButtons = 4, muteButtons = 4, automixButtons = 2;
-    static constexpr int selectedChannelStream = 0;
 
     ChannelDetails (MixerRoot& mixer, EditorState& local, QuestionBox& questions);
     ~ChannelDetails() override;

@@ -46,7 +46,7 @@ void ChannelEdgeFields::follow (const ChangeMessage& m)
     if (! isShown())
         return;
 
-    if (m.letter == 'M' && m.id == meterStream)
+    if (m.letter == 'M' && m.id == streamNumber (MeterStream::selectedStrip))
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
         input.updateMeters (values);

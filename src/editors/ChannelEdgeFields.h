@@ -24,7 +24,6 @@ public:
 
     /** The selected channel's meter stream, which the fader section keeps
         requesting whatever tab is shown. */
-    static constexpr int meterStream = 0;
 
     /** Adds both fields, hidden, to the page. */
     ChannelEdgeFields (MixerRoot& mixer, EditorState& local, juce::Component& page);

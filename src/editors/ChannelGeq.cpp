@@ -95,7 +95,7 @@ void ChannelGeq::recordArrived (const ChangeMessage& m)
     fields.follow (m);
     if (m.letter == 'M')
     {
-        if (m.id == ChannelPeq::analyserStream && analyser.isVisible())
+        if (m.id == streamNumber (MeterStream::analyser) && analyser.isVisible())
             analyser.setValues (static_cast<const int16_t*> (m.pointer));
         return;
     }

@@ -200,7 +200,7 @@ void ChannelOutput::recordArrived (const ChangeMessage& m)
         const auto* values = static_cast<const int16_t*> (m.pointer);
         if (! contentShown || values == nullptr)
             return;
-        if (m.id == automixStream && channel < Strip::inputCount)
+        if (m.id == streamNumber (MeterStream::automixGains) && channel < Strip::inputCount)
             showAutomixMeter (values);
         return;
     }

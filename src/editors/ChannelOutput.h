@@ -29,7 +29,6 @@ class ChannelOutput : public ChannelPage,
 {
 public:
     static constexpr int groupCount = 4;
-    static constexpr int automixStream = 7;
 
     ChannelOutput (MixerRoot& mixer, EditorState& local);
     ~ChannelOutput() override;

@@ -220,7 +220,7 @@ void ChannelPeq::recordArrived (const ChangeMessage& m)
     fields.follow (m);
     if (m.letter == 'M')
     {
-        if (m.id == analyserStream)
+        if (m.id == streamNumber (MeterStream::analyser))
             analyser.setValues (static_cast<const int16_t*> (m.pointer));
         return;
     }

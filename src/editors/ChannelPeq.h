@@ -39,7 +39,6 @@ class ChannelPeq : public Page,
 {
 public:
     static constexpr int bands = 6;
-    static constexpr int analyserStream = 4;
 
     /** renewAnalyser asks the mixer for the analyser of the selected strip. */
     ChannelPeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);

@@ -255,7 +255,7 @@ void ChannelSends::recordArrived (const ChangeMessage& m)
         const auto* values = static_cast<const int16_t*> (m.pointer);
         if (! contentShown || showsDestinations() || values == nullptr)
             return;
-        if (m.id == levelStream)
+        if (m.id == streamNumber (MeterStream::mixLevels))
             for (int i = 0; i < sendCount; ++i)
                 levels[(size_t) i]->updateLevel (0, values[firstSendLevel + i]);
         return;

@@ -36,7 +36,7 @@ public:
     static constexpr int sourceCount = 21; // channels, aux and effect returns
     static constexpr int panCount = 3;
     static constexpr int grpTap = 5;
-    static constexpr int levelStream = 1, firstSendLevel = 26;
+    static constexpr int firstSendLevel = 26;
 
     ChannelSends (MixerRoot& mixer, EditorState& local);
     ~ChannelSends() override;

@@ -191,7 +191,7 @@ void DynamicsPage::recordArrived (const ChangeMessage& m)
     if (m.letter == 'M')
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
-        if (m.id == selectedChannelStream && values != nullptr && section.exists())
+        if (m.id == streamNumber (MeterStream::selectedStrip) && values != nullptr && section.exists())
         {
             threshold.updateLevel (0, values[look.keyLevelIndex]);
             reduction.update (0, values[look.reductionIndex]);

@@ -74,7 +74,6 @@ public:
     };
 
     static constexpr int presetCount = 4;
-    static constexpr int selectedChannelStream = 0;
 
     DynamicsPage (MixerRoot& mixer, EditorState& local, QuestionBox& questions, Look look);
     ~DynamicsPage() override;

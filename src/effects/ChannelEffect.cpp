@@ -19,7 +19,7 @@ namespace orva
 
 namespace
 {
-    constexpr int effectMeterStream = 3, metersPerSlot = 14;
+    constexpr int metersPerSlot = 14;
     constexpr int inputLeft = 0, outputLeft = 12;
     constexpr int lightTickMs = 40;
     constexpr int channelTargets = 16, busTargets = 6;
@@ -205,7 +205,7 @@ void ChannelEffect::refreshAll()
 
 void ChannelEffect::recordArrived (const ChangeMessage& m)
 {
-    if (m.letter == 'M' && m.id == effectMeterStream && m.pointer != nullptr)
+    if (m.letter == 'M' && m.id == streamNumber (MeterStream::effects) && m.pointer != nullptr)
     {
         const auto* values = static_cast<const int16_t*> (m.pointer);
         for (int s = 0; s < slots; ++s)

@@ -21,7 +21,6 @@ namespace orva
 
 namespace
 {
-    constexpr int effectMeterStream = 3;
 }
 
 EffectContent::EffectContent()
@@ -58,7 +57,7 @@ std::unique_ptr<EffectContent> EffectContent::create (int type, EffectWindowStat
 
 const int16_t* EffectContent::slotMeters (const ChangeMessage& m) const noexcept
 {
-    if (m.letter != 'M' || m.id != effectMeterStream || m.pointer == nullptr || slot == nullptr)
+    if (m.letter != 'M' || m.id != streamNumber (MeterStream::effects) || m.pointer == nullptr || slot == nullptr)
         return nullptr;
     return static_cast<const int16_t*> (m.pointer) + metersPerSlot * slot->id;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeterStream.h"
+
 #include <cstdint>
 
 namespace orva

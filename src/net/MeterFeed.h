@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeterStore.h"
+#include "model/MeterStore.h"
 
 namespace orva
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DatagramReceiver.h"
-#include "MeterStore.h"
 #include "OscMessages.h"
+#include "model/MeterStore.h"
 #include "UdpConnection.h"
 #include "UnconfirmedEdits.h"
 #include "model/MixerLink.h"

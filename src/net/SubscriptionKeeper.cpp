@@ -15,8 +15,9 @@ namespace
 {
     constexpr int retryMs = 5;
 
-    void aliasOf (int slot, char* out) { std::snprintf (out, 16, "meters/%d", slot); }
-    void pathOf (int slot, char* out)  { std::snprintf (out, 16, "/meters/%d", slot); }
+    void aliasOf (MeterStream stream, char* out) { std::snprintf (out, 16, "meters/%d", streamNumber (stream)); }
+    void pathOf (MeterStream stream, char* out)  { std::snprintf (out, 16, "/meters/%d", streamNumber (stream)); }
+    bool isStream (MeterStream stream) noexcept { return streamNumber (stream) < meterStreamCount; }
 }
 
 SubscriptionKeeper::SubscriptionKeeper (MixerConnection& c, ChangeQueue& q, const NetworkState& s, QuestionBox& qb)
@@ -64,14 +65,14 @@ void SubscriptionKeeper::post (const char* address, const char* alias, const cha
     }
 }
 
-void SubscriptionKeeper::subscribe (int slot, const char* path, int a, int b, int c)
+void SubscriptionKeeper::subscribe (MeterStream stream, const char* path, int a, int b, int c)
 {
-    if (slot < 0 || slot >= slotCount)
+    if (! isStream (stream))
         return;
 
     const auto now = juce::Time::getMillisecondCounter();
-    slots[(size_t) slot].counter.store (1);
-    slots[(size_t) slot].stamp.store (now);
+    slots[(size_t) stream].counter.store (1);
+    slots[(size_t) stream].stamp.store (now);
 
     // Meters are due from now on: a mixer that went away before it sent the
     // first one must be noticed as lost as well.
@@ -79,40 +80,40 @@ void SubscriptionKeeper::subscribe (int slot, const char* path, int a, int b, in
     lastMeterTime.compare_exchange_strong (unarmed, juce::jmax ((juce::uint32) 1, now));
 
     char alias[16];
-    aliasOf (slot, alias);
+    aliasOf (stream, alias);
     post ("/batchsubscribe", alias, path, a, b, c, 5);
 }
 
-void SubscriptionKeeper::subscribe (int slot)
+void SubscriptionKeeper::subscribe (MeterStream stream)
 {
     char path[16];
-    pathOf (slot, path);
+    pathOf (stream, path);
     const int channel = state.selectedChannel();
-    subscribe (slot, path, channel, channel, state.meterRate (slot == 4));
+    subscribe (stream, path, channel, channel, state.meterRate (stream == MeterStream::analyser));
 }
 
-void SubscriptionKeeper::renew (int slot)
+void SubscriptionKeeper::renew (MeterStream stream)
 {
-    if (slot < 0 || slot >= slotCount)
+    if (! isStream (stream))
         return;
 
-    slots[(size_t) slot].stamp.store (juce::Time::getMillisecondCounter());
+    slots[(size_t) stream].stamp.store (juce::Time::getMillisecondCounter());
 
     char alias[16];
-    aliasOf (slot, alias);
+    aliasOf (stream, alias);
     post ("/renew", alias, nullptr, 0, 0, 0, 1);
 }
 
-void SubscriptionKeeper::unsubscribe (int slot)
+void SubscriptionKeeper::unsubscribe (MeterStream stream)
 {
-    if (slot < 0 || slot >= slotCount)
+    if (! isStream (stream))
         return;
 
-    slots[(size_t) slot].counter.store (0);
-    slots[(size_t) slot].stamp.store (0);
+    slots[(size_t) stream].counter.store (0);
+    slots[(size_t) stream].stamp.store (0);
 
     char alias[16];
-    aliasOf (slot, alias);
+    aliasOf (stream, alias);
     post ("/unsubscribe", alias, nullptr, 0, 0, 0, 1);
 }
 
@@ -130,18 +131,18 @@ void SubscriptionKeeper::unsubscribeAll()
 void SubscriptionKeeper::resubscribeAll()
 {
     for (int i = 0; i < slotCount; ++i)
-        if (isSubscribed (i))
-            subscribe (i);
+        if (isSubscribed ((MeterStream) i))
+            subscribe ((MeterStream) i);
 }
 
-bool SubscriptionKeeper::isSubscribed (int slot) const noexcept
+bool SubscriptionKeeper::isSubscribed (MeterStream stream) const noexcept
 {
-    return slot >= 0 && slot < slotCount && slots[(size_t) slot].counter.load() != 0;
+    return isStream (stream) && slots[(size_t) stream].counter.load() != 0;
 }
 
-juce::uint32 SubscriptionKeeper::renewalCounter (int slot) const noexcept
+juce::uint32 SubscriptionKeeper::renewalCounter (MeterStream stream) const noexcept
 {
-    return slot >= 0 && slot < slotCount ? slots[(size_t) slot].counter.load() : 0;
+    return isStream (stream) ? slots[(size_t) stream].counter.load() : 0;
 }
 
 void SubscriptionKeeper::meterArrived() noexcept
@@ -201,9 +202,9 @@ void SubscriptionKeeper::upkeep (juce::uint32 now)
         const juce::ScopedLock lock (subscriptionLock);
 
         if (slot.counter.load() > (juce::uint32) renewalsPerSubscription)
-            subscribe (i);
+            subscribe ((MeterStream) i);
         else
-            renew (i);
+            renew ((MeterStream) i);
 
         ++slot.counter;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NetworkState.h"
+#include "model/MeterStream.h"
 
 #include <juce_core/juce_core.h>
 
@@ -28,7 +29,7 @@ class QuestionBox;
 class SubscriptionKeeper : public juce::Thread
 {
 public:
-    static constexpr int slotCount = 10;
+    static constexpr int slotCount = meterStreamCount;
     static constexpr juce::uint32 tickMs = 50;
     static constexpr juce::uint32 renewMs = 2000;
     static constexpr juce::uint32 keepAliveMs = 2000;
@@ -59,16 +60,16 @@ public:
 
     //==============================================================================
     /** Also arms the lost-connection watch when it is not armed yet. */
-    void subscribe (int slot, const char* path, int a, int b, int c);
+    void subscribe (MeterStream stream, const char* path, int a, int b, int c);
     /** With the current selected channel and update rate. */
-    void subscribe (int slot);
-    void renew (int slot);
-    void unsubscribe (int slot);
+    void subscribe (MeterStream stream);
+    void renew (MeterStream stream);
+    void unsubscribe (MeterStream stream);
     void unsubscribeAll();
     void resubscribeAll();
 
-    bool isSubscribed (int slot) const noexcept;
-    juce::uint32 renewalCounter (int slot) const noexcept;
+    bool isSubscribed (MeterStream stream) const noexcept;
+    juce::uint32 renewalCounter (MeterStream stream) const noexcept;
 
     //==============================================================================
     /** A meter datagram arrived: the connection is alive. */

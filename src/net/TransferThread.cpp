@@ -135,8 +135,8 @@ void TransferThread::run()
         setClock();
         if (sub != nullptr)
         {
-            sub->subscribe (1);
-            sub->subscribe (6);
+            sub->subscribe (MeterStream::mixLevels);
+            sub->subscribe (MeterStream::gainReductions);
         }
     }
 

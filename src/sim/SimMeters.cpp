@@ -12,7 +12,7 @@
 #include "model/MixerRoot.h"
 #include "model/MixerStatus.h"
 #include "model/TapeStatus.h"
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 
 #include <osc/OscOutboundPacketStream.h>
 

@@ -38,7 +38,7 @@ void ChannelMixer::recordArrived (const ChangeMessage& m)
 {
     if (m.letter == 'M')
     {
-        if (m.id == reductionStream && m.pointer != nullptr)
+        if (m.id == streamNumber (MeterStream::gainReductions) && m.pointer != nullptr)
             for (int i = 0; i < inputCount; ++i)
                 strips[(size_t) i]->updateMeters (static_cast<const int16_t*> (m.pointer));
         return;

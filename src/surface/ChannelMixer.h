@@ -20,7 +20,6 @@ class ChannelMixer : public ChannelPage
 {
 public:
     static constexpr int stripCount = 21;
-    static constexpr int reductionStream = 6;
 
     /** openTab selects a tab of the fader section (a click on a strip's
         thumbnail opens the editor of that section). */

@@ -22,9 +22,6 @@ namespace
         "Mixer", "Channel", "Input", "Gate", "EQ", "Comp", "Sends", "Main", "FX", "Meter"
     };
 
-    // Meter streams (slots) the section asks for.
-    constexpr int selectedChannelMeters = 0, mixingLevels = 1, inputMeters = 2, effectMeters = 3,
-                  outputMeters = 5, gainReductions = 6, stripReductions = 7;
     constexpr int stereoReturns = 5;
     constexpr int tabsTop = 1, tabsWidth = 989, tabsHeight = 342, stripsTop = 342;
 
@@ -166,15 +163,15 @@ void FaderSection::requestMeters (int tab)
     if (! isConnected() || links.subscribe == nullptr)
         return;
 
-    for (int slot : { selectedChannelMeters, effectMeters, stripReductions })
-        links.subscribe (slot);
+    for (auto stream : { MeterStream::selectedStrip, MeterStream::effects, MeterStream::automixGains })
+        links.subscribe (stream);
 
-    for (int slot : { inputMeters, outputMeters })
+    for (auto stream : { MeterStream::inputs, MeterStream::outputs })
     {
         if (tab == meterTab)
-            links.subscribe (slot);
+            links.subscribe (stream);
         else if (links.unsubscribe != nullptr)
-            links.unsubscribe (slot);
+            links.unsubscribe (stream);
     }
 }
 
@@ -208,7 +205,7 @@ void FaderSection::selectedChannelChanged()
         getPage (tab).showChannel (selectedChannel());
 
     if (isConnected() && links.subscribe != nullptr)
-        links.subscribe (selectedChannelMeters);
+        links.subscribe (MeterStream::selectedStrip);
 
     repaint();
 }
@@ -392,7 +389,8 @@ void FaderSection::handleMeters (const ChangeMessage& m)
     if (values == nullptr)
         return;
 
-    if (m.id == mixingLevels && isConnected())
+    const auto stream = (MeterStream) m.id;
+    if (stream == MeterStream::mixLevels && isConnected())
     {
         for (int i = 0; i < Strip::inputCount; ++i)
             strips[(size_t) i]->updateLevel (0, values[i]);
@@ -404,14 +402,14 @@ void FaderSection::handleMeters (const ChangeMessage& m)
             s.updateLevel (1, values[Strip::auxReturn + 2 * k + 1]);
         }
     }
-    else if (m.id == stripReductions && isConnected())
+    else if (stream == MeterStream::automixGains && isConnected())
     {
         for (int i = 0; i < Strip::inputCount; ++i)
             strips[(size_t) i]->updateReduction (values[i]);
     }
-    else if (m.id == gainReductions)
+    else if (stream == MeterStream::gainReductions)
         toPages ({ mixerTab }, m);
-    else if (m.id == effectMeters)
+    else if (stream == MeterStream::effects)
         toPages ({ fxTab }, m);
 
     const int tab = currentTab();

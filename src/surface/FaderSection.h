@@ -3,6 +3,7 @@
 #include "ChannelPage.h"
 #include "ChannelStrip.h"
 #include "controls/Page.h"
+#include "model/MeterStream.h"
 #include "controls/ImageSwitch.h"
 
 #include <array>
@@ -36,8 +37,8 @@ public:
     {
         std::function<bool()> isConnected;
         /** Requests a meter stream for the selected channel. */
-        std::function<void (int slot)> subscribe;
-        std::function<void (int slot)> unsubscribe;
+        std::function<void (MeterStream)> subscribe;
+        std::function<void (MeterStream)> unsubscribe;
     };
 
     FaderSection (MixerRoot& mixer, EditorState& local, Links links);

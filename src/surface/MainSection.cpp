@@ -37,7 +37,6 @@ namespace
     using P = EditorPreferences;
     using Icon = SectionIcons::Icon;
 
-    constexpr int meterLevels = 1, meterReductions = 6, meterDcas = 8;
     constexpr int busLayers = 6, connectedStatus = 2;
     constexpr int dcaWindows[] = { P::busesWindow, P::dcasWindow, P::user1Window, P::user2Window, P::dcaSpillWindow };
 
@@ -286,7 +285,7 @@ void MainSection::selectLayer (int newLayer)
     if (layer >= firstDcaLayer)
     {
         if (links.subscribe)
-            links.subscribe (meterDcas);
+            links.subscribe (MeterStream::dcaLevels);
         mixer.localPrefs->activedca->setIndex (c - 32);
     }
     else
@@ -295,7 +294,7 @@ void MainSection::selectLayer (int newLayer)
             return links.isWindowOpen && links.isWindowOpen (w);
         });
         if (! dcaMetersWanted && isConnected() && links.unsubscribe)
-            links.unsubscribe (meterDcas);
+            links.unsubscribe (MeterStream::dcaLevels);
     }
 
     repaint();
@@ -853,9 +852,9 @@ void MainSection::handleMeters (const ChangeMessage& m)
     if (values == nullptr || ! isConnected())
         return;
 
-    switch (m.id)
+    switch ((MeterStream) m.id)
     {
-        case meterLevels:
+        case MeterStream::mixLevels:
             if (layer <= mainLayer)
             {
                 // Buses 26..31, effect sends 32..35, LR 36 and 37.
@@ -864,11 +863,11 @@ void MainSection::handleMeters (const ChangeMessage& m)
                     master->updateLevel (1, values[37]);
             }
             break;
-        case meterDcas:
+        case MeterStream::dcaLevels:
             if (layer >= firstDcaLayer)
                 master->updateLevel (0, values[layer - firstDcaLayer]);
             break;
-        case meterReductions:
+        case MeterStream::gainReductions:
             if (layer < busLayers)
                 reductionMeter.update (0, values[32 + layer]);
             else if (layer == mainLayer)

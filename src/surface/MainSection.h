@@ -3,6 +3,7 @@
 #include "ChannelStrip.h"
 #include "StripOwner.h"
 #include "controls/Page.h"
+#include "model/MeterStream.h"
 #include "controls/LevelMeter.h"
 #include "controls/ImageSwitch.h"
 #include "controls/TextSwitch.h"
@@ -52,7 +53,7 @@ public:
     {
         std::function<bool()> isConnected;
         /** A meter stream for the selected channel, and its end. */
-        std::function<void (int slot)> subscribe, unsubscribe;
+        std::function<void (MeterStream)> subscribe, unsubscribe;
         /** Utility windows by their entry in /-localprefs/windows. */
         std::function<bool (int entry)> isWindowOpen;
         std::function<void (int entry, bool open)> showWindow;

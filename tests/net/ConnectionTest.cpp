@@ -131,10 +131,10 @@ TEST (Connection, MixerToPcMakesTheTreesEqualThenClockMetersAndBackgroundRefresh
     EXPECT_TRUE (std::regex_match (clock, std::regex ("[0-9]{14}"))) << clock;
     EXPECT_EQ (textAnswer (reader, "/-action/setclock"), clock);
 
-    EXPECT_TRUE (editor.sub.isSubscribed (1));
-    EXPECT_TRUE (editor.sub.isSubscribed (6));
-    EXPECT_TRUE (waitUntil ([&] { return editor.meterRecords.counts[1] > 3 && editor.meterRecords.counts[6] > 3; }));
-    EXPECT_EQ (editor.meterRecords.counts[0].load(), 0);
+    EXPECT_TRUE (editor.sub.isSubscribed (MeterStream::mixLevels));
+    EXPECT_TRUE (editor.sub.isSubscribed (MeterStream::gainReductions));
+    EXPECT_TRUE (waitUntil ([&] { return editor.meterRecords.of (MeterStream::mixLevels) > 3 && editor.meterRecords.of (MeterStream::gainReductions) > 3; }));
+    EXPECT_EQ (editor.meterRecords.of (MeterStream::selectedStrip), 0);
 
     // The background refresh walks the whole list from its start within a
     // few seconds, a window of requests at a time, then leaves the mixer
@@ -209,7 +209,7 @@ TEST (Connection, CancelledDirectionStillFinishesTheConnectionWithoutTransfer)
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
     EXPECT_EQ (editor.transfer.getMixingCount(), 0);
     EXPECT_EQ (editor.transfer.getClockText().length(), 14);
-    EXPECT_TRUE (editor.sub.isSubscribed (1) && editor.sub.isSubscribed (6));
+    EXPECT_TRUE (editor.sub.isSubscribed (MeterStream::mixLevels) && editor.sub.isSubscribed (MeterStream::gainReductions));
 }
 
 //==============================================================================
@@ -257,7 +257,7 @@ TEST (ConnectionFaults, SilentMetersRaiseTheLostConnectionQuestionOnceAboutTenSe
     const auto lost = [&] { return shownCount (editor.questions, "       Lost connection!") > 0; };
     for (int i = 0; i < 2000 && ! lost(); ++i)
     {
-        const int now = editor.meterRecords.counts[1].load();
+        const int now = editor.meterRecords.of (MeterStream::mixLevels);
         if (now != seen)
         {
             seen = now;

@@ -109,10 +109,11 @@ struct MeterRecords : ChangeSink
 {
     void post (const ChangeMessage& m, bool) override
     {
-        if (m.letter == 'M' && m.id < 10)
+        if (m.letter == 'M' && m.id < meterStreamCount)
             ++counts[m.id];
     }
-    std::atomic<int> counts[10] {};
+    int of (MeterStream stream) const noexcept { return counts[streamNumber (stream)].load(); }
+    std::atomic<int> counts[meterStreamCount] {};
 };
 
 /** The editor's whole connection side, wired as the application wires it,

@@ -90,7 +90,7 @@ namespace
             EXPECT_TRUE (listener.statusList().empty());
             EXPECT_TRUE (listener.updatedList().empty());
             for (int slot = 0; slot < MeterStore::slotCount; ++slot)
-                EXPECT_EQ (meters.value (slot, 0), 0);
+                EXPECT_EQ (meters.value ((MeterStream) slot, 0), 0);
         }
 
         NullSink gui;

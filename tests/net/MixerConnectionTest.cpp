@@ -354,9 +354,9 @@ TEST_F (MixerConnectionFixture, MeterBlobsFillTheirSlotWhenTheCountMatches)
         EXPECT_EQ (listener.updatedList().size() - updatesBefore, c.stored ? 1u : 0u) << c.alias;
     }
 
-    EXPECT_EQ (meters.value (1, 0), -256);
-    EXPECT_EQ (meters.value (1, 39), -40 * 256);
-    EXPECT_EQ (meters.value (8, 0), 0);
+    EXPECT_EQ (meters.value (MeterStream::mixLevels, 0), -256);
+    EXPECT_EQ (meters.value (MeterStream::mixLevels, 39), -40 * 256);
+    EXPECT_EQ (meters.value (MeterStream::dcaLevels, 0), 0);
 
     fromMixer (oscMessage ("meters/1", (osc::int32) 1, (osc::int32) 2));
     settle (queue);

@@ -184,7 +184,7 @@ TEST_F (EditorAgainstSim, MeterBlobsAreReadIntoTheMeterLayout)
     const auto meter = [this] (int index)
     {
         int16_t v = 0;
-        loop.callAndWait ([&] { v = meters.value (1, index); });
+        loop.callAndWait ([&] { v = meters.value (MeterStream::mixLevels, index); });
         return v;
     };
 

@@ -64,8 +64,8 @@ TEST_F (SubAgainstSilentMixer, NoBackgroundRequestsWithoutACompletedTransfer)
 
 TEST_F (SubAgainstSilentMixer, SubscriptionsAreRenewedFiveTimesThenSubscribedAgain)
 {
-    editor.sub.subscribe (1);
-    editor.sub.subscribe (12); // no such stream: nothing is sent
+    editor.sub.subscribe (MeterStream::mixLevels);
+    editor.sub.subscribe ((MeterStream) 12); // no such stream: nothing is sent
     EXPECT_EQ (received(), std::vector<std::string> { "/batchsubscribe meters/1" });
 
     // Each tick 2.1 s after the last renewal renews the slot once.
@@ -83,7 +83,7 @@ TEST_F (SubAgainstSilentMixer, SubscriptionsAreRenewedFiveTimesThenSubscribedAga
                                                      renew, renew, renew, renew, again }));
 
     editor.sub.unsubscribeAll();
-    EXPECT_FALSE (editor.sub.isSubscribed (1));
+    EXPECT_FALSE (editor.sub.isSubscribed (MeterStream::mixLevels));
     EXPECT_EQ (received(), std::vector<std::string> { "/unsubscribe" });
 }
 

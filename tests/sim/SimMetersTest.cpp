@@ -9,7 +9,7 @@
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
-#include "net/MeterStore.h"
+#include "model/MeterStore.h"
 #include "scenes/DefaultSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeterStream.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace orva
 class MeterStore
 {
 public:
-    static constexpr int slotCount = 10;
+    static constexpr int slotCount = meterStreamCount;
     static constexpr int valueCapacity = 100;
 
     /** The number of values each stream carries. */
@@ -25,8 +27,8 @@ public:
         nothing stored) for an unknown slot or a count the slot does not have. */
     bool receive (int slot, const void* littleEndianValues, int count) noexcept;
 
-    const int16_t* values (int slot) const noexcept { return store[(std::size_t) slot].data(); }
-    int16_t value (int slot, int index) const noexcept { return store[(std::size_t) slot][(std::size_t) index]; }
+    const int16_t* values (MeterStream stream) const noexcept { return store[(std::size_t) stream].data(); }
+    int16_t value (MeterStream stream, int index) const noexcept { return store[(std::size_t) stream][(std::size_t) index]; }
 
     void clear() noexcept;
 
