@@ -177,7 +177,7 @@ namespace
         }
 
         auto* changed = shownOnPage ? params[count / 2] : params.back();
-        const ChangeMessage record { 'N', 16, 0, changed };
+        const ChangeMessage record { ChangeType::localChange, 16, 0, changed };
 
         for (auto _ : state)
             page.handleChange (record);

@@ -144,8 +144,8 @@ static void BM_EqDragFrame (benchmark::State& state)
         step = (step + 1) % 100;
         band.f->setIndex (50 + step);
         band.g->setIndex (20 + step % 80);
-        curve.refreshFor ({ 'N', (uint8_t) NodeKind::eqBand, (uint16_t) strip.id, band.f });
-        curve.refreshFor ({ 'N', (uint8_t) NodeKind::eqBand, (uint16_t) strip.id, band.g });
+        curve.refreshFor ({ ChangeType::localChange, NodeKind::eqBand, strip.id, band.f });
+        curve.refreshFor ({ ChangeType::localChange, NodeKind::eqBand, strip.id, band.g });
         curve.paintEntireComponent (g, false);
     }
 }

@@ -85,7 +85,7 @@ static void BM_LimiterMeterMessage (benchmark::State& state)
     panel.bindSlot (slot, 0, 38);
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
-    ChangeMessage m { 'M', 1, 3, values };
+    ChangeMessage m = ChangeMessage::meters (MeterStream::effects, values);
     int n = 0;
     for (auto _ : state)
     {

@@ -40,8 +40,8 @@ static void requestRoundTrip (benchmark::State& state)
         // The answers pile up in the queue; nobody needs them here.
         ChangeMessage m;
         while (queue.take (m))
-            if (m.letter == 'O')
-                delete[] static_cast<char*> (m.pointer);
+            if (m.type() == ChangeType::packet)
+                delete[] m.packetData();
     }
 
     com.setConnected (false);

@@ -225,12 +225,12 @@ void ConnectPage::recordArrived (const ChangeMessage& message)
 {
     connection.handleChange (message);
 
-    if (mixerName != nullptr && message.pointer == mixerName && ! nameEditor.hasKeyboardFocus (true))
+    if (mixerName != nullptr && message.parameter() == mixerName && ! nameEditor.hasKeyboardFocus (true))
         nameEditor.setText (juce::String::fromUTF8 (mixerName->textValue()), false);
 
     // The connection's state lives in the local tree and the editor's
     // preferences.
-    if (message.kind == NodeKind::localGroup || message.kind == NodeKind::localPrefs)
+    if (message.nodeKind() == NodeKind::localGroup || message.nodeKind() == NodeKind::localPrefs)
         refreshAll();
 }
 

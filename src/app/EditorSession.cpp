@@ -29,8 +29,8 @@ namespace
         file keeps) rather than of the editor's own. */
     bool isMixerParameter (const ChangeMessage& m)
     {
-        const auto* node = static_cast<const TreeNode*> (m.pointer);
-        return node != nullptr && node->isParameter() && node->path[0] == '/';
+        const auto* param = m.parameter();
+        return param != nullptr && param->path[0] == '/';
     }
 
     /** Copies every value of one node into a node of the same shape. */

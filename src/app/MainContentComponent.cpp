@@ -154,11 +154,12 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
         if (reaches (p))
             p.page->handleChange (m);
 
-    if (m.letter == 'N')
+    if (m.type() == ChangeType::localChange)
         showChangeNow();
 
     const auto& local = session.getLocal();
-    if (m.pointer == local.status || m.pointer == local.xname || m.pointer == local.ipaddr)
+    const auto* p = m.parameter();
+    if (p == local.status || p == local.xname || p == local.ipaddr)
         owner.showConnection();
 }
 

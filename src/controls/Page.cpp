@@ -23,20 +23,9 @@ namespace
     };
 }
 
-Parameter* Page::changedParameter (const ChangeMessage& record) noexcept
-{
-    if ((record.letter != 'N' && record.letter != 'I') || record.pointer == nullptr)
-        return nullptr;
-
-    // Parameter records carry the parameter itself, or a node's ready-made
-    // code with its parameter; both are tree nodes.
-    auto* node = static_cast<TreeNode*> (record.pointer);
-    return node->isParameter() ? static_cast<Parameter*> (node) : nullptr;
-}
-
 void Page::handleChange (const ChangeMessage& record)
 {
-    if (auto* p = changedParameter (record))
+    if (auto* p = record.parameter())
         controls.refresh (*p);
 
     recordArrived (record);

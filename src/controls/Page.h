@@ -46,10 +46,6 @@ public:
         shows is told (its visible part, in its own coordinates). */
     virtual void visibleAreaChanged (juce::Rectangle<int>) {}
 
-    /** The parameter a record announces ('N' and 'I' records); null for
-        every other record. */
-    static Parameter* changedParameter (const ChangeMessage& record) noexcept;
-
     BoundControlList& getControls() noexcept { return controls; }
 
     /** Hands the keyboard to nothing inside the page unasked: see Page.cpp. */

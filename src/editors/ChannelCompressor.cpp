@@ -68,7 +68,7 @@ void ChannelCompressor::recordArrived (const ChangeMessage& m)
     DynamicsPage::recordArrived (m);
 
     const auto& s = getSection();
-    if (s.dyn != nullptr && changedParameter (m) == s.dyn->autoTime)
+    if (s.dyn != nullptr && m.parameter() == s.dyn->autoTime)
     {
         showTiming();
         envelope.setVisible (showsTiming());

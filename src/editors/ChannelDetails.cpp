@@ -330,10 +330,10 @@ void ChannelDetails::showInsert (bool keepChoiceInFlight)
 void ChannelDetails::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
-        if (m.id == streamNumber (MeterStream::selectedStrip) && values != nullptr && contentShown)
+        const auto* values = m.meterValues (MeterStream::selectedStrip);
+        if (values != nullptr && contentShown)
         {
             gateThreshold.updateLevel (0, values[gateKeyLevel]);
             gateReduction.update (0, values[gateReductionValue]);
@@ -342,23 +342,23 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
         }
         return;
     }
-    if (! contentShown || m.letter != 'N')
+    if (! contentShown || m.type() != ChangeType::localChange)
         return;
 
     gatePicture.refreshFor (m);
     compPicture.refreshFor (m);
     eqPicture.refreshFor (m);
 
-    switch (m.kind)
+    switch (m.nodeKind())
     {
         // Taps, the buses' colours and links, and the input source change
         // which controls show and what they are bound to.
         case NodeKind::send:
-            if (m.id == stripIndex)
+            if (m.nodeId() == stripIndex)
                 showSends();
             break;
         case NodeKind::channelConfig:
-            if (m.id == stripIndex)
+            if (m.nodeId() == stripIndex)
                 showChannel (stripIndex);
             else
                 showSends();
@@ -366,16 +366,16 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
         case NodeKind::stereoLinks: showChannel (stripIndex); break;
         case NodeKind::localPrefs:
             // Another model class has other head amps and USB returns.
-            if (changedParameter (m) == mixer.localPrefs->xmodel)
+            if (m.parameter() == mixer.localPrefs->xmodel)
                 showChannel (stripIndex);
             break;
         case NodeKind::insert:
-            if (m.id == stripIndex)
+            if (m.nodeId() == stripIndex)
                 showInsert (true);
             break;
         case NodeKind::mix:
         case NodeKind::automix:
-            if (m.id == stripIndex)
+            if (m.nodeId() == stripIndex)
                 showGroups();
             break;
         default:

@@ -46,18 +46,17 @@ void ChannelEdgeFields::follow (const ChangeMessage& m)
     if (! isShown())
         return;
 
-    if (m.letter == 'M' && m.id == streamNumber (MeterStream::selectedStrip))
+    if (const auto* values = m.meterValues (MeterStream::selectedStrip))
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
         input.updateMeters (values);
         output.updateMeters (values);
         return;
     }
 
     const int strip = input.getChannel();
-    if (m.kind != NodeKind::channelConfig || m.id != strip)
+    if (m.nodeKind() != NodeKind::channelConfig || m.nodeId() != strip)
         return;
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     auto* config = NameField::configOf (mixer, strip);
     if (config != nullptr && p != nullptr && (p == config->name || p == config->color))
         input.getNameField().setStrip (strip);

@@ -84,7 +84,7 @@ void ChannelEq::changeListenerCallback (juce::ChangeBroadcaster*)
 void ChannelEq::recordArrived (const ChangeMessage& m)
 {
     auto* mode = modeParameter();
-    if (mode != nullptr && changedParameter (m) == mode && tabs.getNumTabs() > mode->getIndex())
+    if (mode != nullptr && m.parameter() == mode && tabs.getNumTabs() > mode->getIndex())
         tabs.getTabbedButtonBar().setCurrentTabIndex (mode->getIndex(), false);
 
     peq.handleChange (m);

@@ -93,14 +93,15 @@ void ChannelGeq::refreshAll()
 void ChannelGeq::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        if (m.id == streamNumber (MeterStream::analyser) && analyser.isVisible())
-            analyser.setValues (static_cast<const int16_t*> (m.pointer));
+        const auto* values = m.meterValues (MeterStream::analyser);
+        if (values != nullptr && analyser.isVisible())
+            analyser.setValues (values);
         return;
     }
 
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == local.rta->rtaongeq || p == local.rta->visibility)
         showAnalyser();
 }

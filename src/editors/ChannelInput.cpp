@@ -283,11 +283,11 @@ void ChannelInput::showInsertSelection (bool keepChoiceInFlight)
 void ChannelInput::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M' || ! contentShown)
+    if (m.type() == ChangeType::meters || ! contentShown)
         return;
 
     auto& strip = *mixer.channels[channel];
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr)
         return;
     if (p == strip.config->insrc)
@@ -297,7 +297,7 @@ void ChannelInput::recordArrived (const ChangeMessage& m)
         controls.refreshAll();
         repaint();
     }
-    else if (strip.insert != nullptr && (p == strip.insert->sel || m.kind == NodeKind::effectUnit))
+    else if (strip.insert != nullptr && (p == strip.insert->sel || m.nodeKind() == NodeKind::effectUnit))
         showInsertSelection (true); // the name and picture follow the slot's type
 }
 

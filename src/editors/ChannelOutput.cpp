@@ -195,19 +195,19 @@ void ChannelOutput::buttonClicked (juce::Button* button)
 void ChannelOutput::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
+        const auto* values = m.meterValues (MeterStream::automixGains);
         if (! contentShown || values == nullptr)
             return;
-        if (m.id == streamNumber (MeterStream::automixGains) && channel < Strip::inputCount)
+        if (channel < Strip::inputCount)
             showAutomixMeter (values);
         return;
     }
     if (! contentShown)
         return;
 
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr)
         return;
     auto& strip = *mixer.channels[channel];

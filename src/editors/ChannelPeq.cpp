@@ -218,14 +218,14 @@ void ChannelPeq::refreshAll()
 void ChannelPeq::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        if (m.id == streamNumber (MeterStream::analyser))
-            analyser.setValues (static_cast<const int16_t*> (m.pointer));
+        if (const auto* values = m.meterValues (MeterStream::analyser))
+            analyser.setValues (values);
         return;
     }
 
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr)
         return;
 
@@ -233,7 +233,7 @@ void ChannelPeq::recordArrived (const ChangeMessage& m)
         selectBand();
     else if (p == local.rta->oneq)
         showAnalyser();
-    else if (strip != nullptr && curve.refreshFor (m) && m.kind == NodeKind::eqBand)
+    else if (strip != nullptr && curve.refreshFor (m) && m.nodeKind() == NodeKind::eqBand)
         for (int j = 0; j < bandCount(); ++j)
         {
             const auto& b = *strip->eq->bands[j];

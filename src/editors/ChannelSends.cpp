@@ -250,32 +250,31 @@ bool ChannelSends::tapOfShownSends (const Parameter& p) const noexcept
 void ChannelSends::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
+        const auto* values = m.meterValues (MeterStream::mixLevels);
         if (! contentShown || showsDestinations() || values == nullptr)
             return;
-        if (m.id == streamNumber (MeterStream::mixLevels))
-            for (int i = 0; i < sendCount; ++i)
-                levels[(size_t) i]->updateLevel (0, values[firstSendLevel + i]);
+        for (int i = 0; i < sendCount; ++i)
+            levels[(size_t) i]->updateLevel (0, values[firstSendLevel + i]);
         return;
     }
 
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr || ! contentShown)
         return;
     if (p == mixer.localPrefs->sendslink)
         repaint(); // the caption changes
     else if (p == mixer.localPrefs->busnames
-             || (m.kind == NodeKind::channelConfig && m.id >= Strip::firstBus && m.id < Strip::mainLR))
+             || (m.nodeKind() == NodeKind::channelConfig && m.nodeId() >= Strip::firstBus && m.nodeId() < Strip::mainLR))
     {
         for (int i = 0; i < sendCount; ++i)
             if (names[(size_t) i]->isVisible())
                 showName (i);
     }
-    else if (m.kind == NodeKind::stereoLinks)
+    else if (m.nodeKind() == NodeKind::stereoLinks)
         showPans();
-    else if (m.kind == NodeKind::send && tapOfShownSends (*p))
+    else if (m.nodeKind() == NodeKind::send && tapOfShownSends (*p))
         showChannel (channel); // a fader and an on switch may swap
 }
 

@@ -36,22 +36,23 @@ bool DynamicsCurveView::refreshFor (const ChangeMessage& m)
     if (! section.isRecordOf (m))
         return false;
 
-    bool shapes = m.pointer == section.on;
+    const auto* p = m.parameter();
+    bool shapes = p == section.on;
     if (section.gate != nullptr)
     {
         const auto& n = *section.gate;
-        shapes = shapes || m.pointer == n.mode || m.pointer == n.thr || m.pointer == n.range;
+        shapes = shapes || p == n.mode || p == n.thr || p == n.range;
     }
     else if (section.dyn != nullptr)
     {
         const auto& n = *section.dyn;
-        shapes = shapes || m.pointer == n.mode || m.pointer == n.thr || m.pointer == n.ratio || m.pointer == n.knee;
+        shapes = shapes || p == n.mode || p == n.thr || p == n.ratio || p == n.knee;
     }
 
     if (! shapes)
         return false;
 
-    if (m.pointer == section.on)
+    if (p == section.on)
         applyLook();
     compute();
     return true;

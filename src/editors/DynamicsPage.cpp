@@ -188,10 +188,10 @@ void DynamicsPage::showTiming()
 void DynamicsPage::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
-        if (m.id == streamNumber (MeterStream::selectedStrip) && values != nullptr && section.exists())
+        const auto* values = m.meterValues (MeterStream::selectedStrip);
+        if (values != nullptr && section.exists())
         {
             threshold.updateLevel (0, values[look.keyLevelIndex]);
             reduction.update (0, values[look.reductionIndex]);

@@ -42,7 +42,7 @@ DynamicsSection DynamicsSection::of (const MixerRoot& mixer, int stripIndex, int
 
 bool DynamicsSection::isRecordOf (const ChangeMessage& m) const noexcept
 {
-    return node != nullptr && (m.letter == 'N' || m.letter == 'I') && m.kind == node->kind && m.id == node->id;
+    return node != nullptr && m.isFor (node->kind, node->id);
 }
 
 bool DynamicsSection::isOn() const noexcept

@@ -38,7 +38,7 @@ namespace
 
     bool isParameterRecord (const ChangeMessage& m) noexcept
     {
-        return m.letter == 'N' || m.letter == 'I';
+        return m.isParameterChange();
     }
 }
 
@@ -113,18 +113,18 @@ void EqCurveView::loadBand (const Strip& strip, int band)
 
 bool EqCurveView::refreshFor (const ChangeMessage& m)
 {
-    if (shown == nullptr || ! isParameterRecord (m) || m.id != shown->id)
+    if (shown == nullptr || ! isParameterRecord (m) || m.nodeId() != shown->id)
         return false;
 
     auto* eq = shown->eq;
     auto* preamp = shown->preamp;
 
-    if (m.kind == NodeKind::eqBand && eq != nullptr)
+    if (m.nodeKind() == NodeKind::eqBand && eq != nullptr)
     {
         for (int band = 0; band < eq->bandCount; ++band)
         {
             const auto& b = *eq->bands[band];
-            if (m.pointer == b.type || m.pointer == b.f || m.pointer == b.g || m.pointer == b.q)
+            if (m.parameter() == b.type || m.parameter() == b.f || m.parameter() == b.g || m.parameter() == b.q)
             {
                 loadBand (*shown, band);
                 return true;
@@ -133,15 +133,15 @@ bool EqCurveView::refreshFor (const ChangeMessage& m)
         return false;
     }
 
-    const bool isLowCut = m.kind == NodeKind::preamp && preamp != nullptr && preamp->hpf != nullptr;
-    if (isLowCut && m.pointer == preamp->hpf)
+    const bool isLowCut = m.nodeKind() == NodeKind::preamp && preamp != nullptr && preamp->hpf != nullptr;
+    if (isLowCut && m.parameter() == preamp->hpf)
     {
         setLowCut (preamp->hpf->realValue());
         return true;
     }
 
-    const bool isSwitch = (m.kind == NodeKind::eq && eq != nullptr && m.pointer == eq->on)
-                       || (isLowCut && m.pointer == preamp->hpon);
+    const bool isSwitch = (m.nodeKind() == NodeKind::eq && eq != nullptr && m.parameter() == eq->on)
+                       || (isLowCut && m.parameter() == preamp->hpon);
     if (isSwitch)
     {
         setMode (modeOf (*shown));

@@ -21,7 +21,7 @@ void GainEnvelopeView::showStrip (int strip)
 bool GainEnvelopeView::refreshFor (const ChangeMessage& m)
 {
     if (! section.isRecordOf (m)
-        || (m.pointer != section.attack && m.pointer != section.hold && m.pointer != section.release))
+        || (m.parameter() != section.attack && m.parameter() != section.hold && m.parameter() != section.release))
         return false;
 
     repaint();

@@ -28,7 +28,7 @@ void GeqGraph::showStrip (int strip)
 
 bool GeqGraph::refreshFor (const ChangeMessage& record)
 {
-    if (record.letter != 'N' || record.kind != NodeKind::graphicEq || record.id != stripIndex || shown == nullptr)
+    if (record.type() != ChangeType::localChange || ! record.isFor (NodeKind::graphicEq, stripIndex) || shown == nullptr)
         return false;
     repaint();
     return true;

@@ -39,7 +39,7 @@ bool KeyFilterCurveView::refreshFor (const ChangeMessage& m)
 {
     const auto* filter = dynamics.filter;
     if (filter == nullptr || ! dynamics.isRecordOf (m)
-        || (m.pointer != filter->on && m.pointer != filter->type && m.pointer != filter->f))
+        || (m.parameter() != filter->on && m.parameter() != filter->type && m.parameter() != filter->f))
         return false;
 
     readFilter();

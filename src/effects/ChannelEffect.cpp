@@ -205,9 +205,8 @@ void ChannelEffect::refreshAll()
 
 void ChannelEffect::recordArrived (const ChangeMessage& m)
 {
-    if (m.letter == 'M' && m.id == streamNumber (MeterStream::effects) && m.pointer != nullptr)
+    if (const auto* values = m.meterValues (MeterStream::effects))
     {
-        const auto* values = static_cast<const int16_t*> (m.pointer);
         for (int s = 0; s < slots; ++s)
         {
             const auto* v = values + metersPerSlot * s;
@@ -221,13 +220,13 @@ void ChannelEffect::recordArrived (const ChangeMessage& m)
         return;
     }
 
-    if (m.kind == NodeKind::insert)
+    if (m.nodeKind() == NodeKind::insert)
         refreshTargets();
-    else if (m.kind == NodeKind::effectUnit && m.id < slots)
-        showType (m.id);
-    else if (m.kind == NodeKind::effectParameters && m.id < slots)
+    else if (m.nodeKind() == NodeKind::effectUnit && m.nodeId() < slots)
+        showType (m.nodeId());
+    else if (m.nodeKind() == NodeKind::effectParameters && m.nodeId() < slots)
     {
-        taps[m.id].updateBlink (*mixer.fxUnits[m.id]);
+        taps[m.nodeId()].updateBlink (*mixer.fxUnits[m.nodeId()]);
         followBlinks();
     }
 }

@@ -186,7 +186,7 @@ bool CombinatorPanel::handleMessage (const ChangeMessage& m)
     }
 
     const bool used = EffectPanel::handleMessage (m);
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr || slot == nullptr)
         return used;
 

@@ -63,7 +63,7 @@ bool DeesserPanel::handleMessage (const ChangeMessage& m)
     }
 
     const bool used = EffectPanel::handleMessage (m);
-    if (slot != nullptr && isStereo() && Page::changedParameter (m) == slot->pars[msSwitch])
+    if (slot != nullptr && isStereo() && m.parameter() == slot->pars[msSwitch])
         bindSlot (*slot, page, type);
     return used;
 }

@@ -47,7 +47,7 @@ void DualEffectPanel::bindSlot (EffectSlot& s, int p, int t)
 bool DualEffectPanel::handleMessage (const ChangeMessage& m)
 {
     const bool used = EffectPanel::handleMessage (m);
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     for (int k = 0; k < displays && p != nullptr && slot != nullptr; ++k)
         if (numbers[(size_t) k] != nullptr && p == slot->pars[k])
         {

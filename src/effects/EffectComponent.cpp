@@ -122,7 +122,7 @@ void EffectComponent::recordArrived (const ChangeMessage& m)
     if (panel == nullptr)
         return;
 
-    auto* p = changedParameter (m);
+    auto* p = m.parameter();
     if (p == slot.type && panel->getType() == slot.type->getIndex())
         showPage(); // the window opened while the record was on its way: the panel stays, bound afresh
     else if (p == slot.type)

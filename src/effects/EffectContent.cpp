@@ -57,9 +57,10 @@ std::unique_ptr<EffectContent> EffectContent::create (int type, EffectWindowStat
 
 const int16_t* EffectContent::slotMeters (const ChangeMessage& m) const noexcept
 {
-    if (m.letter != 'M' || m.id != streamNumber (MeterStream::effects) || m.pointer == nullptr || slot == nullptr)
+    const auto* values = m.meterValues (MeterStream::effects);
+    if (values == nullptr || slot == nullptr)
         return nullptr;
-    return static_cast<const int16_t*> (m.pointer) + metersPerSlot * slot->id;
+    return values + metersPerSlot * slot->id;
 }
 
 } // namespace orva

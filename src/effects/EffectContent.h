@@ -25,7 +25,7 @@ public:
 
     ~EffectContent() override = default;
 
-    /** A change record ('N') or an effect-meter record ('M'); true when the
+    /** A change record or an effect-meter record; true when the
         panel used it. */
     virtual bool handleMessage (const ChangeMessage& message) = 0;
     /** Binds the controls to the slot's parameters for a page (0 ..). */

@@ -117,7 +117,7 @@ juce::Component* EffectPanel::controlFor (int parameterIndex) const noexcept
 
 bool EffectPanel::handleMessage (const ChangeMessage& m)
 {
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr)
         return false;
 

@@ -109,7 +109,7 @@ void ModDelayPanel::turned (int k)
 bool ModDelayPanel::handleMessage (const ChangeMessage& m)
 {
     const bool used = EffectPanel::handleMessage (m);
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     if (p == nullptr || slot == nullptr)
         return used;
 

@@ -71,7 +71,7 @@ bool NeedlePanel::handleMessage (const ChangeMessage& m)
             needle.refresh();
         return true;
     }
-    if (Page::changedParameter (m) == &position)
+    if (m.parameter() == &position)
     {
         needle.refresh();
         return true;

@@ -102,7 +102,7 @@ void UltimoCompressorPanel::turned (int k)
 bool UltimoCompressorPanel::handleMessage (const ChangeMessage& m)
 {
     const bool used = NeedlePanel::handleMessage (m);
-    auto* p = Page::changedParameter (m);
+    auto* p = m.parameter();
     if (p != nullptr && p == ratio)
     {
         showRatio();

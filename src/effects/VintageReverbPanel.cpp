@@ -98,7 +98,7 @@ bool VintageReverbPanel::handleMessage (const ChangeMessage& m)
     }
 
     const bool used = EffectPanel::handleMessage (m);
-    if (auto* p = Page::changedParameter (m); p != nullptr && slot != nullptr)
+    if (auto* p = m.parameter(); p != nullptr && slot != nullptr)
         for (int k = 0; k < rows; ++k)
             if (const int i = parameters[(size_t) k]; i >= 0 && slot->pars[i] == p)
             {

@@ -132,24 +132,24 @@ void ChangeQueue::postPacket (const char* data, int size)
 
     auto* copy = new char[(size_t) size];
     std::memcpy (copy, data, (size_t) size);
-    post ({ 'O', 0, (uint16_t) size, copy }, false);
+    post (ChangeMessage::packet (copy, size), false);
 }
 
 void ChangeQueue::startJob (TreeNode& start, std::string text)
 {
     ++jobsInFlight;
-    post ({ 'X', 0, 0, new TextJob (start, std::move (text)) }, false);
+    post (ChangeMessage::job (new TextJob (start, std::move (text))), false);
 }
 
 void ChangeQueue::discard (const ChangeMessage& message) noexcept
 {
-    if (message.letter == 'O')
+    if (message.type() == ChangeType::packet)
     {
-        delete[] static_cast<char*> (message.pointer);
+        delete[] message.packetData();
     }
-    else if (message.letter == 'X')
+    else if (message.type() == ChangeType::textJob)
     {
-        delete static_cast<TextJob*> (message.pointer);
+        delete message.textJob();
         --jobsInFlight;
     }
 }
@@ -186,7 +186,7 @@ bool ChangeQueue::processOne()
         // while a record is still being applied.
         std::lock_guard<std::mutex> lock (ringLock);
         got = takeLocked (message);
-        handling = isRecord = got && message.letter != 'X';
+        handling = isRecord = got && message.type() != ChangeType::textJob;
     }
 
     if (isRecord)
@@ -202,7 +202,7 @@ bool ChangeQueue::processOne()
 
     if (got)
     {
-        pendingJob = static_cast<TextJob*> (message.pointer);
+        pendingJob = message.textJob();
         return true;
     }
 
@@ -213,31 +213,31 @@ void ChangeQueue::handle (ChangeMessage message)
 {
     const bool connected = isConnected();
 
-    if (message.letter == 'O')
+    if (message.type() == ChangeType::packet)
     {
         if (auto* link = mixerLink.load())
-            link->applyPacket (static_cast<const char*> (message.pointer), message.id);
+            link->applyPacket (message.packetData(), message.packetSize());
         discard (message);
         return;
     }
 
-    if (message.letter == 'I')
+    if (message.type() == ChangeType::mixerChange)
     {
-        message.letter = 'N';
+        message.markShown();
     }
-    else if (message.letter == 'N' && connected && message.pointer != nullptr)
+    else if (message.type() == ChangeType::localChange && connected)
     {
-        auto* node = static_cast<TreeNode*> (message.pointer);
-        if (node->isParameter() && node->path[0] == '/')
+        auto* p = message.parameter();
+        if (p != nullptr && p->path[0] == '/')
         {
-            mixerLink.load()->sendParameter (*static_cast<Parameter*> (node));
+            mixerLink.load()->sendParameter (*p);
             pause(); // paces sending at about one parameter per millisecond
         }
     }
 
     forward.post (message, false);
 
-    if (! connected && message.letter == 'N' && offlineReaction)
+    if (! connected && message.type() == ChangeType::localChange && offlineReaction)
         offlineReaction (message);
 }
 
@@ -245,7 +245,7 @@ void ChangeQueue::applyJobLine (TextJob* job)
 {
     if (job->applyNextLine())
     {
-        post ({ 'X', 0, 0, job }, false);
+        post (ChangeMessage::job (job), false);
         return;
     }
 

@@ -23,7 +23,7 @@ class TextJob;
     Setters post fixed-size records into a ring; the queue thread takes them,
     sends local changes to the mixer, applies packets the mixer sent and text
     jobs, emulates the mixer while offline and forwards every announcement to
-    the GUI. Posting never allocates, except the packet copy of an 'O' record.
+    the GUI. Posting never allocates, except the copy of a received packet.
 */
 class ChangeQueue : public juce::Thread,
                       public juce::ChangeBroadcaster,
@@ -42,16 +42,16 @@ public:
     MixerLink* getLink() const noexcept { return mixerLink.load(); }
     bool isConnected() const noexcept override;
 
-    /** Runs on every 'N' record while no mixer is connected. */
+    /** Runs on every local change while no mixer is connected. */
     void setOfflineReaction (std::function<void (const ChangeMessage&)> reaction);
 
     //==============================================================================
     void post (const ChangeMessage& message, bool dedupe) override;
     bool take (ChangeMessage& out) noexcept;
 
-    /** Posts a copy of a received packet ('O'); the queue thread applies it. */
+    /** Posts a copy of a received packet; the queue thread applies it. */
     void postPacket (const char* data, int size);
-    /** Posts a text job ('X') that applies text line by line from start. */
+    /** Posts a text job that applies text line by line from start. */
     void startJob (TreeNode& start, std::string text);
 
     /** True while records or text jobs wait to be handled. */

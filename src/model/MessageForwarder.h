@@ -16,7 +16,7 @@ public:
 
     void post (const ChangeMessage& message, bool) override
     {
-        if (message.letter != 'T')
+        if (message.type() != ChangeType::tick)
             listener.postMessage (new ChangeRecordMessage (message));
     }
 

@@ -19,7 +19,7 @@ namespace
     Parameter* addAnnouncedSwitch (TreeNode& parent, const char* name, int kind, int switchId)
     {
         auto* p = parent.appendChild (Parameter::enumeration (name, switchId, MixerWords::offOn));
-        p->messageCode = TreeNode::makeMessageCode ('N', kind, switchId);
+        p->messageCode = TreeNode::makeMessageCode (ChangeType::localChange, kind, switchId);
         p->messageParam = p;
         return p;
     }

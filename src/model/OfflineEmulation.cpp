@@ -162,16 +162,13 @@ int OfflineEmulation::headAmpOfChannel (int strip) const noexcept
 //==============================================================================
 void OfflineEmulation::react (const ChangeMessage& message) noexcept
 {
-    if (message.letter != 'N' || message.pointer == nullptr)
+    auto* changed = message.type() == ChangeType::localChange ? message.parameter() : nullptr;
+    if (changed == nullptr || changed->root() != &root)
         return;
 
-    auto* node = static_cast<TreeNode*> (message.pointer);
-    if (! node->isParameter() || node->root() != &root)
-        return;
-
-    auto& p = *static_cast<Parameter*> (node);
-    const int k = message.kind;
-    const int i = message.id;
+    auto& p = *changed;
+    const int k = message.nodeKind();
+    const int i = message.nodeId();
     auto& stat = *root.stat;
 
     // 1. Solo.

@@ -13,7 +13,7 @@ class MixerRoot;
     while no mixer is connected (and by the mixer simulator, which is one):
     the solo state, stereo links and their coupling, and mute groups.
 
-    react() is given every 'N' record of the tree; it changes values only
+    react() is given every local change of the tree; it changes values only
     through the ordinary setters, so its own changes are announced, sent to
     the GUI and come back to react() like any other. Every rule makes two
     values equal or sets a fixed value, so such chains end.
@@ -28,7 +28,7 @@ class OfflineEmulation
 public:
     explicit OfflineEmulation (MixerRoot& mixerRoot) noexcept;
 
-    /** Runs the rules for one change record; anything but an 'N' record of a
+    /** Runs the rules for one change record; anything but a local change of a
         parameter of this tree is ignored. */
     void react (const ChangeMessage& message) noexcept;
 

@@ -448,20 +448,17 @@ void TreeNode::announceChange (Parameter& changedParam, bool fromMixer) const no
         if (node->messageCode != 0 && node->messageCode != skipMessageCode)
         {
             const auto code = (uint32_t) node->messageCode;
-            ChangeMessage message;
-            message.letter = (char) (code & 0xff);
-            message.kind = (uint8_t) ((code >> 8) & 0xff);
-            message.id = (uint16_t) (code >> 16);
-            message.pointer = node->messageParam;
-            if (fromMixer && message.letter == 'N')
-                message.letter = 'I';
-            sink->post (message, true);
+            auto type = (ChangeType) (char) (code & 0xff);
+            if (fromMixer && type == ChangeType::localChange)
+                type = ChangeType::mixerChange;
+            sink->post ({ type, (int) ((code >> 8) & 0xff), (int) (code >> 16), node->messageParam }, true);
             return;
         }
 
         if (! node->isParameter() && node->messageCode == 0)
         {
-            sink->post ({ fromMixer ? 'I' : 'N', (uint8_t) node->kind, (uint16_t) node->id, &changedParam }, true);
+            const auto type = fromMixer ? ChangeType::mixerChange : ChangeType::localChange;
+            sink->post ({ type, node->kind, node->id, &changedParam }, true);
             return;
         }
     }

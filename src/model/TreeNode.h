@@ -28,10 +28,10 @@ public:
         texts or exact numbers can pass 511 characters, so there is room. */
     static constexpr int lineCapacity = 2047;
 
-    /** A ready-made change message for messageCode: letter, node kind, id. */
-    static constexpr int32_t makeMessageCode (char letter, int kind, int id) noexcept
+    /** A ready-made change message for messageCode: type, node kind, id. */
+    static constexpr int32_t makeMessageCode (ChangeType type, int kind, int id) noexcept
     {
-        return (int32_t) ((uint32_t) (uint8_t) letter | ((uint32_t) (uint8_t) kind << 8)
+        return (int32_t) ((uint32_t) (uint8_t) type | ((uint32_t) (uint8_t) kind << 8)
                           | ((uint32_t) (uint16_t) id << 16));
     }
     static constexpr int32_t skipMessageCode = -1;
@@ -113,8 +113,8 @@ public:
     TreeNode* firstChildOrNull() const noexcept { return firstChild == this ? nullptr : firstChild; }
     int childCount() const noexcept;
 
-    /** Announces a change of a parameter below with the given letter ('N' for
-        local setters, 'I' for values that came from the mixer). */
+    /** Announces a change of a parameter below: a local change, or a value
+        that came from the mixer. */
     void announceChange (Parameter& changedParam, bool fromMixer) const noexcept;
 
     //==============================================================================

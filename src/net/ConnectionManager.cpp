@@ -374,10 +374,11 @@ void ConnectionManager::updateFirmware (const juce::String& chosenPath, int port
 //==============================================================================
 void ConnectionManager::handleChange (const ChangeMessage& message)
 {
-    if (message.pointer == nullptr)
+    auto* p = message.parameter();
+    if (p == nullptr)
         return;
 
-    if (message.pointer == state.status && state.statusValue() == NetworkState::searching)
+    if (p == state.status && state.statusValue() == NetworkState::searching)
     {
         NetworkState::setText (state.xname, "-");
         NetworkState::setText (state.xmodel, "-");
@@ -385,7 +386,7 @@ void ConnectionManager::handleChange (const ChangeMessage& message)
         rescan();
     }
 
-    if (message.pointer == state.status || message.pointer == state.sync || message.pointer == state.syncDir)
+    if (p == state.status || p == state.sync || p == state.syncDir)
         changed();
 }
 

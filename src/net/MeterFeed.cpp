@@ -10,7 +10,7 @@ MeterFeed::MeterFeed (MeterStore& s, ChangeQueue& q) noexcept : store (s), queue
 void MeterFeed::meterReceived (int slot)
 {
     if (receiver != nullptr && slot >= 0 && slot < MeterStore::slotCount)
-        receiver->post ({ 'M', 1, (uint16_t) slot, const_cast<int16_t*> (store.values ((MeterStream) slot)) }, false);
+        receiver->post (ChangeMessage::meters ((MeterStream) slot, store.values ((MeterStream) slot)), false);
 }
 
 void MeterFeed::clearMeters()
@@ -18,7 +18,7 @@ void MeterFeed::clearMeters()
     store.clear();
 
     for (int slot = 0; slot < MeterStore::slotCount; ++slot)
-        queue.post ({ 'M', 1, (uint16_t) slot, const_cast<int16_t*> (store.values ((MeterStream) slot)) }, false);
+        queue.post (ChangeMessage::meters ((MeterStream) slot, store.values ((MeterStream) slot)), false);
 }
 
 } // namespace orva

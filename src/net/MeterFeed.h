@@ -9,7 +9,7 @@ class ChangeSink;
 class ChangeQueue;
 
 /** Announces meter values: each accepted datagram goes straight to the GUI
-    as an 'M' record (meters are too frequent for the change queue), while
+    as a meter record (meters are too frequent for the change queue), while
     clearing them goes through the queue so that it is ordered after the
     disconnection that caused it. */
 class MeterFeed
@@ -17,7 +17,7 @@ class MeterFeed
 public:
     MeterFeed (MeterStore& store, ChangeQueue& queue) noexcept;
 
-    /** Where 'M' records go on arrival: the main component's hand-over. */
+    /** Where meter records go on arrival: the main component's hand-over. */
     void setReceiver (ChangeSink* gui) noexcept { receiver = gui; }
 
     /** The dispatcher stored new values for this slot. */

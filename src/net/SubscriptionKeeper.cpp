@@ -180,7 +180,7 @@ void SubscriptionKeeper::tick (juce::uint32 now)
         return;
 
     lastTick.store (now);
-    queue.post ({ 'T', 3, 0, nullptr }, false);
+    queue.post (ChangeMessage::tick(), false);
 
     upkeep (now);
     keepAlive (now);

@@ -173,7 +173,7 @@ void MixerSim::drainChanges()
         // A client learns a slot's new type before the values in its laws.
         std::set<const TreeNode*> reshaped;
         for (const auto& m : batch)
-            if (auto* parameters = parametersShapedBy (m.pointer))
+            if (auto* parameters = parametersShapedBy (m.parameter()))
                 reshaped.insert (parameters);
 
         for (const auto& m : batch)
@@ -181,11 +181,10 @@ void MixerSim::drainChanges()
             if (reaction)
                 reaction (m);
 
-            auto* node = static_cast<TreeNode*> (m.pointer);
-            if (node == nullptr || ! node->isParameter() || node->path[0] != '/')
+            auto* param = m.parameter();
+            if (param == nullptr || param->path[0] != '/')
                 continue;
 
-            auto* param = static_cast<Parameter*> (node);
             act (*param);
             if (reshaped.count (param->parent) == 0 && reported.insert (param).second)
                 reportChange (*param);

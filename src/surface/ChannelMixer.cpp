@@ -36,25 +36,25 @@ void ChannelMixer::refreshAll()
 
 void ChannelMixer::recordArrived (const ChangeMessage& m)
 {
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
-        if (m.id == streamNumber (MeterStream::gainReductions) && m.pointer != nullptr)
+        if (const auto* values = m.meterValues (MeterStream::gainReductions))
             for (int i = 0; i < inputCount; ++i)
-                strips[(size_t) i]->updateMeters (static_cast<const int16_t*> (m.pointer));
+                strips[(size_t) i]->updateMeters (values);
         return;
     }
-    if (m.letter != 'N')
+    if (m.type() != ChangeType::localChange)
         return;
 
     // Sources, links, head amps, the buses' colours and the model decide
     // what every strip shows.
-    const bool everyStrip = m.kind == NodeKind::channelConfig || m.kind == NodeKind::stereoLinks
-                         || m.kind == NodeKind::headAmp || changedParameter (m) == mixer.localPrefs->xmodel;
+    const bool everyStrip = m.nodeKind() == NodeKind::channelConfig || m.nodeKind() == NodeKind::stereoLinks
+                         || m.nodeKind() == NodeKind::headAmp || m.parameter() == mixer.localPrefs->xmodel;
     if (everyStrip)
         for (auto& s : strips)
             s->handleMessage (m);
-    else if (m.id < stripCount)
-        strips[(size_t) m.id]->handleMessage (m);
+    else if (m.nodeId() < stripCount)
+        strips[(size_t) m.nodeId()]->handleMessage (m);
 }
 
 void ChannelMixer::paint (juce::Graphics& g)

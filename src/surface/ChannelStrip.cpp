@@ -313,15 +313,15 @@ void ChannelStrip::showNameFromConfig()
 //==============================================================================
 void ChannelStrip::handleMessage (const ChangeMessage& m)
 {
-    if (m.letter != 'N')
+    if (m.type() != ChangeType::localChange)
         return;
 
-    auto* p = static_cast<Parameter*> (m.pointer);
+    auto* p = m.parameter();
     auto* c = channel();
     auto* prefs = mixer.localPrefs;
-    const bool own = m.id == index;
+    const bool own = m.nodeId() == index;
 
-    if (m.kind == NodeKind::dca || m.kind == NodeKind::muteGroups || m.kind == NodeKind::prefs
+    if (m.nodeKind() == NodeKind::dca || m.nodeKind() == NodeKind::muteGroups || m.nodeKind() == NodeKind::prefs
         || p == prefs->invertmutes || (c != nullptr && c->grp != nullptr && p == c->grp->mute))
     {
         refreshMute();
@@ -338,7 +338,7 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
     if (p == prefs->fdrfine)
         fader.resized();
 
-    if (m.kind == NodeKind::channelConfig)
+    if (m.nodeKind() == NodeKind::channelConfig)
     {
         auto* config = NameField::configOf (mixer, index);
         if (own && config != nullptr && p == config->name)
@@ -350,9 +350,9 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
         }
         // A DCA's colour shows on its members' DCA buttons, a bus's colour
         // frames the strips while its sends are on the faders.
-        if (m.id >= DcaGroup::firstStrip)
+        if (m.nodeId() >= DcaGroup::firstStrip)
             refreshDcaButton();
-        if (m.id == sendTarget())
+        if (m.nodeId() == sendTarget())
             repaint();
     }
 
@@ -368,7 +368,7 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
         }
     }
 
-    if (m.kind == NodeKind::automixConfig)
+    if (m.nodeKind() == NodeKind::automixConfig)
         refreshKnob();
 
     if (p == local.chan->selidx)

@@ -256,20 +256,20 @@ void FaderSection::toPages (std::initializer_list<int> tabList, const ChangeMess
 
 void FaderSection::handleMessage (const ChangeMessage& m)
 {
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
     {
         handleMeters (m);
         return;
     }
 
-    if (m.letter != 'N')
+    if (m.type() != ChangeType::localChange)
         return;
 
-    auto* p = static_cast<Parameter*> (m.pointer);
-    const int n = m.id;
+    auto* p = m.parameter();
+    const int n = m.nodeId();
     toPages ({ channelTab }, m);
 
-    switch (m.kind)
+    switch (m.nodeKind())
     {
         case NodeKind::channelConfig:
             if (n < stripCount)
@@ -385,11 +385,11 @@ void FaderSection::handleMessage (const ChangeMessage& m)
 
 void FaderSection::handleMeters (const ChangeMessage& m)
 {
-    const auto* values = static_cast<const int16_t*> (m.pointer);
+    const auto stream = m.meterStream();
+    const auto* values = stream ? m.meterValues (*stream) : nullptr;
     if (values == nullptr)
         return;
 
-    const auto stream = (MeterStream) m.id;
     if (stream == MeterStream::mixLevels && isConnected())
     {
         for (int i = 0; i < Strip::inputCount; ++i)

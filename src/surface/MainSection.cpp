@@ -660,24 +660,24 @@ void MainSection::pasteClicked()
 //==============================================================================
 void MainSection::recordArrived (const ChangeMessage& m)
 {
-    if (m.letter == 'M')
+    if (m.type() == ChangeType::meters)
         return handleMeters (m);
-    if (m.letter != 'N')
+    if (m.type() != ChangeType::localChange)
         return;
 
-    auto* p = static_cast<Parameter*> (m.pointer);
+    auto* p = m.parameter();
     const int c = targetIndex();
     master->handleMessage (m);
 
-    switch (m.kind)
+    switch (m.nodeKind())
     {
         case NodeKind::channelConfig:
-            if (m.id >= Strip::firstBus && m.id < Strip::mainLR)
-                refreshLayerName (m.id - Strip::firstBus);
+            if (m.nodeId() >= Strip::firstBus && m.nodeId() < Strip::mainLR)
+                refreshLayerName (m.nodeId() - Strip::firstBus);
             break;
         case NodeKind::eq:
         case NodeKind::eqBand:
-            if (m.id == c)
+            if (m.nodeId() == c)
             {
                 eqThumbnail.refreshFor (m);
                 refreshThumbnails();
@@ -687,7 +687,7 @@ void MainSection::recordArrived (const ChangeMessage& m)
             geqThumbnail.refreshFor (m);
             break;
         case NodeKind::dynamics:
-            if (m.id == c)
+            if (m.nodeId() == c)
                 dynThumbnail.refreshFor (m);
             break;
         case NodeKind::soloSwitches:
@@ -721,7 +721,7 @@ void MainSection::recordArrived (const ChangeMessage& m)
 
 void MainSection::handleLocal (const ChangeMessage& m)
 {
-    auto* p = static_cast<Parameter*> (m.pointer);
+    auto* p = m.parameter();
 
     if (p == local.status)
     {
@@ -754,7 +754,7 @@ void MainSection::handleLocal (const ChangeMessage& m)
 
 void MainSection::handlePreference (const ChangeMessage& m)
 {
-    auto* p = static_cast<Parameter*> (m.pointer);
+    auto* p = m.parameter();
     auto& prefs = *mixer.localPrefs;
 
     if (p == prefs.guiscale)
@@ -848,11 +848,12 @@ void MainSection::applyGuiScale()
 void MainSection::handleMeters (const ChangeMessage& m)
 {
     // The store is zeroed (0 dB) as the connection ends: nothing to show then.
-    const auto* values = static_cast<const int16_t*> (m.pointer);
+    const auto stream = m.meterStream();
+    const auto* values = stream ? m.meterValues (*stream) : nullptr;
     if (values == nullptr || ! isConnected())
         return;
 
-    switch ((MeterStream) m.id)
+    switch (*stream)
     {
         case MeterStream::mixLevels:
             if (layer <= mainLayer)

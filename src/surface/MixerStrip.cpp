@@ -357,22 +357,23 @@ bool MixerStrip::dependsOn (const Parameter& p) const noexcept
 
 void MixerStrip::handleMessage (const ChangeMessage& m)
 {
-    if (m.letter != 'N' || m.pointer == nullptr)
+    auto* changed = m.type() == ChangeType::localChange ? m.parameter() : nullptr;
+    if (changed == nullptr)
         return;
-    auto& p = *static_cast<Parameter*> (m.pointer);
+    auto& p = *changed;
     if (dependsOn (p))
     {
         refreshStrip();
         return;
     }
-    if (m.id != index)
+    if (m.nodeId() != index)
         return;
 
     gateThumbnail.refreshFor (m);
     compThumbnail.refreshFor (m);
     eqThumbnail.refreshFor (m);
     geqThumbnail.refreshFor (m);
-    if (m.kind == NodeKind::eq && has.eq && &p == channel()->eq->on)
+    if (m.nodeKind() == NodeKind::eq && has.eq && &p == channel()->eq->on)
         refreshEqThumbnails();
 }
 

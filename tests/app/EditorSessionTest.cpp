@@ -35,7 +35,7 @@ namespace
 
         bool got (const Parameter* p) const
         {
-            return std::any_of (records.begin(), records.end(), [p] (auto& r) { return r.letter == 'N' && r.pointer == p; });
+            return std::any_of (records.begin(), records.end(), [p] (auto& r) { return r.type() == ChangeType::localChange && r.parameter() == p; });
         }
 
         std::vector<ChangeMessage> records;

@@ -52,7 +52,7 @@ namespace
         mouse.down ({ 20.0f, 10.0f });
         EXPECT_EQ (p.getIndex(), 1);
         ASSERT_EQ (sink.countFor (&p), 1);
-        EXPECT_EQ (sink.records.back().letter, 'N');
+        EXPECT_EQ (sink.records.back().type(), ChangeType::localChange);
         mouse.up ({ 20.0f, 10.0f });
         EXPECT_EQ (p.getIndex(), 1);
 

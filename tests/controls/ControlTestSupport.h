@@ -33,7 +33,7 @@ struct RecordingSink : ChangeSink
     {
         int n = 0;
         for (auto& r : records)
-            if (r.pointer == p)
+            if (r.parameter() == p)
                 ++n;
         return n;
     }

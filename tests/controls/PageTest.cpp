@@ -43,24 +43,25 @@ TEST_F (Pages, ARecordRefreshesTheControlsOfItsParameterAndReachesThePageWhateve
     ASSERT_EQ (sink.records.size(), 2u);
     const auto faderRecord = sink.records[0];
 
-    int meterBlock[50] {};
+    int16_t meterBlock[100] {};
     const ChangeMessage others[] = {
-        { 'T', 3, 0, nullptr },                            // a tick
-        { 'M', 1, 2, meterBlock },                         // meters: a buffer, not a node
-        { 'N', (uint8_t) NodeKind::mix, 0, fader.parent }, // a node, not a parameter
+        ChangeMessage::tick(),                                       // a tick
+        ChangeMessage::meters (MeterStream::inputs, meterBlock),     // meters: a buffer, not a node
+        { ChangeType::localChange, NodeKind::mix, 0, fader.parent }, // a node, not a parameter
     };
     for (const auto& m : others)
     {
-        EXPECT_EQ (Page::changedParameter (m), nullptr) << m.letter;
+        EXPECT_EQ (m.parameter(), nullptr) << (char) m.type();
         page.handleChange (m);
     }
     EXPECT_NE ((int) page.fader.getValue(), 700) << "nothing refreshed yet";
     EXPECT_EQ (page.on.getToggleState(), onShown);
 
-    // The queue hands 'I' on as 'N'.
+    // The queue hands a value from the mixer on as an ordinary change.
     auto record = faderRecord;
-    record.letter = 'N';
-    EXPECT_EQ (Page::changedParameter (record), &fader);
+    record.markShown();
+    EXPECT_EQ (record.type(), ChangeType::localChange);
+    EXPECT_EQ (record.parameter(), &fader);
     page.handleChange (record);
     EXPECT_EQ ((int) page.fader.getValue(), 700);
     EXPECT_EQ (page.on.getToggleState(), onShown) << "only the control of the record's parameter";

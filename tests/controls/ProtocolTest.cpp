@@ -25,14 +25,14 @@ namespace
 
         void handle (const ChangeMessage& record)
         {
-            if (record.letter != 'N' && record.letter != 'I')
+            if (record.type() != ChangeType::localChange && record.type() != ChangeType::mixerChange)
                 return;
 
             ++handled;
-            if (record.pointer == strip.getFaderParameter())   strip.refreshFader();
-            if (record.pointer == editorFader.getParameter())  editorFader.refresh();
-            if (record.pointer == valueBox.getParameter())     valueBox.refresh();
-            if (record.pointer == mute.getParameter())         mute.refresh();
+            if (record.parameter() == strip.getFaderParameter())   strip.refreshFader();
+            if (record.parameter() == editorFader.getParameter())  editorFader.refresh();
+            if (record.parameter() == valueBox.getParameter())     valueBox.refresh();
+            if (record.parameter() == mute.getParameter())         mute.refresh();
         }
 
         ScaledFader strip { 0 };

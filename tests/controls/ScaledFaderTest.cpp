@@ -95,7 +95,7 @@ TEST_F (ChannelFader, FullDragIsHeightLess36OrTwiceTheHeightWhenFine)
     EXPECT_EQ (strip.getFaderSlider().getMouseDragSensitivity(), 600);
     EXPECT_NEAR (dragFromBottom (-264.0f), 450, 1);
     EXPECT_EQ (dragFromBottom (-600.0f), 1023);
-    EXPECT_EQ (sink.records.back().pointer, &fader());
+    EXPECT_EQ (sink.records.back().parameter(), &fader());
 }
 
 TEST_F (ChannelFader, MovingAFaderSelectsItsChannelWhenAutoSelectIsOn)

@@ -58,8 +58,8 @@ TEST_F (SliderControls, FaderDragAndKeysEndInTheSetter)
     EXPECT_NEAR (p.getIndex(), 512, 1);
     EXPECT_EQ (p.getIndex(), (int) fader.getValue());
     ASSERT_FALSE (sink.records.empty());
-    EXPECT_EQ (sink.records.back().letter, 'N');
-    EXPECT_EQ (sink.records.back().pointer, &p);
+    EXPECT_EQ (sink.records.back().type(), ChangeType::localChange);
+    EXPECT_EQ (sink.records.back().parameter(), &p);
 
     const int before = p.getIndex();
     EXPECT_TRUE (fader.keyPressed (key (juce::KeyPress::upKey)));
@@ -244,7 +244,7 @@ TEST_F (SliderControls, RotaryDragsBothWaysAndFollowsRefresh)
     mouse.drag ({ 45.0f, -5.0f }); // 25 right and 25 up: 50 of 250 pixels
     mouse.up ({ 45.0f, -5.0f });
     EXPECT_EQ (p.getIndex(), 20);
-    EXPECT_EQ (sink.records.back().pointer, &p);
+    EXPECT_EQ (sink.records.back().parameter(), &p);
 }
 
 TEST_F (SliderControls, EffectFaderAndKnobDrawTheirPictureFromTheValue)

@@ -68,7 +68,7 @@ TEST_F (TextControls, TypedDecibelsReadAsTheirNumberAndShowWithTheSuffix)
 
     EXPECT_FLOAT_EQ (g.realValue(), 12.5f);
     EXPECT_EQ (box.getText(), "+12.5 dB"); // "%+5.2f" keeps to five characters
-    EXPECT_EQ (sink.records.back().pointer, &g);
+    EXPECT_EQ (sink.records.back().parameter(), &g);
 }
 
 TEST_F (TextControls, EscapeRestoresTheTextAndChangesNothing)

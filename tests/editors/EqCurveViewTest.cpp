@@ -89,7 +89,7 @@ TEST_F (EqCurve, FollowsOnlyTheRecordsOfItsOwnStrip)
 
     // Records that are no parameter changes (meter blocks, ticks) are ignored
     // even when their bytes happen to match.
-    ChangeMessage tick { 'T', NodeKind::eqBand, 2, channel (2).eq->bands[0]->g };
+    ChangeMessage tick { ChangeType::tick, NodeKind::eqBand, 2, channel (2).eq->bands[0]->g };
     EXPECT_FALSE (curve.refreshFor (tick));
 
     // The mixer strip's thumbnail shows the EQ in colour while it is off.

@@ -150,7 +150,7 @@ TEST_F (GeqDetailsOnTheMixer, DetailsPageEditsTheMixerAndFollowsAnotherClient)
     details().getInsertSelector().setSelectedId (4); // "Fx2A"
     // A record of this strip's insert that comes in before the choice's
     // notification leaves the choice alone.
-    details().handleChange ({ 'N', NodeKind::insert, channel1, strip.insert->sel });
+    details().handleChange ({ ChangeType::localChange, NodeKind::insert, channel1, strip.insert->sel });
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/insert/sel") == "Fx2A" && mixerValues ("/ch/07/insert/sel") == "OFF"; }))
         << mixerValues ("/ch/01/insert/sel") << " " << mixerValues ("/ch/07/insert/sel");
     EXPECT_EQ (details().getInsertSelector().getText(), "Fx2A");

@@ -157,10 +157,10 @@ TEST_F (EffectPanels, TheDualGraphicEqsSecondPageIsLayerBAndItsCurveFollowsTheFa
 
     // Layer A's 1k moves nothing on page B; layer B's moves the curve at its fader.
     slot.pars[17]->setReal (12.0f);
-    EXPECT_FALSE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[17] }));
+    EXPECT_FALSE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[17] }));
     EXPECT_EQ (panel.curve(), flat);
     slot.pars[49]->setReal (12.0f);
-    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[49] }));
+    EXPECT_TRUE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[49] }));
     const auto raised = panel.curve();
     EXPECT_NEAR (curveAt (raised, 49), capY (49), 0.5f);
     EXPECT_LT (curveAt (raised, 49), curveAt (flat, 49) - 50.0f);
@@ -168,7 +168,7 @@ TEST_F (EffectPanels, TheDualGraphicEqsSecondPageIsLayerBAndItsCurveFollowsTheFa
     EXPECT_LT (curveAt (raised, 50), capY (50) - 2.0f);
     // The level fader is not a band: the curve keeps its shape.
     slot.pars[63]->setReal (-10.0f);
-    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[63] }));
+    EXPECT_TRUE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[63] }));
     EXPECT_EQ (panel.curve(), raised);
 }
 
@@ -185,7 +185,7 @@ TEST_F (EffectPanels, TheTrueResponseEqsCurvePassesThroughEveryCap)
     for (int b = 0; b < (int) std::size (gains); ++b)
     {
         slot.pars[10 + b]->setReal (gains[b]);
-        panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[10 + b] });
+        panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[10 + b] });
     }
     const auto curve = panel.curve();
     for (int b = 0; b < GraphicEqPanel::bands; ++b)
@@ -207,8 +207,8 @@ TEST_F (EffectPanels, APanelFollowsItsOwnSlotOnly)
     panel->bindSlot (slot, 0, slot.type->getIndex());
 
     auto& other = *root->fxUnits[2]->pars[0];
-    EXPECT_FALSE (panel->handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 2, &other }));
-    EXPECT_TRUE (panel->handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] }));
+    EXPECT_FALSE (panel->handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 2, &other }));
+    EXPECT_TRUE (panel->handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] }));
 }
 
 TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
@@ -218,7 +218,7 @@ TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
     limiter.bindSlot (slot, 0, slot.type->getIndex());
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
-    const ChangeMessage meters { 'M', 1, 3, values };
+    const ChangeMessage meters = ChangeMessage::meters (MeterStream::effects, values);
     values[EffectContent::metersPerSlot + 2] = 0;
     values[EffectContent::metersPerSlot + 3] = 110;
     values[2] = 2000; // slot 1's values: not this panel's
@@ -244,7 +244,7 @@ TEST_F (EffectPanels, LimiterAndDeEsserBarsFollowTheirMeterValues)
     deesser.bindSlot (slot, 0, slot.type->getIndex());
     EXPECT_EQ (shownParameters (deesser, slot), (std::vector<int> { 0, 0, 1, 1, 4, 5 }));
     ms.setIndex (1);
-    deesser.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ms });
+    deesser.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &ms });
     EXPECT_EQ (shownParameters (deesser, slot), (std::vector<int> { 0, 1, 2, 3, 4, 5 }));
 }
 
@@ -257,20 +257,20 @@ TEST_F (EffectPanels, TheVintageReverbsLightsShowItsParametersOnEveryPage)
     auto& decay = *slot.pars[1];
     auto& level = *slot.pars[5];
     decay.setReal (3.0f);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &decay });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &decay });
     EXPECT_EQ (panel.row (0).getLit(), 4); // the fifth light: 2.9 is the first threshold reached
 
     level.setReal (0.0f);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &level });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &level });
     EXPECT_EQ (panel.row (7).getLit(), -1);
     level.setReal (8.0f);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &level });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &level });
     EXPECT_EQ (panel.row (7).getLit(), 0);
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
     values[EffectContent::metersPerSlot] = -1000; // -3.9 dB: the second and third lights
     values[EffectContent::metersPerSlot + 1] = -2000;
-    panel.handleMessage ({ 'M', 1, 3, values });
+    panel.handleMessage (ChangeMessage::meters (MeterStream::effects, values));
     EXPECT_EQ (panel.inputLight (0).getLit(), -1);
     EXPECT_EQ (panel.inputLight (1).getLit(), 0);
     EXPECT_EQ (panel.inputLight (2).getLit(), 0);
@@ -347,7 +347,7 @@ TEST (UltimoCompressorPanel, TheRatioButtonsFollowTheirRule)
 TEST_F (EffectPanels, CompressorNeedlesFollowTheReductionOfTheLayerShown)
 {
     int16_t values[4 * EffectContent::metersPerSlot] {};
-    const ChangeMessage meters { 'M', 1, 3, values };
+    const ChangeMessage meters = ChangeMessage::meters (MeterStream::effects, values);
     auto* ours = values + EffectContent::metersPerSlot;
 
     const struct
@@ -415,11 +415,11 @@ TEST_F (EffectPanels, TheUlticompressorsButtonsShowTheRatioOfTheLayerShown)
 
     // Another client chooses "8": only the second stays lit.
     ratioA.setIndex (1);
-    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioA }));
+    EXPECT_TRUE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &ratioA }));
     EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 0, 1, 0, 0, 0 }));
     // Layer B's ratio is not this page's.
     ratioB.setIndex (4);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &ratioB });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &ratioB });
     EXPECT_EQ (lights(), (UltimoCompressorPanel::Lights { 0, 1, 0, 0, 0 }));
 
     panel.bindSlot (slot, 1, slot.type->getIndex());
@@ -459,11 +459,11 @@ TEST_F (EffectPanels, TheModulationDelaysButtonsAndDisplaysShowItsParameters)
 
     factor.setIndex (3);
     serial.setIndex (0);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &factor });
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &serial });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &factor });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &serial });
     EXPECT_EQ (lit(), "00010001");
     slot.pars[9]->setReal (10.0f);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[9] });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[9] });
     EXPECT_EQ (SevenSegDisplay::text (panel.display (2).getReading()).toStdString(), " 10.0");
 }
 
@@ -484,7 +484,7 @@ TEST_F (EffectPanels, TheDualEffectsShowTheirKnobsValuesInDisplays)
     EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), " 0.38");
 
     pattern.setIndex (9); // "3/8X"
-    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &pattern }));
+    EXPECT_TRUE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &pattern }));
     EXPECT_EQ (SevenSegDisplay::text (panel.display (1).getReading()).toStdString(), "-0.38");
     EXPECT_TRUE (panel.display (1).isVisible());
 }
@@ -577,19 +577,19 @@ TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
 
     // Another band chosen: the band controls move, the solo follows.
     fx.fxcombisel->setIndex (4);
-    EXPECT_TRUE (panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectUnit, 1, fx.fxcombisel }));
+    EXPECT_TRUE (panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectUnit, 1, fx.fxcombisel }));
     EXPECT_EQ (shownParameters (panel, slot), (std::vector<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 26, 27 }));
     EXPECT_EQ (soloed.getIndex(), 5);
     // Solo turned off elsewhere: the switch goes dark.
     soloed.setIndex (0);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &soloed });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &soloed });
     EXPECT_FALSE (panel.soloSwitch().getToggleState());
     EXPECT_EQ (fx.fxbtn[CombinatorPanel::soloButton]->getIndex(), 0);
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
-    const ChangeMessage meters { 'M', 1, 3, values };
+    const ChangeMessage meters = ChangeMessage::meters (MeterStream::effects, values);
     selection.setIndex (2); // "SBC"
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &selection });
     EXPECT_EQ (fx.fxbtn[CombinatorPanel::sbcLight]->getIndex(), 1);
     EXPECT_EQ (fx.fxbtn[CombinatorPanel::peakLight]->getIndex(), 0);
     EXPECT_TRUE (panel.handleMessage (meters));
@@ -600,7 +600,7 @@ TEST_F (EffectPanels, TheCombinatorFollowsItsBandSoloAndMeterSelection)
     // bar; the change of selection darkens all first.
     values[EffectContent::metersPerSlot + 6] = 2048;
     selection.setIndex (1);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, &selection });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, &selection });
     EXPECT_EQ (panel.meter (0).litEnd(), 0);
     EXPECT_TRUE (panel.light (CombinatorPanel::peakLight).getToggleState());
     panel.handleMessage (meters);
@@ -624,7 +624,7 @@ TEST_F (EffectPanels, TheDualCombinatorsPagesAreItsLayers)
     values[EffectContent::metersPerSlot + 2] = 2048; // layer A's first band
     values[EffectContent::metersPerSlot + 3] = 0;    // layer B's
     values[EffectContent::metersPerSlot + 5] = 2048;
-    panel.handleMessage ({ 'M', 1, 3, values });
+    panel.handleMessage (ChangeMessage::meters (MeterStream::effects, values));
     EXPECT_EQ (panel.meter (0).litBegin(), CombinatorBandMeter::segments);
     EXPECT_EQ (panel.meter (1).litBegin(), 0);
 }
@@ -650,7 +650,7 @@ TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
     EXPECT_EQ (dynamic_cast<SevenSegmentValue*> (panel.controlFor (12)), nullptr); // Freeze is a switch
 
     slot.pars[0]->setReal (150.0f);
-    panel.handleMessage ({ 'N', (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] });
+    panel.handleMessage ({ ChangeType::localChange, (uint8_t) NodeKind::effectParameters, 1, slot.pars[0] });
     EXPECT_EQ (reads (0), " 150");
 
     int16_t values[4 * EffectContent::metersPerSlot] {};
@@ -658,7 +658,7 @@ TEST_F (EffectPanels, TheVintageRoomShowsItsValuesOnDisplaysAndItsLevelsOnBars)
     const int used[] = { 0, 1, 12, 13 };
     for (int k = 0; k < VintageRoomPanel::bars; ++k)
         values[EffectContent::metersPerSlot + used[k]] = levels[k];
-    EXPECT_TRUE (panel.handleMessage ({ 'M', 1, 3, values }));
+    EXPECT_TRUE (panel.handleMessage (ChangeMessage::meters (MeterStream::effects, values)));
     const int first[] = { 0, 2, 4, 20 };
     for (int k = 0; k < VintageRoomPanel::bars; ++k)
     {

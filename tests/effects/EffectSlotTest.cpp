@@ -81,8 +81,8 @@ TEST_F (Slot, OfflineANewTypeBringsItsDefaultsAndSilencesTheRest)
 
     // The views learn of the new type after its values are in place.
     ASSERT_FALSE (sink.posted.empty());
-    EXPECT_EQ (sink.posted.back().pointer, fx1.type);
-    EXPECT_EQ (sink.posted.front().kind, NodeKind::effectParameters);
+    EXPECT_EQ (sink.posted.back().parameter(), fx1.type);
+    EXPECT_EQ (sink.posted.front().nodeKind(), NodeKind::effectParameters);
 }
 
 // The reset text of the second slot, a hall reverb, is that type's defaults
@@ -160,10 +160,10 @@ TEST_F (Slot, TheInsertSwitchRefreshesTheReturnWithoutSendingIt)
     std::set<void*> refreshed;
     for (const auto& m : sink.posted)
     {
-        if (m.pointer == root->fxUnits[1]->insert)
+        if (m.parameter() == root->fxUnits[1]->insert)
             continue;
-        EXPECT_EQ (m.letter, 'I') << "a refresh is not sent to the mixer";
-        refreshed.insert (m.pointer);
+        EXPECT_EQ (m.type(), ChangeType::mixerChange) << "a refresh is not sent to the mixer";
+        refreshed.insert (m.parameter());
     }
     for (auto* p : test::parametersBelow (fxReturn))
         EXPECT_EQ (refreshed.count (p), 1u) << p->path;

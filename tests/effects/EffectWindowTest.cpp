@@ -305,7 +305,7 @@ TEST_F (EffectWindowOnTheMixer, TheCombinatorsBandButtonsMoveItsBandKnobsAndItsS
     // The type's record may come in after the window opened with that type:
     // the panel stays.
     juce::Component::SafePointer<juce::Component> held (combi);
-    effectWindow (2).handleChange ({ 'N', NodeKind::effectUnit, 2, unit (2).type });
+    effectWindow (2).handleChange ({ ChangeType::localChange, NodeKind::effectUnit, 2, unit (2).type });
     pump (100);
     ASSERT_NE (held.getComponent(), nullptr);
 

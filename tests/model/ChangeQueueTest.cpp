@@ -2,6 +2,7 @@
 #include "model/TreeNode.h"
 #include "model/Parameter.h"
 #include "model/MixerLink.h"
+#include "model/NodeKind.h"
 
 #include <gtest/gtest.h>
 
@@ -102,18 +103,18 @@ namespace
 TEST_F (QueueFixture, IdenticalAnnouncementsWaitingAreDroppedAndOthersKept)
 {
     fader->setIndex (10);
-    queue.post ({ 'N', 16, 0, fader }, true);   // the same record again: dropped
-    queue.post ({ 'N', 16, 0, fader }, true);
+    queue.post ({ ChangeType::localChange, 16, 0, fader }, true);   // the same record again: dropped
+    queue.post ({ ChangeType::localChange, 16, 0, fader }, true);
     pan->setIndex (3);
     for (int n = 0; n < 4; ++n)
-        queue.post ({ 'T', 3, 0, nullptr }, false);
-    queue.post ({ 'N', 16, 0, fader }, true);   // now more than four newer ones lie between
-    queue.post ({ 'N', 16, 0, fader }, false);  // without dedupe always kept
+        queue.post (ChangeMessage::tick(), false);
+    queue.post ({ ChangeType::localChange, 16, 0, fader }, true);   // now more than four newer ones lie between
+    queue.post ({ ChangeType::localChange, 16, 0, fader }, false);  // without dedupe always kept
 
     int faders = 0;
     ChangeMessage m;
     while (queue.take (m))
-        faders += m.pointer == fader;
+        faders += m.parameter() == fader;
     EXPECT_EQ (faders, 3);
 }
 
@@ -128,7 +129,7 @@ TEST_F (QueueFixture, LocalChangesAreSentAndMixerValuesAreNot)
 
     EXPECT_EQ (link.sentSnapshot(), std::vector<const Parameter*> { fader });
     for (const auto& m : gui.snapshot())
-        EXPECT_EQ (m.letter, 'N');   // the GUI sees mixer values as ordinary changes
+        EXPECT_EQ (m.type(), ChangeType::localChange);   // the GUI sees mixer values as ordinary changes
 }
 
 TEST_F (QueueFixture, NothingIsSentWhileOfflineButTheOfflineReactionRuns)
@@ -138,12 +139,12 @@ TEST_F (QueueFixture, NothingIsSentWhileOfflineButTheOfflineReactionRuns)
     queue.setOfflineReaction ([&] (const ChangeMessage& m) { reacted.push_back (m); });
 
     fader->setIndex (5);
-    queue.post ({ 'T', 3, 0, nullptr }, false);
+    queue.post (ChangeMessage::tick(), false);
     while (queue.processOne()) {}
 
     EXPECT_TRUE (link.sentSnapshot().empty());
     ASSERT_EQ (reacted.size(), 1u);
-    EXPECT_EQ (reacted[0].pointer, fader);
+    EXPECT_EQ (reacted[0].parameter(), fader);
     EXPECT_EQ (gui.snapshot().size(), 2u);
 }
 
@@ -152,7 +153,7 @@ TEST_F (QueueFixture, ParametersOutsideTheMixerTreeAreNeverSent)
     TreeNode local ("local", 36, 0);
     auto* p = local.appendChild (Parameter::integer ("x", 0, 0, 9));
     local.buildPaths();
-    queue.post ({ 'N', 36, 0, p }, true);
+    queue.post ({ ChangeType::localChange, 36, 0, p }, true);
     while (queue.processOne()) {}
     EXPECT_TRUE (link.sentSnapshot().empty());
     EXPECT_EQ (gui.snapshot().size(), 1u);
@@ -226,7 +227,7 @@ TEST_F (QueueFixture, AFullRingBlocksThePosterAndLosesNothing)
     {
         for (int n = 0; n < total; ++n)
         {
-            queue.post ({ 'T', 3, 0, &payload[(size_t) n] }, false);
+            queue.post ({ ChangeType::tick, 3, 0, &payload[(size_t) n] }, false);
             ++posted;
         }
     });
@@ -241,7 +242,7 @@ TEST_F (QueueFixture, AFullRingBlocksThePosterAndLosesNothing)
 
     const auto forwarded = gui.snapshot();
     for (int n = 0; n < total; ++n)
-        ASSERT_EQ (forwarded[(size_t) n].pointer, &payload[(size_t) n]) << n;
+        ASSERT_EQ (forwarded[(size_t) n].payload(), &payload[(size_t) n]) << n;
 }
 
 TEST_F (QueueFixture, TheQueueIsBusyUntilATakenRecordIsApplied)
@@ -269,4 +270,26 @@ TEST_F (QueueFixture, TheQueueIsBusyUntilATakenRecordIsApplied)
     loop.join();
     EXPECT_FALSE (queue.isBusy());
     queue.setLink (&link);
+}
+
+TEST (ChangeRecord, EachTypeGivesOnlyItsOwnPayload)
+{
+    // A meter record's bytes once read as node kind 1 (an input channel) and
+    // its buffer as a parameter; now each reading answers only for its type.
+    int16_t values[100] {};
+    const auto meters = ChangeMessage::meters (MeterStream::effects, values);
+    EXPECT_EQ (meters.parameter(), nullptr);
+    EXPECT_FALSE (meters.isFor (NodeKind::inputChannel, 3));
+    EXPECT_EQ (meters.nodeKind(), -1);
+    EXPECT_EQ (meters.meterValues (MeterStream::effects), values);
+    EXPECT_EQ (meters.meterValues (MeterStream::selectedStrip), nullptr);
+
+    TreeNode root ("", NodeKind::root, 0);
+    auto* fader = root.appendChild (Parameter::real ("fader", 1, 0, 0, 1024, "#f"));
+    const ChangeMessage change { ChangeType::mixerChange, NodeKind::mix, 3, fader };
+    EXPECT_EQ (change.parameter(), fader);
+    EXPECT_TRUE (change.isFor (NodeKind::mix, 3));
+    EXPECT_FALSE (change.meterStream().has_value());
+    EXPECT_EQ (change.meterValues (MeterStream::effects), nullptr);
+    EXPECT_EQ (ChangeMessage::tick().parameter(), nullptr);
 }

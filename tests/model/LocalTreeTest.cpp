@@ -360,10 +360,10 @@ TEST_F (LocalTreeFixture, ChangesAreAnnouncedAsLocalGroupsWithTheirNodeId)
     local->status->setIndex (2);
 
     ASSERT_EQ (sink.posted.size(), 4u);
-    EXPECT_EQ (sink.posted[0], (ChangeMessage { 'N', 36, EditorState::chanId, local->chan->selidx }));
-    EXPECT_EQ (sink.posted[1], (ChangeMessage { 'N', 36, 2, local->effects[2]->fxlayer }));
-    EXPECT_EQ (sink.posted[2], (ChangeMessage { 'N', 36, 0, local->busmaster }));
-    EXPECT_EQ (sink.posted[3], (ChangeMessage { 'N', 36, 0, local->status }));
+    EXPECT_EQ (sink.posted[0], (ChangeMessage { ChangeType::localChange, 36, EditorState::chanId, local->chan->selidx }));
+    EXPECT_EQ (sink.posted[1], (ChangeMessage { ChangeType::localChange, 36, 2, local->effects[2]->fxlayer }));
+    EXPECT_EQ (sink.posted[2], (ChangeMessage { ChangeType::localChange, 36, 0, local->busmaster }));
+    EXPECT_EQ (sink.posted[3], (ChangeMessage { ChangeType::localChange, 36, 0, local->status }));
     local->setChangeSink (nullptr);
 }
 
@@ -392,9 +392,9 @@ TEST_F (LocalTreeFixture, LocalParametersNeverReachTheSender)
     EXPECT_GE ((int) gui.posted.size(), changed);
     for (const auto& m : gui.posted)
     {
-        EXPECT_EQ (m.letter, 'N');
-        if (! isBelow (*static_cast<TreeNode*> (m.pointer), *local->prefsCopy))
-            EXPECT_EQ (m.kind, NodeKind::localGroup) << static_cast<TreeNode*> (m.pointer)->path;
+        EXPECT_EQ (m.type(), ChangeType::localChange);
+        if (! isBelow (*m.parameter(), *local->prefsCopy))
+            EXPECT_EQ (m.nodeKind(), NodeKind::localGroup) << m.parameter()->path;
     }
 
     local->setChangeSink (nullptr);
@@ -418,7 +418,7 @@ TEST_F (LocalTreeFixture, AGuiScaleChangeWhileConnectedIsSentOnce)
     EXPECT_EQ (link.sent[0], mixer->localPrefs->guiscale);
     EXPECT_STREQ (link.sent[0]->path, "/-localprefs/guiscale");
     ASSERT_EQ (gui.posted.size(), 2u);
-    EXPECT_EQ (gui.posted[0].kind, NodeKind::localPrefs);
+    EXPECT_EQ (gui.posted[0].nodeKind(), NodeKind::localPrefs);
 
     // Offline it goes nowhere.
     link.connected = false;

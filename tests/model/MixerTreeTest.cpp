@@ -865,19 +865,19 @@ TEST_F (MixerTree, ReadyMadeMessageCodes)
     {
         auto* p = root->config->chlinks[i];
         EXPECT_EQ (p->id, 2 * i);
-        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::stereoLinks, 2 * i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode (ChangeType::localChange, NodeKind::stereoLinks, 2 * i));
         EXPECT_EQ (p->messageParam, p);
     }
     for (int i = 0; i < MixerConfig::busPairs; ++i)
     {
         auto* p = root->config->buslinks[i];
-        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::stereoLinks, 21 + 2 * i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode (ChangeType::localChange, NodeKind::stereoLinks, 21 + 2 * i));
         EXPECT_EQ (p->messageParam, p);
     }
     for (int i = 0; i < MixerConfig::muteGroupCount; ++i)
     {
         auto* p = root->config->muteGroups[i];
-        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode ('N', NodeKind::muteGroups, i));
+        EXPECT_EQ (p->messageCode, TreeNode::makeMessageCode (ChangeType::localChange, NodeKind::muteGroups, i));
         EXPECT_EQ (p->messageParam, p);
     }
 
@@ -904,25 +904,25 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
     root->setChangeSink (&sink);
 
     // pointer: the changed parameter unless given
-    struct Case { const char* path; char letter; int kind; int id; };
+    struct Case { const char* path; int kind; int id; };
     const Case cases[] = {
-        { "/ch/01/mix/fader", 'N', NodeKind::mix, 0 },
-        { "/ch/03/eq/2/g", 'N', NodeKind::eqBand, 2 },
-        { "/ch/03/gate/filter/f", 'N', NodeKind::gate, 2 },
-        { "/bus/2/dyn/filter/on", 'N', NodeKind::dynamics, 22 },
-        { "/rtn/aux/mix/08/level", 'N', NodeKind::send, 16 },
-        { "/config/chlink/3-4", 'N', NodeKind::stereoLinks, 2 },
-        { "/config/buslink/5-6", 'N', NodeKind::stereoLinks, 25 },
-        { "/config/mute/3", 'N', NodeKind::muteGroups, 2 },
-        { "/config/linkcfg/eq", 'N', NodeKind::linkConfig, 0 },
-        { "/dca/2/config/color", 'N', NodeKind::channelConfig, 33 },
-        { "/dca/2/fader", 'N', NodeKind::dca, 33 },
-        { "/headamp/17/gain", 'N', NodeKind::headAmp, 17 },
-        { "/routing/usb/02/pos", 'N', NodeKind::routingOutput, 25 },
-        { "/fx/2/type", 'N', NodeKind::effectUnit, 1 },
-        { "/fx/2/par/05", 'N', NodeKind::effectParameters, 1 },
-        { "/-stat/solosw/07", 'N', NodeKind::soloSwitches, 0 },
-        { "/-localprefs/windows/rta/state", 'N', NodeKind::localPrefs, 5 },
+        { "/ch/01/mix/fader", NodeKind::mix, 0 },
+        { "/ch/03/eq/2/g", NodeKind::eqBand, 2 },
+        { "/ch/03/gate/filter/f", NodeKind::gate, 2 },
+        { "/bus/2/dyn/filter/on", NodeKind::dynamics, 22 },
+        { "/rtn/aux/mix/08/level", NodeKind::send, 16 },
+        { "/config/chlink/3-4", NodeKind::stereoLinks, 2 },
+        { "/config/buslink/5-6", NodeKind::stereoLinks, 25 },
+        { "/config/mute/3", NodeKind::muteGroups, 2 },
+        { "/config/linkcfg/eq", NodeKind::linkConfig, 0 },
+        { "/dca/2/config/color", NodeKind::channelConfig, 33 },
+        { "/dca/2/fader", NodeKind::dca, 33 },
+        { "/headamp/17/gain", NodeKind::headAmp, 17 },
+        { "/routing/usb/02/pos", NodeKind::routingOutput, 25 },
+        { "/fx/2/type", NodeKind::effectUnit, 1 },
+        { "/fx/2/par/05", NodeKind::effectParameters, 1 },
+        { "/-stat/solosw/07", NodeKind::soloSwitches, 0 },
+        { "/-localprefs/windows/rta/state", NodeKind::localPrefs, 5 },
     };
 
     for (const auto& c : cases)
@@ -940,14 +940,14 @@ TEST_F (MixerTree, ChangesAreAnnouncedForTheirNode)
         // A new effect type first sets all its slot's parameters (offline).
         const bool typeChange = p == root->fxUnits[1]->type;
         ASSERT_EQ (sink.posted.size(), typeChange ? 1u + EffectSlot::parameterCount : 1u);
-        EXPECT_EQ (sink.posted.back(), (ChangeMessage { c.letter, (uint8_t) c.kind, (uint16_t) c.id, p }));
+        EXPECT_EQ (sink.posted.back(), (ChangeMessage { ChangeType::localChange, c.kind, c.id, p }));
     }
 
     // The mixer's own changes of a ready-made code keep the code but say so.
     sink.posted.clear();
     root->config->chlinks[7]->setIndexFromMixer (1);
     ASSERT_EQ (sink.posted.size(), 1u);
-    EXPECT_EQ (sink.posted[0], (ChangeMessage { 'I', NodeKind::stereoLinks, 14, root->config->chlinks[7] }));
+    EXPECT_EQ (sink.posted[0], (ChangeMessage { ChangeType::mixerChange, NodeKind::stereoLinks, 14, root->config->chlinks[7] }));
 
     root->setChangeSink (nullptr);
 }
@@ -980,10 +980,10 @@ TEST_F (MixerTree, GroupMembershipReannouncesSoloAndHardMute)
 
         std::vector<ChangeMessage> expected;
         if (c.soloAgain)
-            expected.push_back ({ 'N', NodeKind::status, 0, root->stat->solo });
+            expected.push_back ({ ChangeType::localChange, NodeKind::status, 0, root->stat->solo });
         if (c.hardmuteAgain)
-            expected.push_back ({ 'N', NodeKind::prefs, 0, root->prefs->hardmute });
-        expected.push_back ({ 'N', NodeKind::mix, 4, mute });
+            expected.push_back ({ ChangeType::localChange, NodeKind::prefs, 0, root->prefs->hardmute });
+        expected.push_back ({ ChangeType::localChange, NodeKind::mix, 4, mute });
         EXPECT_EQ (sink.posted, expected);
     }
 

@@ -122,7 +122,7 @@ namespace
         int announcements (const Parameter* p) const
         {
             return (int) std::count_if (gui.posted.begin(), gui.posted.end(),
-                                        [p] (const ChangeMessage& m) { return m.pointer == p; });
+                                        [p] (const ChangeMessage& m) { return m.parameter() == p; });
         }
 
         void setCoupling (bool preamp, bool eq, bool dyn, bool fdrmute)
@@ -729,11 +729,11 @@ TEST_F (EmulationFixture, RecordsOfOtherTreesAndOtherLettersAreIgnored)
     ASSERT_EQ (localSink.posted.size(), 1u);
 
     // A local parameter whose record looks like a link or a mute group.
-    emulation.react ({ 'N', NodeKind::stereoLinks, 0, local->busmaster });
-    emulation.react ({ 'N', NodeKind::muteGroups, 0, local->busmaster });
-    emulation.react ({ 'N', NodeKind::mix, 0, local->busmaster });
-    emulation.react ({ 'T', 3, 0, nullptr });
-    emulation.react ({ 'N', NodeKind::gate, 0, strip (0).gate }); // a node, not a parameter
+    emulation.react ({ ChangeType::localChange, NodeKind::stereoLinks, 0, local->busmaster });
+    emulation.react ({ ChangeType::localChange, NodeKind::muteGroups, 0, local->busmaster });
+    emulation.react ({ ChangeType::localChange, NodeKind::mix, 0, local->busmaster });
+    emulation.react (ChangeMessage::tick());
+    emulation.react ({ ChangeType::localChange, NodeKind::gate, 0, strip (0).gate }); // a node, not a parameter
     settle();
     EXPECT_TRUE (gui.posted.empty());
 
@@ -743,9 +743,9 @@ TEST_F (EmulationFixture, RecordsOfOtherTreesAndOtherLettersAreIgnored)
     root->config->chlinks[0]->setIndex (1);
     strip (0).config->color->setIndex (9);
     root->setChangeSink (&queue);
-    emulation.react ({ 'I', NodeKind::stereoLinks, 0, root->config->chlinks[0] });
+    emulation.react ({ ChangeType::mixerChange, NodeKind::stereoLinks, 0, root->config->chlinks[0] });
     EXPECT_EQ (strip (1).config->color->getIndex(), 0);
-    emulation.react ({ 'N', NodeKind::stereoLinks, 0, root->config->chlinks[0] });
+    emulation.react ({ ChangeType::localChange, NodeKind::stereoLinks, 0, root->config->chlinks[0] });
     EXPECT_EQ (strip (1).config->color->getIndex(), 9);
     local->setChangeSink (nullptr);
 }

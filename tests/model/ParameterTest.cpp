@@ -241,11 +241,11 @@ TEST (Parameter, SettersAnnounceOnceAndOnlyOnChange)
     name->setTextFromMixer ("B");
 
     ASSERT_EQ (root.posted.size(), 5u);
-    EXPECT_EQ (root.posted[0], (ChangeMessage { 'N', 16, 3, on }));
-    EXPECT_EQ (root.posted[1], (ChangeMessage { 'N', 16, 3, on }));
-    EXPECT_EQ (root.posted[2], (ChangeMessage { 'I', 16, 3, on }));
-    EXPECT_EQ (root.posted[3], (ChangeMessage { 'N', 16, 3, name }));
-    EXPECT_EQ (root.posted[4], (ChangeMessage { 'I', 16, 3, name }));
+    EXPECT_EQ (root.posted[0], (ChangeMessage { ChangeType::localChange, 16, 3, on }));
+    EXPECT_EQ (root.posted[1], (ChangeMessage { ChangeType::localChange, 16, 3, on }));
+    EXPECT_EQ (root.posted[2], (ChangeMessage { ChangeType::mixerChange, 16, 3, on }));
+    EXPECT_EQ (root.posted[3], (ChangeMessage { ChangeType::localChange, 16, 3, name }));
+    EXPECT_EQ (root.posted[4], (ChangeMessage { ChangeType::mixerChange, 16, 3, name }));
 }
 
 TEST (Parameter, AnnouncementsSkipMarkedNodesAndUseReadyMadeCodes)
@@ -258,7 +258,7 @@ TEST (Parameter, AnnouncementsSkipMarkedNodesAndUseReadyMadeCodes)
 
     auto* chlink = root.appendChild (new TreeNode ("chlink", 22, 0));
     auto* link = chlink->appendChild (Parameter::enumeration ("1-2", 0, offOn));
-    link->messageCode = TreeNode::makeMessageCode ('N', 22, 0);
+    link->messageCode = TreeNode::makeMessageCode (ChangeType::localChange, 22, 0);
     link->messageParam = link;
 
     f->setIndex (10);
@@ -266,9 +266,9 @@ TEST (Parameter, AnnouncementsSkipMarkedNodesAndUseReadyMadeCodes)
     link->setIndexFromMixer (0);
 
     ASSERT_EQ (root.posted.size(), 3u);
-    EXPECT_EQ (root.posted[0], (ChangeMessage { 'N', 8, 2, f }));
-    EXPECT_EQ (root.posted[1], (ChangeMessage { 'N', 22, 0, link }));
-    EXPECT_EQ (root.posted[2], (ChangeMessage { 'I', 22, 0, link }));
+    EXPECT_EQ (root.posted[0], (ChangeMessage { ChangeType::localChange, 8, 2, f }));
+    EXPECT_EQ (root.posted[1], (ChangeMessage { ChangeType::localChange, 22, 0, link }));
+    EXPECT_EQ (root.posted[2], (ChangeMessage { ChangeType::mixerChange, 22, 0, link }));
 }
 
 TEST (Parameter, NothingIsPostedWithoutASink)

@@ -104,13 +104,13 @@ struct SimChild
     bool started = false;
 };
 
-/** Collects 'M' records as the main component would receive them. */
+/** Collects meter records as the main component would receive them. */
 struct MeterRecords : ChangeSink
 {
     void post (const ChangeMessage& m, bool) override
     {
-        if (m.letter == 'M' && m.id < meterStreamCount)
-            ++counts[m.id];
+        if (const auto stream = m.meterStream())
+            ++counts[streamNumber (*stream)];
     }
     int of (MeterStream stream) const noexcept { return counts[streamNumber (stream)].load(); }
     std::atomic<int> counts[meterStreamCount] {};

@@ -232,7 +232,7 @@ TEST (DefaultSettingsTest, EveryChangeIsAnnounced)
 {
     struct Sink : ChangeSink
     {
-        void post (const ChangeMessage& m, bool) override { changed.insert (m.pointer); }
+        void post (const ChangeMessage& m, bool) override { changed.insert (m.parameter()); }
         std::set<void*> changed;
     };
 

@@ -232,8 +232,8 @@ TEST (InitFileTest, StartWithoutAFileSetsTheDefaultsAndWritesThem)
     std::vector<ChangeMessage> last (sink.posted.end() - 64, sink.posted.end());
     for (int a = 0; a < Strip::count; ++a)
     {
-        EXPECT_EQ (last[(size_t) a * 2].pointer, root->channels[a]->config->name);
-        EXPECT_EQ (last[(size_t) a * 2 + 1].pointer, root->channels[a]->config->color);
+        EXPECT_EQ (last[(size_t) a * 2].parameter(), root->channels[a]->config->name);
+        EXPECT_EQ (last[(size_t) a * 2 + 1].parameter(), root->channels[a]->config->color);
     }
     root->setChangeSink (nullptr);
 }

@@ -101,7 +101,7 @@ int main (int argc, char** argv)
             local->effects[0]->fxlayer->setIndex (page);
             window.showPage();
             // Meters part way up, as while a signal passes.
-            window.getPanel()->handleMessage ({ 'M', 0, 3, meterValues });
+            window.getPanel()->handleMessage (ChangeMessage::meters (MeterStream::effects, meterValues));
             for (float scale : { 1.0f, 2.0f })
             {
                 const auto name = juce::String::formatted ("fx-%02d-", type) + fileWord (type) + "-p" + juce::String (page + 1)
