@@ -77,7 +77,7 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       transfer (com, &sub, network),
       firmware (network),
       initFile (*mixer, dataDirectory),
-      initFileAutosave (initFile),
+      initFileAutosave (initFile, [this] { return ! com.isConnected(); }),
       connection (com, sub, transfer, meterFeed, firmware, network, questions),
       comReportsToConnection ([this] { com.setListener (nullptr); }),
       effectsReread ([this] {

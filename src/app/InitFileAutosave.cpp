@@ -6,7 +6,8 @@
 namespace orva
 {
 
-InitFileAutosave::InitFileAutosave (InitFile& f) : file (f)
+InitFileAutosave::InitFileAutosave (InitFile& f, std::function<bool()> offline)
+    : file (f), isOffline (std::move (offline))
 {
 }
 
@@ -26,6 +27,12 @@ void InitFileAutosave::handleAsyncUpdate()
 void InitFileAutosave::timerCallback()
 {
     stopTimer();
+
+    // A connection made during the wait is filling the tree from the mixer
+    // (or from this file): half of that is no show to keep. The exit writes
+    // the whole of it.
+    if (! isOffline())
+        return;
 
     // The records of the file read at start come here as edits too: what is
     // on disk already is not written again.

@@ -2,6 +2,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
 #include <string>
 
 namespace orva
@@ -23,7 +24,9 @@ class InitFileAutosave : private juce::AsyncUpdater,
 public:
     static constexpr int settleMs = 2000;
 
-    explicit InitFileAutosave (InitFile& file);
+    /** isOffline tells whether the editor is still without a mixer when the
+        wait is over. */
+    InitFileAutosave (InitFile& file, std::function<bool()> isOffline);
     ~InitFileAutosave() override;
 
     /** A saved value was edited offline just now. */
@@ -34,6 +37,7 @@ private:
     void timerCallback() override;
 
     InitFile& file;
+    std::function<bool()> isOffline;
 
     JUCE_DECLARE_NON_COPYABLE (InitFileAutosave)
 };

@@ -19,17 +19,28 @@ namespace
         const XSession::Rect button { g.x + 1 + stripWidth * n + 3, g.y + stripsTop + stripHeight - 44, 42, 24 };
         const int cx = button.x + button.width / 2, cy = button.y + button.height / 2;
 
-        // The pointer rests on the switch first, so that only the click
-        // itself changes its picture.
+        // A pressed switch looks different before it has switched (that
+        // happens on the release), so the click counts only once the
+        // switch, at rest with the pointer away from it, looks different.
+        const int awayX = g.x + stripWidth * n + 20, awayY = g.y + stripsTop - 60;
+        const auto steady = [&] {
+            auto last = x.capture (button);
+            XSession::waitUntil ([&] {
+                const auto now = x.capture (button);
+                return std::exchange (last, now) == now;
+            }, std::chrono::seconds (5));
+            return last;
+        };
         x.focus (window);
+        x.moveTo (awayX, awayY);
+        const auto atRest = steady();
         x.moveTo (cx, cy);
-        auto before = x.capture (button);
-        XSession::waitUntil ([&] {
-            const auto now = x.capture (button);
-            return std::exchange (before, now) == now;
-        }, std::chrono::seconds (5));
+        const auto hovered = steady();
         x.click (cx, cy);
-        return XSession::waitUntil ([&] { return x.capture (button) != before; }, std::chrono::seconds (10));
+        if (! XSession::waitUntil ([&] { return x.capture (button) != hovered; }, std::chrono::seconds (10)))
+            return false;
+        x.moveTo (awayX, awayY);
+        return XSession::waitUntil ([&] { return x.capture (button) != atRest; }, std::chrono::seconds (10));
     }
 
     /** Files in dir whose names begin with prefix. */
