@@ -2,6 +2,8 @@
 
 #include "model/Parameter.h"
 
+#include <algorithm>
+
 namespace orva
 {
 
@@ -17,7 +19,7 @@ void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now)
     const auto value = Value::of (param);
     const std::lock_guard<std::mutex> guard (lock);
 
-    auto [edit, isNew] = edits.try_emplace (&param, Edit { {}, {}, State::sent, now });
+    auto [edit, isNew] = edits.try_emplace (&param, Edit { {}, {}, State::sent, now, false, false, {} });
     if (isNew)
         if (const auto k = known.find (&param); k != known.end())
             edit->second.before = k->second;
@@ -26,6 +28,8 @@ void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now)
     // report may still be of the time before this edit, and a "keep" sends
     // whatever the editor holds by then.
     edit->second.value = value;
+    if (! edit->second.isOwn (value))
+        edit->second.sentValues.push_back (value);
     if (edit->second.state == State::sent)
         edit->second.time = now;
 }
@@ -37,7 +41,6 @@ std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
     const bool afterSilence = ! lastHeard || now - *lastHeard > silenceMs;
     lastHeard = now;
 
-    std::vector<const Parameter*> toCheck;
     for (auto e = edits.begin(); e != edits.end();)
     {
         auto& [param, edit] = *e;
@@ -45,8 +48,7 @@ std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
         if (afterSilence && (edit.state == State::sent || edit.state == State::checking))
         {
             edit.state = State::checking;
-            edit.time = now;
-            toCheck.push_back (param);
+            edit.due = true;
         }
         else if (edit.state == State::sent && now - edit.time >= confirmMs)
         {
@@ -54,13 +56,40 @@ std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
             e = edits.erase (e);
             continue;
         }
-        else if (edit.state == State::checking && now - edit.time >= checkAgainMs)
+        else if (edit.state == State::checking && ! edit.due && now - edit.time >= checkAgainMs)
         {
-            edit.time = now;
-            toCheck.push_back (param);
+            edit.due = true;
         }
         ++e;
     }
+    return takeDueChecks (now);
+}
+
+std::vector<const Parameter*> UnconfirmedEdits::takeDueChecks (juce::uint32 now)
+{
+    std::vector<const Parameter*> toCheck;
+    if (lastBurst && now - *lastBurst < burstSpacingMs)
+        return toCheck;
+
+    std::vector<std::pair<juce::uint32, const Parameter*>> due; // age, parameter
+    for (const auto& [param, edit] : edits)
+        if (edit.state == State::checking && edit.due)
+            due.emplace_back (now - edit.time, param);
+
+    // The longest waiting first, so that none is starved by the others' repeats.
+    const auto count = std::min (due.size(), checksPerBurst);
+    std::partial_sort (due.begin(), due.begin() + (std::ptrdiff_t) count, due.end(),
+                       [] (const auto& a, const auto& b) { return a.first > b.first; });
+
+    for (size_t i = 0; i < count; ++i)
+    {
+        auto& edit = edits.at (due[i].second);
+        edit.due = false;
+        edit.time = now;
+        toCheck.push_back (due[i].second);
+    }
+    if (! toCheck.empty())
+        lastBurst = now;
     return toCheck;
 }
 
@@ -82,6 +111,11 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit&
     switch (edit.state)
     {
         case State::sent:
+            // A late answer from before the edit was sent again says nothing
+            // about whether the resend arrived: taken, it would show the old
+            // value while the mixer holds the new one.
+            if (edit.resent && ! (reported == edit.value) && edit.isOwnOrBefore (reported))
+                return Verdict::keep;
             // Over a link that never went silent the mixer's word stands, as
             // it always has.
             edits.erase (&param);
@@ -93,10 +127,15 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit&
                 edits.erase (&param);
                 return Verdict::apply;
             }
-            if (edit.before && reported == *edit.before)
+            // The value from before the edit means it was lost; one the
+            // editor itself sent since means the mixer got only part of a
+            // move. Either way the editor's last value is what belongs there.
+            if (edit.isOwnOrBefore (reported))
             {
                 edit.state = State::sent;
                 edit.time = now;
+                edit.due = false;
+                edit.resent = true;
                 return Verdict::sendAgain;
             }
             edit.state = questionOpen ? State::waiting : State::asking;
@@ -110,6 +149,16 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit&
             break;
     }
     return Verdict::keep;
+}
+
+bool UnconfirmedEdits::Edit::isOwn (const Value& v) const
+{
+    return std::find (sentValues.begin(), sentValues.end(), v) != sentValues.end();
+}
+
+bool UnconfirmedEdits::Edit::isOwnOrBefore (const Value& v) const
+{
+    return (before && v == *before) || isOwn (v);
 }
 
 const Parameter* UnconfirmedEdits::answered (const Parameter& param)
@@ -150,6 +199,7 @@ void UnconfirmedEdits::clear()
     edits.clear();
     known.clear();
     lastHeard.reset();
+    lastBurst.reset();
     questionOpen = false;
 }
 

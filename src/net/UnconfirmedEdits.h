@@ -41,6 +41,10 @@ public:
     static constexpr juce::uint32 confirmMs = 300;
     /** How soon a check that went unanswered is asked again. */
     static constexpr juce::uint32 checkAgainMs = 500;
+    /** Checks go out a few at a time, spaced out: after a scene load
+        hundreds of edits may wait, and the link must not drown in them. */
+    static constexpr size_t checksPerBurst = 4;
+    static constexpr juce::uint32 burstSpacingMs = 20;
 
     /** A value as the mixer and the editor hold it: the index, or the text of
         a Text parameter. */
@@ -63,8 +67,9 @@ public:
 
     /** An edit of param has just been sent to the mixer. */
     void sent (const Parameter& param, juce::uint32 now);
-    /** A datagram from the mixer has arrived. Returns the parameters whose
-        value is to be asked of the mixer now. */
+    /** A datagram from the mixer has arrived (now is its arrival on the
+        network, not when it was handled). Returns the parameters whose value
+        is to be asked of the mixer now. */
     std::vector<const Parameter*> heard (juce::uint32 now);
     /** The mixer reports value for param: what to do with it. */
     Verdict reported (const Parameter& param, const Value& value, juce::uint32 now);
@@ -93,14 +98,22 @@ private:
         std::optional<Value> before; // the mixer's value before the edit, when known
         State state = State::sent;
         juce::uint32 time = 0;       // of the send, or of the last check
+        bool due = false;            // a check waits for its turn to go out
+        bool resent = false;         // sent again after a check found it lost
+        std::vector<Value> sentValues; // every value this edit sent, oldest first
+
+        bool isOwn (const Value& v) const;
+        bool isOwnOrBefore (const Value& v) const;
     };
 
     Verdict check (const Parameter& param, Edit& edit, const Value& reported, juce::uint32 now);
+    std::vector<const Parameter*> takeDueChecks (juce::uint32 now);
 
     mutable std::mutex lock;
     std::unordered_map<const Parameter*, Edit> edits;
     std::unordered_map<const Parameter*, Value> known; // what the mixer was last heard to hold
     std::optional<juce::uint32> lastHeard;
+    std::optional<juce::uint32> lastBurst;
     bool questionOpen = false;
 };
 

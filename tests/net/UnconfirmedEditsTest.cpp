@@ -164,4 +164,59 @@ TEST_F (UnconfirmedEditsTest, AValueTheMixerChangedMeanwhileIsPutToTheUserOneQue
     EXPECT_FALSE (edits.mixerValue (fader));
 }
 
+TEST_F (UnconfirmedEditsTest, AReportOfAValueTheEditorItselfSentIsNoConflictAndNeverTakenOverTheResend)
+{
+    // A check that went out mid move (a silence, or a stall that looked like
+    // one) is answered with a value the editor sent itself, or a late answer
+    // of the time before the edit arrives after the resend.
+    struct Case { const char* what; int answer; int stale; };
+    for (const auto& c : { Case { "an intermediate value of the move", 350, 100 },
+                           Case { "the first value of the move", 300, 350 },
+                           Case { "the value from before the move", 100, 300 } })
+    {
+        SCOPED_TRACE (c.what);
+        edits.clear();
+        meters (0, 1000);
+        report (fader, 100, 1000);
+
+        edit (fader, 300, 1010);
+        EXPECT_EQ (meters (2000, 2000), std::vector<const Parameter*> { &fader });
+        edit (fader, 350, 2010);
+        edit (fader, 400, 2020);
+
+        EXPECT_EQ (report (fader, c.answer, 2030), Verdict::sendAgain) << "the editor's own edit: no question";
+        edits.sent (fader, 2031);
+
+        EXPECT_EQ (report (fader, c.stale, 2040), Verdict::keep) << "stale: the resend decides";
+        EXPECT_EQ (report (fader, 100, 2045), Verdict::keep);
+        EXPECT_TRUE (edits.isUnconfirmed (fader));
+        EXPECT_EQ (report (fader, 400, 2050), Verdict::apply) << "the resend arrived";
+        EXPECT_FALSE (edits.isUnconfirmed (fader));
+    }
+}
+
+TEST_F (UnconfirmedEditsTest, ChecksAfterASilenceGoOutAFewAtATimeAndEachBeforeAnyIsRepeated)
+{
+    std::vector<Parameter*> params;
+    for (auto* strip : root->channels)
+        params.insert (params.end(), { strip->mix->fader, strip->mix->on });
+    ASSERT_GT (params.size(), 4 * UnconfirmedEdits::checksPerBurst);
+
+    meters (0, 1000);
+    for (auto* p : params)
+        edit (*p, p->getIndex() == 1 ? 0 : 1, 1100);
+
+    // Meters every 10 ms now: the pace is the rules', not the traffic's.
+    std::vector<const Parameter*> asked;
+    for (juce::uint32 t = 5000; asked.size() < params.size() && t < 8000; t += 10)
+    {
+        const auto checks = edits.heard (t);
+        EXPECT_LE (checks.size(), UnconfirmedEdits::checksPerBurst) << "at " << t;
+        asked.insert (asked.end(), checks.begin(), checks.end());
+    }
+    std::sort (asked.begin(), asked.end());
+    EXPECT_EQ (std::adjacent_find (asked.begin(), asked.end()), asked.end()) << "one asked twice before all were asked";
+    EXPECT_EQ (asked.size(), params.size());
+}
+
 } // namespace orva::test
