@@ -85,6 +85,7 @@ MixerConnection::~MixerConnection()
 void MixerConnection::setConnected (bool shouldBeConnected) noexcept
 {
     connected.store (shouldBeConnected);
+    ++generation;
     unconfirmed.clear();
 
     // Nobody answers a dropped connection's requests: kept, they would be
@@ -387,6 +388,12 @@ void MixerConnection::acknowledgeText (const char* text)
 //==============================================================================
 void MixerConnection::datagramReceived (const char* data, int size, const juce::String& sender)
 {
+    // Silence is measured here, on arrival: measured where the message
+    // thread gets to the datagram, a stalled GUI would look like a mixer
+    // gone quiet and put a healthy link's edits in doubt.
+    if (size > 0 && isConnected() && sender == connection.getRemoteHost())
+        checkUnconfirmedEdits();
+
     if (auto* target = handOverTarget.load())
         target->datagramReceived (data, size, sender);
     else
@@ -406,10 +413,7 @@ void MixerConnection::dispatch (const char* data, int size, const juce::String& 
 
     // Once connected only the mixer itself may change the tree.
     if (sender == connection.getRemoteHost())
-    {
-        checkUnconfirmedEdits();
         dispatchConnected (data, size);
-    }
 }
 
 void MixerConnection::dispatchConnected (const char* data, int size)
@@ -542,9 +546,10 @@ void MixerConnection::askAboutConflict (Parameter& param)
 {
     auto* box = questions.load();
     const auto mixerValue = unconfirmed.mixerValue (param);
+    const auto askedIn = generation.load();
     if (box == nullptr || ! mixerValue)
     {
-        conflictAnswered (param, false);
+        conflictAnswered (param, false, askedIn);
         return;
     }
 
@@ -561,14 +566,19 @@ void MixerConnection::askAboutConflict (Parameter& param)
 
     auto weak = self;
     box->ask (QuestionBox::Icon::question, "Changed on the mixer as well", message,
-              { "Keep the editor's value", "Take the mixer's value" }, [weak, &param] (int choice) {
+              { "Keep the editor's value", "Take the mixer's value" }, [weak, &param, askedIn] (int choice) {
                   if (auto* com = weak.get())
-                      com->conflictAnswered (param, choice == 0);
+                      com->conflictAnswered (param, choice == 0, askedIn);
               });
 }
 
-void MixerConnection::conflictAnswered (Parameter& param, bool keepEditorsValue)
+void MixerConnection::conflictAnswered (Parameter& param, bool keepEditorsValue, juce::uint32 askedIn)
 {
+    // An answer that comes after a reconnect is about a connection that is
+    // gone: the new one's questions and edits are none of its business.
+    if (askedIn != generation.load())
+        return;
+
     const auto mixerValue = unconfirmed.mixerValue (param);
     const auto* next = unconfirmed.answered (param);
 

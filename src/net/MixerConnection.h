@@ -157,7 +157,7 @@ private:
     void checkUnconfirmedEdits();
     bool accept (Parameter& param, int index, const char* text) noexcept override;
     void askAboutConflict (Parameter& param);
-    void conflictAnswered (Parameter& param, bool keepEditorsValue);
+    void conflictAnswered (Parameter& param, bool keepEditorsValue, juce::uint32 askedIn);
 
     /** One outstanding request and its resend schedule. */
     struct Request
@@ -183,6 +183,7 @@ private:
     UdpConnection connection;
     const int port;
     std::atomic<bool> connected { false };
+    std::atomic<juce::uint32> generation { 0 }; // counts connections, for late answers
     UnconfirmedEdits unconfirmed;
     std::atomic<QuestionBox*> questions { nullptr };
 
