@@ -372,3 +372,51 @@ TEST (OscMessages, FloatsMapThroughTheStepCount)
     for (const auto& c : cases)
         EXPECT_EQ (OscMessages::indexForNormalized (*tree.fader, c.value), c.index) << c.value;
 }
+
+TEST_F (MixerConnectionFixture, AStalledMessageThreadDoesNotMakeAHealthyMixerLookSilent)
+{
+    // The message thread holds every datagram handed over, as a GUI busy
+    // for most of a second would, while the mixer's meters keep arriving.
+    struct Holding : DatagramReceiver
+    {
+        void datagramReceived (const char* data, int size, const juce::String& s) override
+        {
+            std::lock_guard<std::mutex> l (mutex);
+            held.emplace_back (std::string (data, (size_t) size), s);
+        }
+        std::mutex mutex;
+        std::vector<std::pair<std::string, juce::String>> held;
+    } stalled;
+
+    const auto meterFor = [&] (int ms) {
+        for (int t = 0; t < ms; t += 50)
+        {
+            fromMixer (meterBlob ("meters/1", 4, 8));
+            std::this_thread::sleep_for (std::chrono::milliseconds (50));
+        }
+    };
+    const auto catchUp = [&] {
+        std::lock_guard<std::mutex> l (stalled.mutex);
+        for (const auto& [bytes, sender] : stalled.held)
+            com.dispatch (bytes.data(), (int) bytes.size(), sender);
+        stalled.held.clear();
+    };
+
+    com.setConnected (true);
+    com.setHandOver (&stalled);
+    meterFor (200);
+    catchUp();
+
+    tree.fader->setIndex (500);
+    queue.processOne();
+    ASSERT_FALSE (mixer.receive().empty());
+
+    meterFor (900);
+    catchUp();
+    meterFor (100);
+    catchUp();
+
+    for (std::string d; ! (d = mixer.receive (300)).empty();)
+        EXPECT_NE (d, padded ("/ch/01/mix/fader") + padded (",")) << "a check request on a healthy link";
+    EXPECT_FALSE (com.getUnconfirmedEdits().isUnconfirmed (*tree.fader));
+}
