@@ -327,6 +327,10 @@ TEST_F (MixerConnectionFixture, OutstandingRequestsAreMatchedToTheirAnswersByAdd
     for (const auto& step : steps)
     {
         fromMixer (step.answer);
+        // A loaded machine may take longer than the settling time to pass
+        // the datagram on; the settling after it still catches a count that
+        // goes on falling.
+        waitUntil ([&] { return com.pendingCount() == step.left; }, &queue, 5000);
         settle (queue);
         EXPECT_EQ (com.pendingCount(), step.left) << step.answer.c_str();
     }
