@@ -1,7 +1,10 @@
 #include "ConnectionTestSupport.h"
 
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <string>
+#include <thread>
 
 using namespace orva;
 using namespace orva::test;
@@ -288,7 +291,19 @@ TEST (Cli, ALoadTheMixerDoesNotWhollyConfirmSaysHowFarItGotWithAnExitCodeOfItsOw
     EXPECT_NE (load.output.find ("scene partly loaded, 2 of 3 nodes confirmed by the mixer, 1 not: the first /ch/02/mix"),
                std::string::npos) << load.output;
 
-    // What was confirmed is on the mixer.
+    // What was confirmed is on the mixer. The relay may still be passing the
+    // last write on when the tool has ended, so the mixer is asked until it
+    // shows it, for a while.
     for (const char* path : { "/ch/01/mix/fader", "/ch/03/mix/fader" })
-        EXPECT_EQ (cli (at (sim.port, { "get", path })).output, std::string (path) + "  -6.0\n");
+    {
+        const auto expected = std::string (path) + "  -6.0\n";
+        std::string shown;
+        for (int attempt = 0; attempt < 25 && shown != expected; ++attempt)
+        {
+            if (attempt > 0)
+                std::this_thread::sleep_for (std::chrono::milliseconds (200));
+            shown = cli (at (sim.port, { "get", path })).output;
+        }
+        EXPECT_EQ (shown, expected);
+    }
 }
