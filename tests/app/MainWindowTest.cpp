@@ -23,12 +23,20 @@ namespace
         // happens on the release), so the click counts only once the
         // switch, at rest with the pointer away from it, looks different.
         const int awayX = g.x + stripWidth * n + 20, awayY = g.y + stripsTop - 60;
+        // Steady means unchanged for half a second: a slow start may still be
+        // drawing the strips when the window first shows.
         const auto steady = [&] {
             auto last = x.capture (button);
+            auto since = std::chrono::steady_clock::now();
             XSession::waitUntil ([&] {
-                const auto now = x.capture (button);
-                return std::exchange (last, now) == now;
-            }, std::chrono::seconds (5));
+                auto now = x.capture (button);
+                if (now != last)
+                {
+                    last = std::move (now);
+                    since = std::chrono::steady_clock::now();
+                }
+                return std::chrono::steady_clock::now() - since >= std::chrono::milliseconds (500);
+            }, std::chrono::seconds (10));
             return last;
         };
         x.focus (window);
