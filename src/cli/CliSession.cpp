@@ -22,6 +22,10 @@ std::atomic<bool> CliSession::interrupted { false };
 
 namespace
 {
+    // How long the answers of the reads must have stopped before a scene's
+    // lines go into the tree that is written.
+    constexpr int quietBeforeWritingMs = 250;
+
     /** The effect slot whose type decides what node's values mean: node is
         one of its parameters or all of them. Null for any other node. */
     const EffectSlot* slotShaping (const TreeNode& node) noexcept
@@ -465,7 +469,16 @@ int CliSession::loadScene()
     // Values a line leaves out keep the mixer's own.
     if (! transferNodes (NetworkState::mixerToEditor, scene.touched()))
         return fail (noMixer, "the mixer did not answer for " + transfer->getTally().firstUnconfirmed);
-    drain();
+    // A read that was asked twice is answered twice; a second answer that came
+    // after the scene's lines would put the mixer's old value back into the
+    // node that is then written. So the lines wait until the answers stop.
+    for (int quietMs = 0, waitedMs = 0; quietMs < quietBeforeWritingMs && waitedMs < 2000; waitedMs += 10)
+    {
+        const bool busy = queue.isBusy();
+        drain();
+        quietMs = busy ? 0 : quietMs + 10;
+        juce::Thread::sleep (10);
+    }
 
     TreeNode* current = mixer.get();
     for (const auto& line : scene.lines())
