@@ -4,12 +4,12 @@
 // band repaints the thumbnail of its strip, and a scene load can touch all
 // 21 strips at once.
 
-#include "editors/DynamicsCurveView.h"
-#include "editors/EqCurveView.h"
-#include "editors/DynamicsSection.h"
-#include "editors/EqResponse.h"
-#include "editors/EqSection.h"
-#include "editors/TransferCurve.h"
+#include "graphs/DynamicsCurveView.h"
+#include "graphs/EqCurveView.h"
+#include "graphs/DynamicsSection.h"
+#include "graphs/EqResponse.h"
+#include "graphs/EqSection.h"
+#include "graphs/TransferCurve.h"
 #include "model/Strip.h"
 #include "model/StripEq.h"
 #include "model/Parameter.h"

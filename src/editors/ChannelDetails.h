@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EqCurveView.h"
+#include "graphs/EqCurveView.h"
 #include "ChannelEdgeFields.h"
-#include "DynamicsCurveView.h"
+#include "graphs/DynamicsCurveView.h"
 
 #include "controls/FaderScale.h"
 #include "controls/Palette.h"

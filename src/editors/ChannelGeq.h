@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChannelEdgeFields.h"
-#include "EqAnalyser.h"
+#include "graphs/EqAnalyser.h"
 
 #include "controls/FxFader.h"
 #include "controls/Page.h"

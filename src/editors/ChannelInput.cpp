@@ -1,12 +1,12 @@
 #include "ChannelInput.h"
 
-#include "EqIcons.h"
+#include "graphs/EqIcons.h"
 #include "PageLabel.h"
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "effects/EffectArt.h"
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/Strip.h"
 #include "model/StripConfig.h"
 #include "model/StripInsert.h"

@@ -1,6 +1,6 @@
 #include "ChannelOutput.h"
 
-#include "EqIcons.h"
+#include "graphs/EqIcons.h"
 #include "PageLabel.h"
 
 #include "model/Strip.h"

@@ -1,6 +1,6 @@
 #include "ChannelPeq.h"
 
-#include "EqIcons.h"
+#include "graphs/EqIcons.h"
 #include "PageButtons.h"
 
 #include "controls/ControlLookAndFeel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EqCurveView.h"
+#include "graphs/EqCurveView.h"
 #include "ChannelEdgeFields.h"
-#include "EqAnalyser.h"
+#include "graphs/EqAnalyser.h"
 
 #include "controls/Page.h"
 #include "controls/Palette.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EqIcons.h"
+#include "graphs/EqIcons.h"
 #include "PageLabel.h"
 
 #include "model/Strip.h"

@@ -22,7 +22,7 @@ namespace
     constexpr int presetGroup = 4;
     constexpr int faderTop = 160, faderHeight = 114, faderWidth = 32;
     constexpr int boxTop = 144, boxHeight = 17;
-    constexpr int labelHeight = 18;
+    constexpr int captionHeight = 18;
     constexpr int bareTicks = 10;
 
     const juce::Rectangle<int> graphFrames[] = { { 213, 30, 114, 80 }, { 430, 30, 160, 80 }, { 620, 30, 160, 80 } };
@@ -247,7 +247,7 @@ void DynamicsPage::paint (juce::Graphics& g)
     for (const auto& l : look.labels)
     {
         g.setFont (l.bold ? ControlLookAndFeel::arialBold (14.0f) : ControlLookAndFeel::arial (14.0f));
-        g.drawText (l.text, l.x, l.y, l.width, labelHeight, juce::Justification::centredLeft);
+        g.drawText (l.text, l.x, l.y, l.width, captionHeight, juce::Justification::centredLeft);
     }
 
     g.setFont (ControlLookAndFeel::arial (14.0f));
@@ -255,7 +255,7 @@ void DynamicsPage::paint (juce::Graphics& g)
         if (faders[i]->isVisible())
         {
             const auto& f = look.faders[i];
-            g.drawText (f.label, f.labelX, 274, f.labelWidth, labelHeight, juce::Justification::centredLeft);
+            g.drawText (f.label, f.labelX, 274, f.labelWidth, captionHeight, juce::Justification::centredLeft);
         }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ChannelEdgeFields.h"
-#include "DynamicsCurveView.h"
-#include "KeyFilterCurveView.h"
-#include "GainEnvelopeView.h"
-#include "DynamicsSection.h"
+#include "graphs/DynamicsCurveView.h"
+#include "graphs/KeyFilterCurveView.h"
+#include "graphs/GainEnvelopeView.h"
+#include "graphs/DynamicsSection.h"
 
 #include "controls/FaderScale.h"
 #include "controls/Palette.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "EffectRack.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/Strip.h"

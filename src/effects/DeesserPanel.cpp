@@ -1,6 +1,6 @@
 #include "DeesserPanel.h"
 
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/BoundControl.h"
 #include "controls/Page.h"
 #include "model/EffectParameter.h"

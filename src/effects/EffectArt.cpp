@@ -1,7 +1,7 @@
 #include "EffectArt.h"
 
 #include "EffectPanelTable.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 

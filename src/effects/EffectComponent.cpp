@@ -2,7 +2,7 @@
 
 #include "EffectPanelTable.h"
 #include "EffectTap.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/Palette.h"
 #include "model/EffectWindowState.h"
 #include "model/EffectParameter.h"

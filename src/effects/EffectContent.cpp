@@ -12,7 +12,7 @@
 #include "EffectPanel.h"
 #include "EffectPanelTable.h"
 #include "NeedlePanel.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/EffectSlot.h"
 
 

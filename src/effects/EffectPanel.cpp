@@ -2,7 +2,7 @@
 
 #include "SevenSegmentValue.h"
 #include "EffectArt.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/FxButton.h"
 #include "controls/FxFader.h"

@@ -1,6 +1,6 @@
 #include "EffectPanelTable.h"
 
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/Palette.h"
 
 #include <cstring>

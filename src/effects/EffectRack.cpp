@@ -1,7 +1,7 @@
 #include "EffectRack.h"
 
 #include "EffectArt.h"
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/Parameter.h"

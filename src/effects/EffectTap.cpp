@@ -1,6 +1,6 @@
 #include "EffectTap.h"
 
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/EffectParameter.h"
 #include "model/EffectSlot.h"
 

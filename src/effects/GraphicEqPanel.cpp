@@ -1,6 +1,6 @@
 #include "GraphicEqPanel.h"
 
-#include "EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "controls/BoundControl.h"
 #include "controls/FxFader.h"
 #include "controls/Palette.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EffectPanel.h"
-#include "editors/GraphicEqResponse.h"
+#include "graphs/GraphicEqResponse.h"
 
 #include <vector>
 

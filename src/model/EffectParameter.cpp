@@ -1,6 +1,6 @@
 #include "EffectParameter.h"
 
-#include "effects/EffectParameterDefinition.h"
+#include "model/EffectParameterDefinition.h"
 
 namespace orva
 {

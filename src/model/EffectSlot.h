@@ -2,7 +2,7 @@
 
 #include "TreeNode.h"
 
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 
 #include <atomic>
 #include <mutex>

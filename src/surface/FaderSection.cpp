@@ -11,7 +11,7 @@
 #include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 #include "net/NetworkState.h"
-#include "setup/NameColourSelector.h"
+#include "surface/NameColourSelector.h"
 
 namespace orva
 {

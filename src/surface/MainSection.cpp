@@ -3,7 +3,7 @@
 #include "SectionIcons.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
-#include "editors/DynamicsSection.h"
+#include "graphs/DynamicsSection.h"
 #include "model/MixerActions.h"
 #include "model/Strip.h"
 #include "model/SelectedStripState.h"

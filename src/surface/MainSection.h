@@ -9,9 +9,9 @@
 #include "controls/TextSwitch.h"
 #include "controls/LinearFader.h"
 #include "controls/ValueBox.h"
-#include "editors/DynamicsCurveView.h"
-#include "editors/EqCurveView.h"
-#include "editors/GeqGraph.h"
+#include "graphs/DynamicsCurveView.h"
+#include "graphs/EqCurveView.h"
+#include "graphs/GeqGraph.h"
 #include "model/ChangeMessage.h"
 
 #include <array>

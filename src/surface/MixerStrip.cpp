@@ -6,7 +6,7 @@
 
 #include "controls/BoundControlList.h"
 #include "controls/Palette.h"
-#include "editors/EqIcons.h"
+#include "graphs/EqIcons.h"
 #include "model/Strip.h"
 #include "model/SelectedStripState.h"
 #include "model/StripCompressor.h"

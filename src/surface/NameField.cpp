@@ -7,7 +7,7 @@
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
-#include "setup/NameColourSelector.h"
+#include "surface/NameColourSelector.h"
 
 namespace orva
 {

@@ -10,7 +10,7 @@
 #include "model/Strip.h"
 #include "model/StripEq.h"
 #include "model/EditorPreferences.h"
-#include "setup/NameColourSelector.h"
+#include "surface/NameColourSelector.h"
 
 #include <string>
 

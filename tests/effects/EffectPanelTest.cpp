@@ -20,7 +20,7 @@
 #include "effects/EffectPanel.h"
 #include "effects/EffectPanelTable.h"
 #include "effects/EffectTap.h"
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "effects/NeedlePanel.h"
 #include "effects/SevenSegDisplay.h"
 #include "model/EffectWindowState.h"

@@ -1,5 +1,5 @@
 #include "effects/EffectTap.h"
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/EffectParameter.h"
 #include "model/EffectSlot.h"
 #include "model/MixerRoot.h"

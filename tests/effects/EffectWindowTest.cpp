@@ -14,7 +14,7 @@
 #include "effects/SevenSegmentValue.h"
 #include "effects/EffectComponent.h"
 #include "effects/EffectPanel.h"
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/Strip.h"
 #include "model/StripInsert.h"
 #include "model/EffectParameter.h"

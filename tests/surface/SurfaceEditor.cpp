@@ -9,7 +9,7 @@
 #include "model/EditorState.h"
 #include "model/Parameter.h"
 #include "net/NetworkState.h"
-#include "setup/NameColourSelector.h"
+#include "surface/NameColourSelector.h"
 #include "surface/FaderSection.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 #include "effects/EffectContent.h"
 #include "effects/EffectPanelTable.h"
 #include "effects/EffectTap.h"
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "effects/GraphicEqPanel.h"
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"

@@ -8,7 +8,7 @@
 #include "model/Parameter.h"
 #include "model/MixerTree.h"
 #include "model/MixerRoot.h"
-#include "setup/NameColourSelector.h"
+#include "surface/NameColourSelector.h"
 #include "surface/FaderSection.h"
 
 #include <functional>

@@ -1,16 +1,16 @@
 // The EQ curves and dynamics graphs in the sizes the pages use, drawn the way
 // the editor draws them, written as PNG snapshots at GUI scale 1 and 2 for
-// looking at: editors_gallery [output directory] (run it inside any X
+// looking at: graphs_gallery [output directory] (run it inside any X
 // session, or xvfb-run).
 
 #include "controls/BareXServer.h"
 
-#include "editors/DynamicsCurveView.h"
-#include "editors/KeyFilterCurveView.h"
-#include "editors/EqCurveView.h"
-#include "editors/GainEnvelopeView.h"
-#include "editors/EqSection.h"
-#include "editors/TransferCurve.h"
+#include "graphs/DynamicsCurveView.h"
+#include "graphs/KeyFilterCurveView.h"
+#include "graphs/EqCurveView.h"
+#include "graphs/GainEnvelopeView.h"
+#include "graphs/EqSection.h"
+#include "graphs/TransferCurve.h"
 #include "model/Strip.h"
 #include "model/StripCompressor.h"
 #include "model/StripGate.h"

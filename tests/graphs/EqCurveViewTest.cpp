@@ -1,8 +1,8 @@
-#include "EditorsTestSupport.h"
+#include "GraphsTestSupport.h"
 
-#include "editors/EqCurveView.h"
+#include "graphs/EqCurveView.h"
 #include "controls/Palette.h"
-#include "editors/CurveView.h"
+#include "graphs/CurveView.h"
 #include "model/Strip.h"
 #include "model/StripEq.h"
 #include "model/StripPreamp.h"

@@ -1,4 +1,4 @@
-#include "editors/GraphicEqResponse.h"
+#include "graphs/GraphicEqResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/EffectParameter.h"
 #include "model/EffectSlot.h"
 

@@ -1,4 +1,4 @@
-#include "EditorsTestSupport.h"
+#include "GraphsTestSupport.h"
 
 #include "controls/BareXServer.h"
 #include "controls/ControlLookAndFeel.h"

@@ -1,4 +1,4 @@
-#include "effects/EffectTypes.h"
+#include "model/EffectTypes.h"
 #include "model/Strip.h"
 #include "model/StripMix.h"
 #include "model/EffectParameter.h"

@@ -1,7 +1,7 @@
-#include "EditorsTestSupport.h"
+#include "GraphsTestSupport.h"
 
 #include "controls/Palette.h"
-#include "editors/GeqGraph.h"
+#include "graphs/GeqGraph.h"
 #include "model/Strip.h"
 #include "model/StripGraphicEq.h"
 #include "model/Parameter.h"

@@ -1,5 +1,5 @@
-#include "editors/EqResponse.h"
-#include "editors/EqSection.h"
+#include "graphs/EqResponse.h"
+#include "graphs/EqSection.h"
 #include "model/Strip.h"
 #include "model/StripEq.h"
 #include "model/StripPreamp.h"

@@ -96,7 +96,7 @@ namespace
         EffectRowReader reader;
     };
 
-    const Table& table()
+    const Table& effectTable()
     {
         static const Table instance;
         return instance;
@@ -104,7 +104,7 @@ namespace
 
     const Type* typeOf (int type) noexcept
     {
-        return type >= 0 && type < EffectTypes::typeCount ? &table().types[(size_t) type] : nullptr;
+        return type >= 0 && type < EffectTypes::typeCount ? &effectTable().types[(size_t) type] : nullptr;
     }
 }
 
@@ -155,7 +155,7 @@ int EffectTypes::typeOfWord (const char* w) noexcept
 
 const char* const* EffectTypes::typeWords() noexcept
 {
-    return table().words.data();
+    return effectTable().words.data();
 }
 
 } // namespace orva

@@ -1,5 +1,5 @@
-#include "editors/GainEnvelope.h"
-#include "editors/TransferCurve.h"
+#include "graphs/GainEnvelope.h"
+#include "graphs/TransferCurve.h"
 #include "model/Strip.h"
 #include "model/StripCompressor.h"
 #include "model/StripGate.h"
