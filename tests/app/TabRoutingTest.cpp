@@ -1,3 +1,4 @@
+#include "app/PageTable.h"
 #include "model/ChangeMessage.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
@@ -47,11 +48,13 @@ protected:
                                     [this] (MeterStream s) { subscriptions += " +" + std::to_string ((int) s); },
                                     [this] (MeterStream s) { subscriptions += " -" + std::to_string ((int) s); } };
         section = std::make_unique<FaderSection> (*root, *local, links);
-        for (int t = 0; t < FaderSection::tabCount; ++t)
-        {
-            tabs.push_back (std::make_unique<ListeningTab> (FaderSection::tabName (t)));
-            section->setTabPage (t, *tabs.back());
-        }
+        // The tabs as the page table declares them, each with a page that listens.
+        for (const auto& row : PageTable::rows())
+            if (row.tab.isTab())
+            {
+                tabs.push_back (std::make_unique<ListeningTab> (row.tab.title));
+                section->addTab (row.tab, *tabs.back());
+            }
     }
 
     ~TabRouting() override
@@ -176,7 +179,7 @@ TEST_F (TabRouting, TheShownTabDecidesTheMeterStreamsAskedFor)
     connected = true;
     const std::string always = " +0 +3 +7";
 
-    for (int t = 0; t < FaderSection::tabCount; ++t)
+    for (int t = 0; t < section->getNumTabs(); ++t)
     {
         subscriptions.clear();
         section->selectTab (t);
