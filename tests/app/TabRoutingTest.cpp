@@ -63,7 +63,8 @@ protected:
         tabs.clear();
     }
 
-    /** The tabs that heard the record, by title, with tab shown. */
+    /** Those of today's tabs that heard the record, by title, with tab
+        shown (a tab added later brings its own expectations). */
     std::string heardBy (const ChangeMessage& m, int shown)
     {
         section->selectTab (shown);
@@ -72,7 +73,7 @@ protected:
         section->handleMessage (m);
 
         std::string names;
-        for (int t = 0; t < (int) tabs.size(); ++t)
+        for (int t = 0; t <= meter; ++t)
             if (tabs[(size_t) t]->heard > 0)
                 names += std::string (names.empty() ? "" : " ") + section->tabName (t);
         return names;

@@ -100,11 +100,12 @@ TEST_F (StrayInputOnTheMixer, StrayKeysAndClicksLeaveTheMixerAloneAndShiftArrows
     pump (200);
     EXPECT_EQ (shownTab(), FaderSection::mixerTab);
 
-    clickTab (FaderSection::meterTab);
-    ASSERT_TRUE (shows (FaderSection::meterTab));
+    const int lastTab = section().getNumTabs() - 1;
+    clickTab (lastTab);
+    ASSERT_TRUE (shows (lastTab));
     shiftKey ("Right");
     pump (200);
-    EXPECT_EQ (shownTab(), FaderSection::meterTab);
+    EXPECT_EQ (shownTab(), lastTab);
 
     for (int tab = 1; tab < section().getNumTabs(); ++tab)
     {
