@@ -88,7 +88,14 @@ void MainContentComponent::createPages()
 
     for (const auto& row : PageTable::rows())
     {
-        auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
+        auto made = row.create (context);
+        if (made == nullptr)
+            continue; // a window not built yet
+
+        auto& page = *pages.emplace_back (PageOfRow { &row, std::move (made) }).page;
+
+        if (row.tab.isTab())
+            getFaderSection().addTab (row.tab, dynamic_cast<ChannelPage&> (page));
 
         if (row.hasWindow())
             windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
@@ -115,7 +122,11 @@ FaderSection& MainContentComponent::getFaderSection() noexcept
 void MainContentComponent::startUp()
 {
     windows.setCommandManager (CommandManager::get());
-    windows.restoreWindowsAtStart();
+    std::vector<int> reopened, forgotten;
+    for (const auto& row : PageTable::rows())
+        if (row.hasWindow())
+            (row.reopensAtStart ? reopened : forgotten).push_back (row.window.entry);
+    windows.restoreWindowsAtStart (reopened, forgotten);
     session.startUp (CommandLine::current());
 }
 

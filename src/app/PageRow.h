@@ -2,6 +2,7 @@
 
 #include "PageContext.h"
 #include "WindowDescription.h"
+#include "surface/FaderTab.h"
 
 #include <memory>
 
@@ -9,7 +10,9 @@ namespace orva
 {
 
 /** One page of the editor in the page table: its name, the utility window
-    that shows it, the command that opens that window, and how it is made. */
+    that shows it (and that window's place in the utility menu and at
+    start-up), the command that opens that window, the tab it is in the fader
+    section or the Setup window, and how it is made. */
 struct PageRow
 {
     enum class Fanout
@@ -31,6 +34,23 @@ struct PageRow
     Fanout fanout = Fanout::always;
     /** The page that the main window's scrolling view shows. */
     bool mainView = false;
+    /** The window opens again at start when it was open at the last exit
+        (and the preference asks for it); else it starts closed. */
+    bool reopensAtStart = true;
+    /** The window has a button, its title, in the main section's utility menu. */
+    bool inUtilityMenu = false;
+    /** The warning's title when the menu's button is pressed offline: the
+        window shows what the mixer measures. Null: it opens offline too. */
+    const char* offlineWarning = nullptr;
+    /** A tab of the fader section: its title, icon and what it follows.
+        Its records come through the section (fanout viaOwner). */
+    FaderTab tab {};
+    /** The title of the page's tab in the Setup window; null for none. The
+        row comes before the "setup" row. */
+    const char* setupTab = nullptr;
+    /** Makes the page. A row whose factory makes none announces a window
+        that is not built yet: its place in the utility menu and its rule at
+        start-up hold, and it never opens. */
     std::function<std::unique_ptr<Page> (const PageContext&)> create;
 
     bool hasWindow() const noexcept { return window.entry > 0; }

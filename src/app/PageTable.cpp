@@ -20,12 +20,15 @@
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 #include "surface/PageFiles.h"
+#include "surface/TabIcons.h"
 #include "surface/UtilitySelect.h"
 #include "model/EffectSlot.h"
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
 #include "model/MixerPreferences.h"
 #include "model/MixerRoot.h"
+#include "model/NodeKind.h"
+#include "model/Strip.h"
 
 namespace orva
 {
@@ -48,6 +51,16 @@ namespace
                  [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); } };
     }
 
+    /** The utility menu's buttons: the rows that ask for one, in table order. */
+    std::vector<UtilitySelect::Item> utilityMenu()
+    {
+        std::vector<UtilitySelect::Item> items;
+        for (const auto& row : PageTable::rows())
+            if (row.inUtilityMenu)
+                items.push_back ({ row.window.title, row.window.entry, row.offlineWarning });
+        return items;
+    }
+
     MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files)
     {
         auto& s = c.session;
@@ -65,10 +78,11 @@ namespace
         l.resetTabs = [&fader] { fader.buttonClicked (nullptr); };
         l.saveOrLoad = [&files] (int mode, int tab) { files.saveOrLoad (mode, tab); };
         l.showUtilitySelector = [&s, &w] (juce::Component& at) {
-            callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
-                         [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); },
-                         [&s] { return s.getCom().isConnected(); },
-                         &s.getQuestions() }),
+            callOut (std::make_unique<UtilitySelect> (utilityMenu(),
+                                                      UtilitySelect::Links {
+                                                          [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); },
+                                                          [&s] { return s.getCom().isConnected(); },
+                                                          &s.getQuestions() }),
                      at);
         };
         l.showScaleSelector = [&s] (juce::Component& at) {
@@ -136,6 +150,35 @@ namespace
         }
     };
 
+    /** A window whose page is not built yet (see PageRow::create). */
+    std::unique_ptr<Page> notBuiltYet (const PageContext&) { return nullptr; }
+
+    namespace K = NodeKind;
+
+    // What the tabs follow beyond their node kinds, where the node's id or
+    // the parameter decides.
+    bool inputTabTakes (const ChangeMessage& m, const MixerRoot&)
+    {
+        switch (m.nodeKind())
+        {
+            case K::channelConfig: return m.nodeId() < FaderSection::stripCount; // its name plate
+            case K::stereoLinks:   return m.nodeId() < Strip::inputCount;
+            default:               return true;
+        }
+    }
+
+    bool sendsTabTakes (const ChangeMessage& m, const MixerRoot&)
+    {
+        // A linked bus pair has one pan per send.
+        return m.nodeKind() != K::stereoLinks || m.nodeId() >= Strip::inputCount;
+    }
+
+    bool mixerTabTakes (const ChangeMessage& m, const MixerRoot& mixer)
+    {
+        // Another model has other head amps and USB returns.
+        return m.nodeKind() != K::localPrefs || m.parameter() == mixer.localPrefs->xmodel;
+    }
+
     /** Asks the connected mixer for the analyser stream. */
     std::function<void()> analyserLink (EditorSession& s)
     {
@@ -179,78 +222,110 @@ namespace
                   return fader;
               } },
 
+            // The tabs of the fader section, in the order of their buttons.
             { .name = "mixer",
               .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Mixer", .icon = TabIcons::faders,
+                       .follows = { .kinds = { K::channelConfig, K::preamp, K::gate, K::dynamics, K::insert, K::eq,
+                                               K::eqBand, K::graphicEq, K::send, K::dca, K::muteGroups, K::prefs,
+                                               K::automixConfig, K::mix, K::automix, K::stereoLinks, K::headAmp,
+                                               K::localPrefs },
+                                    .accepts = mixerTabTakes,
+                                    .meters = { MeterStream::gainReductions },
+                                    .metersWhileShown = false } },
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
                   auto& fader = c.page<FaderSection> ("fader");
-                  auto page = std::make_unique<ChannelMixer> (s.getMixer(), s.getLocal(),
-                                                              [&fader] (int tab) { fader.selectTab (tab); });
-                  fader.setTabPage (FaderSection::mixerTab, *page);
-                  return page;
-              } },
-
-            { .name = "eq",
-              .fanout = PageRow::Fanout::viaOwner,
-              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  auto& s = c.session;
-                  auto page = std::make_unique<ChannelEq> (s.getMixer(), s.getLocal(), s.getQuestions(), analyserLink (s));
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::eqTab, *page);
-                  return page;
-              } },
-
-            { .name = "gate",
-              .fanout = PageRow::Fanout::viaOwner,
-              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  auto& s = c.session;
-                  auto page = std::make_unique<ChannelGate> (s.getMixer(), s.getLocal(), s.getQuestions());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::gateTab, *page);
-                  return page;
-              } },
-
-            { .name = "comp",
-              .fanout = PageRow::Fanout::viaOwner,
-              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  auto& s = c.session;
-                  auto page = std::make_unique<ChannelCompressor> (s.getMixer(), s.getLocal(), s.getQuestions());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::compTab, *page);
-                  return page;
+                  return std::make_unique<ChannelMixer> (s.getMixer(), s.getLocal(),
+                                                         [&fader] (int tab) { fader.selectTab (tab); });
               } },
 
             { .name = "details",
               .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Channel", .icon = TabIcons::strip, .follows = { .everything = true } },
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  auto page = std::make_unique<ChannelDetails> (s.getMixer(), s.getLocal(), s.getQuestions());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::channelTab, *page);
-                  return page;
+                  return std::make_unique<ChannelDetails> (s.getMixer(), s.getLocal(), s.getQuestions());
               } },
 
             { .name = "input",
               .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Input", .icon = TabIcons::connector,
+                       .follows = { .kinds = { K::channelConfig, K::preamp, K::insert, K::stereoLinks, K::headAmp,
+                                               K::effectUnit }, // the inserted effect's picture
+                                    .accepts = inputTabTakes } },
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  auto page = std::make_unique<ChannelInput> (s.getMixer(), s.getLocal(), s.getQuestions());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::inputTab, *page);
-                  return page;
+                  return std::make_unique<ChannelInput> (s.getMixer(), s.getLocal(), s.getQuestions());
+              } },
+
+            { .name = "gate",
+              .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Gate", .icon = TabIcons::gate,
+                       .follows = { .kinds = { K::gate, K::sideChainFilter } } },
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<ChannelGate> (s.getMixer(), s.getLocal(), s.getQuestions());
+              } },
+
+            { .name = "eq",
+              .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "EQ", .icon = TabIcons::eqBell,
+                       .follows = { .kinds = { K::preamp, K::insert, K::eq, K::eqBand, K::graphicEq, K::status },
+                                    .kindsWhileShown = { K::localGroup } } }, // the analyser's settings
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<ChannelEq> (s.getMixer(), s.getLocal(), s.getQuestions(), analyserLink (s));
+              } },
+
+            { .name = "comp",
+              .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Comp", .icon = TabIcons::compressor,
+                       .follows = { .kinds = { K::dynamics, K::sideChainFilter } } },
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<ChannelCompressor> (s.getMixer(), s.getLocal(), s.getQuestions());
               } },
 
             { .name = "sends",
               .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Sends", .icon = TabIcons::sends,
+                       .follows = { .kinds = { K::channelConfig, K::send, K::stereoLinks, K::localPrefs },
+                                    .accepts = sendsTabTakes } },
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  auto page = std::make_unique<ChannelSends> (s.getMixer(), s.getLocal());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::sendsTab, *page);
-                  return page;
+                  return std::make_unique<ChannelSends> (s.getMixer(), s.getLocal());
               } },
 
             { .name = "output",
               .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Main", .icon = TabIcons::mainLR,
+                       .follows = { .kinds = { K::channelConfig, K::dca, K::muteGroups, K::prefs, K::automixConfig,
+                                               K::mix, K::automix } } },
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  auto page = std::make_unique<ChannelOutput> (s.getMixer(), s.getLocal());
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::mainTab, *page);
-                  return page;
+                  return std::make_unique<ChannelOutput> (s.getMixer(), s.getLocal());
+              } },
+
+            { .name = "fx",
+              .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "FX", .icon = TabIcons::wave,
+                       .follows = { .kinds = { K::insert, K::effectUnit, K::effectParameters },
+                                    .meters = { MeterStream::effects },
+                                    .metersWhileShown = false } },
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& w = c.windows;
+                  return std::make_unique<ChannelEffect> (
+                      c.session.getMixer(),
+                      ChannelEffect::Links { [&w] (int slot) { w.open (P::fx1Window + slot); } });
+              } },
+
+            { .name = "meter",
+              .fanout = PageRow::Fanout::viaOwner,
+              .tab = { .title = "Meter", .icon = TabIcons::meters,
+                       .follows = { .streamsWhileShown = { MeterStream::inputs, MeterStream::outputs } } },
+              .create = [] (const PageContext&) -> std::unique_ptr<Page> {
+                  return std::make_unique<ChannelPage> ("Meter");
               } },
 
             { .name = "main",
@@ -262,6 +337,7 @@ namespace
               } },
 
             { .name = "connect",
+              .setupTab = "Connection",
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
                   return std::make_unique<ConnectPage> (s.getConnection(), s.getLocal().version,
@@ -274,26 +350,41 @@ namespace
               .command = CommandTable::toggleSetup,
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto module = std::make_unique<SetupModule>();
-                  module->addPage ("Connection", c.page<ConnectPage> ("connect"));
+                  for (const auto& row : PageTable::rows())
+                      if (row.setupTab != nullptr)
+                          module->addPage (row.setupTab, c.page<Page> (row.name));
                   module->onTabChanged = [&s = c.session] { s.copyNetworkSettings(); };
                   return module;
               } },
 
-            // The effects: the "FX" tab and the four effect windows.
-            { .name = "fx",
-              .fanout = PageRow::Fanout::viaOwner,
-              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  auto& w = c.windows;
-                  auto page = std::make_unique<ChannelEffect> (
-                      c.session.getMixer(),
-                      ChannelEffect::Links { [&w] (int slot) { w.open (P::fx1Window + slot); } });
-                  c.page<FaderSection> ("fader").setTabPage (FaderSection::fxTab, *page);
-                  return page;
-              } },
+            // The four effect windows (their tab is "fx").
             effectWindowRow (0),
             effectWindowRow (1),
             effectWindowRow (2),
             effectWindowRow (3),
+
+            // Windows announced before their pages exist: the utility menu
+            // shows them, and the start-up rule already holds for them.
+            { .name = "meterWindow", .window = { .entry = P::meterWindow, .title = "Meter" },
+              .inUtilityMenu = true, .create = notBuiltYet },
+            { .name = "rta", .window = { .entry = P::rtaWindow, .title = "RTA" },
+              .inUtilityMenu = true, .offlineWarning = "RTA not available!", .create = notBuiltYet },
+            { .name = "buses", .window = { .entry = P::busesWindow, .title = "Buses" },
+              .inUtilityMenu = true, .create = notBuiltYet },
+            { .name = "dcas", .window = { .entry = P::dcasWindow, .title = "DCAs" },
+              .inUtilityMenu = true, .create = notBuiltYet },
+            { .name = "user1", .window = { .entry = P::user1Window, .title = "User 1" },
+              .inUtilityMenu = true, .create = notBuiltYet },
+            { .name = "user2", .window = { .entry = P::user2Window, .title = "User 2" },
+              .inUtilityMenu = true, .create = notBuiltYet },
+            { .name = "dcaSpill", .window = { .entry = P::dcaSpillWindow, .title = "DCA Spill" },
+              .reopensAtStart = false, .inUtilityMenu = true, .create = notBuiltYet },
+            // The snapshot and recorder pages act on the mixer as they open,
+            // so they come back only when asked for.
+            { .name = "snapshots", .window = { .entry = P::snapshotWindow, .title = "Snapshots" },
+              .reopensAtStart = false, .create = notBuiltYet },
+            { .name = "recorder", .window = { .entry = P::recorderWindow, .title = "Recorder" },
+              .reopensAtStart = false, .create = notBuiltYet },
         };
     }
 }

@@ -179,10 +179,8 @@ void WindowSet::closeAllWindows (bool forget)
     }
 }
 
-void WindowSet::restoreWindowsAtStart()
+void WindowSet::restoreWindowsAtStart (const std::vector<int>& reopened, const std::vector<int>& forgotten)
 {
-    using P = EditorPreferences;
-
     if (prefs.winrestore == nullptr || prefs.winrestore->getIndex() == 0)
     {
         for (int entry = 1; entry < entryCount; ++entry)
@@ -190,15 +188,10 @@ void WindowSet::restoreWindowsAtStart()
         return;
     }
 
-    // The snapshot and recorder pages act on the mixer as they open, so they
-    // come back only when asked for.
-    setOpenFlag (P::snapshotWindow, false);
-    setOpenFlag (P::recorderWindow, false);
-    setOpenFlag (P::dcaSpillWindow, false);
+    for (int entry : forgotten)
+        setOpenFlag (entry, false);
 
-    for (int entry : { (int) P::setupWindow, (int) P::routingWindow, (int) P::busesWindow, (int) P::dcasWindow,
-                       (int) P::user1Window, (int) P::user2Window, (int) P::fx1Window, (int) P::fx2Window,
-                       (int) P::fx3Window, (int) P::fx4Window, (int) P::meterWindow, (int) P::rtaWindow })
+    for (int entry : reopened)
         if (openFlag (entry) > 0)
             open (entry);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orva
 {
@@ -65,8 +66,10 @@ public:
     /** Deletes every utility window without clearing the open flags; forget
         also clears every entry's flag and position. */
     void closeAllWindows (bool forget);
-    /** Reopens what was open at the last exit when the preference says so. */
-    void restoreWindowsAtStart();
+    /** Reopens the windows of reopened (in that order) that were open at the
+        last exit when the preference says so; the windows of forgotten start
+        closed. */
+    void restoreWindowsAtStart (const std::vector<int>& reopened, const std::vector<int>& forgotten);
 
     //==============================================================================
     /** The pin button of a window: flips its always-on-top flag. */

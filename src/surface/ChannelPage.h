@@ -10,9 +10,9 @@ namespace orva
     passes on, in the order the section routes them by the kind of node.
 
     A tab page is a row of the page table whose records come through its
-    owner (`PageRow::Fanout::viaOwner`): the row's factory hands the page to
-    `FaderSection::setTabPage`. Tabs without a page of their own show an
-    empty instance of this class. */
+    owner (`PageRow::Fanout::viaOwner`); the row's `tab` says its title, icon
+    and what it follows. A tab with nothing of its own to show (the meter
+    tab) is a plain instance of this class. */
 class ChannelPage : public Page
 {
 public:

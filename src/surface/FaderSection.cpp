@@ -18,10 +18,6 @@ namespace orva
 
 namespace
 {
-    const char* const tabNames[FaderSection::tabCount] = {
-        "Mixer", "Channel", "Input", "Gate", "EQ", "Comp", "Sends", "Main", "FX", "Meter"
-    };
-
     constexpr int stereoReturns = 5;
     constexpr int tabsTop = 1, tabsWidth = 989, tabsHeight = 342, stripsTop = 342;
 
@@ -49,25 +45,6 @@ FaderSection::FaderSection (MixerRoot& m, EditorState& l, Links newLinks)
 {
     tabs.setTabBarDepth (tabBarDepth);
     tabs.setOutline (0);
-
-    for (int t = 0; t < tabCount; ++t)
-    {
-        pages[(size_t) t] = std::make_unique<TabHolder> (tabNames[t]);
-        tabs.addTab (tabNames[t], juce::Colour (Palette::tabPage), pages[(size_t) t].get(), false);
-
-        auto* icon = new ImageSwitch ("tab " + juce::String (tabNames[t]));
-        icon->setTriggeredOnMouseDown (true);
-        icon->setImagePair (TabIcons::get (t, false), TabIcons::get (t, true));
-        icon->setSize (TabIcons::size, TabIcons::size);
-        // A click on a tab leaves the keyboard with the section, as a click
-        // on the tab's text does.
-        icon->setWantsKeyboardFocus (false);
-        icon->addListener (this);
-        tabButtons[(size_t) t] = icon;
-        tabs.getTabbedButtonBar().getTabButton (t)->setExtraComponent (icon, juce::TabBarButton::beforeText);
-    }
-
-    tabs.setCurrentTabIndex (mixerTab, false);
     tabs.getTabbedButtonBar().addChangeListener (this);
     addAndMakeVisible (tabs);
 
@@ -86,15 +63,40 @@ FaderSection::~FaderSection()
 {
     tabs.getTabbedButtonBar().removeChangeListener (this);
 
-    for (auto* icon : tabButtons)
-        icon->removeListener (this);
+    for (auto& t : tabList)
+        t.button->removeListener (this);
 
     tabs.clearTabs();
 }
 
-const char* FaderSection::tabName (int tab) noexcept
+const char* FaderSection::tabName (int tab) const noexcept
 {
-    return tab >= 0 && tab < tabCount ? tabNames[tab] : "";
+    return tab >= 0 && tab < getNumTabs() ? tabList[(size_t) tab].description.title : "";
+}
+
+void FaderSection::addTab (const FaderTab& description, ChannelPage& page)
+{
+    const int t = getNumTabs();
+    const juce::String title (description.title);
+    auto& entry = tabList.emplace_back (TabEntry { description, std::make_unique<TabHolder> (title), &page });
+    tabs.addTab (title, juce::Colour (Palette::tabPage), entry.holder.get(), false);
+
+    const auto shape = description.icon != nullptr ? description.icon() : juce::Path();
+    auto* icon = new ImageSwitch ("tab " + title);
+    icon->setTriggeredOnMouseDown (true);
+    icon->setImagePair (TabIcons::get (shape, false), TabIcons::get (shape, true));
+    icon->setSize (TabIcons::size, TabIcons::size);
+    // A click on a tab leaves the keyboard with the section, as a click on
+    // the tab's text does.
+    icon->setWantsKeyboardFocus (false);
+    icon->addListener (this);
+    entry.button = icon;
+    tabs.getTabbedButtonBar().getTabButton (t)->setExtraComponent (icon, juce::TabBarButton::beforeText);
+
+    entry.holder->addAndMakeVisible (page);
+    page.setBounds (entry.holder->getLocalBounds());
+    if (t == currentTab())
+        page.showChannel (selectedChannel());
 }
 
 int FaderSection::currentTab() const
@@ -104,13 +106,13 @@ int FaderSection::currentTab() const
 
 void FaderSection::selectTab (int tab)
 {
-    tabs.setCurrentTabIndex (juce::jlimit (0, tabCount - 1, tab));
+    tabs.setCurrentTabIndex (juce::jlimit (0, getNumTabs() - 1, tab));
 }
 
 void FaderSection::stepTab (int direction)
 {
     const int tab = currentTab() + direction;
-    if (tab >= 0 && tab < tabCount)
+    if (tab >= 0 && tab < getNumTabs())
         selectTab (tab);
 }
 
@@ -127,8 +129,8 @@ bool FaderSection::isConnected() const
 //==============================================================================
 void FaderSection::buttonClicked (juce::Button* b)
 {
-    for (int t = 0; t < tabCount; ++t)
-        if (b != nullptr && b == tabButtons[(size_t) t])
+    for (int t = 0; t < getNumTabs(); ++t)
+        if (b != nullptr && b == tabList[(size_t) t].button)
         {
             selectTab (t);
             return;
@@ -147,10 +149,10 @@ void FaderSection::tabChanged (int tab)
     shownTab = tab;
     local.chntab->setIndex (tab);
 
-    for (int t = 0; t < tabCount; ++t)
-        tabButtons[(size_t) t]->setToggleState (t == tab, juce::dontSendNotification);
+    for (int t = 0; t < getNumTabs(); ++t)
+        tabList[(size_t) t].button->setToggleState (t == tab, juce::dontSendNotification);
 
-    if (tab >= 0 && tab < tabCount && tab != fxTab)
+    if (tab >= 0 && tab < getNumTabs())
         getPage (tab).showChannel (selectedChannel());
 
     requestMeters (tab);
@@ -166,13 +168,14 @@ void FaderSection::requestMeters (int tab)
     for (auto stream : { MeterStream::selectedStrip, MeterStream::effects, MeterStream::automixGains })
         links.subscribe (stream);
 
-    for (auto stream : { MeterStream::inputs, MeterStream::outputs })
-    {
-        if (tab == meterTab)
-            links.subscribe (stream);
-        else if (links.unsubscribe != nullptr)
-            links.unsubscribe (stream);
-    }
+    for (int t = 0; t < getNumTabs(); ++t)
+        for (auto stream : tabList[(size_t) t].description.follows.streamsWhileShown)
+        {
+            if (t == tab)
+                links.subscribe (stream);
+            else if (links.unsubscribe != nullptr)
+                links.unsubscribe (stream);
+        }
 }
 
 void FaderSection::mouseDown (const juce::MouseEvent&)
@@ -201,7 +204,7 @@ void FaderSection::setLayer()
 void FaderSection::selectedChannelChanged()
 {
     const int tab = currentTab();
-    if (tab != fxTab)
+    if (tab >= 0 && tab < getNumTabs())
         getPage (tab).showChannel (selectedChannel());
 
     if (isConnected() && links.subscribe != nullptr)
@@ -248,10 +251,28 @@ void FaderSection::toAllStrips (const ChangeMessage& m)
         s->handleMessage (m);
 }
 
-void FaderSection::toPages (std::initializer_list<int> tabList, const ChangeMessage& m)
+void FaderSection::toTabs (const ChangeMessage& m)
 {
-    for (int t : tabList)
-        getPage (t).handleMessage (m);
+    // A record the section acts on alone (the layer, the selection, the
+    // connection) reaches only the tabs that follow everything.
+    const bool own = takesForItself (m);
+    const int shown = currentTab();
+
+    for (int t = 0; t < getNumTabs(); ++t)
+    {
+        const auto& follows = tabList[(size_t) t].description.follows;
+        if (follows.everything || (! own && follows.hearsChange (m, mixer, t == shown)))
+            getPage (t).handleMessage (m);
+    }
+}
+
+bool FaderSection::takesForItself (const ChangeMessage& m) const
+{
+    if (m.nodeKind() != NodeKind::localGroup)
+        return false;
+    const auto* p = m.parameter();
+    return p == local.busmaster || p == local.chan->selidx || p == local.status
+           || (p == local.sync && p->getIndex() != 0);
 }
 
 void FaderSection::handleMessage (const ChangeMessage& m)
@@ -265,74 +286,43 @@ void FaderSection::handleMessage (const ChangeMessage& m)
     if (m.type() != ChangeType::localChange)
         return;
 
+    toTabs (m);
+    actOn (m);
+}
+
+void FaderSection::actOn (const ChangeMessage& m)
+{
     auto* p = m.parameter();
     const int n = m.nodeId();
-    toPages ({ channelTab }, m);
 
     switch (m.nodeKind())
     {
         case NodeKind::channelConfig:
             if (n < stripCount)
-            {
                 toStrip (n, m);
-                // The name plates of the input, sends and main tabs.
-                toPages ({ inputTab, sendsTab, mainTab }, m);
-            }
             else
-            {
                 // Bus colours frame the strips on a send layer, DCA colours
                 // light their members' DCA buttons.
                 toAllStrips (m);
-                toPages ({ channelTab, mainTab, sendsTab }, m);
-            }
-            toPages ({ mixerTab }, m);
             if (n == selectedChannel())
                 local.chan->selidx->announce();
             if (n >= DcaGroup::firstStrip)
                 mixer.localPrefs->newdcacolor->announce();
             break;
 
-        case NodeKind::preamp:            toPages ({ mixerTab, inputTab, eqTab }, m); break;
-        case NodeKind::gate:              toPages ({ mixerTab, gateTab }, m); break;
-        case NodeKind::dynamics:          toPages ({ mixerTab, compTab }, m); break;
-        case NodeKind::insert:            toPages ({ fxTab, mixerTab, inputTab, eqTab }, m); break;
-        case NodeKind::sideChainFilter:   toPages ({ gateTab, compTab }, m); break;
-        case NodeKind::eq:
-        case NodeKind::eqBand:
-        case NodeKind::graphicEq:         toPages ({ mixerTab, eqTab }, m); break;
-
         case NodeKind::send:
+        case NodeKind::mix:
+        case NodeKind::automix:
             toStrip (n, m);
-            toPages ({ mixerTab, sendsTab }, m);
             break;
 
         case NodeKind::dca:
         case NodeKind::muteGroups:
         case NodeKind::prefs:
         case NodeKind::automixConfig:
+        case NodeKind::soloSwitches:
             toAllStrips (m);
-            toPages ({ mixerTab, channelTab, mainTab }, m);
             break;
-
-        case NodeKind::mix:
-        case NodeKind::automix:
-            toStrip (n, m);
-            toPages ({ mixerTab, channelTab, mainTab }, m);
-            break;
-
-        case NodeKind::stereoLinks:
-            if (n < Strip::inputCount)
-                toPages ({ inputTab }, m);
-            else
-                toPages ({ sendsTab }, m); // a linked bus pair has one pan per send
-            toPages ({ mixerTab }, m);
-            break;
-
-        case NodeKind::headAmp:           toPages ({ mixerTab, inputTab }, m); break;
-        case NodeKind::effectUnit:        toPages ({ fxTab, inputTab }, m); break; // the inserted effect's picture
-        case NodeKind::effectParameters:  toPages ({ fxTab }, m); break;
-        case NodeKind::soloSwitches:      toAllStrips (m); break;
-        case NodeKind::status:            toPages ({ eqTab }, m); break;
 
         case NodeKind::action:
             if (p == mixer.action->editname && p->getIndex() != 0)
@@ -342,44 +332,42 @@ void FaderSection::handleMessage (const ChangeMessage& m)
             }
             break;
 
-        case NodeKind::localGroup:
-            if (p == local.busmaster)
-                setLayer();
-            else if (p == local.chan->selidx)
-            {
-                toAllStrips (m);
-                selectedChannelChanged();
-            }
-            else if (p == local.status)
-                connectionChanged();
-            else if (p == local.sync && p->getIndex() != 0)
-            {
-                if (auto* top = getTopLevelComponent())
-                    top->toFront (true);
-            }
-            else if (currentTab() == eqTab)
-                toPages ({ eqTab }, m);
-            break;
+        case NodeKind::localGroup:  actOnLocal (m); break;
+        case NodeKind::localPrefs:  actOnPreferences (m); break;
+        default:                    break;
+    }
+}
 
-        case NodeKind::localPrefs:
-        {
-            auto* prefs = mixer.localPrefs;
-            toPages ({ sendsTab }, m);
-            if (p == prefs->xmodel) // another model has other head amps and USB returns
-                toPages ({ mixerTab }, m);
-            if (p == prefs->fdrfine || p == prefs->invertmutes || p == prefs->newdcacolor)
-                toAllStrips (m);
-            if (p == prefs->mousewheeloff)
-            {
-                for (auto& s : strips)
-                    s->getFader().resized();
-                tabs.resized();
-            }
-            break;
-        }
+void FaderSection::actOnLocal (const ChangeMessage& m)
+{
+    auto* p = m.parameter();
+    if (p == local.busmaster)
+        setLayer();
+    else if (p == local.chan->selidx)
+    {
+        toAllStrips (m);
+        selectedChannelChanged();
+    }
+    else if (p == local.status)
+        connectionChanged();
+    else if (p == local.sync && p->getIndex() != 0)
+    {
+        if (auto* top = getTopLevelComponent())
+            top->toFront (true);
+    }
+}
 
-        default:
-            break;
+void FaderSection::actOnPreferences (const ChangeMessage& m)
+{
+    auto* p = m.parameter();
+    auto* prefs = mixer.localPrefs;
+    if (p == prefs->fdrfine || p == prefs->invertmutes || p == prefs->newdcacolor)
+        toAllStrips (m);
+    if (p == prefs->mousewheeloff)
+    {
+        for (auto& s : strips)
+            s->getFader().resized();
+        tabs.resized();
     }
 }
 
@@ -407,14 +395,11 @@ void FaderSection::handleMeters (const ChangeMessage& m)
         for (int i = 0; i < Strip::inputCount; ++i)
             strips[(size_t) i]->updateReduction (values[i]);
     }
-    else if (stream == MeterStream::gainReductions)
-        toPages ({ mixerTab }, m);
-    else if (stream == MeterStream::effects)
-        toPages ({ fxTab }, m);
 
-    const int tab = currentTab();
-    if (tab != mixerTab && tab != fxTab)
-        getPage (tab).handleMessage (m);
+    const int shown = currentTab();
+    for (int t = 0; t < getNumTabs(); ++t)
+        if (tabList[(size_t) t].description.follows.hearsMeters (*stream, t == shown))
+            getPage (t).handleMessage (m);
 }
 
 //==============================================================================
@@ -434,19 +419,9 @@ void FaderSection::resized()
 
 ChannelPage& FaderSection::getPage (int tab) noexcept
 {
-    auto* own = tabPages[(size_t) tab].getComponent();
-    return own != nullptr ? *own : *pages[(size_t) tab];
-}
-
-void FaderSection::setTabPage (int tab, ChannelPage& page)
-{
-    jassert (tab >= 0 && tab < tabCount);
-    tabPages[(size_t) tab] = &page;
-    auto& holder = *pages[(size_t) tab];
-    holder.addAndMakeVisible (page);
-    page.setBounds (holder.getLocalBounds());
-    if (tab == currentTab())
-        page.showChannel (selectedChannel());
+    auto& entry = tabList[(size_t) tab];
+    auto* own = entry.page.getComponent();
+    return own != nullptr ? *own : *entry.holder;
 }
 
 void FaderSection::setRightSection (juce::Component& section)

@@ -2,11 +2,13 @@
 
 #include "ChannelPage.h"
 #include "ChannelStrip.h"
+#include "FaderTab.h"
 #include "controls/Page.h"
 #include "model/MeterStream.h"
 #include "controls/ImageSwitch.h"
 
 #include <array>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -17,9 +19,9 @@ namespace orva
     channel strips (16 inputs, aux return, four effect returns) below.
 
     It is the first to receive every change and meter record: it keeps its
-    strips and the visible page up to date, follows the fader layer and the
-    selected channel, and asks the mixer for the meter streams that the
-    visible page shows.
+    strips up to date, follows the fader layer and the selected channel, and
+    passes each record on to the tabs whose rows say they follow it (FaderTab),
+    asking the mixer for the meter streams the shown tab needs.
 */
 class FaderSection : public Page,
                      public juce::ChangeListener,
@@ -27,9 +29,11 @@ class FaderSection : public Page,
                      public StripOwner
 {
 public:
-    static constexpr int tabCount = 10;
     static constexpr int stripCount = 21;
     static constexpr int tabBarDepth = 36;
+    /** The numbers of the first tabs, in the order of their rows, for the
+        parts that open a tab (the mixer's strips, the main section, the
+        keys) and the tab number kept in the editor's state. */
     enum Tab { mixerTab, channelTab, inputTab, gateTab, eqTab, compTab, sendsTab, mainTab, fxTab, meterTab };
 
     /** What the section asks of the connection. */
@@ -55,19 +59,21 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     void mouseDown (const juce::MouseEvent&) override;
 
-    static const char* tabName (int tab) noexcept;
+    int getNumTabs() const noexcept { return (int) tabList.size(); }
+    const char* tabName (int tab) const noexcept;
     int currentTab() const;
     void selectTab (int tab);
     /** Shows the tab to the right (direction 1) or to the left (-1) of the
         current one; there is none beyond the first and the last. */
     void stepTab (int direction);
     ChannelStrip& getStrip (int i) noexcept { return *strips[(size_t) i]; }
-    /** The page a tab shows: its own page once set, else an empty one. */
+    /** The page a tab shows: its own page while it lives, else an empty one. */
     ChannelPage& getPage (int tab) noexcept;
-    /** Puts page into a tab (the page stays its owner's: the page table's). */
-    void setTabPage (int tab, ChannelPage& page);
+    /** Adds a tab after the others that shows page (which stays its
+        owner's: the page table's) and hears what the description follows. */
+    void addTab (const FaderTab& description, ChannelPage& page);
     juce::TabbedComponent& getTabs() noexcept { return tabs; }
-    ImageSwitch& getTabButton (int tab) noexcept { return *tabButtons[(size_t) tab]; }
+    ImageSwitch& getTabButton (int tab) noexcept { return *tabList[(size_t) tab].button; }
 
     MixerRoot& getMixer() noexcept override { return mixer; }
     EditorState& getLocal() noexcept override { return local; }
@@ -95,7 +101,11 @@ private:
     void handleMeters (const ChangeMessage& message);
     void toStrip (int index, const ChangeMessage& message);
     void toAllStrips (const ChangeMessage& message);
-    void toPages (std::initializer_list<int> tabs, const ChangeMessage& message);
+    void toTabs (const ChangeMessage& message);
+    bool takesForItself (const ChangeMessage& message) const;
+    void actOn (const ChangeMessage& message);
+    void actOnLocal (const ChangeMessage& message);
+    void actOnPreferences (const ChangeMessage& message);
     int selectedChannel() const noexcept;
     bool isConnected() const;
 
@@ -104,10 +114,16 @@ private:
     Links links;
     int layerAtStart;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
-    // Each tab holds an empty page, which holds the tab's own page once set.
-    std::array<std::unique_ptr<ChannelPage>, tabCount> pages;
-    std::array<juce::Component::SafePointer<ChannelPage>, tabCount> tabPages;
-    std::array<ImageSwitch*, tabCount> tabButtons {}; // owned by their tab buttons
+    struct TabEntry
+    {
+        FaderTab description;
+        // The tab holds an empty page, which holds the tab's own page: the
+        // own page may go first at shut-down.
+        std::unique_ptr<ChannelPage> holder;
+        juce::Component::SafePointer<ChannelPage> page;
+        ImageSwitch* button = nullptr; // owned by its tab button
+    };
+    std::vector<TabEntry> tabList;
     std::array<std::unique_ptr<ChannelStrip>, stripCount> strips;
     int shownTab = -1;
     juce::Component* rightSection = nullptr;

@@ -1,66 +1,47 @@
 #include "UtilitySelect.h"
 
 #include "controls/Palette.h"
-#include "model/EditorPreferences.h"
 #include "model/QuestionBox.h"
 
 namespace orva
 {
 
-namespace
+UtilitySelect::UtilitySelect (std::vector<Item> i, Links l)
+    : juce::Component ("UtilitySelect"), items (std::move (i)), links (std::move (l))
 {
-    using P = EditorPreferences;
-
-    struct Row
+    for (const auto& item : items)
     {
-        const char* text;
-        int window;
-    };
-
-    constexpr Row table[UtilitySelect::rowCount] = {
-        { "Meter", P::meterWindow },   { "RTA", P::rtaWindow },     { "Buses", P::busesWindow },
-        { "DCAs", P::dcasWindow },     { "User 1", P::user1Window }, { "User 2", P::user2Window },
-        { "DCA Spill", P::dcaSpillWindow },
-    };
-}
-
-UtilitySelect::UtilitySelect (Links l)
-    : juce::Component ("UtilitySelect"), links (std::move (l))
-{
-    for (int i = 0; i < rowCount; ++i)
-    {
-        rows[i].setButtonText (table[i].text);
-        rows[i].addListener (this);
-        addAndMakeVisible (rows[i]);
+        auto& row = *rows.emplace_back (std::make_unique<TextSwitch>());
+        row.setButtonText (item.text);
+        row.addListener (this);
+        addAndMakeVisible (row);
     }
-    setSize (width, height);
+    setSize (width, 3 + rowHeight * (int) items.size());
 }
 
 UtilitySelect::~UtilitySelect()
 {
     for (auto& b : rows)
-        b.removeListener (this);
+        b->removeListener (this);
 }
-
-const char* UtilitySelect::rowText (int row) noexcept { return table[juce::jlimit (0, rowCount - 1, row)].text; }
-int UtilitySelect::windowOf (int row) noexcept { return table[juce::jlimit (0, rowCount - 1, row)].window; }
 
 void UtilitySelect::buttonClicked (juce::Button* b)
 {
-    for (int i = 0; i < rowCount; ++i)
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        if (b != &rows[i])
+        if (b != rows[i].get())
             continue;
 
-        // The analyser shows what the mixer measures: nothing without one.
-        if (table[i].window == P::rtaWindow && ! (links.isConnected && links.isConnected()))
+        // A window that shows what the mixer measures shows nothing without one.
+        const auto& item = items[i];
+        if (item.offlineWarning != nullptr && ! (links.isConnected && links.isConnected()))
         {
             if (links.questions != nullptr)
-                links.questions->warn (QuestionBox::Icon::warning, "RTA not available!", "Go online...");
+                links.questions->warn (QuestionBox::Icon::warning, item.offlineWarning, "Go online...");
         }
         else if (links.toggleWindow)
         {
-            links.toggleWindow (table[i].window);
+            links.toggleWindow (item.window);
         }
     }
 
@@ -75,8 +56,8 @@ void UtilitySelect::paint (juce::Graphics& g)
 
 void UtilitySelect::resized()
 {
-    for (int i = 0; i < rowCount; ++i)
-        rows[i].setBounds (2, 3 + 32 * i, getWidth() - 4, 26);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->setBounds (2, 3 + rowHeight * (int) i, getWidth() - 4, 26);
 }
 
 } // namespace orva

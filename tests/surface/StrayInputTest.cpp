@@ -25,7 +25,7 @@ protected:
     /** The tab whose page the window shows; -1 for none. */
     int shownTab()
     {
-        for (int t = 0; t < FaderSection::tabCount; ++t)
+        for (int t = 0; t < section().getNumTabs(); ++t)
             if (section().getPage (t).isShowing())
                 return t;
         return -1;
@@ -100,15 +100,16 @@ TEST_F (StrayInputOnTheMixer, StrayKeysAndClicksLeaveTheMixerAloneAndShiftArrows
     pump (200);
     EXPECT_EQ (shownTab(), FaderSection::mixerTab);
 
-    clickTab (FaderSection::meterTab);
-    ASSERT_TRUE (shows (FaderSection::meterTab));
+    const int lastTab = section().getNumTabs() - 1;
+    clickTab (lastTab);
+    ASSERT_TRUE (shows (lastTab));
     shiftKey ("Right");
     pump (200);
-    EXPECT_EQ (shownTab(), FaderSection::meterTab);
+    EXPECT_EQ (shownTab(), lastTab);
 
-    for (int tab = 1; tab < FaderSection::tabCount; ++tab)
+    for (int tab = 1; tab < section().getNumTabs(); ++tab)
     {
-        SCOPED_TRACE (FaderSection::tabName (tab));
+        SCOPED_TRACE (section().tabName (tab));
         clickTab (tab);
         ASSERT_TRUE (shows (tab));
         shiftKey ("Home");
