@@ -1,7 +1,5 @@
 #include "MainContentComponent.h"
 
-#include "AppFiles.h"
-#include "CommandLine.h"
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
@@ -22,9 +20,9 @@
 namespace orva
 {
 
-MainContentComponent::MainContentComponent (MainWindow& o)
+MainContentComponent::MainContentComponent (MainWindow& o, const CommandLine& options)
     : owner (o),
-      session (*this, userQuestions, AppFiles::directory()),
+      session (*this, userQuestions, options),
       controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
                       [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
@@ -116,7 +114,7 @@ void MainContentComponent::startUp()
 {
     windows.setCommandManager (CommandManager::get());
     windows.restoreWindowsAtStart();
-    session.startUp (CommandLine::current());
+    session.startUp();
 }
 
 void MainContentComponent::closeWindowsKeepingState()

@@ -21,7 +21,7 @@ namespace
     }
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow (const CommandLine& options)
     : juce::DocumentWindow (titlePrefix, juce::Colour (Palette::panelDarkest), juce::DocumentWindow::allButtons, true)
 {
     setResizable (true, false);
@@ -37,8 +37,9 @@ MainWindow::MainWindow()
 
     setUsingNativeTitleBar (true);
 
-    content = new MainContentComponent (*this);
+    content = new MainContentComponent (*this, options);
     setContentOwned (content, true);
+    keysFile = AppFiles::keysFile (content->getSession().getDataDirectory());
 
     placeOnDisplay();
     showConnection();
@@ -98,10 +99,10 @@ void MainWindow::setUpCommands()
     commands->getKeyMappings()->resetToDefaultMappings();
     commands->setFirstCommandTarget (content);
 
-    keysDocument = KeysFile::restore (*commands->getKeyMappings(), AppFiles::keysFile());
+    keysDocument = KeysFile::restore (*commands->getKeyMappings(), keysFile);
     // The user's own edit that went wrong: theirs to mend, not to be replaced
     // by the defaults at exit (keys changed in this session are still kept).
-    keysFileUnreadable = keysDocument == nullptr && AppFiles::keysFile().exists();
+    keysFileUnreadable = keysDocument == nullptr && keysFile.exists();
 }
 
 void MainWindow::closeButtonPressed()
@@ -115,7 +116,7 @@ void MainWindow::closeButtonPressed()
     if (auto* commands = CommandManager::get())
     {
         if (! keysFileUnreadable || KeysFile::differsFromDefaults (*commands->getKeyMappings()))
-            KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
+            KeysFile::save (*commands->getKeyMappings(), keysFile);
         removeKeyListener (commands->getKeyMappings());
         commands->setFirstCommandTarget (nullptr);
     }

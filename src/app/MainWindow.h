@@ -10,6 +10,7 @@ namespace orva
 {
 
 class MainContentComponent;
+struct CommandLine;
 
 /** The one main window: the mixing surface in a resizable document window
     with the platform's own title bar. It owns the main content component and
@@ -20,7 +21,7 @@ class MainWindow : public juce::DocumentWindow,
 public:
     static constexpr const char* titlePrefix = "ORVA Edit ";
 
-    MainWindow();
+    explicit MainWindow (const CommandLine& options);
     ~MainWindow() override;
 
     /** The user's way out (close button, Ctrl+Q): closes the utility windows
@@ -47,6 +48,7 @@ private:
     void setUpCommands();
 
     MainContentComponent* content = nullptr; // owned by the window as its content
+    juce::File keysFile;
     std::unique_ptr<juce::XmlElement> keysDocument;
     bool keysFileUnreadable = false;
     bool closing = false;

@@ -13,12 +13,13 @@ EditorInProcess::EditorInProcess()
     char pattern[] = "/tmp/orva-edit-data-XXXXXX";
     if (mkdtemp (pattern) != nullptr)
         dataDir = pattern;
-    CommandLine::current().dataDir = dataDir.c_str();
+    CommandLine options;
+    options.dataDir = dataDir.c_str();
 
     if (! display.isOpen())
         return;
     gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow> (options);
 }
 
 EditorInProcess::~EditorInProcess()
@@ -26,7 +27,6 @@ EditorInProcess::~EditorInProcess()
     window.reset();
     CommandManager::release();
     gui.reset();
-    CommandLine::current().dataDir = {};
     std::error_code ignored;
     std::filesystem::remove_all (dataDir, ignored);
 }

@@ -55,10 +55,11 @@ void SurfaceEditor::SetUp()
     char pattern[] = "/tmp/orva-surface-XXXXXX";
     ASSERT_NE (mkdtemp (pattern), nullptr);
     dataDir = pattern;
-    CommandLine::current().dataDir = dataDir.c_str();
+    CommandLine options;
+    options.dataDir = dataDir.c_str();
 
     gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    mainWindow = std::make_unique<MainWindow>();
+    mainWindow = std::make_unique<MainWindow> (options);
     // The deferred start-up (keys, windows, the search for mixers).
     pump (300);
     focusMainWindow();
@@ -87,7 +88,6 @@ void SurfaceEditor::TearDown()
     CommandManager::release();
     gui.reset();
     mixer.stop();
-    CommandLine::current().dataDir = {};
     std::error_code ignored;
     std::filesystem::remove_all (dataDir, ignored);
 }
