@@ -87,6 +87,7 @@ void MainContentComponent::createPages()
     for (const auto& row : PageTable::rows())
     {
         auto& page = *pages.emplace_back (PageOfRow { &row, row.create (context) }).page;
+        page.setControlContext (&controlContext);
 
         if (row.hasWindow())
             windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },

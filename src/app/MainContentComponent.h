@@ -86,7 +86,8 @@ private:
     DefaultLookAndFeel lookAndFeel;
     GuiQuestionBox userQuestions;
     EditorSession session;
-    ControlContext::Scope controlContext;
+    // Declared before the pages, which point at it.
+    const ControlContext controlContext;
 
     std::vector<PageOfRow> pages;
     // Declared after the pages: the windows close before their pages go.
