@@ -1,6 +1,5 @@
 #include "MainContentComponent.h"
 
-#include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
@@ -113,7 +112,7 @@ FaderSection& MainContentComponent::getFaderSection() noexcept
 //==============================================================================
 void MainContentComponent::startUp()
 {
-    windows.setCommandManager (CommandManager::get());
+    windows.setCommandManager (owner.getCommandManager());
     windows.restoreWindowsAtStart();
     session.startUp();
 }

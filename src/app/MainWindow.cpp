@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AppFiles.h"
-#include "CommandManager.h"
 #include "KeysFile.h"
 #include "MainContentComponent.h"
 #include "WindowSet.h"
@@ -52,16 +51,15 @@ MainWindow::MainWindow (const CommandLine& options)
     // Every page draws bus names as the preference says.
     content->getSession().getMixer().localPrefs->busnames->announce();
 
-    if (auto* commands = CommandManager::get())
-        addKeyListener (commands->getKeyMappings());
+    addKeyListener (commandManager->getKeyMappings());
 
     triggerAsyncUpdate();
 }
 
 MainWindow::~MainWindow()
 {
-    if (auto* commands = CommandManager::get())
-        removeKeyListener (commands->getKeyMappings());
+    if (commandManager != nullptr)
+        removeKeyListener (commandManager->getKeyMappings());
     clearContentComponent();
 }
 
@@ -90,7 +88,7 @@ void MainWindow::handleAsyncUpdate()
 
 void MainWindow::setUpCommands()
 {
-    auto* commands = CommandManager::get();
+    auto* commands = commandManager.get();
     if (commands == nullptr)
         return;
 
@@ -113,7 +111,7 @@ void MainWindow::closeButtonPressed()
 
     content->closeWindowsKeepingState();
 
-    if (auto* commands = CommandManager::get())
+    if (auto* commands = commandManager.get())
     {
         if (! keysFileUnreadable || KeysFile::differsFromDefaults (*commands->getKeyMappings()))
             KeysFile::save (*commands->getKeyMappings(), keysFile);
@@ -122,7 +120,7 @@ void MainWindow::closeButtonPressed()
     }
 
     juce::JUCEApplication::getInstance()->quit();
-    CommandManager::release();
+    commandManager.reset();
 }
 
 void MainWindow::activeWindowStatusChanged()

@@ -38,6 +38,9 @@ public:
     void showConnection();
 
     MainContentComponent& getContent() noexcept { return *content; }
+    /** The window's keyboard commands; null once the window was closed
+        (after the keys file was written). */
+    juce::ApplicationCommandManager* getCommandManager() noexcept { return commandManager.get(); }
 
     /** Takes the keyboard back from a page that is no longer on screen. */
     void activeWindowStatusChanged() override;
@@ -47,6 +50,8 @@ private:
     void placeOnDisplay();
     void setUpCommands();
 
+    // Deleted after the content and its windows, which point at it.
+    std::unique_ptr<juce::ApplicationCommandManager> commandManager = std::make_unique<juce::ApplicationCommandManager>();
     MainContentComponent* content = nullptr; // owned by the window as its content
     juce::File keysFile;
     std::unique_ptr<juce::XmlElement> keysDocument;

@@ -1,7 +1,6 @@
 #include "EditorInProcess.h"
 
 #include "app/CommandLine.h"
-#include "app/CommandManager.h"
 #include "app/MainContentComponent.h"
 
 namespace orva::test
@@ -25,7 +24,6 @@ EditorInProcess::EditorInProcess()
 EditorInProcess::~EditorInProcess()
 {
     window.reset();
-    CommandManager::release();
     gui.reset();
     std::error_code ignored;
     std::filesystem::remove_all (dataDir, ignored);

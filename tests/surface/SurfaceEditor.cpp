@@ -1,7 +1,6 @@
 #include "SurfaceEditor.h"
 
 #include "app/CommandLine.h"
-#include "app/CommandManager.h"
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -85,7 +84,6 @@ void SurfaceEditor::TearDown()
         }
 
     mainWindow.reset();
-    CommandManager::release();
     gui.reset();
     mixer.stop();
     std::error_code ignored;
