@@ -5,7 +5,6 @@
 // its parameter or none does (most pages for most records).
 
 #include "TreeParameters.h"
-#include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Page.h"
 #include "controls/Palette.h"
@@ -29,11 +28,12 @@ namespace
     constexpr int meterCount = 40;
 
     /** 40 two-bar level meters side by side, as on a meter page. */
-    class MeterBank : public juce::Component
+    class MeterBank : public Page
     {
     public:
         MeterBank()
         {
+            setControlContext (&context);
             for (int i = 0; i < meterCount; ++i)
             {
                 auto m = std::make_unique<LevelMeter> (LevelMeter::level, 2);
@@ -67,6 +67,7 @@ namespace
             return dirty;
         }
 
+        const ControlContext context { nullptr, nullptr, [] { return true; } };
         std::vector<std::unique_ptr<LevelMeter>> meters;
     };
 
@@ -75,12 +76,10 @@ namespace
         Environment()
         {
             juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-            ControlContext::setMetersRunningSource ([] { return true; });
         }
 
         ~Environment()
         {
-            ControlContext::setMetersRunningSource (nullptr);
             juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
         }
 

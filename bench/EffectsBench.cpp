@@ -28,13 +28,10 @@ namespace
         Environment()
         {
             juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-            ControlContext::setMetersRunningSource ([] { return true; });
-            ControlContext::setPreferences (root->localPrefs);
         }
 
         ~Environment()
         {
-            ControlContext::setMetersRunningSource (nullptr);
             juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
         }
 
@@ -43,6 +40,7 @@ namespace
         std::unique_ptr<MixerRoot> root = buildMixerTree();
         std::unique_ptr<EditorState> local = buildLocalTree();
         EffectTap tap;
+        const ControlContext context { root->localPrefs, nullptr, [] { return true; } };
     };
 
     Environment& environment()
@@ -61,6 +59,7 @@ static void BM_OpenEffectWindow (benchmark::State& state)
     slot.type->setIndex (type);
 
     EffectComponent window (slot, *e.local->effects[0], e.tap, {});
+    window.setControlContext (&e.context);
     juce::Image image (juce::Image::ARGB, (int) (EffectComponent::width * scale), (int) (EffectComponent::height * scale),
                        true, juce::SoftwareImageType());
 

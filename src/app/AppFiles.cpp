@@ -5,9 +5,8 @@
 namespace orva
 {
 
-juce::File AppFiles::directory()
+juce::File AppFiles::directory (const CommandLine& options)
 {
-    const auto& options = CommandLine::current();
     if (options.dataDir.isNotEmpty())
         return juce::File::getCurrentWorkingDirectory().getChildFile (options.dataDir);
 

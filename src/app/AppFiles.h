@@ -5,6 +5,8 @@
 namespace orva
 {
 
+struct CommandLine;
+
 /** Where the editor keeps its own files: the init file and the keys file. */
 struct AppFiles
 {
@@ -17,13 +19,13 @@ struct AppFiles
         else "ORVA-Edit" in the user's application-data directory; with
         --demo its subfolder "Demo", so that the demo leaves the user's own
         settings alone. */
-    static juce::File directory();
-    static juce::File initFile() { return directory().getChildFile (initFileName); }
-    static juce::File keysFile() { return directory().getChildFile (keysFileName); }
+    static juce::File directory (const CommandLine& options);
+    static juce::File initFile (const juce::File& dir) { return dir.getChildFile (initFileName); }
+    static juce::File keysFile (const juce::File& dir) { return dir.getChildFile (keysFileName); }
 
     /** Whether the files can be written to dir: it exists (or could be made)
         and takes new files. */
-    static bool isWritable (const juce::File& dir = directory());
+    static bool isWritable (const juce::File& dir);
 };
 
 } // namespace orva

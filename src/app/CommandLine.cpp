@@ -72,10 +72,4 @@ juce::String CommandLine::usage()
            "  --help            print this help and exit\n";
 }
 
-CommandLine& CommandLine::current()
-{
-    static CommandLine options;
-    return options;
-}
-
 } // namespace orva

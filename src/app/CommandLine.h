@@ -6,7 +6,9 @@ namespace orva
 {
 
 /** The editor's command line, read before JUCE starts so that --help and
-    --version work without a display. */
+    --version work without a display. Read once in main and handed on as a
+    value: a test builds the options it wants and hands them to the window
+    or the session it makes. */
 struct CommandLine
 {
     /** Environment variable that moves the data directory like --data-dir. */
@@ -22,9 +24,6 @@ struct CommandLine
     bool parse (const juce::StringArray& arguments, juce::String& error);
 
     static juce::String usage();
-
-    /** The options the running program was started with. */
-    static CommandLine& current();
 };
 
 } // namespace orva

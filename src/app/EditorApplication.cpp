@@ -8,12 +8,12 @@ namespace orva
 
 const char* const EditorApplication::versionText = ORVA_EDIT_VERSION;
 
-EditorApplication::EditorApplication() = default;
+EditorApplication::EditorApplication (const CommandLine& startOptions) : options (startOptions) {}
 EditorApplication::~EditorApplication() = default;
 
 void EditorApplication::initialise (const juce::String&)
 {
-    mainWindow = std::make_unique<MainWindow>();
+    mainWindow = std::make_unique<MainWindow> (options);
 
     // A logout or shutdown ends the editor as Ctrl+Q does.
     QuitOnSignal::install ([] {

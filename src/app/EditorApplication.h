@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -17,7 +19,8 @@ public:
     /** The project's version, as the package carries it. */
     static const char* const versionText;
 
-    EditorApplication();
+    /** The options main read from the command line before JUCE started. */
+    explicit EditorApplication (const CommandLine& options);
     ~EditorApplication() override;
 
     const juce::String getApplicationName() override { return name; }
@@ -30,6 +33,7 @@ public:
     void anotherInstanceStarted (const juce::String&) override {}
 
 private:
+    const CommandLine options;
     std::unique_ptr<MainWindow> mainWindow;
 };
 

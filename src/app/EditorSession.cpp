@@ -1,7 +1,6 @@
 #include "EditorSession.h"
 
 #include "AppFiles.h"
-#include "CommandLine.h"
 #include "model/EffectSlot.h"
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
@@ -57,8 +56,9 @@ namespace
     }
 }
 
-EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, juce::File directory)
-    : dataDirectory (std::move (directory)),
+EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, const CommandLine& startOptions)
+    : options (startOptions),
+      dataDirectory (AppFiles::directory (options)),
       mixer (buildMixerTree()),
       local (buildLocalTree (mixer.get())),
       network (NetworkState::of (*mixer, *local)),
@@ -142,7 +142,7 @@ void EditorSession::copyNetworkSettings()
 }
 
 //==============================================================================
-void EditorSession::startUp (const CommandLine& options)
+void EditorSession::startUp()
 {
     warnIfSettingsCannotBeSaved();
     warnIfSettingsWereUnreadable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnsweringQuestions.h"
+#include "CommandLine.h"
 #include "DatagramHandOver.h"
 #include "DemoMixer.h"
 #include "InitFileAutosave.h"
@@ -26,7 +27,6 @@ namespace orva
 
 class EditorState;
 class MixerRoot;
-struct CommandLine;
 
 /** Everything of one run of the editor that is not drawn: the parameter
     trees, the change queue and the offline emulation, the meter store, the
@@ -47,10 +47,10 @@ public:
     static constexpr int queueStopMs = 2000;
 
     /** Builds the trees, the communication objects and the queue, starts the
-        heartbeat and queue threads and reads the init file from dataDirectory
-        (writing one with the defaults when there is none). Records reach
-        recordReceiver as ChangeRecordMessage posts. */
-    EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, juce::File dataDirectory);
+        heartbeat and queue threads and reads the init file from the data
+        directory the options name (writing one with the defaults when there
+        is none). Records reach recordReceiver as ChangeRecordMessage posts. */
+    EditorSession (juce::MessageListener& recordReceiver, QuestionBox& userQuestions, const CommandLine& options);
     /** Stops the threads; the members then go in reverse order. */
     ~EditorSession();
 
@@ -61,7 +61,7 @@ public:
     /** The deferred part of start-up: a warning when the settings cannot be
         saved or could not be read, the command line's demo or mixer
         address, and the search for mixers. */
-    void startUp (const CommandLine& options);
+    void startUp();
 
     /** The mixer's network settings into the editor's own copy, with the
         addresses as dotted text (at start and whenever the setup pages show
@@ -89,6 +89,8 @@ public:
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
+    /** Where the init and keys files are kept. */
+    const juce::File& getDataDirectory() const noexcept { return dataDirectory; }
     ConnectionManager& getConnection() noexcept { return connection; }
 
 private:
@@ -115,6 +117,7 @@ private:
     void warnIfSettingsCannotBeSaved();
     void warnIfSettingsWereUnreadable();
 
+    const CommandLine options;
     const juce::File dataDirectory;
 
     std::unique_ptr<MixerRoot> mixer;

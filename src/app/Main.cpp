@@ -5,24 +5,35 @@
 
 namespace
 {
-    juce::JUCEApplicationBase* createApplication()
+    struct StartOptions
     {
-        return new orva::EditorApplication();
+        orva::CommandLine options;
+        juce::String error;
+        bool valid = false;
+    };
+
+    StartOptions readCommandLine (int argc, char* argv[])
+    {
+        juce::StringArray arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.add (juce::String::fromUTF8 (argv[i]));
+
+        StartOptions start;
+        start.valid = start.options.parse (arguments, start.error);
+        return start;
     }
 }
 
 int main (int argc, char* argv[])
 {
-    juce::StringArray arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
+    // Read once and never changed: JUCE makes the application through a
+    // plain function, which can reach only what outlives main's locals.
+    static const StartOptions start = readCommandLine (argc, argv);
+    const auto& options = start.options;
 
-    auto& options = orva::CommandLine::current();
-    juce::String error;
-
-    if (! options.parse (arguments, error))
+    if (! start.valid)
     {
-        std::fprintf (stderr, "ORVA-Edit: %s\n\n%s", error.toRawUTF8(), orva::CommandLine::usage().toRawUTF8());
+        std::fprintf (stderr, "ORVA-Edit: %s\n\n%s", start.error.toRawUTF8(), orva::CommandLine::usage().toRawUTF8());
         return 2;
     }
 
@@ -38,6 +49,8 @@ int main (int argc, char* argv[])
         return 0;
     }
 
-    juce::JUCEApplicationBase::createInstance = &createApplication;
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* {
+        return new orva::EditorApplication (start.options);
+    };
     return juce::JUCEApplicationBase::main (argc, (const char**) argv);
 }

@@ -1,8 +1,5 @@
 #include "MainContentComponent.h"
 
-#include "AppFiles.h"
-#include "CommandLine.h"
-#include "CommandManager.h"
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "PageTable.h"
@@ -22,9 +19,9 @@
 namespace orva
 {
 
-MainContentComponent::MainContentComponent (MainWindow& o)
+MainContentComponent::MainContentComponent (MainWindow& o, const CommandLine& options)
     : owner (o),
-      session (*this, userQuestions, AppFiles::directory()),
+      session (*this, userQuestions, options),
       controlContext (session.getMixer().localPrefs, session.getLocal().chan->selidx,
                       [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
@@ -93,6 +90,7 @@ void MainContentComponent::createPages()
             continue; // a window not built yet
 
         auto& page = *pages.emplace_back (PageOfRow { &row, std::move (made) }).page;
+        page.setControlContext (&controlContext);
 
         if (row.tab.isTab())
             getFaderSection().addTab (row.tab, dynamic_cast<ChannelPage&> (page));
@@ -121,13 +119,13 @@ FaderSection& MainContentComponent::getFaderSection() noexcept
 //==============================================================================
 void MainContentComponent::startUp()
 {
-    windows.setCommandManager (CommandManager::get());
+    windows.setCommandManager (owner.getCommandManager());
     std::vector<int> reopened, forgotten;
     for (const auto& row : PageTable::rows())
         if (row.hasWindow())
             (row.reopensAtStart ? reopened : forgotten).push_back (row.window.entry);
     windows.restoreWindowsAtStart (reopened, forgotten);
-    session.startUp (CommandLine::current());
+    session.startUp();
 }
 
 void MainContentComponent::closeWindowsKeepingState()

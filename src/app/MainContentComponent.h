@@ -18,6 +18,7 @@ namespace orva
 
 class FaderSection;
 class MainWindow;
+struct CommandLine;
 
 /** The main window's content: the editor session and the pages of the page
     table. It builds the pages in table order and hands every change record
@@ -30,7 +31,7 @@ class MainContentComponent : public juce::Component,
 public:
     static constexpr int designWidth = 1154, designHeight = 712;
 
-    explicit MainContentComponent (MainWindow& owner);
+    MainContentComponent (MainWindow& owner, const CommandLine& options);
     ~MainContentComponent() override;
 
     //==============================================================================
@@ -85,7 +86,8 @@ private:
     DefaultLookAndFeel lookAndFeel;
     GuiQuestionBox userQuestions;
     EditorSession session;
-    ControlContext::Scope controlContext;
+    // Declared before the pages, which point at it.
+    const ControlContext controlContext;
 
     std::vector<PageOfRow> pages;
     // Declared after the pages: the windows close before their pages go.

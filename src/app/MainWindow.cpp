@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AppFiles.h"
-#include "CommandManager.h"
 #include "KeysFile.h"
 #include "MainContentComponent.h"
 #include "WindowSet.h"
@@ -21,7 +20,7 @@ namespace
     }
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow (const CommandLine& options)
     : juce::DocumentWindow (titlePrefix, juce::Colour (Palette::panelDarkest), juce::DocumentWindow::allButtons, true)
 {
     setResizable (true, false);
@@ -37,8 +36,9 @@ MainWindow::MainWindow()
 
     setUsingNativeTitleBar (true);
 
-    content = new MainContentComponent (*this);
+    content = new MainContentComponent (*this, options);
     setContentOwned (content, true);
+    keysFile = AppFiles::keysFile (content->getSession().getDataDirectory());
 
     placeOnDisplay();
     showConnection();
@@ -51,16 +51,15 @@ MainWindow::MainWindow()
     // Every page draws bus names as the preference says.
     content->getSession().getMixer().localPrefs->busnames->announce();
 
-    if (auto* commands = CommandManager::get())
-        addKeyListener (commands->getKeyMappings());
+    addKeyListener (commandManager->getKeyMappings());
 
     triggerAsyncUpdate();
 }
 
 MainWindow::~MainWindow()
 {
-    if (auto* commands = CommandManager::get())
-        removeKeyListener (commands->getKeyMappings());
+    if (commandManager != nullptr)
+        removeKeyListener (commandManager->getKeyMappings());
     clearContentComponent();
 }
 
@@ -89,7 +88,7 @@ void MainWindow::handleAsyncUpdate()
 
 void MainWindow::setUpCommands()
 {
-    auto* commands = CommandManager::get();
+    auto* commands = commandManager.get();
     if (commands == nullptr)
         return;
 
@@ -98,10 +97,10 @@ void MainWindow::setUpCommands()
     commands->getKeyMappings()->resetToDefaultMappings();
     commands->setFirstCommandTarget (content);
 
-    keysDocument = KeysFile::restore (*commands->getKeyMappings(), AppFiles::keysFile());
+    keysDocument = KeysFile::restore (*commands->getKeyMappings(), keysFile);
     // The user's own edit that went wrong: theirs to mend, not to be replaced
     // by the defaults at exit (keys changed in this session are still kept).
-    keysFileUnreadable = keysDocument == nullptr && AppFiles::keysFile().exists();
+    keysFileUnreadable = keysDocument == nullptr && keysFile.exists();
 }
 
 void MainWindow::closeButtonPressed()
@@ -112,16 +111,16 @@ void MainWindow::closeButtonPressed()
 
     content->closeWindowsKeepingState();
 
-    if (auto* commands = CommandManager::get())
+    if (auto* commands = commandManager.get())
     {
         if (! keysFileUnreadable || KeysFile::differsFromDefaults (*commands->getKeyMappings()))
-            KeysFile::save (*commands->getKeyMappings(), AppFiles::keysFile());
+            KeysFile::save (*commands->getKeyMappings(), keysFile);
         removeKeyListener (commands->getKeyMappings());
         commands->setFirstCommandTarget (nullptr);
     }
 
     juce::JUCEApplication::getInstance()->quit();
-    CommandManager::release();
+    commandManager.reset();
 }
 
 void MainWindow::activeWindowStatusChanged()

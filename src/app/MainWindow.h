@@ -10,6 +10,7 @@ namespace orva
 {
 
 class MainContentComponent;
+struct CommandLine;
 
 /** The one main window: the mixing surface in a resizable document window
     with the platform's own title bar. It owns the main content component and
@@ -20,7 +21,7 @@ class MainWindow : public juce::DocumentWindow,
 public:
     static constexpr const char* titlePrefix = "ORVA Edit ";
 
-    MainWindow();
+    explicit MainWindow (const CommandLine& options);
     ~MainWindow() override;
 
     /** The user's way out (close button, Ctrl+Q): closes the utility windows
@@ -37,6 +38,9 @@ public:
     void showConnection();
 
     MainContentComponent& getContent() noexcept { return *content; }
+    /** The window's keyboard commands; null once the window was closed
+        (after the keys file was written). */
+    juce::ApplicationCommandManager* getCommandManager() noexcept { return commandManager.get(); }
 
     /** Takes the keyboard back from a page that is no longer on screen. */
     void activeWindowStatusChanged() override;
@@ -46,7 +50,10 @@ private:
     void placeOnDisplay();
     void setUpCommands();
 
+    // Deleted after the content and its windows, which point at it.
+    std::unique_ptr<juce::ApplicationCommandManager> commandManager = std::make_unique<juce::ApplicationCommandManager>();
     MainContentComponent* content = nullptr; // owned by the window as its content
+    juce::File keysFile;
     std::unique_ptr<juce::XmlElement> keysDocument;
     bool keysFileUnreadable = false;
     bool closing = false;

@@ -82,7 +82,7 @@ void BoundSlider::mouseDrag (const juce::MouseEvent& e)
 
 void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (ControlContext::isMouseWheelOff())
+    if (ControlContext::of (*this).isMouseWheelOff())
         return;
 
     juce::Slider::mouseWheelMove (e, wheel);

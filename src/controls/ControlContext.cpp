@@ -3,67 +3,47 @@
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace orva
 {
 
-namespace
+ControlContext::ControlContext (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> running)
+    : preferences (prefs), selectedChannel (selidx), metersRunning (std::move (running))
 {
-    const EditorPreferences* preferences = nullptr;
-    Parameter* selectedChannel = nullptr;
-
-    std::function<bool()>& runningSource()
-    {
-        static std::function<bool()> source;
-        return source;
-    }
 }
 
-ControlContext::Scope::Scope (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> metersRunning)
+const ControlContext& ControlContext::of (const juce::Component& control)
 {
-    setPreferences (prefs);
-    setSelectedChannel (selidx);
-    setMetersRunningSource (std::move (metersRunning));
+    for (auto* c = &control; c != nullptr; c = c->getParentComponent())
+        if (auto* holder = dynamic_cast<const Holder*> (c))
+            if (auto* context = holder->getControlContext())
+                return *context;
+
+    static const ControlContext none;
+    return none;
 }
 
-ControlContext::Scope::~Scope()
-{
-    setPreferences (nullptr);
-    setSelectedChannel (nullptr);
-    setMetersRunningSource (nullptr);
-}
-
-void ControlContext::setPreferences (const EditorPreferences* prefs) noexcept  { preferences = prefs; }
-const EditorPreferences* ControlContext::getPreferences() noexcept             { return preferences; }
-
-bool ControlContext::isMouseWheelOff() noexcept
+bool ControlContext::isMouseWheelOff() const noexcept
 {
     return preferences != nullptr && isOn (preferences->mousewheeloff);
 }
 
-bool ControlContext::isFineFaderMode() noexcept
+bool ControlContext::isFineFaderMode() const noexcept
 {
     return preferences != nullptr && preferences->fdrfine != nullptr
         && preferences->fdrfine->getIndex() == 1;
 }
 
-bool ControlContext::isAutoSelectOnFaderMove() noexcept
+bool ControlContext::isAutoSelectOnFaderMove() const noexcept
 {
     return preferences != nullptr && preferences->autosel != nullptr
         && (preferences->autosel->getIndex() & 2) != 0;
 }
 
-void ControlContext::setSelectedChannel (Parameter* selidx) noexcept  { selectedChannel = selidx; }
-Parameter* ControlContext::getSelectedChannel() noexcept              { return selectedChannel; }
-
-void ControlContext::setMetersRunningSource (std::function<bool()> source)
+bool ControlContext::areMetersRunning() const
 {
-    runningSource() = std::move (source);
-}
-
-bool ControlContext::areMetersRunning()
-{
-    auto& source = runningSource();
-    return source != nullptr && source();
+    return metersRunning != nullptr && metersRunning();
 }
 
 } // namespace orva

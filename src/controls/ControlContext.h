@@ -2,6 +2,11 @@
 
 #include <functional>
 
+namespace juce
+{
+class Component;
+}
+
 namespace orva
 {
 
@@ -11,46 +16,54 @@ class Parameter;
 /** What every control reads from outside its own parameter: the editor's
     preferences, the selected channel and whether meter streams are running.
 
-    The application fills this in at start-up for its whole run (a Scope);
-    controls read it on every event so that a preference change takes effect
-    at the next wheel turn or drag without rebinding anything. Message thread
-    only.
+    The editor owns one for its whole run and hands it to its pages; a control
+    finds it through the components around it (its page), so that nothing
+    between the page and the control has to pass it on. Controls read it on
+    every event so that a preference change takes effect at the next wheel
+    turn or drag without rebinding anything. Message thread only.
 */
 class ControlContext
 {
 public:
-    /** Fills the context for as long as it exists and empties it again. */
-    class Scope
+    /** A component whose controls read the context it holds: a page, or a
+        stand-alone host such as a gallery's window. */
+    class Holder
     {
     public:
-        Scope (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> metersRunning);
-        ~Scope();
-
-        Scope (const Scope&) = delete;
-        Scope& operator= (const Scope&) = delete;
+        virtual ~Holder() = default;
+        /** Null when this one holds none: the search goes on outwards. */
+        virtual const ControlContext* getControlContext() const noexcept = 0;
     };
 
-    /** /-localprefs of the mixer tree; null means every switch is off. */
-    static void setPreferences (const EditorPreferences* prefs) noexcept;
-    static const EditorPreferences* getPreferences() noexcept;
+    /** The empty context: every switch off, no selected channel, no meters. */
+    ControlContext() = default;
+    /** prefs is /-localprefs of the mixer tree, selidx the editor-local
+        selected channel (/local/chan/selidx); metersRunning asks the
+        communication side whether meter streams arrive. */
+    ControlContext (const EditorPreferences* prefs, Parameter* selidx, std::function<bool()> metersRunning);
 
-    static bool isMouseWheelOff() noexcept;
-    static bool isFineFaderMode() noexcept;
+    /** The context of the nearest holder around the control (the control
+        itself included); outside every holder, the empty context. */
+    static const ControlContext& of (const juce::Component& control);
+
+    /** Null means every switch is off. */
+    const EditorPreferences* getPreferences() const noexcept { return preferences; }
+
+    bool isMouseWheelOff() const noexcept;
+    bool isFineFaderMode() const noexcept;
     /** The "channel fader move" flag: the second bit of autosel. */
-    static bool isAutoSelectOnFaderMove() noexcept;
+    bool isAutoSelectOnFaderMove() const noexcept;
 
-    /** The editor-local selected channel (/local/chan/selidx); null while the
-        local tree does not exist, and auto-select then does nothing. */
-    static void setSelectedChannel (Parameter* selidx) noexcept;
-    static Parameter* getSelectedChannel() noexcept;
+    /** Null while there is no local tree: auto-select then does nothing. */
+    Parameter* getSelectedChannel() const noexcept { return selectedChannel; }
 
-    /** Asks the communication side whether meter streams arrive. Without a
-        source nothing is connected, so meters stay empty. */
-    static void setMetersRunningSource (std::function<bool()> source);
-    static bool areMetersRunning();
+    /** Without a source nothing is connected, so meters stay empty. */
+    bool areMetersRunning() const;
 
 private:
-    ControlContext() = delete;
+    const EditorPreferences* preferences = nullptr;
+    Parameter* selectedChannel = nullptr;
+    std::function<bool()> metersRunning;
 };
 
 } // namespace orva

@@ -81,7 +81,7 @@ void LevelMeter::reset()
 
 void LevelMeter::update (int channel, int raw)
 {
-    if (! ControlContext::areMetersRunning())
+    if (! ControlContext::of (*this).areMetersRunning())
     {
         reset();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundControlList.h"
+#include "ControlContext.h"
 #include "model/ChangeMessage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,7 +20,8 @@ class Parameter;
     else a page follows (a node's kind and id, ticks, meters) it takes in
     recordArrived.
 */
-class Page : public juce::Component
+class Page : public juce::Component,
+             public ControlContext::Holder
 {
 public:
     Page() = default;
@@ -48,6 +50,11 @@ public:
 
     BoundControlList& getControls() noexcept { return controls; }
 
+    /** The context its controls read; a page without one leaves them to the
+        page around it. */
+    void setControlContext (const ControlContext* c) noexcept { context = c; }
+    const ControlContext* getControlContext() const noexcept override { return context; }
+
     /** Hands the keyboard to nothing inside the page unasked: see Page.cpp. */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
@@ -59,6 +66,8 @@ protected:
     BoundControlList controls;
 
 private:
+    const ControlContext* context = nullptr;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };
 

@@ -131,7 +131,7 @@ void ScaledFader::sliderValueChanged (juce::Slider* s)
     {
         faderParam->setIndex ((int) fader.getValue());
 
-        if (ControlContext::isAutoSelectOnFaderMove())
+        if (ControlContext::of (*this).isAutoSelectOnFaderMove())
             selectOwnChannel();
     }
 
@@ -140,7 +140,7 @@ void ScaledFader::sliderValueChanged (juce::Slider* s)
 
 void ScaledFader::selectOwnChannel()
 {
-    auto* selected = ControlContext::getSelectedChannel();
+    auto* selected = ControlContext::of (*this).getSelectedChannel();
     if (selected == nullptr)
         return;
 
@@ -157,7 +157,7 @@ void ScaledFader::selectOwnChannel()
 
 void ScaledFader::updateWheel()
 {
-    const bool wheel = ! ControlContext::isMouseWheelOff();
+    const bool wheel = ! ControlContext::of (*this).isMouseWheelOff();
     fader.setScrollWheelEnabled (wheel);
     knob.setScrollWheelEnabled (wheel);
 }
@@ -186,7 +186,7 @@ void ScaledFader::updateLevel (int channel, int raw)
 
     // The three-part scale puts the floor itself a quarter up the bar; a
     // silent channel must still read as silent.
-    if (! ControlContext::areMetersRunning() || level <= getLevelFloor())
+    if (! ControlContext::of (*this).areMetersRunning() || level <= getLevelFloor())
         meters[c].setEmpty();
     else
         meters[c].setLevel (levelDisplay (level));
@@ -201,7 +201,7 @@ void ScaledFader::updateReduction (int raw)
 
     reduction = d;
 
-    if (ControlContext::areMetersRunning())
+    if (ControlContext::of (*this).areMetersRunning())
         reductionMeter.setLevel (d);
     else
         reductionMeter.setEmpty();
@@ -243,6 +243,14 @@ void ScaledFader::resized()
     updateWheel();
 }
 
+void ScaledFader::parentHierarchyChanged()
+{
+    // The layout takes in the wheel and fine-fader preferences, which come
+    // from the page around the fader: a fader laid out while its page was
+    // still being built had none yet.
+    resized();
+}
+
 void ScaledFader::layoutMain()
 {
     const int w = getWidth();
@@ -265,7 +273,7 @@ void ScaledFader::layoutMain()
     meters[1].setVisible (meterCount == 2);
 
     if (h >= 37)
-        fader.setMouseDragSensitivity (ControlContext::isFineFaderMode() ? 2 * h : h - 36);
+        fader.setMouseDragSensitivity (ControlContext::of (*this).isFineFaderMode() ? 2 * h : h - 36);
 
     fader.resized();
 }

@@ -78,6 +78,7 @@ public:
     void sliderValueChanged (juce::Slider*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
+    void parentHierarchyChanged() override;
 
 private:
     void updateWheel();

@@ -225,7 +225,7 @@ void EqCurveView::adjustBand (int band, int what, float delta)
 
 void EqCurveView::wheelBand (int band, float deltaY)
 {
-    if (ControlContext::isMouseWheelOff() || band < 0 || band >= handleSlots)
+    if (ControlContext::of (*this).isMouseWheelOff() || band < 0 || band >= handleSlots)
         return;
 
     // A sideways wheel leaves the Q alone.

@@ -1,7 +1,6 @@
 #include "EditorInProcess.h"
 
 #include "app/CommandLine.h"
-#include "app/CommandManager.h"
 #include "app/MainContentComponent.h"
 
 namespace orva::test
@@ -13,20 +12,19 @@ EditorInProcess::EditorInProcess()
     char pattern[] = "/tmp/orva-edit-data-XXXXXX";
     if (mkdtemp (pattern) != nullptr)
         dataDir = pattern;
-    CommandLine::current().dataDir = dataDir.c_str();
+    CommandLine options;
+    options.dataDir = dataDir.c_str();
 
     if (! display.isOpen())
         return;
     gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow> (options);
 }
 
 EditorInProcess::~EditorInProcess()
 {
     window.reset();
-    CommandManager::release();
     gui.reset();
-    CommandLine::current().dataDir = {};
     std::error_code ignored;
     std::filesystem::remove_all (dataDir, ignored);
 }

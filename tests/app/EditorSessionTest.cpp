@@ -74,7 +74,9 @@ namespace
 
 TEST_F (EditorSessionTest, AnEditReachesThePagesOnTheMessageThreadWithTheMixersOwnReactionsOffline)
 {
-    auto session = std::make_unique<EditorSession> (receiver, questions, juce::File (dir.string()));
+    CommandLine options;
+    options.dataDir = dir.string();
+    auto session = std::make_unique<EditorSession> (receiver, questions, options);
 
     // A first start writes the init file with the defaults at once.
     EXPECT_TRUE (std::filesystem::exists (dir / "ORVAEdit.init"));

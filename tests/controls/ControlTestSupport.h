@@ -2,6 +2,7 @@
 
 #include "controls/ControlContext.h"
 #include "controls/ControlLookAndFeel.h"
+#include "controls/Page.h"
 #include "model/ChangeMessage.h"
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
@@ -41,8 +42,9 @@ struct RecordingSink : ChangeSink
     std::vector<ChangeMessage> records;
 };
 
-/** A whole mixer tree whose records are collected, with the controls'
-    context pointing at its preferences. */
+/** A whole mixer tree whose records are collected, and a page whose context
+    points at its preferences: a control put into the page with hosted()
+    reads that context as it would on an editor's page. */
 class ControlFixture : public ::testing::Test
 {
 protected:
@@ -50,17 +52,20 @@ protected:
         : root (buildMixerTree())
     {
         root->setChangeSink (&sink);
-        ControlContext::setPreferences (root->localPrefs);
-        ControlContext::setSelectedChannel (nullptr);
-        ControlContext::setMetersRunningSource ([this] { return metersRunning; });
+        host.setControlContext (&context);
     }
 
     ~ControlFixture() override
     {
-        ControlContext::setPreferences (nullptr);
-        ControlContext::setSelectedChannel (nullptr);
-        ControlContext::setMetersRunningSource (nullptr);
         root->setChangeSink (nullptr);
+    }
+
+    /** Puts a control into the fixture's page, where it reads the context. */
+    template <class Control>
+    Control& hosted (Control& control)
+    {
+        host.addChildComponent (control);
+        return control;
     }
 
     Parameter& param (const char* address)
@@ -85,6 +90,8 @@ protected:
     std::unique_ptr<MixerRoot> root;
     RecordingSink sink;
     bool metersRunning = true;
+    const ControlContext context { root->localPrefs, nullptr, [this] { return metersRunning; } };
+    Page host;
 };
 
 //==============================================================================

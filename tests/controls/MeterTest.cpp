@@ -40,6 +40,7 @@ TEST_F (Meters, BarOffsetFollowsTheDisplayValue)
 TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 {
     LevelMeter meter (LevelMeter::level);
+    hosted (meter);
     meter.setBounds (0, 0, 40, 145);
 
     meter.update (0, 0);
@@ -62,6 +63,7 @@ TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 {
     LevelMeter meter (LevelMeter::level);
+    hosted (meter);
     meter.setBounds (0, 0, 40, 145); // bars 6 .. 143: 137 pixels
     auto& bar = meter.getBar (0);
     EXPECT_EQ (bar.getBounds(), juce::Rectangle<int> (18, 6, 12, 137));
@@ -83,6 +85,7 @@ TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 TEST_F (Meters, LowestValueLeavesAnEmptyBar)
 {
     LevelMeter meter (LevelMeter::levelCompact, 2);
+    hosted (meter);
     meter.setBounds (0, 0, 24, 145);
     EXPECT_EQ (meter.getBar (1).getBounds().getX(), 13);
 
@@ -115,6 +118,7 @@ TEST_F (Meters, GainReductionBarGrowsWithTheReduction)
     for (auto& c : cases)
     {
         LevelMeter meter (c.type);
+        hosted (meter);
         meter.setBounds (0, 0, 40, 100);
         meter.update (0, dB (c.value));
         auto& bar = meter.getBar (0);
@@ -130,11 +134,14 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
         EXPECT_EQ (LevelMeter::floorOf (t), floors[t]);
 
     LevelMeter level (LevelMeter::level);
+    hosted (level);
     EXPECT_EQ (level.getBar (0).getBarColour(), juce::Colour (0xff00ec27).withMultipliedAlpha (0.5f));
     LevelMeter blue (LevelMeter::reduction12);
+    hosted (blue);
     EXPECT_EQ (blue.getBar (0).getBarType(), MeterBar::hangingBlue);
     EXPECT_EQ (blue.getBar (0).getBarColour(), juce::Colour (0xff2070ff));
     LevelMeter small (LevelMeter::smallReduction9, 2);
+    hosted (small);
     EXPECT_EQ (small.getBarCount(), 1);
     small.setBounds (0, 0, 5, 50);
     EXPECT_EQ (small.getBar (0).getBounds(), juce::Rectangle<int> (1, 1, 3, 47));
@@ -143,7 +150,9 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
 TEST_F (Meters, DisconnectDropsEveryMeterToTheBottom)
 {
     LevelMeter level (LevelMeter::level, 2);
+    hosted (level);
     LevelMeter reduction (LevelMeter::reduction18);
+    hosted (reduction);
     level.setBounds (0, 0, 40, 145);
     reduction.setBounds (0, 0, 40, 100);
     level.update (0, 0);

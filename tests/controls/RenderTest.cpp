@@ -31,6 +31,7 @@ TEST_F (Rendering, ChannelFaderTicksAreCrispAtBothScales)
     for (bool on : { true, false })
     {
         ScaledFader strip (0, 1, &on);
+        hosted (strip);
         strip.setBounds (0, 0, 60, 300);
         const int t = strip.travelTop();
         const auto colour = juce::Colour (on ? 0xffededed : 0xff8a8a8a);
@@ -77,6 +78,7 @@ TEST_F (Rendering, ButtonFacesUseThePaletteAtDoubleScale)
 TEST_F (Rendering, MeterScaleTicksAreCrisp)
 {
     LevelMeter meter (LevelMeter::level);
+    hosted (meter);
     meter.setBounds (0, 0, 40, 145);
     const auto image = meter.createComponentSnapshot (meter.getLocalBounds(), true, 2.0f);
 
@@ -92,6 +94,7 @@ TEST_F (Rendering, EffectFaderPictureIsNotDrawnOver)
     level->setIndex (50);
 
     FxFader fader (cap);
+    hosted (fader);
     fader.setBounds (0, 0, 30, 110);
     fader.bind (level.get());
     const auto area = fader.capBounds();

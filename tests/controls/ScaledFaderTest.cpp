@@ -17,6 +17,7 @@ namespace
     protected:
         ChannelFader()
         {
+            hosted (strip);
             strip.setBounds (0, 0, 60, 300);
             strip.bindFader (&param ("/ch/01/mix/fader"));
         }
@@ -57,12 +58,14 @@ TEST_F (ChannelFader, LaysOutItsPartsAtTheirRectangles)
     EXPECT_EQ (strip.getKnobSlider().getSliderStyle(), juce::Slider::ThreeValueVertical);
 
     ScaledFader small (1);
+    hosted (small);
     small.setBounds (0, 0, 40, 200);
     EXPECT_EQ (small.getFaderSlider().getBounds(), juce::Rectangle<int> (11, 0, 26, 200));
     EXPECT_EQ (small.getLevelMeter (0).getBounds(), juce::Rectangle<int> (22, 9, 8, 182));
     EXPECT_EQ (small.getFaderSlider().getName(), "knob");
 
     ScaledFader send (3);
+    hosted (send);
     send.setBounds (0, 0, 40, 200);
     EXPECT_EQ (send.getFaderSlider().getWidth(), 28);
 }
@@ -101,14 +104,17 @@ TEST_F (ChannelFader, FullDragIsHeightLess36OrTwiceTheHeightWhenFine)
 TEST_F (ChannelFader, MovingAFaderSelectsItsChannelWhenAutoSelectIsOn)
 {
     std::unique_ptr<Parameter> selected (Parameter::enumeration ("selidx", 100, stripNames));
-    ControlContext::setSelectedChannel (selected.get());
+    const ControlContext withSelection { root->localPrefs, selected.get(), [this] { return metersRunning; } };
+    host.setControlContext (&withSelection);
     // The preference is a set of flags; this one is the second.
     auto& autosel = *root->localPrefs->autosel;
 
     ScaledFader bus (0);
+    hosted (bus);
     bus.setBounds (0, 0, 60, 300);
     bus.bindFader (&param ("/bus/3/mix/fader"));
     ScaledFader dca (0);
+    hosted (dca);
     dca.setBounds (0, 0, 60, 300);
     dca.bindFader (&param ("/dca/2/fader"));
 
@@ -152,6 +158,26 @@ TEST_F (ChannelFader, WheelIsOffForFaderAndKnobWithThePreference)
     strip.resized();
     Mouse (strip.getFaderSlider()).wheel ({ 18.0f, 150.0f }, 0.5f);
     EXPECT_GT (fader().getIndex(), 500);
+}
+
+// A page lays out its faders while it is built, before the editor hands it
+// the context: the faders take the preferences once the page goes on screen.
+TEST_F (ChannelFader, AFaderLaidOutBeforeItsPageHadAContextFollowsItOnScreen)
+{
+    root->localPrefs->mousewheeloff->setIndex (1);
+    root->localPrefs->fdrfine->setIndex (1);
+
+    Page page;
+    ScaledFader early (0);
+    page.addAndMakeVisible (early);
+    early.setBounds (0, 0, 60, 300);
+    page.setControlContext (&context);
+
+    juce::Component window;
+    window.addAndMakeVisible (page);
+    EXPECT_FALSE (early.getFaderSlider().isScrollWheelEnabled());
+    EXPECT_FALSE (early.getKnobSlider().isScrollWheelEnabled());
+    EXPECT_EQ (early.getFaderSlider().getMouseDragSensitivity(), 600);
 }
 
 TEST_F (ChannelFader, KnobEditsItsParameterOnlyWhileShown)
@@ -210,6 +236,7 @@ TEST_F (ChannelFader, ThreePartMeterScale)
     EXPECT_FLOAT_EQ (strip.levelDisplay (-50.0f), -50.0f);
 
     ScaledFader small (1);
+    hosted (small);
     EXPECT_FLOAT_EQ (small.levelDisplay (-50.0f), -50.0f);
     EXPECT_EQ (small.getLevelFloor(), -80.0f);
     EXPECT_EQ (strip.getLevelFloor(), -70.0f);

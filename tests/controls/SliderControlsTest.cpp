@@ -18,8 +18,8 @@ namespace
     protected:
         SliderControls()
         {
-            fader.setBounds (0, 0, 40, 300);
-            rotary.setBounds (0, 0, 40, 40);
+            hosted (fader).setBounds (0, 0, 40, 300);
+            hosted (rotary).setBounds (0, 0, 40, 40);
         }
 
         Parameter& channelFader() { return param ("/ch/01/mix/fader"); }
@@ -251,6 +251,7 @@ TEST_F (SliderControls, EffectFaderAndKnobDrawTheirPictureFromTheValue)
 {
     std::unique_ptr<Parameter> level (Parameter::real ("level", 0, 0.0f, 100.0f, 101, "%.0f", Parameter::unitPercent));
     FxRotary knob ({}, 65);
+    hosted (knob);
     knob.setBounds (0, 0, 50, 50);
     knob.bind (level.get());
     EXPECT_EQ (knob.currentFrame(), 0);
@@ -264,6 +265,7 @@ TEST_F (SliderControls, EffectFaderAndKnobDrawTheirPictureFromTheValue)
     EXPECT_EQ (knob.currentFrame(), 32);
 
     FxFader fxFader;
+    hosted (fxFader);
     fxFader.setBounds (0, 0, 30, 200);
     fxFader.bind (level.get());
     const int middleY = fxFader.capBounds().getY();

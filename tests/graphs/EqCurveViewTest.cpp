@@ -32,7 +32,7 @@ namespace
             channel (2).preamp->hpf->setIndex (50);
             sink.records.clear();
 
-            curve.setBounds (0, 0, 700, 180);
+            hosted (curve).setBounds (0, 0, 700, 180);
         }
 
         Strip& channel (int strip) { return *root->channels[strip]; }

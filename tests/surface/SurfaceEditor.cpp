@@ -1,7 +1,6 @@
 #include "SurfaceEditor.h"
 
 #include "app/CommandLine.h"
-#include "app/CommandManager.h"
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -55,10 +54,11 @@ void SurfaceEditor::SetUp()
     char pattern[] = "/tmp/orva-surface-XXXXXX";
     ASSERT_NE (mkdtemp (pattern), nullptr);
     dataDir = pattern;
-    CommandLine::current().dataDir = dataDir.c_str();
+    CommandLine options;
+    options.dataDir = dataDir.c_str();
 
     gui = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-    mainWindow = std::make_unique<MainWindow>();
+    mainWindow = std::make_unique<MainWindow> (options);
     // The deferred start-up (keys, windows, the search for mixers).
     pump (300);
     focusMainWindow();
@@ -84,10 +84,8 @@ void SurfaceEditor::TearDown()
         }
 
     mainWindow.reset();
-    CommandManager::release();
     gui.reset();
     mixer.stop();
-    CommandLine::current().dataDir = {};
     std::error_code ignored;
     std::filesystem::remove_all (dataDir, ignored);
 }

@@ -7,6 +7,7 @@
 
 #include "controls/FaderScale.h"
 #include "controls/ControlContext.h"
+#include "controls/Page.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/FxButton.h"
 #include "controls/FxFader.h"
@@ -65,11 +66,15 @@ namespace
         return image;
     }
 
-    class Gallery : public juce::Component
+    class Gallery : public Page
     {
     public:
-        explicit Gallery (MixerRoot& r) : root (r)
+        explicit Gallery (MixerRoot& r)
+            : root (r),
+              // Meters run as while a mixer is connected.
+              context (r.localPrefs, nullptr, [] { return true; })
         {
+            setControlContext (&context);
             setSize (1000, 640);
             addFaders();
             addButtons();
@@ -264,6 +269,7 @@ namespace
         }
 
         MixerRoot& root;
+        const ControlContext context;
         std::vector<std::unique_ptr<juce::Component>> owned;
         std::vector<juce::Rectangle<int>> panels;
         std::vector<Caption> captions;
@@ -328,10 +334,8 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
     ControlLookAndFeel lookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    ControlContext::setMetersRunningSource ([] { return true; });
 
     auto root = buildMixerTree();
-    ControlContext::setPreferences (root->localPrefs);
     find (*root, "/ch/01/mix/fader")->setIndex (767);
     find (*root, "/ch/02/mix/fader")->setIndex (400);
     find (*root, "/ch/03/mix/fader")->setIndex (900);

@@ -67,11 +67,12 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
     ControlLookAndFeel lookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    ControlContext::setMetersRunningSource ([] { return true; });
 
     auto root = buildMixerTree();
     auto local = buildLocalTree();
-    ControlContext::setPreferences (root->localPrefs);
+    // The gallery's pages read the preferences and run their meters as the
+    // editor's would while a mixer is connected.
+    const ControlContext context { root->localPrefs, nullptr, [] { return true; } };
 
     const juce::File directory = argc > 1 ? juce::File::getCurrentWorkingDirectory().getChildFile (argv[1])
                                           : juce::File::getCurrentWorkingDirectory();
@@ -97,6 +98,7 @@ int main (int argc, char** argv)
         for (int page = 0; page < pages; ++page)
         {
             EffectComponent window (slot, *local->effects[0], tap, {});
+            window.setControlContext (&context);
             window.openEffectWindow();
             local->effects[0]->fxlayer->setIndex (page);
             window.showPage();
@@ -116,6 +118,7 @@ int main (int argc, char** argv)
         root->fxUnits[1]->type->setIndex (10);
         root->fxUnits[2]->type->setIndex (38);
         ChannelEffect page (*root, {});
+        page.setControlContext (&context);
         page.setSize (989, 306);
         for (float scale : { 1.0f, 2.0f })
             failures += writePng (page, directory.getChildFile ("fx-page-" + juce::String ((int) scale) + "x.png"), scale) ? 0 : 1;
