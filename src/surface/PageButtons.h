@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controls/ImageSwitch.h"
+#include "IconButtonRow.h"
 #include "model/FileAction.h"
 
-#include <array>
 #include <functional>
 
 namespace orva
@@ -14,12 +13,10 @@ class EditorState;
 /** The main section's second row: "Save" and "Load" for the channel page in
     view, "Copy" of the selected channel and "Paste" of what Copy took, in
     the sections the page in view shows. */
-class PageButtons : public juce::Component,
-                    public juce::Button::Listener
+class PageButtons : public IconButtonRow
 {
 public:
-    static constexpr int width = 166, height = 50;
-    enum Button { save, load, copy, paste, count };
+    enum Button { save, load, copy, paste };
 
     struct Links
     {
@@ -33,18 +30,14 @@ public:
     };
 
     PageButtons (EditorState& local, Links links);
-    ~PageButtons() override;
 
     /** Saving forgets what Copy took. */
     void saveOrLoad (FileAction action);
 
     /** The channel Copy remembered; -1 for none. */
     int getCopiedChannel() const noexcept { return copiedChannel; }
-    ImageSwitch& getButton (int i) noexcept { return buttons[(size_t) i]; }
 
     void buttonClicked (juce::Button*) override;
-    void paint (juce::Graphics&) override;
-    void resized() override;
 
 private:
     void copyClicked();
@@ -52,7 +45,6 @@ private:
 
     EditorState& local;
     Links links;
-    std::array<ImageSwitch, count> buttons;
     int copiedChannel = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PageButtons)

@@ -1,7 +1,5 @@
 #include "WindowButtons.h"
 
-#include "SectionLooks.h"
-#include "controls/Palette.h"
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 #include "model/SavedWindowState.h"
@@ -16,33 +14,17 @@ namespace
     using P = EditorPreferences;
     using Icon = SectionIcons::Icon;
 
-    constexpr Icon windowIcons[] = { Icon::setup, Icon::inOut, Icon::utility, Icon::resize };
-    const char* const windowCaptions[] = { "Setup", "In/Out", "Utility", "Resize" };
     // The window each button opens; the selectors have none.
     constexpr int windowEntries[] = { P::setupWindow, P::routingWindow, -1, -1 };
 }
 
 WindowButtons::WindowButtons (EditorPreferences& p, Links newLinks)
-    : prefs (p), links (std::move (newLinks))
+    : IconButtonRow ({ { { Icon::setup, "Setup" }, { Icon::inOut, "In/Out" }, { Icon::utility, "Utility" },
+                         { Icon::resize, "Resize" } } }),
+      prefs (p),
+      links (std::move (newLinks))
 {
-    for (int i = 0; i < count; ++i)
-    {
-        auto& b = buttons[(size_t) i];
-        SectionLooks::setImages (b, windowIcons[i]);
-        b.setTooltip (windowCaptions[i]);
-        b.addListener (this);
-        addAndMakeVisible (b);
-    }
-    // Clicks beside the buttons reach the section under them.
-    setInterceptsMouseClicks (false, true);
-    setSize (width, height);
     refresh();
-}
-
-WindowButtons::~WindowButtons()
-{
-    for (auto& b : buttons)
-        b.removeListener (this);
 }
 
 void WindowButtons::refresh()
@@ -70,19 +52,6 @@ void WindowButtons::buttonClicked (juce::Button* b)
     {
         links.toggleWindow (windowEntries[b == &buttons[setup] ? setup : inOut]);
     }
-}
-
-void WindowButtons::paint (juce::Graphics& g)
-{
-    g.setColour (juce::Colour (Palette::text));
-    for (int i = 0; i < count; ++i)
-        SectionLooks::drawHeading (g, windowCaptions[i], columns[i] - 4, 34, 44, 16, 11.0f);
-}
-
-void WindowButtons::resized()
-{
-    for (int i = 0; i < count; ++i)
-        buttons[(size_t) i].setBounds (columns[i], 0, 36, 36);
 }
 
 } // namespace orva

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controls/ImageSwitch.h"
+#include "IconButtonRow.h"
 
-#include <array>
 #include <functional>
 
 namespace orva
@@ -13,12 +12,10 @@ class EditorPreferences;
 /** The main section's top row: "Setup" and "In/Out" open and close their
     windows and light while open, "Utility" offers the other windows and
     "Resize" the GUI scale, lit while the scale is not 1. */
-class WindowButtons : public juce::Component,
-                      public juce::Button::Listener
+class WindowButtons : public IconButtonRow
 {
 public:
-    static constexpr int width = 166, height = 50;
-    enum Button { setup, inOut, utility, resize, count };
+    enum Button { setup, inOut, utility, resize };
 
     struct Links
     {
@@ -29,23 +26,14 @@ public:
     };
 
     WindowButtons (EditorPreferences& prefs, Links links);
-    ~WindowButtons() override;
 
     void refresh();
 
-    ImageSwitch& getButton (int i) noexcept { return buttons[(size_t) i]; }
-
     void buttonClicked (juce::Button*) override;
-    void paint (juce::Graphics&) override;
-    void resized() override;
-
-    /** The left edges of the section's four button columns. */
-    static constexpr int columns[] = { 5, 45, 85, 125 };
 
 private:
     EditorPreferences& prefs;
     Links links;
-    std::array<ImageSwitch, count> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WindowButtons)
 };

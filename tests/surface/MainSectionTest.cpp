@@ -18,6 +18,8 @@
 #include "model/MixerRoot.h"
 #include "model/MixerStatus.h"
 #include "model/TapeStatus.h"
+#include "model/SavedWindowState.h"
+#include "model/SetupPageState.h"
 #include "scenes/InitFile.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
@@ -285,6 +287,28 @@ TEST_F (MainSectionOnTheMixer, TheModelClassFollowsTheOfflineChoiceThenTheConnec
     ASSERT_TRUE (session().getInitFile().writeInitFile());
     const auto text = readFile (session().getInitFile().getFile().getFullPathName().toStdString());
     EXPECT_NE (text.find ("\n-localprefs " + std::to_string (mixerClass) + " "), std::string::npos);
+}
+
+TEST_F (MainSectionOnTheMixer, AskingToCloseAllWindowsClosesThemAndTakesTheMainWindowBackToScaleOne)
+{
+    auto& prefs = *session().getMixer().localPrefs;
+    auto& request = *session().getLocal().setup->closewindows;
+    prefs.guiscale->setReal (2.0f);
+    ASSERT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 2308; })) << windowOnScreen().toString();
+    window().setTopLeftPosition (0, 0);
+    pump (300);
+    clickScaled (main().getWindowButtons().getButton (WindowButtons::setup));
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("Setup").has_value(); }));
+
+    request.setIndex (1);
+    EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("Setup").has_value(); }));
+    EXPECT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 1154 && windowOnScreen().getHeight() == 712; }))
+        << windowOnScreen().toString();
+    EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f);
+    EXPECT_NEAR (prefs.guiscale->realValue(), 1.0f, 1.0e-3f);
+    EXPECT_EQ (request.getIndex(), 0);
+    EXPECT_FALSE (isOn (prefs.windowStates[EditorPreferences::setupWindow]->actpage));
+    EXPECT_FALSE (main().getWindowButtons().getButton (WindowButtons::setup).getToggleState());
 }
 
 TEST_F (MainSectionOnTheMixer, UltraScaleDoublesTheContentAndStandardTakesItBack)
