@@ -65,11 +65,8 @@ namespace
                      showTab (FaderSection::eqTab),
                      showTab (FaderSection::compTab) };
         l.windows.toggleWindow = toggleWindow;
-        l.windows.showUtilitySelector = [&s, &w] (juce::Component& at) {
-            callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links {
-                         [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); },
-                         [&s] { return s.getCom().isConnected(); },
-                         &s.getQuestions() }),
+        l.windows.showUtilitySelector = [&s, toggleWindow, isConnected] (juce::Component& at) {
+            callOut (std::make_unique<UtilitySelect> (UtilitySelect::Links { toggleWindow, isConnected, &s.getQuestions() }),
                      at);
         };
         l.windows.showScaleSelector = [&s] (juce::Component& at) {
