@@ -46,11 +46,6 @@ LayerSelector::~LayerSelector()
         b.removeListener (this);
 }
 
-const char* LayerSelector::layerText (int l) noexcept
-{
-    return layerTexts[juce::jlimit (0, layerCount - 1, l)];
-}
-
 void LayerSelector::show (int layer)
 {
     for (int i = 0; i < layerCount; ++i)

@@ -33,9 +33,6 @@ public:
 
     TextSwitch& getButton (int layer) noexcept { return buttons[(size_t) layer]; }
 
-    /** Default texts of the layer buttons. */
-    static const char* layerText (int layer) noexcept;
-
     void buttonClicked (juce::Button*) override;
     void resized() override;
 
