@@ -1,6 +1,8 @@
 #include "EditorSession.h"
 
 #include "AppFiles.h"
+#include "CommandLine.h"
+#include "model/ChangeMessage.h"
 #include "model/EffectSlot.h"
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
@@ -133,6 +135,27 @@ void EditorSession::stopThreads()
     queue.stopThread (queueStopMs);
     transfer.stop (queueStopMs);
     firmware.stopThread (queueStopMs);
+}
+
+void EditorSession::followModelClass (const ChangeMessage& m)
+{
+    if (m.type() != ChangeType::localChange)
+        return;
+
+    auto* p = m.parameter();
+    auto* preference = mixer->localPrefs->xmodel;
+    const bool connected = com.isConnected();
+
+    if (p == local->status)
+    {
+        if (connected && local->status->getIndex() == NetworkState::connected
+            && preference->getIndex() != mixer->modelClass.load())
+            preference->setIndex (mixer->modelClass.load());
+    }
+    else if (p == preference && ! connected)
+    {
+        mixer->modelClass.store (preference->getIndex());
+    }
 }
 
 void EditorSession::copyNetworkSettings()

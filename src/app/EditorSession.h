@@ -74,6 +74,12 @@ public:
         the reset, which can arrive after the scene's own values. */
     void rereadEffectsAfterLoad();
 
+    /** Keeps the model class edited and the offline model preference in
+        step, given each record before the pages: offline the preference
+        chooses the class; a connected mixer of another class than the one
+        edited offline is edited as its own class from then on. */
+    void followModelClass (const ChangeMessage& record);
+
     /** Whether meter values arrive (a mixer is connected). */
     bool areMetersRunning() const noexcept { return com.isConnected(); }
 

@@ -157,6 +157,9 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 
 void MainContentComponent::fanOut (const ChangeMessage& m)
 {
+    // The pages show what the model class they follow allows.
+    session.followModelClass (m);
+
     // Table order: each page refreshes what shows the record's parameter and
     // checks kind and id itself.
     for (const auto& p : pages)

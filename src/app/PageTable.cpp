@@ -65,33 +65,38 @@ namespace
     {
         auto& s = c.session;
         auto& w = c.windows;
+        auto isConnected = [&s] { return s.getCom().isConnected(); };
+        auto toggleWindow = [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); };
+        auto showTab = [&fader] (int tab) { return [&fader, tab] { fader.selectTab (tab); }; };
+
         MainSection::Links l;
-        l.isConnected = [&s] { return s.getCom().isConnected(); };
-        l.subscribe = [&s] (MeterStream stream) { s.getSub().subscribe (stream); };
-        l.unsubscribe = [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); };
-        l.isWindowOpen = [&w] (int entry) { return w.isOpen (entry); };
-        l.showWindow = [&w] (int entry, bool open) { open ? (void) w.open (entry) : w.close (entry); };
-        l.closeAllWindows = [&w] (bool forget) { w.closeAllWindows (forget); };
-        l.setStandardSizes = [&w] { w.setStandardSizes(); };
-        l.selectTab = [&fader] (int tab) { fader.selectTab (tab); };
-        l.visibleTab = [&fader] { return fader.currentTab(); };
-        l.resetTabs = [&fader] { fader.buttonClicked (nullptr); };
-        l.saveOrLoad = [&files] (int mode, int tab) { files.saveOrLoad (mode, tab); };
-        l.showUtilitySelector = [&s, &w] (juce::Component& at) {
-            callOut (std::make_unique<UtilitySelect> (utilityMenu(),
-                                                      UtilitySelect::Links {
-                                                          [&w] (int entry) { w.isOpen (entry) ? w.close (entry) : (void) w.open (entry); },
-                                                          [&s] { return s.getCom().isConnected(); },
-                                                          &s.getQuestions() }),
+        l.isConnected = isConnected;
+        l.column = { isConnected,
+                     [&s] (MeterStream stream) { s.getSub().subscribe (stream); },
+                     [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); },
+                     [&w] (int entry) { return w.isOpen (entry); },
+                     showTab (FaderSection::eqTab),
+                     showTab (FaderSection::compTab) };
+        l.windows.toggleWindow = toggleWindow;
+        l.windows.showUtilitySelector = [&s, toggleWindow, isConnected] (juce::Component& at) {
+            callOut (std::make_unique<UtilitySelect> (utilityMenu(), UtilitySelect::Links { toggleWindow, isConnected, &s.getQuestions() }),
                      at);
         };
-        l.showScaleSelector = [&s] (juce::Component& at) {
+        l.windows.showScaleSelector = [&s] (juce::Component& at) {
             // The fit buttons measure the main window's content.
             auto* window = dynamic_cast<juce::ResizableWindow*> (at.getTopLevelComponent());
             if (auto* content = window != nullptr ? window->getContentComponent() : nullptr)
                 callOut (std::make_unique<GuiScaleSelect> (*s.getMixer().localPrefs->guiscale, *content), at);
         };
-        l.questions = &s.getQuestions();
+        l.page.saveOrLoad = [&files, &fader] (FileAction action) { files.saveOrLoad (action, fader.currentTab()); };
+        l.page.pasteScope = [&fader] { return PageFiles::pasteScopeOfTab (fader.currentTab()); };
+        l.snapshots = { isConnected, toggleWindow, &s.getQuestions() };
+        l.recorder = { isConnected, toggleWindow };
+        l.effects = { toggleWindow, showTab (FaderSection::fxTab) };
+        l.applyGuiScale = [&w] (juce::Component& shown) { w.applyGuiScale (shown); };
+        l.closeAllWindows = [&w] (juce::Component& shown) { w.closeAllAndResetMainWindow (shown); };
+        // The tab handler without a button shows the visible tab afresh.
+        l.refreshVisiblePage = [&fader] { fader.buttonClicked (nullptr); };
         return l;
     }
 
@@ -113,15 +118,15 @@ namespace
             using namespace CommandTable;
             constexpr juce::CommandID transportKeys[] = { transportStop, transportPlay, transportRew, transportFf,
                                                          transportRec };
-            for (int k = 0; k < transportCount; ++k)
+            for (int k = 0; k < TapeTransport::buttonCount; ++k)
                 if (id == transportKeys[k])
-                    return transport (k), true;
+                    return getRecorderRow().transport ((TapeTransport::Button) k), true;
 
             switch (id)
             {
-                case save:         return saveOrLoad (0), true;
-                case load:         return saveOrLoad (1), true;
-                case CommandTable::loadSnapshot: return MainSection::loadSnapshot(), true;
+                case save:         return getPageButtons().saveOrLoad (FileAction::save), true;
+                case load:         return getPageButtons().saveOrLoad (FileAction::load), true;
+                case CommandTable::loadSnapshot: return getSnapshotRow().loadSnapshot(), true;
                 default:           return false;
             }
         }
@@ -205,7 +210,7 @@ namespace
                      auto& files = c.page<MainSectionPage> ("main").getFiles();
                      return std::make_unique<EffectComponent> (
                          *s.getMixer().fxUnits[k], *s.getLocal().effects[k], c.page<ChannelEffect> ("fx").getTap (k),
-                         EffectComponent::Links { [&files, k] (int mode) { files.saveOrLoadEffect (mode, k); } });
+                         EffectComponent::Links { [&files, k] (FileAction action) { files.saveOrLoadEffect (action, k); } });
                  } };
     }
 

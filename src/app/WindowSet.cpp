@@ -1,5 +1,6 @@
 #include "WindowSet.h"
 
+#include "MainContentComponent.h"
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 
@@ -176,6 +177,57 @@ void WindowSet::closeAllWindows (bool forget)
         setOpenFlag (entry, false);
         if (auto* state = prefs.windowStates[entry]->state)
             state->setText ("", 0);
+    }
+}
+
+void WindowSet::applyGuiScale (juce::Component& shown)
+{
+    constexpr float designWidth = MainContentComponent::designWidth, designHeight = MainContentComponent::designHeight;
+    constexpr float extraHeightPerScale = 34.0f;
+
+    const float s = juce::jlimit (0.5f, 3.0f, prefs.guiscale->realValue());
+    auto& desktop = juce::Desktop::getInstance();
+    auto* main = dynamic_cast<juce::ResizableWindow*> (shown.getTopLevelComponent());
+    auto* content = main != nullptr ? main->getContentComponent() : nullptr;
+
+    // The window is sized in real pixels at scale 1, then everything in it
+    // is drawn s times larger, so the design fills it again.
+    desktop.setGlobalScaleFactor (1.0f);
+    const bool fullScreen = main != nullptr && main->isFullScreen();
+    if (fullScreen)
+        main->setFullScreen (false);
+
+    if (content != nullptr)
+    {
+        const float extra = s > 1.0f ? (s - 1.0f) * extraHeightPerScale : 0.0f;
+        content->setSize (juce::roundToInt (designWidth * s), juce::roundToInt (designHeight * s + extra));
+        desktop.setGlobalScaleFactor (s);
+        // A window that the desktop kept smaller than asked keeps the design
+        // across its width.
+        desktop.setGlobalScaleFactor ((float) content->getWidth() * desktop.getGlobalScaleFactor() / designWidth);
+        content->resized();
+    }
+    else
+    {
+        desktop.setGlobalScaleFactor (s);
+    }
+
+    if (fullScreen)
+        main->setFullScreen (true);
+    setStandardSizes();
+}
+
+void WindowSet::closeAllAndResetMainWindow (juce::Component& shown)
+{
+    closeAllWindows (true);
+    prefs.guiscale->setReal (1.0f);
+
+    if (auto* main = dynamic_cast<juce::ResizableWindow*> (shown.getTopLevelComponent()))
+    {
+        main->setFullScreen (false);
+        if (auto* content = main->getContentComponent())
+            content->setSize (MainContentComponent::designWidth, MainContentComponent::designHeight);
+        main->centreWithSize (main->getWidth(), main->getHeight());
     }
 }
 

@@ -66,6 +66,15 @@ public:
     /** Deletes every utility window without clearing the open flags; forget
         also clears every entry's flag and position. */
     void closeAllWindows (bool forget);
+    /** The GUI scale of the preferences taken by the main window, the one
+        that holds shown: it is sized for the scale and everything in it
+        drawn that much larger; the utility windows take their standard
+        sizes for it. */
+    void applyGuiScale (juce::Component& shown);
+    /** Every utility window closed and forgotten, the scale back to 1 and
+        the main window, the one that holds shown, at its design size in the
+        middle of the screen. */
+    void closeAllAndResetMainWindow (juce::Component& shown);
     /** Reopens the windows of reopened (in that order) that were open at the
         last exit when the preference says so; the windows of forgotten start
         closed. */

@@ -27,8 +27,8 @@ public:
 
     struct Links
     {
-        /** Save (0) or load (1) an effect preset of the slot. */
-        std::function<void (int mode)> saveOrLoad;
+        /** Save or load an effect preset of the slot. */
+        std::function<void (FileAction)> saveOrLoad;
     };
 
     EffectComponent (EffectSlot& slot, EffectWindowState& local, EffectTap& tap, Links links);

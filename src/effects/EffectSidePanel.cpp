@@ -77,9 +77,9 @@ void EffectSidePanel::showAbLink (bool shown, bool on)
 void EffectSidePanel::buttonClicked (juce::Button* b)
 {
     if (b == &save && links.saveOrLoad)
-        links.saveOrLoad (0);
+        links.saveOrLoad (FileAction::save);
     else if (b == &load && links.saveOrLoad)
-        links.saveOrLoad (1);
+        links.saveOrLoad (FileAction::load);
     else if (b == &abLink && links.abLink)
         links.abLink (! abLink.getToggleState());
     else if (b == &tap && links.tap)

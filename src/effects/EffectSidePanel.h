@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileAction.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -19,7 +21,7 @@ public:
 
     struct Links
     {
-        std::function<void (int mode)> saveOrLoad; // 0 save, 1 load
+        std::function<void (FileAction)> saveOrLoad;
         std::function<void (bool on)> abLink;
         std::function<void()> tap;
         std::function<void (int page)> selectPage;

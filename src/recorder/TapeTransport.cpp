@@ -15,23 +15,23 @@ namespace
     constexpr std::size_t pathCapacity = 255;
     constexpr int fileType = 0;
 
-    int asked (int button, int s) noexcept
+    int asked (TapeTransport::Button button, int s) noexcept
     {
         const bool rolling = s == TapeTransport::playing || s == TapeTransport::playPaused;
 
         switch (button)
         {
-            case TapeTransport::stopButton:        return TapeTransport::stopped;
-            case TapeTransport::playButton:        return s == TapeTransport::playing ? TapeTransport::playPaused
+            case TapeTransport::Button::stop:        return TapeTransport::stopped;
+            case TapeTransport::Button::play:        return s == TapeTransport::playing ? TapeTransport::playPaused
                                                                                       : TapeTransport::playing;
-            case TapeTransport::rewindButton:      return rolling ? TapeTransport::rewinding : s;
-            case TapeTransport::fastForwardButton: return rolling ? TapeTransport::fastForward : s;
-            case TapeTransport::recordButton:
+            case TapeTransport::Button::rewind:      return rolling ? TapeTransport::rewinding : s;
+            case TapeTransport::Button::fastForward: return rolling ? TapeTransport::fastForward : s;
+            case TapeTransport::Button::record:
                 if (s == TapeTransport::stopped || s == TapeTransport::recordPaused)
                     return TapeTransport::recording;
                 return s == TapeTransport::recording ? TapeTransport::recordPaused : s;
-            default:                               return s;
         }
+        return s;
     }
 
     bool isFile (const MixerStatus& stat, int row)
@@ -45,11 +45,11 @@ namespace
     }
 }
 
-TapeTransport::Press TapeTransport::press (int button, int state) noexcept
+TapeTransport::Press TapeTransport::press (Button button, int state) noexcept
 {
     const bool rolling = state == playing || state == playPaused;
-    if (! rolling && ! isRecordingState (state) && (button == rewindButton || button == fastForwardButton))
-        return { state, button == rewindButton ? -1 : 1 };
+    if (! rolling && ! isRecordingState (state) && (button == Button::rewind || button == Button::fastForward))
+        return { state, button == Button::rewind ? -1 : 1 };
 
     const int next = asked (button, state);
 

@@ -29,14 +29,16 @@ namespace TapeTransport
         rewinding = 6
     };
 
-    enum Button
+    /** The transport buttons, left to right. */
+    enum class Button
     {
-        stopButton = 0,
-        playButton = 1,
-        rewindButton = 2,
-        fastForwardButton = 3,
-        recordButton = 4
+        stop,
+        play,
+        rewind,
+        fastForward,
+        record
     };
+    constexpr int buttonCount = 5;
 
     /** A press: the state to ask for, and, for rewind and fast forward
         while nothing plays, the step to the previous (-1) or next (+1) file
@@ -47,7 +49,7 @@ namespace TapeTransport
         int fileStep = 0;
     };
 
-    Press press (int button, int state) noexcept;
+    Press press (Button button, int state) noexcept;
 
     bool isRecordingState (int state) noexcept;
 

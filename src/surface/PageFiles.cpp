@@ -32,6 +32,15 @@ int PageFiles::sectionOfTab (int tab) noexcept
     return tab >= firstSectionTab && tab <= lastSectionTab ? tab : 0;
 }
 
+int PageFiles::pasteScopeOfTab (int tab) noexcept
+{
+    using S = SelectedStripState;
+    // Both the sends and the main output are the mix.
+    constexpr int scopes[] = { -1, S::scopeConfig, S::scopePreamp, S::scopeGate, S::scopeEq, S::scopeDyn, S::scopeMix,
+                               S::scopeMix };
+    return tab >= firstSectionTab && tab <= lastSectionTab ? scopes[tab] : -1;
+}
+
 void PageFiles::choose (bool save, const juce::String& title, const juce::String& wildcard, const juce::File& initial,
                         std::function<void (const juce::File&)> done)
 {
@@ -50,10 +59,10 @@ void PageFiles::choose (bool save, const juce::String& title, const juce::String
     });
 }
 
-void PageFiles::saveOrLoad (int mode, int tab)
+void PageFiles::saveOrLoad (FileAction action, int tab)
 {
     const int section = sectionOfTab (tab);
-    const bool save = mode == saveMode;
+    const bool save = action == FileAction::save;
 
     if (section == 0)
     {
@@ -88,9 +97,9 @@ void PageFiles::saveOrLoad (int mode, int tab)
             [this, &channel, section] (const juce::File& f) { actions.saveChannelPreset (f, channel, section); });
 }
 
-void PageFiles::saveOrLoadEffect (int mode, int unit)
+void PageFiles::saveOrLoadEffect (FileAction action, int unit)
 {
-    const bool save = mode == saveMode;
+    const bool save = action == FileAction::save;
     const auto& texts = FileDialogTexts::of (FileKind::effectPreset);
     choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder, [this, save, unit] (const juce::File& f) {
         save ? actions.saveEffectPreset (f, unit) : actions.loadEffectPreset (f, unit);

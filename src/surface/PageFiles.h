@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileAction.h"
 #include "scenes/FileDialogActions.h"
 #include "scenes/SceneFiles.h"
 
@@ -24,8 +25,6 @@ class QuestionBox;
 class PageFiles
 {
 public:
-    enum Mode { saveMode = 0, loadMode = 1 };
-
     /** sceneLoaded runs after a scene was loaded (not a preset). */
     PageFiles (MixerRoot& mixer, EditorState& local, ChangeQueue& queue, QuestionBox& questions,
                std::function<void()> sceneLoaded = {});
@@ -34,11 +33,14 @@ public:
     /** The channel preset section a channel page tab saves (1..7); 0 for
         the tabs that save the scene. */
     static int sectionOfTab (int tab) noexcept;
+    /** The paste scope (SelectedStripState) of what a channel page tab shows;
+        -1 for the tabs that paste every scope. */
+    static int pasteScopeOfTab (int tab) noexcept;
 
-    /** Opens the save (0) or load (1) dialog that fits the tab. */
-    void saveOrLoad (int mode, int tab);
-    /** Opens the save (0) or load (1) dialog of an effect preset of slot unit (0..3). */
-    void saveOrLoadEffect (int mode, int unit);
+    /** Opens the save or load dialog that fits the tab. */
+    void saveOrLoad (FileAction action, int tab);
+    /** Opens the save or load dialog of an effect preset of slot unit (0..3). */
+    void saveOrLoadEffect (FileAction action, int unit);
 
     /** Where the dialogs start: the user's home, then the last folder used. */
     juce::File getFolder() const { return folder; }

@@ -205,7 +205,7 @@ TEST_F (EqPagesOnTheMixer, AnotherClientsChangeMovesTheHandleAndRedrawsCurveAndT
     show (Strip::mainLR, FaderSection::eqTab);
     ASSERT_EQ (peq().getCurve().getHandleCount(), 6);
     auto& main = page<MainSection> ("main");
-    auto& thumbnail = main.getEqThumbnail();
+    auto& thumbnail = main.getMasterColumn().getEqThumbnail();
     ASSERT_TRUE (runUntil ([&] { return thumbnail.isShowing(); }));
     pump (300);
 

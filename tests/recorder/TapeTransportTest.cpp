@@ -22,7 +22,8 @@ namespace
 
     struct Case
     {
-        int button, state, expected;
+        Button button;
+        int state, expected;
     };
 }
 
@@ -30,34 +31,34 @@ TEST (TapeTransport, EveryButtonInEveryState)
 {
     const Case cases[] = {
         // Stop always stops.
-        { stopButton, stopped, stopped }, { stopButton, playing, stopped }, { stopButton, recording, stopped },
-        { stopButton, recordPaused, stopped }, { stopButton, rewinding, stopped },
+        { Button::stop, stopped, stopped }, { Button::stop, playing, stopped }, { Button::stop, recording, stopped },
+        { Button::stop, recordPaused, stopped }, { Button::stop, rewinding, stopped },
         // Play toggles pause, and starts from anywhere but a recording.
-        { playButton, stopped, playing }, { playButton, playing, playPaused }, { playButton, playPaused, playing },
-        { playButton, fastForward, playing }, { playButton, recording, recording },
-        { playButton, recordPaused, recordPaused },
+        { Button::play, stopped, playing }, { Button::play, playing, playPaused }, { Button::play, playPaused, playing },
+        { Button::play, fastForward, playing }, { Button::play, recording, recording },
+        { Button::play, recordPaused, recordPaused },
         // Rewind and fast forward wind while a file rolls, else step files.
-        { rewindButton, playing, rewinding }, { rewindButton, playPaused, rewinding },
-        { fastForwardButton, playing, fastForward }, { fastForwardButton, playPaused, fastForward },
-        { rewindButton, stopped, step }, { fastForwardButton, stopped, step },
-        { rewindButton, fastForward, step }, { fastForwardButton, rewinding, step },
+        { Button::rewind, playing, rewinding }, { Button::rewind, playPaused, rewinding },
+        { Button::fastForward, playing, fastForward }, { Button::fastForward, playPaused, fastForward },
+        { Button::rewind, stopped, step }, { Button::fastForward, stopped, step },
+        { Button::rewind, fastForward, step }, { Button::fastForward, rewinding, step },
         // A recording keeps its file and its state.
-        { rewindButton, recording, recording }, { fastForwardButton, recordPaused, recordPaused },
+        { Button::rewind, recording, recording }, { Button::fastForward, recordPaused, recordPaused },
         // Record starts, pauses and resumes; it does nothing while a file plays.
-        { recordButton, stopped, recording }, { recordButton, recording, recordPaused },
-        { recordButton, recordPaused, recording }, { recordButton, playing, playing },
-        { recordButton, playPaused, playPaused }, { recordButton, fastForward, fastForward },
+        { Button::record, stopped, recording }, { Button::record, recording, recordPaused },
+        { Button::record, recordPaused, recording }, { Button::record, playing, playing },
+        { Button::record, playPaused, playPaused }, { Button::record, fastForward, fastForward },
     };
 
     for (const auto& c : cases)
     {
         const auto p = press (c.button, c.state);
         const int got = p.fileStep != 0 ? step : p.state;
-        EXPECT_EQ (got, c.expected) << "button " << c.button << " in state " << c.state;
+        EXPECT_EQ (got, c.expected) << "button " << (int) c.button << " in state " << c.state;
         if (p.fileStep != 0)
         {
             EXPECT_EQ (p.state, c.state);
-            EXPECT_EQ (p.fileStep, c.button == rewindButton ? -1 : 1);
+            EXPECT_EQ (p.fileStep, c.button == Button::rewind ? -1 : 1);
         }
     }
 }

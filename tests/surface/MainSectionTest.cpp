@@ -18,6 +18,9 @@
 #include "model/MixerRoot.h"
 #include "model/MixerStatus.h"
 #include "model/TapeStatus.h"
+#include "model/SavedWindowState.h"
+#include "model/SetupPageState.h"
+#include "scenes/InitFile.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -105,7 +108,7 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
 {
     ASSERT_TRUE (connect());
     auto& mixer = session().getMixer();
-    auto& master = main().getMasterStrip();
+    auto& master = main().getMasterColumn().getStrip();
     auto& channel1 = section().getStrip (0);
 
     // Bus 3 with its EQ off: the master strip is bus 3, every channel fader
@@ -116,22 +119,22 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     auto& bands = mixer.channels[23]->geq->bands;
     ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 0 && bands[7]->realValue() == -6.0f
                                         && bands[17]->realValue() == 12.0f; }));
-    clickCentre (main().getLayerButton (bus3));
+    clickCentre (main().getLayers().getButton (bus3));
     ASSERT_TRUE (runUntil ([&] { return session().getLocal().busmaster->getIndex() == bus3; }));
     EXPECT_EQ (master.getIndex(), 23);
     EXPECT_EQ (master.getFader().getFaderParameter(), mixer.channels[23]->mix->fader);
     EXPECT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->sends[2]->level; }));
-    EXPECT_TRUE (main().getLayerButton (bus3).getToggleState());
-    EXPECT_FALSE (main().getLayerButton (MainSection::mainLayer).getToggleState());
+    EXPECT_TRUE (main().getLayers().getButton (bus3).getToggleState());
+    EXPECT_FALSE (main().getLayers().getButton (LayerSelector::mainLayer).getToggleState());
 
-    auto& eq = main().getEqButton();
-    ASSERT_TRUE (eq.isVisible() && main().getCompButton().isVisible());
+    auto& eq = main().getMasterColumn().getEqButton();
+    ASSERT_TRUE (eq.isVisible() && main().getMasterColumn().getCompButton().isVisible());
     EXPECT_EQ (eq.getParameter(), mixer.channels[23]->eq->on);
-    EXPECT_EQ (main().getCompButton().getParameter(), mixer.channels[23]->dyn->on);
-    EXPECT_TRUE (main().getGeqThumbnail().isVisible());
-    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getGeqThumbnail(), isGreyLine, frame) > 20; }));
+    EXPECT_EQ (main().getMasterColumn().getCompButton().getParameter(), mixer.channels[23]->dyn->on);
+    EXPECT_TRUE (main().getMasterColumn().getGeqThumbnail().isVisible());
+    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getMasterColumn().getGeqThumbnail(), isGreyLine, frame) > 20; }));
     // A grey bar per band, one pixel per dB up from the centre line or down from it.
-    const auto bars = [&] (int band) { return barOnScreen (main().getGeqThumbnail(), band, isGreyBar); };
+    const auto bars = [&] (int band) { return barOnScreen (main().getMasterColumn().getGeqThumbnail(), band, isGreyBar); };
     EXPECT_TRUE (runUntil ([&] { return bars (17) == std::pair (12, 0) && bars (7) == std::pair (0, 6) && bars (0) == std::pair (0, 0); }))
         << "1k: " << bars (17).first << " up, 100: " << bars (7).second << " down, 20: " << bars (0).first + bars (0).second;
 
@@ -141,8 +144,8 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     ASSERT_TRUE (runUntil ([&] { return mixer.channels[23]->eq->on->getIndex() == 1; }));
     pump (200);
     EXPECT_EQ (mixerValues ("/bus/3/eq/on"), "ON");
-    EXPECT_TRUE (main().getEqThumbnail().isVisible());
-    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getEqThumbnail(), isAccentLine, frame) > 20; }));
+    EXPECT_TRUE (main().getMasterColumn().getEqThumbnail().isVisible());
+    EXPECT_TRUE (runUntil ([&] { return countOnScreen (main().getMasterColumn().getEqThumbnail(), isAccentLine, frame) > 20; }));
     shot ("layer-bus3");
 
     // A right-click on the switch opens bus 3's EQ page instead of switching.
@@ -160,15 +163,15 @@ TEST_F (MainSectionOnTheMixer, LayerButtonsRebindTheMasterStripAndTheChannelFade
     EXPECT_EQ (mixerValues ("/bus/3/mix/fader"), shown (*busFader));
 
     // DCA 2: no EQ, compressor or pan, and the DCA meters are asked for.
-    clickCentre (main().getLayerButton (dca2));
+    clickCentre (main().getLayers().getButton (dca2));
     ASSERT_TRUE (runUntil ([&] { return master.getIndex() == 33; }));
-    EXPECT_FALSE (eq.isVisible() || main().getCompButton().isVisible() || main().getPanFader().isVisible());
-    EXPECT_FALSE (main().getEqThumbnail().isVisible() || main().getGeqThumbnail().isVisible());
+    EXPECT_FALSE (eq.isVisible() || main().getMasterColumn().getCompButton().isVisible() || main().getMasterColumn().getPanFader().isVisible());
+    EXPECT_FALSE (main().getMasterColumn().getEqThumbnail().isVisible() || main().getMasterColumn().getGeqThumbnail().isVisible());
     EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/batchsubscribe meters/8") != std::string::npos; }));
     EXPECT_EQ (mixer.localPrefs->activedca->getIndex(), 1);
     shot ("layer-dca2");
 
-    clickCentre (main().getLayerButton (MainSection::mainLayer));
+    clickCentre (main().getLayers().getButton (LayerSelector::mainLayer));
     ASSERT_TRUE (runUntil ([&] { return channel1.getFader().getFaderParameter() == mixer.channels[0]->mix->fader; }));
     EXPECT_EQ (master.getIndex(), Strip::mainLR);
 }
@@ -202,10 +205,10 @@ TEST_F (MainSectionOnTheMixer, GroupAutomixAndClearSoloButtonsSwitchTheMixer)
     // one its number.
     cli ("set /bus/2/config/name Wedge");
     mixer.localPrefs->busnames->setIndex (1);
-    EXPECT_TRUE (runUntil ([&] { return main().getLayerButton (1).getButtonText() == "Wedge"; }));
-    EXPECT_EQ (main().getLayerButton (0).getButtonText(), "Bus1");
+    EXPECT_TRUE (runUntil ([&] { return main().getLayers().getButton (1).getButtonText() == "Wedge"; }));
+    EXPECT_EQ (main().getLayers().getButton (0).getButtonText(), "Bus1");
     cli ("set /bus/2/config/name \"\"");
-    EXPECT_TRUE (runUntil ([&] { return main().getLayerButton (1).getButtonText() == "Bus2"; }));
+    EXPECT_TRUE (runUntil ([&] { return main().getLayers().getButton (1).getButtonText() == "Bus2"; }));
 }
 
 TEST_F (MainSectionOnTheMixer, TheTransportAsksTheRecorderAndKeepsARecording)
@@ -214,24 +217,25 @@ TEST_F (MainSectionOnTheMixer, TheTransportAsksTheRecorderAndKeepsARecording)
     ASSERT_TRUE (main().showsRecorderRow()) << "the simulated mixer is a model with a recorder";
     auto* state = session().getMixer().stat->tape->state;
 
-    struct Step { int button; const char* mixerHolds; };
+    using B = RecorderRow::Button;
+    struct Step { B button; const char* mixerHolds; };
     const Step steps[] = {
-        { 4, "REC" },    // record
-        { 1, "REC" },    // play while recording does nothing
-        { 2, "REC" },    // nor does rewind
-        { 4, "RPAUSE" }, // record again pauses the take
-        { 0, "STOP" },
+        { B::record, "REC" },      // record
+        { B::play, "REC" },        // play while recording does nothing
+        { B::rewind, "REC" },      // nor does rewind
+        { B::record, "RPAUSE" },   // record again pauses the take
+        { B::stop, "STOP" },
     };
 
     for (const auto& s : steps)
     {
         SCOPED_TRACE (s.mixerHolds);
-        clickCentre (main().getTransportButton (s.button));
+        clickCentre (main().getRecorderRow().getTransportButton (s.button));
         pump (300);
         EXPECT_TRUE (runUntil ([&] { return mixerValues ("/-stat/tape/state") == s.mixerHolds; }));
         EXPECT_TRUE (runUntil ([&] { return shown (*state) == s.mixerHolds; }));
     }
-    EXPECT_FALSE (main().getTransportButton (4).getToggleState());
+    EXPECT_FALSE (main().getRecorderRow().getTransportButton (RecorderRow::Button::record).getToggleState());
 }
 
 TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOpensItsWindow)
@@ -241,7 +245,7 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOp
     shot ("not-connected");
 
     // "Setup" opens its window and lights while it is open.
-    auto& setup = main().getWindowButton (0);
+    auto& setup = main().getWindowButtons().getButton (WindowButtons::setup);
     clickCentre (setup);
     EXPECT_TRUE (runUntil ([&] { return display.findWindow ("Setup").has_value() && setup.getToggleState(); }));
     clickCentre (setup);
@@ -263,10 +267,54 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOp
                                         && countOnScreen (section().getStrip (0).getSoloButton(), soloYellow) == 0; }));
 }
 
+TEST_F (MainSectionOnTheMixer, TheModelClassFollowsTheOfflineChoiceThenTheConnectedMixer)
+{
+    auto& mixer = session().getMixer();
+    auto& preference = *mixer.localPrefs->xmodel;
+
+    // Offline the preference chooses the class edited.
+    preference.setIndex (1);
+    ASSERT_TRUE (runUntil ([&] { return mixer.modelClass.load() == 1; }));
+
+    // A mixer of another class: its own class is edited and kept from then
+    // on, in the preference and in the init file.
+    ASSERT_TRUE (connect());
+    const int mixerClass = mixer.modelClass.load();
+    ASSERT_NE (mixerClass, 1) << "the simulated mixer is a model with a recorder";
+    EXPECT_TRUE (runUntil ([&] { return preference.getIndex() == mixerClass; }));
+    EXPECT_TRUE (runUntil ([&] { return main().showsRecorderRow(); }));
+
+    ASSERT_TRUE (session().getInitFile().writeInitFile());
+    const auto text = readFile (session().getInitFile().getFile().getFullPathName().toStdString());
+    EXPECT_NE (text.find ("\n-localprefs " + std::to_string (mixerClass) + " "), std::string::npos);
+}
+
+TEST_F (MainSectionOnTheMixer, AskingToCloseAllWindowsClosesThemAndTakesTheMainWindowBackToScaleOne)
+{
+    auto& prefs = *session().getMixer().localPrefs;
+    auto& request = *session().getLocal().setup->closewindows;
+    prefs.guiscale->setReal (2.0f);
+    ASSERT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 2308; })) << windowOnScreen().toString();
+    window().setTopLeftPosition (0, 0);
+    pump (300);
+    clickScaled (main().getWindowButtons().getButton (WindowButtons::setup));
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("Setup").has_value(); }));
+
+    request.setIndex (1);
+    EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("Setup").has_value(); }));
+    EXPECT_TRUE (runUntil ([&] { return windowOnScreen().getWidth() == 1154 && windowOnScreen().getHeight() == 712; }))
+        << windowOnScreen().toString();
+    EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f);
+    EXPECT_NEAR (prefs.guiscale->realValue(), 1.0f, 1.0e-3f);
+    EXPECT_EQ (request.getIndex(), 0);
+    EXPECT_FALSE (isOn (prefs.windowStates[EditorPreferences::setupWindow]->actpage));
+    EXPECT_FALSE (main().getWindowButtons().getButton (WindowButtons::setup).getToggleState());
+}
+
 TEST_F (MainSectionOnTheMixer, UltraScaleDoublesTheContentAndStandardTakesItBack)
 {
     auto& guiscale = *session().getMixer().localPrefs->guiscale;
-    auto pressResize = [&] { clickScaled (main().getWindowButton (3)); };
+    auto pressResize = [&] { clickScaled (main().getWindowButtons().getButton (WindowButtons::resize)); };
     auto pick = [&] (const juce::String& text) {
         GuiScaleSelect* select = nullptr;
         if (! runUntil ([&] { return (select = openCallOut<GuiScaleSelect>()) != nullptr; }, 5000))

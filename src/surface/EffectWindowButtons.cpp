@@ -1,0 +1,64 @@
+#include "EffectWindowButtons.h"
+
+#include "MainSection.h"
+#include "model/EditorPreferences.h"
+#include "model/Parameter.h"
+#include "model/SavedWindowState.h"
+
+namespace orva
+{
+
+EffectWindowButtons::EffectWindowButtons (EditorPreferences& p, Links newLinks)
+    : prefs (p), links (std::move (newLinks))
+{
+    for (int k = 0; k < count; ++k)
+    {
+        auto& b = buttons[(size_t) k];
+        b.setButtonText ("FX " + juce::String (k + 1));
+        b.addListener (this);
+        addAndMakeVisible (b);
+    }
+    // Clicks between the buttons reach the section under them.
+    setInterceptsMouseClicks (false, true);
+    setSize (width, height);
+    refresh();
+}
+
+EffectWindowButtons::~EffectWindowButtons()
+{
+    for (auto& b : buttons)
+        b.removeListener (this);
+}
+
+void EffectWindowButtons::refresh()
+{
+    for (int k = 0; k < count; ++k)
+        buttons[(size_t) k].setToggleState (isOn (prefs.windowStates[EditorPreferences::fx1Window + k]->actpage),
+                                            juce::dontSendNotification);
+}
+
+void EffectWindowButtons::buttonClicked (juce::Button* b)
+{
+    for (int k = 0; k < count; ++k)
+    {
+        if (b != &buttons[(size_t) k])
+            continue;
+
+        if (MainSection::isAlternateClick())
+        {
+            if (links.showEffectsPage)
+                links.showEffectsPage();
+        }
+        else if (links.toggleWindow)
+            links.toggleWindow (EditorPreferences::fx1Window + k);
+        return;
+    }
+}
+
+void EffectWindowButtons::resized()
+{
+    for (int k = 0; k < count; ++k)
+        buttons[(size_t) k].setBounds (0, 30 * k, 65, 26);
+}
+
+} // namespace orva
