@@ -41,7 +41,7 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
       local (o.getLocal()),
       nameField (mixer, local),
       solo ("Solo", juce::Colour (Palette::stripSoloOn)),
-      fader (0, meterCountOf (stripIndex), &selected),
+      fader (ScaledFader::Style::channel, meterCountOf (stripIndex), &selected),
       index (stripIndex)
 {
     addAndMakeVisible (nameField);
@@ -68,8 +68,11 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
 
     addAndMakeVisible (fader);
 
-    for (auto& b : muteGroups)
+    for (int k = 0; k < muteGroupCount; ++k)
     {
+        auto& b = muteGroups[k];
+        b.setRule (SwitchRule::bit (k));
+        owner.getStripControls().add (b);
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::stripMuteText));
         b.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::stripMuteText));
         addChildComponent (b);
@@ -78,9 +81,7 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
     addAndMakeVisible (mute);
     owner.getStripControls().add (fader, valueBox, mute);
 
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
-                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
-                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
+    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix })
         b->addListener (this);
 
     setSize (width, height);
@@ -89,9 +90,7 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
 
 ChannelStrip::~ChannelStrip()
 {
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
-                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
-                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
+    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix })
         b->removeListener (this);
 }
 
@@ -142,7 +141,6 @@ void ChannelStrip::setChannel (int newIndex)
     for (auto& b : muteGroups)
         b.setVisible (belowMain);
 
-    refreshMuteGroups();
     refreshColour();
     refreshDcaButton();
     refreshAutomix();
@@ -174,6 +172,9 @@ void ChannelStrip::bindFaderAndMute()
     fader.bindFader (level);
     valueBox.bind (level);
     mute.bind (on);
+    auto* c = channel();
+    for (auto& b : muteGroups)
+        b.bind (c != nullptr && c->grp != nullptr ? c->grp->mute : nullptr);
     refreshKnob();
 }
 
@@ -191,15 +192,6 @@ void ChannelStrip::refreshSolo()
 {
     auto* p = soloParameter();
     solo.setToggleState (p != nullptr && p->getIndex() == 1, juce::dontSendNotification);
-}
-
-void ChannelStrip::refreshMuteGroups()
-{
-    auto* c = channel();
-    const int mask = c != nullptr && c->grp != nullptr && c->grp->mute != nullptr ? c->grp->mute->getIndex() : 0;
-
-    for (int k = 0; k < muteGroupCount; ++k)
-        muteGroups[k].setToggleState ((mask >> k) & 1, juce::dontSendNotification);
 }
 
 void ChannelStrip::refreshMute()
@@ -323,11 +315,7 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
 
     if (m.nodeKind() == NodeKind::dca || m.nodeKind() == NodeKind::muteGroups || m.nodeKind() == NodeKind::prefs
         || p == prefs->invertmutes || (c != nullptr && c->grp != nullptr && p == c->grp->mute))
-    {
         refreshMute();
-        if (c != nullptr && c->grp != nullptr && p == c->grp->mute)
-            refreshMuteGroups();
-    }
 
     if (p == nullptr)
         return;
@@ -387,10 +375,6 @@ void ChannelStrip::buttonClicked (juce::Button* b)
         dcaClicked();
     else if (b == &automix)
         automixClicked();
-
-    for (int k = 0; k < muteGroupCount; ++k)
-        if (b == &muteGroups[k])
-            muteGroupClicked (k);
 }
 
 void ChannelStrip::soloClicked()
@@ -443,15 +427,6 @@ void ChannelStrip::automixClicked()
         group->setIndex (group->getIndex() == 0 ? automixY : 0);
     else
         group->setIndex (0);
-}
-
-void ChannelStrip::muteGroupClicked (int k)
-{
-    auto* c = channel();
-    if (c == nullptr || c->grp == nullptr || c->grp->mute == nullptr)
-        return;
-
-    c->grp->mute->setIndex (c->grp->mute->getIndex() ^ (1 << k));
 }
 
 //==============================================================================

@@ -73,7 +73,6 @@ private:
 
     void bindFaderAndMute();
     void refreshSolo();
-    void refreshMuteGroups();
     void refreshMute();
     void refreshDcaButton();
     void refreshAutomix();
@@ -85,7 +84,6 @@ private:
     void soloClicked();
     void dcaClicked();
     void automixClicked();
-    void muteGroupClicked (int k);
 
     StripOwner& owner;
     MixerRoot& mixer;
