@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <utility>
 
 namespace orva
@@ -64,11 +65,18 @@ public:
 
     const SwitchRule& getRule() const noexcept { return rule; }
 
+    /** For a switch whose new value depends on more than its own parameter
+        (the layer a strip shows, the automix group that is enabled): a
+        click calls this instead of setting the parameter by itself. */
+    void setClickAction (std::function<void()> action) { clickAction = std::move (action); }
+
     void buttonClicked (juce::Button*) override
     {
         if (parameter == nullptr)
             return;
-        if (! rule.isOnOff())
+        if (clickAction != nullptr)
+            clickAction();
+        else if (! rule.isOnOff())
             parameter->setIndex (rule.afterClick (parameter->getIndex()));
         else if (mayToggle (*parameter))
             parameter->toggle();
@@ -102,6 +110,7 @@ private:
 
     Parameter* parameter = nullptr;
     SwitchRule rule;
+    std::function<void()> clickAction;
     bool leftButtonOnly = false;
 };
 

@@ -61,6 +61,10 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
         b->setTriggeredOnMouseDown (true);
         addChildComponent (b);
     }
+    solo.setClickAction ([this] { soloClicked(); });
+    dca.setClickAction ([this] { dcaClicked(); });
+    automix.setClickAction ([this] { automixClicked(); });
+    owner.getStripControls().add (solo, dca, automix);
 
     valueBox.setFont (juce::Font (14.0f));
     valueBox.setJustification (juce::Justification::centred);
@@ -81,18 +85,11 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
     addAndMakeVisible (mute);
     owner.getStripControls().add (fader, valueBox, mute);
 
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix })
-        b->addListener (this);
-
     setSize (width, height);
     setChannel (index);
 }
 
-ChannelStrip::~ChannelStrip()
-{
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix })
-        b->removeListener (this);
-}
+ChannelStrip::~ChannelStrip() = default;
 
 //==============================================================================
 Strip* ChannelStrip::channel() const noexcept
@@ -128,7 +125,6 @@ void ChannelStrip::setChannel (int newIndex)
 
     nameField.setStrip (index);
     refreshSelected();
-    refreshSolo();
 
     for (auto& b : muteGroups)
         b.setToggleState (false, juce::dontSendNotification);
@@ -172,9 +168,14 @@ void ChannelStrip::bindFaderAndMute()
     fader.bindFader (level);
     valueBox.bind (level);
     mute.bind (on);
+    solo.bind (soloParameter());
+    if (solo.getParameter() == nullptr)
+        solo.setToggleState (false, juce::dontSendNotification);
     auto* c = channel();
     for (auto& b : muteGroups)
         b.bind (c != nullptr && c->grp != nullptr ? c->grp->mute : nullptr);
+    dca.bind (c != nullptr && c->grp != nullptr ? c->grp->dca : nullptr);
+    automix.bind (c != nullptr && c->automix != nullptr ? c->automix->group : nullptr);
     refreshKnob();
 }
 
@@ -186,12 +187,6 @@ void ChannelStrip::refreshSelected()
     valueBox.applyColourToAllText (valueBox.findColour (juce::TextEditor::textColourId));
     fader.repaint();
     repaint();
-}
-
-void ChannelStrip::refreshSolo()
-{
-    auto* p = soloParameter();
-    solo.setToggleState (p != nullptr && p->getIndex() == 1, juce::dontSendNotification);
 }
 
 void ChannelStrip::refreshMute()
@@ -320,9 +315,6 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
     if (p == nullptr)
         return;
 
-    if (p == soloParameter())
-        refreshSolo();
-
     if (p == prefs->fdrfine)
         fader.resized();
 
@@ -367,16 +359,6 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
 }
 
 //==============================================================================
-void ChannelStrip::buttonClicked (juce::Button* b)
-{
-    if (b == &solo)
-        soloClicked();
-    else if (b == &dca)
-        dcaClicked();
-    else if (b == &automix)
-        automixClicked();
-}
-
 void ChannelStrip::soloClicked()
 {
     auto* p = soloParameter();
