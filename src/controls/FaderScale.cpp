@@ -5,17 +5,17 @@
 namespace orva
 {
 
-FaderScale::FaderScale (int scaleType)
-    : type (juce::jlimit (0, 10, scaleType)),
+FaderScale::FaderScale (Style style)
+    : type (style),
       divisions (defaultDivisions (type))
 {
     setInterceptsMouseClicks (false, false);
 }
 
-int FaderScale::defaultDivisions (int t) noexcept
+int FaderScale::defaultDivisions (Style t) noexcept
 {
-    if (t == 1 || t == 5) return 5;
-    if (t == 6)           return 8;
+    if (t == Style::lineGain || t == Style::steps5) return 5;
+    if (t == Style::faderLevel)                     return 8;
     return 6;
 }
 
@@ -36,7 +36,7 @@ void FaderScale::setLabels (const juce::StringArray& newLabels, int boxWidth)
     ownLabels = newLabels;
     labelWidth = boxWidth;
 
-    if (type == 9 && ! ownLabels.isEmpty())
+    if (type == Style::ownLabels && ! ownLabels.isEmpty())
         divisions = ownLabels.size();
 
     resized();
@@ -50,8 +50,8 @@ void FaderScale::resized()
 
 float FaderScale::markY (int j) const noexcept
 {
-    // Type 1 packs its marks one pixel closer per step.
-    const float shift = type == 1 ? (float) j : 0.0f;
+    // The line gain packs its marks one pixel closer per step.
+    const float shift = type == Style::lineGain ? (float) j : 0.0f;
     return std::floor ((float) j * divisionHeight - shift);
 }
 
@@ -59,18 +59,19 @@ FaderScale::Layout FaderScale::layout() const
 {
     switch (type)
     {
-        case 0:  return { true, 15, { "60", "48", "36", "24", "12", " ", "-12" }, 0, 5, false };
-        case 1:  return { true, 15, { "18", "12", "6", " ", "-6 ", "-12" }, 0, 3, false };
-        case 2:  return { false, 15, { "18", "12", "+6", " ", "-6", "-12", "-18" }, 0, 3, true };
-        case 3:  return { false, 30, { "230 Hz", "140 Hz", "90 Hz", "60 Hz", "40 Hz", "20 Hz" }, 1, -1, false };
-        case 4:  return { false, 15, { "60", "50", "40", "30", "20", "10", " 0" }, 0, -1, false };
-        case 5:  return { false, 6, { "5", "4", "3", "2", "1", "0" }, 0, -1, false };
-        case 6:  return { true, 15, { "10", "5", "", "-5", "-10", "-20", "-30", "-50", "-oo" }, 0, 2, false };
-        case 7:  return { true, 15, { "18", "12", "+6", " ", "-6", "-12", "-18" }, 0, 3, false };
-        case 8:  return { false, 15, { "+12", "+8", "+4", "0", "-4", "-8", "-12" }, 0, -1, false };
-        case 9:  return { false, labelWidth, ownLabels, 0, -1, false };
-        default: return { false, 0, {}, 0, -1, true };
+        case Style::micGain:    return { true, 15, { "60", "48", "36", "24", "12", " ", "-12" }, 0, 5, false };
+        case Style::lineGain:   return { true, 15, { "18", "12", "6", " ", "-6 ", "-12" }, 0, 3, false };
+        case Style::trim:       return { false, 15, { "18", "12", "+6", " ", "-6", "-12", "-18" }, 0, 3, true };
+        case Style::frequency:  return { false, 30, { "230 Hz", "140 Hz", "90 Hz", "60 Hz", "40 Hz", "20 Hz" }, 1, -1, false };
+        case Style::range60:    return { false, 15, { "60", "50", "40", "30", "20", "10", " 0" }, 0, -1, false };
+        case Style::steps5:     return { false, 6, { "5", "4", "3", "2", "1", "0" }, 0, -1, false };
+        case Style::faderLevel: return { true, 15, { "10", "5", "", "-5", "-10", "-20", "-30", "-50", "-oo" }, 0, 2, false };
+        case Style::trimLeft:   return { true, 15, { "18", "12", "+6", " ", "-6", "-12", "-18" }, 0, 3, false };
+        case Style::weight:     return { false, 15, { "+12", "+8", "+4", "0", "-4", "-8", "-12" }, 0, -1, false };
+        case Style::ownLabels:  return { false, labelWidth, ownLabels, 0, -1, false };
+        case Style::bareTicks:  break;
     }
+    return { false, 0, {}, 0, -1, true };
 }
 
 void FaderScale::paint (juce::Graphics& g)
@@ -91,10 +92,10 @@ void FaderScale::paintTicks (juce::Graphics& g, const Layout& l) const
         int x0 = l.left ? 16 : 0;
         int x1 = l.left ? w : w - l.boxWidth;
 
-        if (type == 5)
+        if (type == Style::steps5)
             x1 = w - 8;
 
-        if (type == 10 || (j == l.longMark && l.longIsFullWidth))
+        if (type == Style::bareTicks || (j == l.longMark && l.longIsFullWidth))
         {
             x0 = 0;
             x1 = w;
@@ -113,7 +114,7 @@ void FaderScale::paintLabels (juce::Graphics& g, const Layout& l) const
     g.setColour (juce::Colour (bright ? Palette::text : Palette::panelDarkest));
     g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
 
-    const auto justification = type == 9 ? juce::Justification::centredLeft : juce::Justification::centredRight;
+    const auto justification = type == Style::ownLabels ? juce::Justification::centredLeft : juce::Justification::centredRight;
     const int boxX = l.left ? 0 : getWidth() - l.boxWidth;
 
     for (int i = 0; i < l.labels.size(); ++i)

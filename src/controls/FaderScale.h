@@ -11,15 +11,30 @@ namespace orva
 class FaderScale : public juce::Component
 {
 public:
-    explicit FaderScale (int scaleType);
+    enum class Style
+    {
+        micGain,     ///< 60 dB to -12 on the left
+        lineGain,    ///< 18 dB to -12 on the left, its marks packed closer
+        trim,        ///< 18 dB to -18 on the right, a full-width 0 dB mark
+        frequency,   ///< 230 Hz to 20 Hz on the right
+        range60,     ///< 60 to 0 on the right
+        steps5,      ///< 5 to 0, narrow
+        faderLevel,  ///< +10 dB to -oo on the left
+        trimLeft,    ///< 18 dB to -18 on the left
+        weight,      ///< +12 to -12 on the right
+        ownLabels,   ///< the owner's labels (setLabels)
+        bareTicks    ///< full-width ticks without labels
+    };
 
-    static int defaultDivisions (int scaleType) noexcept;
+    explicit FaderScale (Style style);
+
+    static int defaultDivisions (Style style) noexcept;
 
     void setBright (bool shouldBeBright);
     void setDivisions (int count);
     int getDivisions() const noexcept { return divisions; }
     float getDivisionHeight() const noexcept { return divisionHeight; }
-    /** Type 9: one label per division in a box of the given width. */
+    /** Style::ownLabels: one label per division in a box of the given width. */
     void setLabels (const juce::StringArray& newLabels, int boxWidth);
 
     void paint (juce::Graphics&) override;
@@ -41,7 +56,7 @@ private:
     void paintLabels (juce::Graphics&, const Layout&) const;
     float markY (int j) const noexcept;
 
-    const int type;
+    const Style type;
     int divisions;
     float divisionHeight = 0.0f;
     bool bright = true;

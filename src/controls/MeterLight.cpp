@@ -5,8 +5,8 @@
 namespace orva
 {
 
-MeterLight::MeterLight (int ledType)
-    : type (juce::jlimit (0, 24, ledType))
+MeterLight::MeterLight (Type ledType)
+    : type (ledType)
 {
     setInterceptsMouseClicks (false, false);
 }
@@ -42,19 +42,19 @@ void MeterLight::paintFlat (juce::Graphics& g, juce::Colour onColour, juce::Colo
 
 void MeterLight::paint (juce::Graphics& g)
 {
-    if (type <= 4)
+    if (type == Type::red)
     {
         paintFlat (g, juce::Colour (Palette::meterRed), juce::Colour (Palette::ledOff));
         return;
     }
 
-    if (type <= 9 && (on ? onImage : offImage).isValid())
+    if (type == Type::imagePair && (on ? onImage : offImage).isValid())
     {
         g.drawImage (on ? onImage : offImage, getLocalBounds().toFloat());
         return;
     }
 
-    if (type >= 10 && strip.isValid())
+    if (type == Type::imageHalves && strip.isValid())
     {
         const int half = strip.getHeight() / 2;
         g.drawImage (strip, 0, 0, getWidth(), getHeight(), 0, on ? half : 0, strip.getWidth(), half);

@@ -5,25 +5,27 @@
 namespace orva
 {
 
-/** A two-state indicator (one LED segment).
-
-    Types 0..4 fill themselves red or dark red; 5..9 draw one of two images
-    (on, off); 10..23 draw the upper (off) or lower (on) half of one image;
-    24 draws half of one image as well. Without images the image types draw
-    a flat amber segment so that they stay visible.
-*/
+/** A two-state indicator (one LED segment). Without its images a light
+    of an image type draws a flat amber segment so that it stays visible. */
 class MeterLight : public juce::Component
 {
 public:
-    explicit MeterLight (int ledType = 0);
+    enum class Type
+    {
+        red,          ///< fills itself red, or dark red when off
+        imagePair,    ///< draws one of two images (setImages)
+        imageHalves   ///< draws the upper (off) or lower (on) half of one image (setStrip)
+    };
+
+    explicit MeterLight (Type ledType = Type::red);
 
     void setOn (bool shouldBeOn);
     bool isOn() const noexcept { return on; }
-    int getType() const noexcept { return type; }
+    Type getType() const noexcept { return type; }
 
-    /** For types 5..9. */
+    /** For Type::imagePair. */
     void setImages (const juce::Image& onImage, const juce::Image& offImage);
-    /** For types 10..24: upper half off, lower half on. */
+    /** For Type::imageHalves: upper half off, lower half on. */
     void setStrip (const juce::Image& twoStateImage);
 
     void paint (juce::Graphics&) override;
@@ -31,7 +33,7 @@ public:
 private:
     void paintFlat (juce::Graphics&, juce::Colour onColour, juce::Colour offColour);
 
-    const int type;
+    const Type type;
     bool on = false;
     juce::Image onImage, offImage, strip;
 

@@ -20,11 +20,11 @@ namespace
     }
 }
 
-ScaledFader::ScaledFader (int faderStyle, int count, const bool* onFlag)
-    : style (juce::jlimit (0, 3, faderStyle)),
+ScaledFader::ScaledFader (Style faderStyle, int count, const bool* onFlag)
+    : style (faderStyle),
       meterCount (juce::jlimit (1, 2, count)),
       stripOn (onFlag),
-      fader (style == 0 ? "main" : "knob"),
+      fader (style == Style::channel ? "main" : "knob"),
       knob ("auto")
 {
     fader.setSliderStyle (juce::Slider::LinearVertical);
@@ -165,7 +165,7 @@ void ScaledFader::updateWheel()
 //==============================================================================
 float ScaledFader::levelDisplay (float level) const noexcept
 {
-    if (style == 1 || style == 2)
+    if (style == Style::meter80 || style == Style::meter60)
         return level;
 
     if (level > -10.0f)  return 2.0f * level;
@@ -235,7 +235,7 @@ int ScaledFader::travelTop() const noexcept
 
 void ScaledFader::resized()
 {
-    if (style == 0)
+    if (style == Style::channel)
         layoutMain();
     else
         layoutSmall();
@@ -283,7 +283,7 @@ void ScaledFader::layoutSmall()
     const int w = getWidth();
     const int h = getHeight();
 
-    fader.setBounds (11, 0, w - (style == 3 ? 12 : 14), h);
+    fader.setBounds (11, 0, w - (style == Style::send ? 12 : 14), h);
     knob.setVisible (false);
     reductionMeter.setVisible (false);
 
@@ -304,9 +304,9 @@ void ScaledFader::layoutSmall()
 //==============================================================================
 void ScaledFader::paint (juce::Graphics& g)
 {
-    if (style == 0)
+    if (style == Style::channel)
         paintMainScale (g);
-    else if (style == 3)
+    else if (style == Style::send)
         paintSendScale (g);
     else
         paintMeterScale (g);
@@ -355,7 +355,7 @@ void ScaledFader::paintMainScale (juce::Graphics& g)
 void ScaledFader::paintMeterScale (juce::Graphics& g)
 {
     const int w = getWidth();
-    const int divisions = style == 1 ? 8 : 6;
+    const int divisions = style == Style::meter80 ? 8 : 6;
     const float step = (float) (getHeight() - 18) / (float) divisions;
 
     g.setColour (juce::Colour (Palette::inactiveLight));

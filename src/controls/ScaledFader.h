@@ -10,11 +10,7 @@ class Parameter;
 
 /** The fader assembly of channel strips and send pages: a fader, an
     optional side knob, one or two level meters, a gain-reduction meter and
-    the scale, in one of four styles.
-
-    Style 0 is the channel fader ("main" cap, dB scale +10..-50 over a 166
-    pixel travel); styles 1 and 2 are small faders with a -80 or -60 dB meter
-    scale; style 3 is the send-level fader with a +10..-oo scale.
+    the scale, in one of four styles (see Style).
 */
 class ScaledFader : public juce::Component,
                public juce::Slider::Listener,
@@ -28,8 +24,16 @@ public:
     static constexpr const char* travelTopProperty = "orva.travelTop";
     static constexpr const char* travelLengthProperty = "orva.travelLength";
 
+    enum class Style
+    {
+        channel,  ///< the channel fader: "main" cap, dB scale +10..-50 over a 166 pixel travel
+        meter80,  ///< a small fader beside a -80 dB meter scale (the gate's threshold)
+        meter60,  ///< a small fader beside a -60 dB meter scale (the compressor's threshold)
+        send      ///< the send-level fader with a +10..-oo scale
+    };
+
     /** stripOn points at the owner's flag that lights the scale (null: lit). */
-    ScaledFader (int style, int meterCount = 1, const bool* stripOn = nullptr);
+    ScaledFader (Style style, int meterCount = 1, const bool* stripOn = nullptr);
     ~ScaledFader() override;
 
     void bindFader (Parameter* param);
@@ -62,17 +66,17 @@ public:
 
     float getStoredLevel (int channel) const noexcept { return levels[channel & 1]; }
     float getStoredReduction() const noexcept { return reduction; }
-    float getLevelFloor() const noexcept { return style == 1 ? -80.0f : -70.0f; }
+    float getLevelFloor() const noexcept { return style == Style::meter80 ? -80.0f : -70.0f; }
     /** The display value that a level meter shows for a stored level. */
     float levelDisplay (float level) const noexcept;
 
     //==============================================================================
-    int getStyle() const noexcept { return style; }
+    Style getStyle() const noexcept { return style; }
     juce::Slider& getFaderSlider() noexcept { return fader; }
     juce::Slider& getKnobSlider() noexcept { return knob; }
     MeterBar& getLevelMeter (int channel) noexcept { return meters[channel & 1]; }
     MeterBar& getReductionMeter() noexcept { return reductionMeter; }
-    /** Top of the fader travel in this component's coordinates (style 0). */
+    /** Top of the fader travel in this component's coordinates (Style::channel). */
     int travelTop() const noexcept;
 
     void sliderValueChanged (juce::Slider*) override;
@@ -90,7 +94,7 @@ private:
     void layoutMain();
     void layoutSmall();
 
-    const int style;
+    const Style style;
     Parameter* faderParam = nullptr;
     Parameter* knobParam = nullptr;
     int meterCount;

@@ -19,7 +19,7 @@ class ValueBox : public juce::TextEditor,
 public:
     static constexpr int numericCapacity = 32;
 
-    explicit ValueBox (const juce::String& componentName = "xBox");
+    explicit ValueBox (const juce::String& componentName = "ValueBox");
     ~ValueBox() override;
 
     /** Appends the unit suffix to the shown text (units other than " "). */

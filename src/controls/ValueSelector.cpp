@@ -34,6 +34,11 @@ void ValueSelector::addParameterWords (const Parameter& param)
     }
 }
 
+void ValueSelector::setChooser (std::function<void (int value)> newChooser)
+{
+    chooser = std::move (newChooser);
+}
+
 void ValueSelector::bind (Parameter* param)
 {
     parameter = param;
@@ -43,23 +48,38 @@ void ValueSelector::bind (Parameter* param)
         setVisible (true);
         removeListener (this);
         addListener (this);
-        refresh();
+        showValue();
     }
 }
 
 void ValueSelector::refresh()
 {
+    // A choice whose notification is still on its way stands until it has
+    // been carried out.
+    if (getSelectedItemIndex() == shownItem)
+        showValue();
+}
+
+void ValueSelector::showValue()
+{
     if (parameter != nullptr)
         setSelectedItemIndex (parameter->getIndex() - ParamText::lowestIndex (*parameter), juce::dontSendNotification);
+    shownItem = getSelectedItemIndex();
 }
 
 void ValueSelector::comboBoxChanged (juce::ComboBox*)
 {
     const int item = getSelectedItemIndex();
+    shownItem = item; // the choice is carried out now
 
-    if (parameter != nullptr && item >= 0)
-        parameter->setIndex (juce::jlimit (parameter->minIndex, parameter->maxIndex,
-                                           item + ParamText::lowestIndex (*parameter)));
+    if (parameter == nullptr || item < 0)
+        return;
+
+    const int value = juce::jlimit (parameter->minIndex, parameter->maxIndex, item + ParamText::lowestIndex (*parameter));
+    if (chooser != nullptr)
+        chooser (value);
+    else
+        parameter->setIndex (value);
 }
 
 } // namespace orva

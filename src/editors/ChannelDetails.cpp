@@ -79,7 +79,9 @@ ChannelDetails::ChannelDetails (MixerRoot& m, EditorState& l, QuestionBox& q)
     insertSelector.setColour (juce::ComboBox::outlineColourId, juce::Colour (Palette::outline));
     insertSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::transparent));
     insertSelector.setColour (juce::ComboBox::arrowColourId, juce::Colour (Palette::text));
-    insertSelector.addListener (this);
+    for (auto id : { juce::ComboBox::focusedOutlineColourId, juce::ComboBox::buttonColourId })
+        insertSelector.removeColour (id); // as the look and feel draws them
+    insertSelector.setChooser ([this] (int value) { chooseInsert (value); });
 
     for (auto& f : sendFaders)
         f.setSliderStyle (juce::Slider::LinearHorizontal);
@@ -90,20 +92,30 @@ ChannelDetails::ChannelDetails (MixerRoot& m, EditorState& l, QuestionBox& q)
         s.setTooltip ("GRP");
 
     // The groups' names, as the strips and the main section show them.
-    for (auto* b : { &automix[0], &automix[1] })
-        b->setButtonText (b == &automix[0] ? "X" : "Y");
+    // A strip belongs to one DCA at most on this page.
+    for (int k = 0; k < automixButtons; ++k)
+    {
+        automix[(size_t) k].setRule (SwitchRule::oneValue (k + 1));
+        automix[(size_t) k].setButtonText (k == 0 ? "X" : "Y");
+    }
     for (int k = 0; k < dcaButtons; ++k)
     {
+        dca[(size_t) k].setRule (SwitchRule::bit (k, SwitchRule::Kind::soleBit));
         dca[(size_t) k].setButtonText (juce::String (k + 1));
+        mute[(size_t) k].setRule (SwitchRule::bit (k));
         mute[(size_t) k].setButtonText (juce::String (k + 1));
     }
+    std::vector<TextSwitch*> groupButtons;
     for (auto* group : { automix.data(), dca.data(), mute.data() })
         for (int k = 0; k < (group == automix.data() ? automixButtons : dcaButtons); ++k)
-        {
-            stylePageButton (group[k]);
-            group[k].addListener (this);
-            content.push_back (&group[k]);
-        }
+            groupButtons.push_back (&group[k]);
+    for (auto* b : groupButtons)
+    {
+        stylePageButton (*b);
+        b->setTriggeredOnMouseDown (false); // these take a whole click
+        content.push_back (b);
+        controls.add (*b);
+    }
 
     for (juce::Component* c : std::initializer_list<juce::Component*> {
              &returnSwitch, &phantom, &polarity, &link, &insertOn, &gain, &trim, &micScale, &lineScale, &trimScale, &lowCutScale,
@@ -119,8 +131,8 @@ ChannelDetails::ChannelDetails (MixerRoot& m, EditorState& l, QuestionBox& q)
     for (auto* c : content)
         addChildComponent (c);
 
-    controls.add (returnSwitch, phantom, polarity, link, insertOn, gain, trim, gateThreshold, compThreshold, gateOn, eqOn,
-                  compOn, lowCutOn, lowCut, mainOn, panBox, pan);
+    controls.add (returnSwitch, phantom, polarity, link, insertOn, insertSelector, gain, trim, gateThreshold, compThreshold,
+                  gateOn, eqOn, compOn, lowCutOn, lowCut, mainOn, panBox, pan);
     for (auto& f : sendFaders)
         controls.add (f);
     for (auto& s : groupSwitches)
@@ -129,13 +141,7 @@ ChannelDetails::ChannelDetails (MixerRoot& m, EditorState& l, QuestionBox& q)
         controls.add (p);
 }
 
-ChannelDetails::~ChannelDetails()
-{
-    insertSelector.removeListener (this);
-    for (auto* group : { automix.data(), dca.data(), mute.data() })
-        for (int k = 0; k < (group == automix.data() ? automixButtons : dcaButtons); ++k)
-            group[k].removeListener (this);
-}
+ChannelDetails::~ChannelDetails() = default;
 
 //==============================================================================
 Strip* ChannelDetails::shownStrip() const noexcept
@@ -175,8 +181,7 @@ void ChannelDetails::showChannel (int index)
         bindInput (strip);
         bindProcessing (strip);
         bindSends (strip);
-        showInsert();
-        showGroups();
+        bindGroups (strip);
         controls.refreshAll();
     }
     repaint();
@@ -214,7 +219,7 @@ void ChannelDetails::bindInput (Strip& strip)
     bindOrHide (link, isInput() || (stripIndex >= Strip::firstBus && stripIndex < Strip::firstFxSend) ? strip.link
                                                                                                           : nullptr);
     bindOrHide (insertOn, isReturn() || strip.insert == nullptr ? nullptr : strip.insert->on);
-    insertSelector.setVisible (insertOn.isVisible());
+    bindInsert (strip);
     bindOrHide (mainOn, strip.mix->lr);
     bindOrHide (pan, strip.mix->pan);
     bindOrHide (panBox, strip.mix->pan);
@@ -289,41 +294,27 @@ void ChannelDetails::showSends()
             p.setVisible (false);
 }
 
-void ChannelDetails::showGroups()
+void ChannelDetails::bindGroups (Strip& strip)
 {
-    auto* strip = shownStrip();
-    auto* grp = strip != nullptr ? strip->grp : nullptr;
-    auto* am = strip != nullptr && strip->automix != nullptr ? strip->automix->group : nullptr;
+    auto* grp = strip.grp;
     for (int k = 0; k < dcaButtons; ++k)
     {
-        dca[(size_t) k].setVisible (grp != nullptr && grp->dca != nullptr);
-        mute[(size_t) k].setVisible (grp != nullptr && grp->mute != nullptr);
-        dca[(size_t) k].setToggleState (grp != nullptr && grp->dca != nullptr && (grp->dca->getIndex() >> k & 1) != 0,
-                                        juce::dontSendNotification);
-        mute[(size_t) k].setToggleState (grp != nullptr && grp->mute != nullptr && (grp->mute->getIndex() >> k & 1) != 0,
-                                         juce::dontSendNotification);
+        bindOrHide (dca[(size_t) k], grp != nullptr ? grp->dca : nullptr);
+        bindOrHide (mute[(size_t) k], grp != nullptr ? grp->mute : nullptr);
     }
-    for (int i = 0; i < automixButtons; ++i)
-    {
-        automix[(size_t) i].setVisible (am != nullptr);
-        automix[(size_t) i].setToggleState (am != nullptr && am->getIndex() == i + 1, juce::dontSendNotification);
-    }
+    for (auto& b : automix)
+        bindOrHide (b, strip.automix != nullptr ? strip.automix->group : nullptr);
 }
 
-void ChannelDetails::showInsert (bool keepChoiceInFlight)
+void ChannelDetails::bindInsert (Strip& strip)
 {
-    auto* strip = shownStrip();
-    auto* sel = strip != nullptr && strip->insert != nullptr ? strip->insert->sel : nullptr;
-    if (sel == nullptr || ! insertSelector.isVisible())
-        return;
-    if (keepChoiceInFlight && insertSelector.getSelectedId() != shownInsertId)
-        return;
-
+    auto* sel = insertOn.isVisible() ? strip.insert->sel : nullptr;
+    insertSelector.bind (nullptr);
     insertSelector.clear (juce::dontSendNotification);
-    for (int i = 0; i < sel->positionCount(); ++i)
-        insertSelector.addItem (sel->word (i), i + 1);
-    shownInsertId = sel->getIndex() + 1;
-    insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
+    if (sel != nullptr)
+        for (int i = 0; i < sel->positionCount(); ++i)
+            insertSelector.addItem (sel->word (i), i + 1);
+    bindOrHide (insertSelector, sel);
 }
 
 //==============================================================================
@@ -369,59 +360,18 @@ void ChannelDetails::recordArrived (const ChangeMessage& m)
             if (m.parameter() == mixer.localPrefs->xmodel)
                 showChannel (stripIndex);
             break;
-        case NodeKind::insert:
-            if (m.nodeId() == stripIndex)
-                showInsert (true);
-            break;
-        case NodeKind::mix:
-        case NodeKind::automix:
-            if (m.nodeId() == stripIndex)
-                showGroups();
-            break;
         default:
             break;
     }
 }
 
 //==============================================================================
-void ChannelDetails::buttonClicked (juce::Button* b)
-{
-    auto* strip = shownStrip();
-    if (strip == nullptr)
-        return;
-
-    for (int k = 0; k < dcaButtons; ++k)
-    {
-        if (strip->grp == nullptr || strip->grp->dca == nullptr || strip->grp->mute == nullptr)
-            break;
-        if (b == &dca[(size_t) k])
-        {
-            // A strip belongs to one DCA at most on this page.
-            const int bit = 1 << k;
-            strip->grp->dca->setIndex ((strip->grp->dca->getIndex() & bit) != 0 ? 0 : bit);
-        }
-        if (b == &mute[(size_t) k])
-            strip->grp->mute->setIndex (strip->grp->mute->getIndex() ^ (1 << k));
-    }
-    for (int i = 0; i < automixButtons; ++i)
-        if (b == &automix[(size_t) i] && strip->automix != nullptr)
-            strip->automix->group->setIndex (strip->automix->group->getIndex() == i + 1 ? 0 : i + 1);
-    showGroups();
-}
-
-void ChannelDetails::comboBoxChanged (juce::ComboBox*)
-{
-    const int item = insertSelector.getSelectedId() - 1;
-    showInsert(); // the choice shows once it is made, or not at all
-    if (item >= 0)
-        chooseInsert (item);
-}
-
 void ChannelDetails::chooseInsert (int item)
 {
     auto* strip = shownStrip();
     if (strip == nullptr)
         return;
+    insertSelector.refresh(); // the choice shows once it is made, or not at all
     if (item == 0)
         strip->insert->sel->setIndex (0);
     else

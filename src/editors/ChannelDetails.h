@@ -12,6 +12,7 @@
 #include "controls/TextSwitch.h"
 #include "controls/LinearFader.h"
 #include "controls/ValueBox.h"
+#include "controls/ValueSelector.h"
 #include "surface/ChannelPage.h"
 
 #include <array>
@@ -28,9 +29,7 @@ class QuestionBox;
     screen, from the input switches and gain through gate, EQ and
     compressor pictures to the sends, the main assignment and the groups.
     What a strip does not have is hidden; an effect send shows nothing. */
-class ChannelDetails : public ChannelPage,
-                       public juce::ComboBox::Listener,
-                       public juce::Button::Listener
+class ChannelDetails : public ChannelPage
 {
 public:
     static constexpr int busSends = 6, effectSends = 4, sendCount = busSends + effectSends;
@@ -53,17 +52,15 @@ public:
     TextSwitch& getCompressorButton() noexcept { return compOn; }
     TextSwitch& getEqButton() noexcept { return eqOn; }
     TickBox& getMainSwitch() noexcept { return mainOn; }
-    juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
-    juce::TextButton& getDcaButton (int k) { return dca[(size_t) k]; }
-    juce::TextButton& getMuteButton (int k) { return mute[(size_t) k]; }
-    juce::TextButton& getAutomixButton (int k) { return automix[(size_t) k]; }
+    ValueSelector& getInsertSelector() noexcept { return insertSelector; }
+    TextSwitch& getDcaButton (int k) { return dca[(size_t) k]; }
+    TextSwitch& getMuteButton (int k) { return mute[(size_t) k]; }
+    TextSwitch& getAutomixButton (int k) { return automix[(size_t) k]; }
     DynamicsCurveView& getGatePicture() noexcept { return gatePicture; }
     DynamicsCurveView& getCompressorPicture() noexcept { return compPicture; }
     EqCurveView& getEqPicture() noexcept { return eqPicture; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
-    void comboBoxChanged (juce::ComboBox*) override;
-    void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -73,11 +70,9 @@ private:
     void bindProcessing (Strip& strip);
     void bindSends (Strip& strip);
     void showSends();
-    void showGroups();
-    /** Fills the insert selector with the strip's choice. A refresh for a
-        record leaves a choice the user has just made alone until its
-        (asynchronous) notification has taken it (keepChoiceInFlight). */
-    void showInsert (bool keepChoiceInFlight = false);
+    void bindGroups (Strip& strip);
+    /** Fills the insert selector with the strip's positions and binds it. */
+    void bindInsert (Strip& strip);
     void chooseInsert (int item);
     void setContentVisible (bool visible);
     Strip* shownStrip() const noexcept;
@@ -98,15 +93,15 @@ private:
     LinearFader gain { LinearFader::vertical }, trim { LinearFader::vertical };
     // The microphone gain has a scale of its own; the line gain of head amps
     // 17 to 24 is shorter.
-    FaderScale micScale { 0 }, lineScale { 9 }, trimScale { 2 }, lowCutScale { 9 };
-    juce::ComboBox insertSelector { "insert selector" };
-    int shownInsertId = 0;
+    FaderScale micScale { FaderScale::Style::micGain }, lineScale { FaderScale::Style::ownLabels }, trimScale { FaderScale::Style::trim },
+        lowCutScale { FaderScale::Style::ownLabels };
+    ValueSelector insertSelector { "insert selector" };
     juce::String gainLabel;
 
     // Gate, EQ, compressor
     DynamicsCurveView gatePicture, compPicture;
     EqCurveView eqPicture;
-    ScaledFader gateThreshold { 1 }, compThreshold { 2 };
+    ScaledFader gateThreshold { ScaledFader::Style::meter80 }, compThreshold { ScaledFader::Style::meter60 };
     LevelMeter gateReduction { LevelMeter::reduction60 }, compReduction { LevelMeter::reduction18 };
     TextSwitch gateOn { "Noise Gate", juce::Colour (Palette::accent) }, eqOn { "Equalizer", juce::Colour (Palette::accent) },
         compOn { "Compressor", juce::Colour (Palette::accent) };
@@ -122,9 +117,9 @@ private:
     TickBox mainOn { "Main Stereo" };
     ValueBox panBox { "pan" };
     LinearFader pan { LinearFader::horizontal };
-    std::array<juce::TextButton, automixButtons> automix;
-    std::array<juce::TextButton, dcaButtons> dca;
-    std::array<juce::TextButton, muteButtons> mute;
+    std::array<TextSwitch, automixButtons> automix;
+    std::array<TextSwitch, dcaButtons> dca;
+    std::array<TextSwitch, muteButtons> mute;
 
     std::vector<juce::Component*> content;
     ChannelEdgeFields fields;

@@ -77,6 +77,13 @@ namespace
         c.setColour (juce::ComboBox::backgroundColourId, juce::Colour (Palette::transparent));
     }
 
+    void styleInsertSelector (juce::ComboBox& c)
+    {
+        styleSelector (c);
+        for (auto id : { juce::ComboBox::focusedOutlineColourId, juce::ComboBox::buttonColourId })
+            c.removeColour (id); // as the look and feel draws them
+    }
+
     juce::String numbered (const char* prefix, int n)
     {
         return prefix + juce::String (n).paddedLeft ('0', 2);
@@ -122,22 +129,22 @@ ChannelInput::ChannelInput (MixerRoot& m, EditorState& l, QuestionBox& q)
         returnSource.addItem (numbered ("USB ", n) + "/" + juce::String (n + 1).paddedLeft ('0', 2), n / 2 + 1);
     for (int k = 0; k < (int) std::size (insertPositions); ++k)
         insertSelector.addItem (insertPositions[k], k + 1);
-    for (auto* c : { (juce::ComboBox*) &source, (juce::ComboBox*) &usbSource, (juce::ComboBox*) &returnSource, &insertSelector })
+    for (auto* c : { &source, &usbSource, &returnSource, &insertSelector })
     {
-        styleSelector (*c);
+        if (c == &insertSelector)
+            styleInsertSelector (*c);
+        else
+            styleSelector (*c);
         content.push_back (c);
     }
-    controls.add (source, usbSource, returnSource);
-    insertSelector.addListener (this);
+    controls.add (source, usbSource, returnSource, insertSelector);
+    insertSelector.setChooser ([this] (int position) { chooseInsert (position); });
 
     for (auto* c : content)
         addChildComponent (c);
 }
 
-ChannelInput::~ChannelInput()
-{
-    insertSelector.removeListener (this);
-}
+ChannelInput::~ChannelInput() = default;
 
 bool ChannelInput::usbClass() const noexcept
 {
@@ -183,7 +190,7 @@ void ChannelInput::unbindAll()
         faders[i].bind (nullptr);
         boxes[i].bind (nullptr);
     }
-    for (auto* c : { &source, &usbSource, &returnSource })
+    for (auto* c : { &source, &usbSource, &returnSource, &insertSelector })
         c->bind (nullptr);
     for (auto* c : content)
         c->setVisible (false);
@@ -251,8 +258,8 @@ void ChannelInput::showInput (Strip& strip)
     fillSources();
     source.bind (strip.config->insrc);
     source.setVisible (true);
-    insertSelector.setVisible (true);
-    showInsertSelection();
+    insertSelector.bind (strip.insert->sel);
+    showInsertedEffect();
 }
 
 void ChannelInput::fillSources()
@@ -267,13 +274,9 @@ void ChannelInput::fillSources()
     source.addItem ("OFF", sourceCount);
 }
 
-void ChannelInput::showInsertSelection (bool keepChoiceInFlight)
+void ChannelInput::showInsertedEffect()
 {
-    if (keepChoiceInFlight && insertSelector.getSelectedId() != shownInsertId)
-        return;
     const int s = mixer.channels[channel]->insert->sel->getIndex();
-    shownInsertId = s + 1;
-    insertSelector.setSelectedId (shownInsertId, juce::dontSendNotification);
     const int slot = InsertRule::slotOf (channel, s);
     insertedType = slot >= 0 ? mixer.fxUnits[slot]->type->getIndex() : -1;
     repaint();
@@ -298,20 +301,18 @@ void ChannelInput::recordArrived (const ChangeMessage& m)
         repaint();
     }
     else if (strip.insert != nullptr && (p == strip.insert->sel || m.nodeKind() == NodeKind::effectUnit))
-        showInsertSelection (true); // the name and picture follow the slot's type
+        showInsertedEffect(); // the name and picture follow the slot's type
 }
 
 //==============================================================================
-void ChannelInput::comboBoxChanged (juce::ComboBox*)
+void ChannelInput::chooseInsert (int position)
 {
-    shownInsertId = insertSelector.getSelectedId(); // the choice is taken now
-    const int position = shownInsertId - 1;
     if (! contentShown || channel >= Strip::inputCount)
         return;
     // "Off" is the insert switch's job; the choice keeps showing what holds.
     if (position <= 0)
     {
-        showInsertSelection();
+        insertSelector.refresh();
         return;
     }
 
@@ -319,7 +320,7 @@ void ChannelInput::comboBoxChanged (juce::ComboBox*)
     InsertRule::choose (mixer, questions, shown, position, [this, shown] (bool taken) {
         // Kept elsewhere: the choice shows what holds again.
         if (! taken && channel == shown)
-            showInsertSelection();
+            insertSelector.refresh();
     });
 }
 

@@ -26,8 +26,7 @@ class QuestionBox;
     the USB return, polarity, stereo link, low cut and insert; the returns
     their USB return (and the aux return its gain). Strips without an
     input show nothing. */
-class ChannelInput : public ChannelPage,
-                     public juce::ComboBox::Listener
+class ChannelInput : public ChannelPage
 {
 public:
     enum Switch { analogInput, phantom, polarity, stereoLink, usbReturn, lowCut, insertOn, switchCount };
@@ -46,13 +45,11 @@ public:
     ValueBox& getBox (Fader f) noexcept { return boxes[(size_t) f]; }
     ValueSelector& getSourceSelector() noexcept { return source; }
     ValueSelector& getReturnSelector() noexcept { return returnSource; }
-    juce::ComboBox& getInsertSelector() noexcept { return insertSelector; }
+    ValueSelector& getInsertSelector() noexcept { return insertSelector; }
     /** The effect type whose picture the page shows, -1 for none. */
     int getInsertedType() const noexcept { return insertedType; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
-    /** The user chose an insert position. */
-    void comboBoxChanged (juce::ComboBox*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -64,10 +61,10 @@ private:
     void showHeadAmp (Strip& strip);
     void showFader (Fader f, Parameter* p);
     void fillSources();
-    /** Shows the strip's insert position. A refresh for a record leaves a
-        choice the user has just made alone until its (asynchronous)
-        notification has taken it (keepChoiceInFlight). */
-    void showInsertSelection (bool keepChoiceInFlight = false);
+    /** The user chose an insert position. */
+    void chooseInsert (int position);
+    /** The name and picture of the effect the strip inserts. */
+    void showInsertedEffect();
     bool usbClass() const noexcept;
 
     MixerRoot& mixer;
@@ -76,11 +73,11 @@ private:
 
     std::array<ImageSwitch, switchCount> switches;
     std::array<LinearFader, faderCount> faders;
-    FaderScale micScale { 0 }, lineScale { 1 }, trimScale { 2 }, frequencyScale { 3 };
+    FaderScale micScale { FaderScale::Style::micGain }, lineScale { FaderScale::Style::lineGain }, trimScale { FaderScale::Style::trim },
+        frequencyScale { FaderScale::Style::frequency };
     std::array<ValueBox, faderCount> boxes;
     ValueSelector source { "source" }, usbSource { "USB return" }, returnSource { "return source" };
-    juce::ComboBox insertSelector { "insert" };
-    int shownInsertId = 0;
+    ValueSelector insertSelector { "insert" };
     ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 

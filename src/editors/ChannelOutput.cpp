@@ -70,10 +70,18 @@ ChannelOutput::ChannelOutput (MixerRoot& m, EditorState& l)
         styleGroupButton (b, Palette::panelDarkest);
     for (auto& b : muteButtons)
         styleGroupButton (b, Palette::stripMuteText);
+    // Through this page a strip belongs to one DCA at most.
+    for (int i = 0; i < 2; ++i)
+        automixButtons[(size_t) i].setRule (SwitchRule::oneValue (i + 1));
+    for (int k = 0; k < groupCount; ++k)
+    {
+        dcaButtons[(size_t) k].setRule (SwitchRule::bit (k, SwitchRule::Kind::soleBit));
+        muteButtons[(size_t) k].setRule (SwitchRule::bit (k));
+    }
     for (auto* group : { automixButtons.data(), dcaButtons.data(), muteButtons.data() })
         for (int k = 0; k < (group == automixButtons.data() ? 2 : groupCount); ++k)
         {
-            group[k].addListener (this);
+            controls.add (group[k]);
             content.push_back (&group[k]);
         }
 
@@ -84,12 +92,7 @@ ChannelOutput::ChannelOutput (MixerRoot& m, EditorState& l)
         addChildComponent (c);
 }
 
-ChannelOutput::~ChannelOutput()
-{
-    for (auto* c : content)
-        if (auto* b = dynamic_cast<SquareSwitch*> (c))
-            b->removeListener (this);
-}
+ChannelOutput::~ChannelOutput() = default;
 
 //==============================================================================
 void ChannelOutput::showChannel (int b)
@@ -120,7 +123,10 @@ void ChannelOutput::showChannel (int b)
 
     const bool input = b < Strip::inputCount;
     for (auto& button : automixButtons)
+    {
+        button.bind (input ? strip.automix->group : nullptr);
         button.setVisible (input);
+    }
     for (juce::Component* c : std::initializer_list<juce::Component*> { &weight, &weightScale, &weightBox, &automixMeter })
         c->setVisible (input);
     weight.bind (input ? strip.automix->weight : nullptr);
@@ -129,11 +135,12 @@ void ChannelOutput::showChannel (int b)
 
     for (int k = 0; k < groupCount; ++k)
     {
+        dcaButtons[(size_t) k].bind (strip.grp != nullptr ? strip.grp->dca : nullptr);
+        muteButtons[(size_t) k].bind (strip.grp != nullptr ? strip.grp->mute : nullptr);
         dcaButtons[(size_t) k].setVisible (b < Strip::mainLR);
         muteButtons[(size_t) k].setVisible (b < Strip::mainLR);
         colourDcaButton (k);
     }
-    showGroups();
     controls.refreshAll();
     repaint();
 }
@@ -141,20 +148,6 @@ void ChannelOutput::showChannel (int b)
 void ChannelOutput::refreshAll()
 {
     showChannel (local.chan->selidx->getIndex());
-}
-
-void ChannelOutput::showGroups()
-{
-    auto& strip = *mixer.channels[channel];
-    if (strip.automix != nullptr)
-        for (int i = 0; i < 2; ++i)
-            automixButtons[(size_t) i].setToggleState (strip.automix->group->getIndex() == i + 1, juce::dontSendNotification);
-    if (strip.grp != nullptr && strip.grp->dca != nullptr)
-        for (int k = 0; k < groupCount; ++k)
-        {
-            dcaButtons[(size_t) k].setToggleState ((strip.grp->dca->getIndex() >> k) & 1, juce::dontSendNotification);
-            muteButtons[(size_t) k].setToggleState ((strip.grp->mute->getIndex() >> k) & 1, juce::dontSendNotification);
-        }
 }
 
 void ChannelOutput::colourDcaButton (int k)
@@ -167,31 +160,6 @@ void ChannelOutput::colourDcaButton (int k)
 }
 
 //==============================================================================
-void ChannelOutput::buttonClicked (juce::Button* button)
-{
-    if (! contentShown)
-        return;
-    auto& strip = *mixer.channels[channel];
-    for (int i = 0; i < 2; ++i)
-        if (button == &automixButtons[(size_t) i] && strip.automix != nullptr)
-        {
-            auto& group = *strip.automix->group;
-            group.setIndex (group.getIndex() == i + 1 ? 0 : i + 1);
-        }
-    if (strip.grp == nullptr || strip.grp->dca == nullptr)
-        return;
-    for (int k = 0; k < groupCount; ++k)
-    {
-        // Through this page a strip belongs to one DCA at most.
-        if (button == &dcaButtons[(size_t) k])
-            strip.grp->dca->setIndex (((strip.grp->dca->getIndex() >> k) & 1) ? 0 : 1 << k);
-        if (button == &muteButtons[(size_t) k])
-            strip.grp->mute->setIndex (strip.grp->mute->getIndex() ^ (1 << k));
-    }
-    // The lit state follows the records that come back.
-    showGroups();
-}
-
 void ChannelOutput::recordArrived (const ChangeMessage& m)
 {
     fields.follow (m);
@@ -210,10 +178,6 @@ void ChannelOutput::recordArrived (const ChangeMessage& m)
     auto* p = m.parameter();
     if (p == nullptr)
         return;
-    auto& strip = *mixer.channels[channel];
-    if ((strip.automix != nullptr && p == strip.automix->group)
-        || (strip.grp != nullptr && (p == strip.grp->dca || p == strip.grp->mute)))
-        showGroups();
     for (int k = 0; k < groupCount; ++k)
         if (p == mixer.dcas[k]->config->color)
             colourDcaButton (k);

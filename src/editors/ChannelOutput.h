@@ -24,8 +24,7 @@ class MixerRoot;
     balance, its DCA and mute-group memberships and, for input channels,
     its auto-mix group and weight. What a strip does not have is hidden:
     effect sends show only the groups, main LR only its balance. */
-class ChannelOutput : public ChannelPage,
-                      public juce::Button::Listener
+class ChannelOutput : public ChannelPage
 {
 public:
     static constexpr int groupCount = 4;
@@ -47,14 +46,11 @@ public:
     LinearFader& getWeight() noexcept { return weight; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
-    /** A group or auto-mix button: the page works out the new membership. */
-    void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
     void recordArrived (const ChangeMessage& m) override;
-    void showGroups();
     void colourDcaButton (int k);
     void showAutomixMeter (const int16_t* values);
 
@@ -68,7 +64,7 @@ private:
     std::array<SquareSwitch, groupCount> dcaButtons { SquareSwitch ("1"), SquareSwitch ("2"), SquareSwitch ("3"), SquareSwitch ("4") };
     std::array<SquareSwitch, groupCount> muteButtons { SquareSwitch ("1"), SquareSwitch ("2"), SquareSwitch ("3"), SquareSwitch ("4") };
     LinearFader weight;
-    FaderScale weightScale { 8 };
+    FaderScale weightScale { FaderScale::Style::weight };
     ValueBox weightBox { "weight" };
     LevelMeter automixMeter { LevelMeter::reduction12 };
     ChannelEdgeFields fields;

@@ -48,7 +48,7 @@ ChannelSends::ChannelSends (MixerRoot& m, EditorState& l)
 
     for (int i = 0; i < sendCount; ++i)
     {
-        levels.push_back (std::make_unique<ScaledFader> (3));
+        levels.push_back (std::make_unique<ScaledFader> (ScaledFader::Style::send));
         boxes.push_back (std::make_unique<ValueBox> ("send level"));
         boxes.back()->setColour (juce::TextEditor::backgroundColourId, juce::Colour (Palette::transparent));
         boxes.back()->setColour (juce::TextEditor::outlineColourId, juce::Colour (Palette::panelDarkest));

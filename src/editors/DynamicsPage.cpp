@@ -65,7 +65,7 @@ DynamicsPage::DynamicsPage (MixerRoot& m, EditorState& l, QuestionBox& q, Look n
       envelope (m, look.kind),
       filterCurve (m, look.kind),
       onButton (look.switchName, juce::Colour (Palette::accent)),
-      threshold (look.kind == DynamicsSection::gateKind ? 1 : 2),
+      threshold (look.kind == DynamicsSection::gateKind ? ScaledFader::Style::meter80 : ScaledFader::Style::meter60),
       reduction (look.meterType),
       fields (m, l, *this)
 {
@@ -96,7 +96,7 @@ DynamicsPage::DynamicsPage (MixerRoot& m, EditorState& l, QuestionBox& q, Look n
     for (const auto& f : look.faders)
     {
         faders.push_back (std::make_unique<LinearFader> (LinearFader::vertical));
-        scales.push_back (std::make_unique<FaderScale> (bareTicks));
+        scales.push_back (std::make_unique<FaderScale> (FaderScale::Style::bareTicks));
         boxes.push_back (std::make_unique<ValueBox> (f.label));
         controls.add (*faders.back(), *boxes.back());
         for (juce::Component* c : std::initializer_list<juce::Component*> { faders.back().get(), scales.back().get(), boxes.back().get() })

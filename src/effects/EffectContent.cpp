@@ -31,20 +31,21 @@ EffectContent::EffectContent()
 
 std::unique_ptr<EffectContent> EffectContent::create (int type, EffectWindowState& local)
 {
-    const juce::String panelClass (EffectPanelTable::rowFor (type).className);
-    if (panelClass == "UltimoCompressorPanel")
+    using Panel = EffectPanelTable::Panel;
+    const auto panel = EffectPanelTable::rowFor (type).panel;
+    if (panel == Panel::ultimoCompressor)
         return std::make_unique<UltimoCompressorPanel> (type, local);
     if (NeedlePanel::hasNeedle (type))
         return std::make_unique<NeedlePanel> (type, local);
-    if (panelClass == "ModDelayPanel")
+    if (panel == Panel::modDelay)
         return std::make_unique<ModDelayPanel> (type, local);
-    if (panelClass == "CombinatorPanel")
+    if (panel == Panel::combinator)
         return std::make_unique<CombinatorPanel> (type, local);
-    if (panelClass == "VintageRoomPanel")
+    if (panel == Panel::vintageRoom)
         return std::make_unique<VintageRoomPanel> (type);
-    if (panelClass == "GraphicEqPanel")
+    if (panel == Panel::graphicEq)
         return std::make_unique<GraphicEqPanel> (type);
-    if (panelClass == "DualEffectPanel")
+    if (panel == Panel::dualEffect)
         return std::make_unique<DualEffectPanel> (type);
     if (type == EffectTypes::typeOfWord ("LIM"))
         return std::make_unique<LimiterPanel> (type);

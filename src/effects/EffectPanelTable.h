@@ -18,10 +18,22 @@ public:
 
     enum class Kind { knob, fader, toggle, selector, display };
 
+    /** The panel classes of the rows: a panel with a class of its own is
+        made for its entries, the others are laid out by the table alone. */
+    enum class Panel
+    {
+        hallReverb, plateReverb, gatedReverb, reverseReverb, vintageRoom, vintageReverb, chorus, stereoPitch,
+        dualPitch, effectWithReverb, dualEffect, modDelay, stereoDelay, threeTapDelay, fourTapDelay,
+        graphicEq, rotarySpeaker, waveDesigner, limiter, enhancer, dualEnhancer, exciter, guitarAmp,
+        tubeStage, stereoImager, autoPan, moodFilter, deesser, programEq, midrangeEq, fairCompressor,
+        leisureCompressor, ultimoCompressor, sonicMaximizer, stereoEdison, subOctaver, dimensionChorus,
+        combinator
+    };
+
     /** One panel class. */
     struct Row
     {
-        const char* className;
+        Panel panel;
         const char* words;       // the type words it serves, separated by blanks
         juce::uint32 face;       // the front's colour, a Palette entry
         Kind continuous;         // what shows a parameter that is not a word list

@@ -8,8 +8,6 @@
 #include "model/EffectWindowState.h"
 #include "model/Parameter.h"
 
-#include <cstring>
-
 namespace orva
 {
 
@@ -22,13 +20,13 @@ const NeedlePanel::Needle* NeedlePanel::needleOf (int type) noexcept
 {
     // The fair and leisure compressors share one position of the window state.
     static const Needle needles[] = {
-        { "Cfxfaircomp", 22, 34.1333f, &EffectWindowState::fxfaircompVu },
-        { "Cfxleiscomp", 22, 34.1333f, &EffectWindowState::fxfaircompVu },
-        { "UltimoCompressorPanel", 32, 32.5f, &EffectWindowState::fxulticompVu },
+        { EffectPanelTable::Panel::fairCompressor, 22, 34.1333f, &EffectWindowState::fxfaircompVu },
+        { EffectPanelTable::Panel::leisureCompressor, 22, 34.1333f, &EffectWindowState::fxfaircompVu },
+        { EffectPanelTable::Panel::ultimoCompressor, 32, 32.5f, &EffectWindowState::fxulticompVu },
     };
-    const char* panelClass = EffectPanelTable::rowFor (type).className;
+    const auto panel = EffectPanelTable::rowFor (type).panel;
     for (const auto& n : needles)
-        if (std::strcmp (n.panelClass, panelClass) == 0)
+        if (n.panel == panel)
             return &n;
     return nullptr;
 }

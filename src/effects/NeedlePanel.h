@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectPanel.h"
+#include "EffectPanelTable.h"
 #include "controls/FxRotary.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ protected:
 private:
     struct Needle
     {
-        const char* panelClass;
+        EffectPanelTable::Panel panel;
         int positions;
         float scale;
         Parameter* EffectWindowState::*position;

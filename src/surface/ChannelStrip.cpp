@@ -41,7 +41,7 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
       local (o.getLocal()),
       nameField (mixer, local),
       solo ("Solo", juce::Colour (Palette::stripSoloOn)),
-      fader (0, meterCountOf (stripIndex), &selected),
+      fader (ScaledFader::Style::channel, meterCountOf (stripIndex), &selected),
       index (stripIndex)
 {
     addAndMakeVisible (nameField);
@@ -61,6 +61,10 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
         b->setTriggeredOnMouseDown (true);
         addChildComponent (b);
     }
+    solo.setClickAction ([this] { soloClicked(); });
+    dca.setClickAction ([this] { dcaClicked(); });
+    automix.setClickAction ([this] { automixClicked(); });
+    owner.getStripControls().add (solo, dca, automix);
 
     valueBox.setFont (juce::Font (14.0f));
     valueBox.setJustification (juce::Justification::centred);
@@ -68,8 +72,11 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
 
     addAndMakeVisible (fader);
 
-    for (auto& b : muteGroups)
+    for (int k = 0; k < muteGroupCount; ++k)
     {
+        auto& b = muteGroups[k];
+        b.setRule (SwitchRule::bit (k));
+        owner.getStripControls().add (b);
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::stripMuteText));
         b.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::stripMuteText));
         addChildComponent (b);
@@ -78,22 +85,11 @@ ChannelStrip::ChannelStrip (StripOwner& o, int stripIndex)
     addAndMakeVisible (mute);
     owner.getStripControls().add (fader, valueBox, mute);
 
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
-                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
-                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
-        b->addListener (this);
-
     setSize (width, height);
     setChannel (index);
 }
 
-ChannelStrip::~ChannelStrip()
-{
-    for (juce::Button* b : { (juce::Button*) &solo, (juce::Button*) &dca, (juce::Button*) &automix,
-                              (juce::Button*) &muteGroups[0], (juce::Button*) &muteGroups[1],
-                              (juce::Button*) &muteGroups[2], (juce::Button*) &muteGroups[3] })
-        b->removeListener (this);
-}
+ChannelStrip::~ChannelStrip() = default;
 
 //==============================================================================
 Strip* ChannelStrip::channel() const noexcept
@@ -129,7 +125,6 @@ void ChannelStrip::setChannel (int newIndex)
 
     nameField.setStrip (index);
     refreshSelected();
-    refreshSolo();
 
     for (auto& b : muteGroups)
         b.setToggleState (false, juce::dontSendNotification);
@@ -142,7 +137,6 @@ void ChannelStrip::setChannel (int newIndex)
     for (auto& b : muteGroups)
         b.setVisible (belowMain);
 
-    refreshMuteGroups();
     refreshColour();
     refreshDcaButton();
     refreshAutomix();
@@ -174,6 +168,14 @@ void ChannelStrip::bindFaderAndMute()
     fader.bindFader (level);
     valueBox.bind (level);
     mute.bind (on);
+    solo.bind (soloParameter());
+    if (solo.getParameter() == nullptr)
+        solo.setToggleState (false, juce::dontSendNotification);
+    auto* c = channel();
+    for (auto& b : muteGroups)
+        b.bind (c != nullptr && c->grp != nullptr ? c->grp->mute : nullptr);
+    dca.bind (c != nullptr && c->grp != nullptr ? c->grp->dca : nullptr);
+    automix.bind (c != nullptr && c->automix != nullptr ? c->automix->group : nullptr);
     refreshKnob();
 }
 
@@ -185,21 +187,6 @@ void ChannelStrip::refreshSelected()
     valueBox.applyColourToAllText (valueBox.findColour (juce::TextEditor::textColourId));
     fader.repaint();
     repaint();
-}
-
-void ChannelStrip::refreshSolo()
-{
-    auto* p = soloParameter();
-    solo.setToggleState (p != nullptr && p->getIndex() == 1, juce::dontSendNotification);
-}
-
-void ChannelStrip::refreshMuteGroups()
-{
-    auto* c = channel();
-    const int mask = c != nullptr && c->grp != nullptr && c->grp->mute != nullptr ? c->grp->mute->getIndex() : 0;
-
-    for (int k = 0; k < muteGroupCount; ++k)
-        muteGroups[k].setToggleState ((mask >> k) & 1, juce::dontSendNotification);
 }
 
 void ChannelStrip::refreshMute()
@@ -323,17 +310,10 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
 
     if (m.nodeKind() == NodeKind::dca || m.nodeKind() == NodeKind::muteGroups || m.nodeKind() == NodeKind::prefs
         || p == prefs->invertmutes || (c != nullptr && c->grp != nullptr && p == c->grp->mute))
-    {
         refreshMute();
-        if (c != nullptr && c->grp != nullptr && p == c->grp->mute)
-            refreshMuteGroups();
-    }
 
     if (p == nullptr)
         return;
-
-    if (p == soloParameter())
-        refreshSolo();
 
     if (p == prefs->fdrfine)
         fader.resized();
@@ -379,20 +359,6 @@ void ChannelStrip::handleMessage (const ChangeMessage& m)
 }
 
 //==============================================================================
-void ChannelStrip::buttonClicked (juce::Button* b)
-{
-    if (b == &solo)
-        soloClicked();
-    else if (b == &dca)
-        dcaClicked();
-    else if (b == &automix)
-        automixClicked();
-
-    for (int k = 0; k < muteGroupCount; ++k)
-        if (b == &muteGroups[k])
-            muteGroupClicked (k);
-}
-
 void ChannelStrip::soloClicked()
 {
     auto* p = soloParameter();
@@ -443,15 +409,6 @@ void ChannelStrip::automixClicked()
         group->setIndex (group->getIndex() == 0 ? automixY : 0);
     else
         group->setIndex (0);
-}
-
-void ChannelStrip::muteGroupClicked (int k)
-{
-    auto* c = channel();
-    if (c == nullptr || c->grp == nullptr || c->grp->mute == nullptr)
-        return;
-
-    c->grp->mute->setIndex (c->grp->mute->getIndex() ^ (1 << k));
 }
 
 //==============================================================================

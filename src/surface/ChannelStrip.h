@@ -24,8 +24,7 @@ class Parameter;
     and the strip is framed in that bus's colour. Strips are rebound with
     setChannel, never rebuilt.
 */
-class ChannelStrip : public juce::Component,
-                     public juce::Button::Listener
+class ChannelStrip : public juce::Component
 {
 public:
     static constexpr int width = 47, height = 370;
@@ -61,7 +60,6 @@ public:
     TextSwitch& getMuteGroupButton (int k) noexcept { return muteGroups[k & 3]; }
     TextSwitch& getMuteButton() noexcept { return mute; }
 
-    void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -72,8 +70,6 @@ private:
     bool isChannelLike() const noexcept { return index >= 0 && index < 32; }
 
     void bindFaderAndMute();
-    void refreshSolo();
-    void refreshMuteGroups();
     void refreshMute();
     void refreshDcaButton();
     void refreshAutomix();
@@ -85,7 +81,6 @@ private:
     void soloClicked();
     void dcaClicked();
     void automixClicked();
-    void muteGroupClicked (int k);
 
     StripOwner& owner;
     MixerRoot& mixer;

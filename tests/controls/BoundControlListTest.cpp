@@ -53,7 +53,7 @@ namespace
               [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<LinearFader&> (c), p); } },
             { "Knob", "/ch/01/mix/pan", maker<Knob>(),
               [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<Knob&> (c), p); } },
-            { "ScaledFader", "/ch/02/mix/fader", [] { return std::make_unique<ScaledFader> (0); },
+            { "ScaledFader", "/ch/02/mix/fader", [] { return std::make_unique<ScaledFader> (ScaledFader::Style::channel); },
               [] (BoundControl& c, const Parameter& p) { return sliderAt (dynamic_cast<ScaledFader&> (c).getFaderSlider(), p); } },
             { "TextSwitch", "/ch/01/mix/on", maker<TextSwitch>(), switchAt },
             { "ImageSwitch", "/ch/01/preamp/invert", maker<ImageSwitch>(), switchAt },
@@ -129,7 +129,7 @@ TEST_F (BoundControls, TheChannelFaderAnswersForItsKnobAsWell)
 {
     auto& fader = param ("/ch/01/mix/fader");
     auto& knob = param ("/ch/01/mix/01/level");
-    ScaledFader strip (0);
+    ScaledFader strip (ScaledFader::Style::channel);
     strip.bindFader (&fader);
     strip.bindKnob (&knob);
     BoundControlList list;

@@ -7,6 +7,8 @@
 #include "controls/RadioButtonRow.h"
 #include "controls/TickBox.h"
 #include "controls/TextSwitch.h"
+#include "controls/Page.h"
+#include "controls/Palette.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -218,4 +220,69 @@ TEST_F (ButtonControls, ClickAreaIsNamedDashAndPaintsNothing)
     juce::Graphics g (image);
     b.paintEntireComponent (g, false);
     EXPECT_EQ (image.getPixelAt (10, 10).getAlpha(), 0);
+}
+
+TEST_F (ButtonControls, AGroupSwitchShowsAndSetsItsOwnMemberOfTheParameter)
+{
+    struct Case
+    {
+        const char* name;
+        SwitchRule rule;
+        int before, litAt, afterClick;
+    };
+    // DCA and mute memberships are masks of four bits; the automix group is
+    // 0 (none), 1 (X) or 2 (Y).
+    const Case cases[] = {
+        { "mute group 3 joins", SwitchRule::bit (2), 0b1001, 0b0100, 0b1101 },
+        { "mute group 1 leaves", SwitchRule::bit (0), 0b1011, 0b0001, 0b1010 },
+        { "DCA 2 taken alone", SwitchRule::bit (1, SwitchRule::Kind::soleBit), 0b0001, 0b0010, 0b0010 },
+        { "DCA 2 left", SwitchRule::bit (1, SwitchRule::Kind::soleBit), 0b0010, 0b0010, 0 },
+        { "automix Y chosen", SwitchRule::oneValue (2), 1, 2, 2 },
+        { "automix Y left", SwitchRule::oneValue (2), 2, 2, 0 },
+    };
+
+    struct GroupPage : Page
+    {
+        GroupPage() { controls.add (button); }
+        TextSwitch button;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto& p = param (c.rule.kind == SwitchRule::Kind::value ? "/ch/01/automix/group"
+                         : c.rule.kind == SwitchRule::Kind::soleBit ? "/ch/01/grp/dca"
+                                                                     : "/ch/01/grp/mute");
+        fromMixer (p, 0);
+        GroupPage page;
+        page.button.setBounds (0, 0, 40, 20);
+        page.button.setRule (c.rule);
+        page.button.bind (&p);
+
+        const auto face = [&page] {
+            return page.button.createComponentSnapshot (page.button.getLocalBounds()).getPixelAt (5, 10);
+        };
+        const auto lit = juce::Colour (Palette::accent), dark = juce::Colour (Palette::buttonOff);
+        const auto faceFor = [&] (int value) {
+            const bool on = c.rule.kind == SwitchRule::Kind::value ? value == c.litAt : (value & c.litAt) != 0;
+            return on ? lit : dark;
+        };
+
+        // A value from the mixer reaches the switch through its record.
+        fromMixer (p, c.before);
+        ASSERT_FALSE (sink.records.empty());
+        EXPECT_EQ (face(), dark) << "not refreshed yet";
+        page.handleChange (sink.records.back());
+        EXPECT_EQ (face(), faceFor (c.before));
+
+        // A click sends the whole new value at once, and the switch shows it
+        // only when its record comes back.
+        sink.records.clear();
+        click (page.button);
+        EXPECT_EQ (p.getIndex(), c.afterClick);
+        ASSERT_EQ (sink.countFor (&p), 1);
+        EXPECT_EQ (sink.records.back().type(), ChangeType::localChange);
+        page.handleChange (sink.records.back());
+        EXPECT_EQ (face(), faceFor (c.afterClick));
+    }
 }

@@ -198,7 +198,7 @@ TEST_F (Meters, LevelBarIsGreenBelowAndRedAtTheTop)
 
 TEST_F (Meters, LedShowsRedOrDarkRed)
 {
-    MeterLight led (2);
+    MeterLight led (MeterLight::Type::red);
     led.setBounds (0, 0, 15, 3);
     EXPECT_EQ (render (led).getPixelAt (7, 1), juce::Colour (0xff4d0000));
     led.setOn (true);
@@ -207,8 +207,9 @@ TEST_F (Meters, LedShowsRedOrDarkRed)
 
 TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
 {
-    struct Case { int type; int divisions; int longMarkX; int longMark; };
-    const Case cases[] = { { 0, 6, 4, 5 }, { 6, 8, 4, 2 }, { 7, 6, 4, 3 } };
+    using S = FaderScale::Style;
+    struct Case { S type; int divisions; int longMarkX; int longMark; };
+    const Case cases[] = { { S::micGain, 6, 4, 5 }, { S::faderLevel, 8, 4, 2 }, { S::trimLeft, 6, 4, 3 } };
 
     for (auto& c : cases)
     {
@@ -220,14 +221,14 @@ TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
         const auto image = render (scale);
         for (int j = 0; j <= c.divisions; ++j)
         {
-            EXPECT_EQ (image.getPixelAt (30, 12 * j + 5), juce::Colour (0xff8a8a8a)) << c.type << " mark " << j;
-            EXPECT_EQ (image.getPixelAt (30, 12 * j + 7).getAlpha(), 0) << c.type << " mark " << j;
+            EXPECT_EQ (image.getPixelAt (30, 12 * j + 5), juce::Colour (0xff8a8a8a)) << (int) c.type << " mark " << j;
+            EXPECT_EQ (image.getPixelAt (30, 12 * j + 7).getAlpha(), 0) << (int) c.type << " mark " << j;
         }
 
-        EXPECT_EQ (image.getPixelAt (c.longMarkX + 1, 12 * c.longMark + 5), juce::Colour (0xff8a8a8a)) << c.type;
+        EXPECT_EQ (image.getPixelAt (c.longMarkX + 1, 12 * c.longMark + 5), juce::Colour (0xff8a8a8a)) << (int) c.type;
     }
 
-    FaderScale dim (10);
+    FaderScale dim (FaderScale::Style::bareTicks);
     dim.setBright (false);
     dim.setBounds (0, 0, 20, 70);
     EXPECT_EQ (render (dim).getPixelAt (1, 5), juce::Colour (0xff111111));
@@ -235,7 +236,7 @@ TEST_F (Meters, FaderScaleMarksSitOnTheirDivisions)
 
 TEST_F (Meters, OwnLabelsMakeOneDivisionEachWithALastTick)
 {
-    FaderScale scale (9);
+    FaderScale scale (FaderScale::Style::ownLabels);
     scale.setLabels ({ "A", "B", "C", "D" }, 20);
     scale.setBounds (0, 0, 40, 90);
     EXPECT_EQ (scale.getDivisions(), 4);

@@ -35,7 +35,7 @@ namespace
             if (record.parameter() == mute.getParameter())         mute.refresh();
         }
 
-        ScaledFader strip { 0 };
+        ScaledFader strip { ScaledFader::Style::channel };
         LinearFader editorFader;
         ValueBox valueBox;
         TextSwitch mute;

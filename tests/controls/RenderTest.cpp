@@ -30,7 +30,7 @@ TEST_F (Rendering, ChannelFaderTicksAreCrispAtBothScales)
 {
     for (bool on : { true, false })
     {
-        ScaledFader strip (0, 1, &on);
+        ScaledFader strip (ScaledFader::Style::channel, 1, &on);
         hosted (strip);
         strip.setBounds (0, 0, 60, 300);
         const int t = strip.travelTop();

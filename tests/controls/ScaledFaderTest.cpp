@@ -39,7 +39,7 @@ namespace
             return fader().getIndex();
         }
 
-        ScaledFader strip { 0, 2 };
+        ScaledFader strip { ScaledFader::Style::channel, 2 };
     };
 }
 
@@ -57,14 +57,14 @@ TEST_F (ChannelFader, LaysOutItsPartsAtTheirRectangles)
     EXPECT_EQ (strip.getKnobSlider().getName(), "auto");
     EXPECT_EQ (strip.getKnobSlider().getSliderStyle(), juce::Slider::ThreeValueVertical);
 
-    ScaledFader small (1);
+    ScaledFader small (ScaledFader::Style::meter80);
     hosted (small);
     small.setBounds (0, 0, 40, 200);
     EXPECT_EQ (small.getFaderSlider().getBounds(), juce::Rectangle<int> (11, 0, 26, 200));
     EXPECT_EQ (small.getLevelMeter (0).getBounds(), juce::Rectangle<int> (22, 9, 8, 182));
     EXPECT_EQ (small.getFaderSlider().getName(), "knob");
 
-    ScaledFader send (3);
+    ScaledFader send (ScaledFader::Style::send);
     hosted (send);
     send.setBounds (0, 0, 40, 200);
     EXPECT_EQ (send.getFaderSlider().getWidth(), 28);
@@ -109,11 +109,11 @@ TEST_F (ChannelFader, MovingAFaderSelectsItsChannelWhenAutoSelectIsOn)
     // The preference is a set of flags; this one is the second.
     auto& autosel = *root->localPrefs->autosel;
 
-    ScaledFader bus (0);
+    ScaledFader bus (ScaledFader::Style::channel);
     hosted (bus);
     bus.setBounds (0, 0, 60, 300);
     bus.bindFader (&param ("/bus/3/mix/fader"));
-    ScaledFader dca (0);
+    ScaledFader dca (ScaledFader::Style::channel);
     hosted (dca);
     dca.setBounds (0, 0, 60, 300);
     dca.bindFader (&param ("/dca/2/fader"));
@@ -168,7 +168,7 @@ TEST_F (ChannelFader, AFaderLaidOutBeforeItsPageHadAContextFollowsItOnScreen)
     root->localPrefs->fdrfine->setIndex (1);
 
     Page page;
-    ScaledFader early (0);
+    ScaledFader early (ScaledFader::Style::channel);
     page.addAndMakeVisible (early);
     early.setBounds (0, 0, 60, 300);
     page.setControlContext (&context);
@@ -235,7 +235,7 @@ TEST_F (ChannelFader, ThreePartMeterScale)
     EXPECT_FLOAT_EQ (strip.levelDisplay (-30.0f), -40.0f);
     EXPECT_FLOAT_EQ (strip.levelDisplay (-50.0f), -50.0f);
 
-    ScaledFader small (1);
+    ScaledFader small (ScaledFader::Style::meter80);
     hosted (small);
     EXPECT_FLOAT_EQ (small.levelDisplay (-50.0f), -50.0f);
     EXPECT_EQ (small.getLevelFloor(), -80.0f);

@@ -45,7 +45,7 @@ TEST_F (TextControls, TextBoxIsLockedUntilBound)
     EXPECT_FALSE (box.isCaretVisible());
     EXPECT_FALSE (box.isPopupMenuEnabled());
     EXPECT_TRUE (box.findColour (juce::TextEditor::highlightColourId).isTransparent());
-    EXPECT_EQ (box.getName(), "xBox");
+    EXPECT_EQ (box.getName(), "ValueBox");
 
     type ("5");
     press (juce::KeyPress::returnKey);
@@ -165,4 +165,41 @@ TEST_F (TextControls, ComboItemsOfAnIntegerStartAtItsLowestValue)
     combo.setSelectedItemIndex (7);
     pumpMessages();
     EXPECT_EQ (number->getIndex(), 8);
+}
+
+TEST_F (TextControls, AComboChoiceOnItsWayOutlivesARecordAndMayGoToAChooser)
+{
+    auto& t = bandType();
+    t.setIndex (0);
+    combo.addParameterWords (t);
+    combo.bind (&t);
+
+    // A record of another change arrives between the choice and its
+    // (asynchronous) notification: the choice still goes out.
+    combo.setSelectedId (4);
+    t.setIndexFromMixer (1);
+    combo.refresh();
+    EXPECT_EQ (combo.getSelectedItemIndex(), 3);
+    pumpMessages();
+    EXPECT_EQ (t.getIndex(), 3);
+    combo.refresh();
+    EXPECT_EQ (combo.getSelectedItemIndex(), 3);
+
+    // A chooser takes the value instead; the selector shows what the
+    // parameter holds again at its next refresh.
+    std::vector<int> chosen;
+    combo.setChooser ([&chosen] (int value) { chosen.push_back (value); });
+    sink.records.clear();
+    combo.setSelectedId (6);
+    pumpMessages();
+    EXPECT_EQ (chosen, std::vector<int> { 5 });
+    EXPECT_EQ (t.getIndex(), 3);
+    EXPECT_TRUE (sink.records.empty());
+    combo.refresh();
+    EXPECT_EQ (combo.getSelectedItemIndex(), 3);
+
+    // Rebinding shows the new parameter's value at once.
+    combo.setSelectedId (2, juce::dontSendNotification);
+    combo.bind (&t);
+    EXPECT_EQ (combo.getSelectedItemIndex(), 3);
 }

@@ -119,7 +119,7 @@ namespace
             panels.push_back ({ 5, 5, 470, 345 });
 
             static bool stripOn = true, stripOff = false;
-            auto& ch1 = add (std::make_unique<ScaledFader> (0, 2, &stripOn), { 10, 10, 60, 320 }, "ScaledFader 0 knob");
+            auto& ch1 = add (std::make_unique<ScaledFader> (ScaledFader::Style::channel, 2, &stripOn), { 10, 10, 60, 320 }, "ScaledFader 0 knob");
             ch1.setKnobShown (true);
             ch1.bindFader (find (root, "/ch/01/mix/fader"));
             ch1.bindKnob (find (root, "/ch/01/mix/01/level"));
@@ -127,17 +127,17 @@ namespace
             ch1.updateLevel (1, -20 * 256);
             ch1.updateReduction (-12 * 256);
 
-            auto& ch2 = add (std::make_unique<ScaledFader> (0, 1, &stripOff), { 75, 10, 60, 320 }, "ScaledFader 0 off");
+            auto& ch2 = add (std::make_unique<ScaledFader> (ScaledFader::Style::channel, 1, &stripOff), { 75, 10, 60, 320 }, "ScaledFader 0 off");
             ch2.bindFader (find (root, "/ch/02/mix/fader"));
             ch2.updateLevel (0, -40 * 256);
 
-            auto& small1 = add (std::make_unique<ScaledFader> (1), { 140, 10, 40, 200 }, "ScaledFader 1");
+            auto& small1 = add (std::make_unique<ScaledFader> (ScaledFader::Style::meter80), { 140, 10, 40, 200 }, "ScaledFader 1");
             small1.bindFader (find (root, "/ch/03/mix/fader"));
             small1.updateLevel (0, -25 * 256);
-            auto& small2 = add (std::make_unique<ScaledFader> (2), { 185, 10, 40, 200 }, "ScaledFader 2");
+            auto& small2 = add (std::make_unique<ScaledFader> (ScaledFader::Style::meter60), { 185, 10, 40, 200 }, "ScaledFader 2");
             small2.bindFader (find (root, "/ch/04/mix/fader"));
             small2.updateLevel (0, -3 * 256);
-            auto& send = add (std::make_unique<ScaledFader> (3), { 230, 10, 40, 200 }, "ScaledFader 3");
+            auto& send = add (std::make_unique<ScaledFader> (ScaledFader::Style::send), { 230, 10, 40, 200 }, "ScaledFader 3");
             send.bindFader (find (root, "/ch/01/mix/02/level"));
 
             auto& v = add (std::make_unique<LinearFader>(), { 280, 10, 30, 200 }, "LinearFader");
@@ -239,7 +239,7 @@ namespace
 
             for (int i = 0; i < 8; ++i)
             {
-                auto& led = add (std::make_unique<MeterLight> (i < 4 ? 2 : 7), { 890, 170 + 7 * i, 15, 5 });
+                auto& led = add (std::make_unique<MeterLight> (i < 4 ? MeterLight::Type::red : MeterLight::Type::imagePair), { 890, 170 + 7 * i, 15, 5 });
                 led.setOn (i >= 3);
             }
             captions.push_back ({ "LEDs", { 880, 228, 35, 12 } });
@@ -259,12 +259,12 @@ namespace
             for (int t = 0; t <= 10; ++t)
             {
                 const bool wide = t == 3 || t == 9;
-                auto& s = add (std::make_unique<FaderScale> (t), { 15 + 88 * t, 365, wide ? 70 : 42, 130 }, "scale " + juce::String (t));
+                auto& s = add (std::make_unique<FaderScale> (static_cast<FaderScale::Style> (t)), { 15 + 88 * t, 365, wide ? 70 : 42, 130 }, "scale " + juce::String (t));
                 if (t == 9)
                     s.setLabels ({ "Low", "LoMid", "Mid", "HiMid", "High" }, 40);
             }
 
-            auto& dim = add (std::make_unique<FaderScale> (6), { 15, 510, 42, 110 }, "scale 6 dim");
+            auto& dim = add (std::make_unique<FaderScale> (FaderScale::Style::faderLevel), { 15, 510, 42, 110 }, "scale 6 dim");
             dim.setBright (false);
         }
 

@@ -92,7 +92,7 @@ int main (int argc, char** argv)
     for (int type = 0; type < EffectTypes::typeCount; ++type)
     {
         slot.type->setIndex (type); // offline: the type's defaults
-        if (juce::String (EffectPanelTable::rowFor (type).className) == "GraphicEqPanel")
+        if (EffectPanelTable::rowFor (type).panel == EffectPanelTable::Panel::graphicEq)
             shapeGraphicEq (slot, type);
         const int pages = EffectPanelTable::pageCount (type);
         for (int page = 0; page < pages; ++page)
