@@ -92,6 +92,8 @@ void FaderSection::addTab (const FaderTab& description, ChannelPage& page)
     icon->addListener (this);
     entry.button = icon;
     tabs.getTabbedButtonBar().getTabButton (t)->setExtraComponent (icon, juce::TabBarButton::beforeText);
+    // The bar sized the new button for its title alone; the icon widens it.
+    tabs.getTabbedButtonBar().resized();
 
     entry.holder->addAndMakeVisible (page);
     page.setBounds (entry.holder->getLocalBounds());

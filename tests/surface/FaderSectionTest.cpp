@@ -222,4 +222,17 @@ TEST_F (FaderSectionOnTheMixer, TheMeterTabAsksForInputAndOutputMeters)
     EXPECT_TRUE (section().getTabButton (FaderSection::mixerTab).getToggleState());
 }
 
+// The tab bar is laid out as the pages arrive; a button sized before its
+// icon was put in cut the last tab's title short.
+TEST_F (FaderSectionOnTheMixer, EveryTabShowsItsWholeTitleBesideItsIcon)
+{
+    for (int t = 0; t < section().getNumTabs(); ++t)
+    {
+        auto* button = dynamic_cast<juce::TabBarButton*> (section().getTabButton (t).getParentComponent());
+        ASSERT_NE (button, nullptr) << section().tabName (t);
+        EXPECT_TRUE (button->isShowing()) << section().tabName (t);
+        EXPECT_GE (button->getWidth(), button->getBestTabLength (button->getHeight())) << section().tabName (t);
+    }
+}
+
 } // namespace orva::test
