@@ -79,7 +79,7 @@ private:
     std::vector<std::unique_ptr<ScaledFader>> levels;
     std::vector<std::unique_ptr<ValueBox>> boxes;
     std::vector<std::unique_ptr<NameField>> names;
-    std::array<LinearFader, panCount> pans { LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal) };
+    std::array<LinearFader, panCount> pans { LinearFader (LinearFader::FaderKind::horizontal), LinearFader (LinearFader::FaderKind::horizontal), LinearFader (LinearFader::FaderKind::horizontal) };
     ImageSwitch sendsLink { "sends link" };
     ChannelEdgeFields fields;
 

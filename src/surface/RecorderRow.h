@@ -55,7 +55,7 @@ private:
 
     ImageSwitch windowButton;
     ValueBox file { "tape file" };
-    LinearFader position { LinearFader::horizontal };
+    LinearFader position { LinearFader::FaderKind::horizontal };
     std::array<ImageSwitch, TapeTransport::buttonCount> transportButtons;
     int shownState = -1;
 
