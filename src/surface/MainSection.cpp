@@ -79,6 +79,7 @@ MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
         controls.add (b);
     for (int k = 0; k < 2; ++k)
         controls.add (automixButtons[(size_t) k], automixIndicators[(size_t) k]);
+    controls.add (snapshotRow.getWindowButton(), recorderRow.getWindowButton());
 
     setOpaque (true);
     setSize (width, height);
@@ -125,8 +126,6 @@ void MainSection::refreshClearSolo()
 void MainSection::refreshWindowButtons()
 {
     windowButtons.refresh();
-    snapshotRow.refreshWindowButton();
-    recorderRow.refreshWindowButton();
     effectWindowButtons.refresh();
 }
 
