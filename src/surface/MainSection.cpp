@@ -80,6 +80,8 @@ MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
     for (int k = 0; k < 2; ++k)
         controls.add (automixButtons[(size_t) k], automixIndicators[(size_t) k]);
     controls.add (snapshotRow.getWindowButton(), recorderRow.getWindowButton());
+    for (int k = 0; k < EffectWindowButtons::count; ++k)
+        controls.add (effectWindowButtons.getButton (k));
 
     setOpaque (true);
     setSize (width, height);
@@ -126,7 +128,6 @@ void MainSection::refreshClearSolo()
 void MainSection::refreshWindowButtons()
 {
     windowButtons.refresh();
-    effectWindowButtons.refresh();
 }
 
 void MainSection::refreshRows()

@@ -267,13 +267,13 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOp
                                         && countOnScreen (section().getStrip (0).getSoloButton(), soloYellow) == 0; }));
 }
 
-TEST_F (MainSectionOnTheMixer, TheSnapshotAndRecorderWindowButtonsShowWhetherTheirWindowIsOpen)
+TEST_F (MainSectionOnTheMixer, TheWindowButtonsOfTheRowsAndEffectsShowWhetherTheirWindowIsOpen)
 {
     ASSERT_TRUE (connect());
     ASSERT_TRUE (runUntil ([&] { return main().showsSnapshotRow() && main().showsRecorderRow(); }));
     display.moveTo (0, 0);
     auto& states = session().getMixer().localPrefs->windowStates;
-    struct Row { const char* name; ImageSwitch& button; Parameter& open; };
+    struct Row { const char* name; juce::Button& button; Parameter& open; };
     const Row rows[] = {
         { "snapshot", main().getSnapshotRow().getWindowButton(), *states[EditorPreferences::snapshotWindow]->actpage },
         { "recorder", main().getRecorderRow().getWindowButton(), *states[EditorPreferences::recorderWindow]->actpage },
@@ -295,6 +295,17 @@ TEST_F (MainSectionOnTheMixer, TheSnapshotAndRecorderWindowButtonsShowWhetherThe
         EXPECT_TRUE (runUntil ([&] { return row.button.getToggleState() && picture() != closed; }));
         row.open.setIndex (0);
         EXPECT_TRUE (runUntil ([&] { return ! row.button.getToggleState() && picture() == closed; }));
+    }
+
+    // An effect window opens over the section, hiding its button's face.
+    auto& effects = main().getEffectWindowButtons();
+    for (int k : { 0, 3 })
+    {
+        auto& open = *states[EditorPreferences::fx1Window + k]->actpage;
+        open.setIndex (1);
+        EXPECT_TRUE (runUntil ([&] { return effects.getButton (k).getToggleState(); })) << k;
+        open.setIndex (0);
+        EXPECT_TRUE (runUntil ([&] { return ! effects.getButton (k).getToggleState(); })) << k;
     }
 }
 
