@@ -36,7 +36,7 @@ namespace
             setControlContext (&context);
             for (int i = 0; i < meterCount; ++i)
             {
-                auto m = std::make_unique<LevelMeter> (LevelMeter::level, 2);
+                auto m = std::make_unique<LevelMeter> (LevelMeter::Type::level, 2);
                 m->setBounds (i * 40, 0, 40, 200);
                 addAndMakeVisible (*m);
                 meters.push_back (std::move (m));

@@ -36,7 +36,7 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     juce::Rectangle<int> capSize() const;
 
-    LinearFader fader { LinearFader::verticalWithoutThumb };
+    LinearFader fader { LinearFader::FaderKind::verticalWithoutThumb };
     juce::Image cap;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxFader)

@@ -8,17 +8,17 @@ namespace orva
 
 namespace
 {
-    int barTypeOf (int type) noexcept
+    MeterBar::BarType barTypeOf (bool levelType, LevelMeter::Type type) noexcept
     {
-        if (type <= LevelMeter::levelCompact)   return MeterBar::risingLevelAlt;
-        if (type == LevelMeter::reduction12)    return MeterBar::hangingBlue;
-        return MeterBar::hangingRed;
+        if (levelType)                            return MeterBar::BarType::risingLevelAlt;
+        if (type == LevelMeter::Type::reduction12) return MeterBar::BarType::hangingBlue;
+        return MeterBar::BarType::hangingRed;
     }
 
-    juce::Colour barColourOf (int type) noexcept
+    juce::Colour barColourOf (bool levelType, LevelMeter::Type type) noexcept
     {
-        if (type <= LevelMeter::levelCompact)   return juce::Colour (Palette::meterGreen).withMultipliedAlpha (0.5f);
-        if (type == LevelMeter::reduction12)    return juce::Colour (Palette::meterBlue);
+        if (levelType)                            return juce::Colour (Palette::meterGreen).withMultipliedAlpha (0.5f);
+        if (type == LevelMeter::Type::reduction12) return juce::Colour (Palette::meterBlue);
         return juce::Colour (Palette::meterRed);
     }
 
@@ -29,26 +29,26 @@ namespace
     }
 }
 
-float LevelMeter::floorOf (int t) noexcept
+float LevelMeter::floorOf (Type t) noexcept
 {
     static const float floors[] = { -70.0f, -70.0f, -60.0f, -18.0f, -12.0f, -9.0f, -30.0f };
-    return floors[juce::jlimit (0, 6, t)];
+    return floors[rankOf (t)];
 }
 
-LevelMeter::LevelMeter (int meterType, int count)
-    : type (juce::jlimit (0, 6, meterType)),
-      compact (type == levelCompact),
-      showLabels (type != levelCompact),
-      barCount (type >= smallReduction9 ? 1 : juce::jlimit (1, 2, count)),
-      topMargin (type >= smallReduction9 ? 0 : 5),
-      divisions (type <= levelCompact ? 7 : 6)
+LevelMeter::LevelMeter (Type meterType, int count)
+    : type (meterType),
+      compact (type == Type::levelCompact),
+      showLabels (type != Type::levelCompact),
+      barCount (isSmall() ? 1 : juce::jlimit (1, 2, count)),
+      topMargin (isSmall() ? 0 : 5),
+      divisions (isLevelType() ? 7 : 6)
 {
     setInterceptsMouseClicks (false, false);
 
     for (auto& bar : bars)
     {
-        bar.setBarType (barTypeOf (type));
-        bar.setBarColour (barColourOf (type));
+        bar.setBarType (barTypeOf (isLevelType(), type));
+        bar.setBarColour (barColourOf (isLevelType(), type));
         bar.setRange (isLevelType() ? -80.0f : floorOf (type));
         addChildComponent (bar);
     }
@@ -64,7 +64,7 @@ void LevelMeter::setBright (bool shouldBeBright)
 
 void LevelMeter::setBarCount (int count)
 {
-    if (type >= smallReduction9)
+    if (isSmall())
         return;
 
     barCount = juce::jlimit (1, 2, count);
@@ -140,19 +140,19 @@ void LevelMeter::resized()
 
     switch (type)
     {
-        case level:
-        case levelCompact:
+        case Type::level:
+        case Type::levelCompact:
         {
             const bool one = barCount == 1;
-            const int x0 = type == level ? (one ? 18 : 15) : (one ? 5 : 3);
+            const int x0 = type == Type::level ? (one ? 18 : 15) : (one ? 5 : 3);
             const int width = one ? 12 : 8;
             bars[0].setBounds (x0, barTop, width, barHeight);
             bars[1].setBounds (x0 + 10, barTop, width, barHeight);
             break;
         }
-        case reduction60:
-        case reduction18:
-        case reduction12:
+        case Type::reduction60:
+        case Type::reduction18:
+        case Type::reduction12:
             bars[0].setBounds (14, 1, 8, juce::jmax (0, h - 3));
             break;
         default:
@@ -171,7 +171,7 @@ void LevelMeter::resized()
 
 void LevelMeter::paint (juce::Graphics& g)
 {
-    if (type >= smallReduction9)
+    if (isSmall())
     {
         g.fillAll (juce::Colour (Palette::black));
         return;
@@ -229,7 +229,7 @@ void LevelMeter::paintReductionScale (juce::Graphics& g) const
     const float w = (float) getWidth();
     const float m = (float) topMargin;
     const float dh = divisionHeight;
-    const auto& texts = labels[type - reduction60];
+    const auto& texts = labels[rankOf (type) - rankOf (Type::reduction60)];
 
     g.setFont (juce::Font ("Arial", 9.0f, juce::Font::plain));
 

@@ -13,7 +13,7 @@ namespace orva
 class LevelMeter : public juce::Component
 {
 public:
-    enum Type
+    enum class Type
     {
         level = 0,            // level with scale labels
         levelCompact = 1,     // level, ticks only
@@ -24,10 +24,10 @@ public:
         smallReduction30 = 6
     };
 
-    explicit LevelMeter (int type, int barCount = 1);
+    explicit LevelMeter (Type type, int barCount = 1);
 
     /** The display level that counts as empty for a meter type. */
-    static float floorOf (int type) noexcept;
+    static float floorOf (Type type) noexcept;
 
     /** Takes a raw meter value (1/256 dB) for channel 0 or 1. */
     void update (int channel, int raw);
@@ -37,7 +37,7 @@ public:
     int getBarCount() const noexcept { return barCount; }
     void setBright (bool shouldBeBright);
 
-    int getType() const noexcept { return type; }
+    Type getType() const noexcept { return type; }
     float getFloor() const noexcept { return floorOf (type); }
     /** The stored level of a channel, in dB (levels) or as shown (reductions). */
     float getLevel (int channel) const noexcept { return levels[channel & 1]; }
@@ -48,13 +48,17 @@ public:
     void resized() override;
 
 private:
-    bool isLevelType() const noexcept { return type <= levelCompact; }
+    /** The types stand in order: levels, reductions with a scale, small
+        reductions; tables of floors and labels follow that order. */
+    static int rankOf (Type t) noexcept { return static_cast<int> (t); }
+    bool isLevelType() const noexcept { return rankOf (type) <= rankOf (Type::levelCompact); }
+    bool isSmall() const noexcept { return rankOf (type) >= rankOf (Type::smallReduction9); }
     void updateLevel (int channel, float x);
     void updateReduction (int channel, float x);
     void paintLevelScale (juce::Graphics&) const;
     void paintReductionScale (juce::Graphics&) const;
 
-    const int type;
+    const Type type;
     const bool compact;
     const bool showLabels;
     float levels[2];

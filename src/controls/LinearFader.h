@@ -11,23 +11,23 @@ namespace orva
 class LinearFader : public BoundSlider
 {
 public:
-    enum FaderKind
+    enum class FaderKind
     {
         vertical = 0,
         horizontal = 1,
         verticalWithoutThumb = 2 // the effect panels draw their own cap
     };
 
-    explicit LinearFader (int faderKind = vertical);
+    explicit LinearFader (FaderKind faderKind = FaderKind::vertical);
 
-    int getFaderKind() const noexcept { return faderKind; }
+    FaderKind getFaderKind() const noexcept { return faderKind; }
 
     static constexpr double velocitySensitivity = 0.2;
     static constexpr int velocityThreshold = 1;
     static constexpr double velocityOffset = 0.0;
 
 private:
-    const int faderKind;
+    const FaderKind faderKind;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LinearFader)
 };

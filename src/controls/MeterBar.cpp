@@ -5,7 +5,7 @@
 namespace orva
 {
 
-MeterBar::MeterBar (int type)
+MeterBar::MeterBar (BarType type)
     : barType (type)
 {
     // The bar paints its own dark slot, so a moving bar repaints only itself
@@ -15,7 +15,7 @@ MeterBar::MeterBar (int type)
     unlitOffset = (float) getHeight();
 }
 
-void MeterBar::setBarType (int newType)
+void MeterBar::setBarType (BarType newType)
 {
     barType = newType;
     repaint();
@@ -91,12 +91,12 @@ void MeterBar::paint (juce::Graphics& g)
 
     switch (barType)
     {
-        case hangingBlue:
+        case BarType::hangingBlue:
             g.setGradientFill (juce::ColourGradient (barColour, 0.0f, 0.0f, juce::Colour (Palette::accent), 0.0f, h, false));
             g.fillRect (juce::Rectangle<float> (0.0f, 0.0f, w, h - unlitOffset));
             break;
 
-        case hangingRed:
+        case BarType::hangingRed:
             g.setGradientFill (juce::ColourGradient (juce::Colour (Palette::meterRed), 0.0f, -h,
                                                      juce::Colour (Palette::meterShade), 0.0f, h, false));
             g.fillRect (juce::Rectangle<float> (0.0f, 0.0f, w, h - unlitOffset));

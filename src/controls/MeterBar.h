@@ -12,7 +12,7 @@ namespace orva
 class MeterBar : public juce::Component
 {
 public:
-    enum BarType
+    enum class BarType
     {
         risingLevel = 0,   // lit from the bottom, yellow to red near the top
         hangingBlue = 1,   // hanging from the top, fading into the accent colour
@@ -20,10 +20,10 @@ public:
         hangingRed = 3     // hanging from the top, red fading out downwards
     };
 
-    explicit MeterBar (int barType = risingLevel);
+    explicit MeterBar (BarType barType = BarType::risingLevel);
 
-    void setBarType (int newType);
-    int getBarType() const noexcept { return barType; }
+    void setBarType (BarType newType);
+    BarType getBarType() const noexcept { return barType; }
     void setBarColour (juce::Colour newColour);
     juce::Colour getBarColour() const noexcept { return barColour; }
     /** The display value that means "empty" (below 0). */
@@ -45,7 +45,7 @@ private:
     void setOffset (float newOffset);
     void paintRising (juce::Graphics&, float w, float h) const;
 
-    int barType;
+    BarType barType;
     juce::Colour barColour { Palette::meterGreen };
     float unlitOffset = 0.0f;
     float range = -80.0f;

@@ -102,7 +102,7 @@ private:
     bool knobShown = false;
     juce::Slider fader, knob;
     MeterBar meters[2];
-    MeterBar reductionMeter { MeterBar::hangingRed };
+    MeterBar reductionMeter { MeterBar::BarType::hangingRed };
     float levels[2];
     float reduction = -20.0f;
 

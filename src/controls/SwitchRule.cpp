@@ -5,7 +5,7 @@ namespace orva
 
 bool SwitchRule::lights (int index) const noexcept
 {
-    if (kind == Kind::value)
+    if (kind == Kind::value || kind == Kind::choice)
         return index == n;
     return (index >> n & 1) != 0;
 }
@@ -18,6 +18,7 @@ int SwitchRule::afterClick (int index) const noexcept
         case Kind::flipBit: return index ^ mask;
         case Kind::soleBit: return (index & mask) != 0 ? 0 : mask;
         case Kind::value: return index == n ? 0 : n;
+        case Kind::choice: return n;
         case Kind::onOff: break;
     }
     return index == 0 ? 1 : 0;

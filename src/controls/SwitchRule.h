@@ -16,7 +16,8 @@ struct SwitchRule
         onOff,    ///< the parameter itself: lit at 1, a click toggles
         flipBit,  ///< bit n of a mask: lit while set, a click flips it alone
         soleBit,  ///< bit n of a mask of one member at most: a click sets it alone, or clears the mask when it was set
-        value     ///< value n of several: lit while held, a click sets n, or 0 when n was held
+        value,    ///< value n of several: lit while held, a click sets n, or 0 when n was held
+        choice    ///< value n of several, as a radio: lit while held, a click sets n and a click on the held one keeps it
     };
 
     Kind kind = Kind::onOff;
@@ -24,6 +25,7 @@ struct SwitchRule
 
     static SwitchRule bit (int bit, Kind kind = Kind::flipBit) noexcept { return { kind, bit }; }
     static SwitchRule oneValue (int value) noexcept { return { Kind::value, value }; }
+    static SwitchRule choice (int value) noexcept { return { Kind::choice, value }; }
 
     bool isOnOff() const noexcept { return kind == Kind::onOff; }
     /** Whether the switch is lit while the parameter holds index (not for onOff). */

@@ -19,7 +19,7 @@ namespace
             .presetNames = { "Kick", "Snare", "Bass", "Vocal" },
             .presetQuestion = "Load compressor preset? ",
             .thresholdX = 186, .thresholdBoxX = 190,
-            .meterX = 232, .meterWidth = 40, .meterType = LevelMeter::reduction18,
+            .meterX = 232, .meterWidth = 40, .meterType = LevelMeter::Type::reduction18,
             .keyLevelIndex = 7, .reductionIndex = 3,
             // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {

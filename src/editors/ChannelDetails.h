@@ -90,7 +90,7 @@ private:
     // Input
     TickBox returnSwitch { "Return" }, phantom { "Phantom" }, polarity { "Polarity" }, link { "StereoLink" },
         insertOn { "insert" };
-    LinearFader gain { LinearFader::vertical }, trim { LinearFader::vertical };
+    LinearFader gain { LinearFader::FaderKind::vertical }, trim { LinearFader::FaderKind::vertical };
     // The microphone gain has a scale of its own; the line gain of head amps
     // 17 to 24 is shorter.
     FaderScale micScale { FaderScale::Style::micGain }, lineScale { FaderScale::Style::ownLabels }, trimScale { FaderScale::Style::trim },
@@ -102,11 +102,11 @@ private:
     DynamicsCurveView gatePicture, compPicture;
     EqCurveView eqPicture;
     ScaledFader gateThreshold { ScaledFader::Style::meter80 }, compThreshold { ScaledFader::Style::meter60 };
-    LevelMeter gateReduction { LevelMeter::reduction60 }, compReduction { LevelMeter::reduction18 };
+    LevelMeter gateReduction { LevelMeter::Type::reduction60 }, compReduction { LevelMeter::Type::reduction18 };
     TextSwitch gateOn { "Noise Gate", juce::Colour (Palette::accent) }, eqOn { "Equalizer", juce::Colour (Palette::accent) },
         compOn { "Compressor", juce::Colour (Palette::accent) };
     TickBox lowCutOn { "Low Cut" };
-    LinearFader lowCut { LinearFader::vertical };
+    LinearFader lowCut { LinearFader::FaderKind::vertical };
 
     // Sends
     std::array<LinearFader, sendCount> sendFaders;
@@ -116,7 +116,7 @@ private:
     // Main and groups
     TickBox mainOn { "Main Stereo" };
     ValueBox panBox { "pan" };
-    LinearFader pan { LinearFader::horizontal };
+    LinearFader pan { LinearFader::FaderKind::horizontal };
     std::array<TextSwitch, automixButtons> automix;
     std::array<TextSwitch, dcaButtons> dca;
     std::array<TextSwitch, muteButtons> mute;

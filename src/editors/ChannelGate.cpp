@@ -18,7 +18,7 @@ namespace
             .presetNames = { "Kick", "Snare", "Acoustic", "Vocal" },
             .presetQuestion = "Load gate preset? ",
             .thresholdX = 208, .thresholdBoxX = 208,
-            .meterX = 260, .meterWidth = 42, .meterType = LevelMeter::reduction60,
+            .meterX = 260, .meterWidth = 42, .meterType = LevelMeter::Type::reduction60,
             .keyLevelIndex = 6, .reductionIndex = 2,
             // Its own faders; the page adds the timing and key-filter ones of both.
             .faders = {

@@ -36,7 +36,7 @@ public:
 
 private:
     const Look look;
-    LevelMeter meter { LevelMeter::level };
+    LevelMeter meter { LevelMeter::Type::level };
     int channel = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelLevelField)

@@ -58,7 +58,7 @@ private:
     EditorState& local;
 
     ImageSwitch mainStereo { "main stereo" };
-    LinearFader pan { LinearFader::horizontal };
+    LinearFader pan { LinearFader::FaderKind::horizontal };
     ValueBox panBox { "pan" };
     std::array<SquareSwitch, 2> automixButtons { SquareSwitch ("X"), SquareSwitch ("Y") };
     std::array<SquareSwitch, groupCount> dcaButtons { SquareSwitch ("1"), SquareSwitch ("2"), SquareSwitch ("3"), SquareSwitch ("4") };
@@ -66,7 +66,7 @@ private:
     LinearFader weight;
     FaderScale weightScale { FaderScale::Style::weight };
     ValueBox weightBox { "weight" };
-    LevelMeter automixMeter { LevelMeter::reduction12 };
+    LevelMeter automixMeter { LevelMeter::Type::reduction12 };
     ChannelEdgeFields fields;
     std::vector<juce::Component*> content;
 

@@ -101,7 +101,7 @@ private:
     TextSwitch analyserOn { "RTA", juce::Colour (Palette::accent) };
     TickBox analyserPre { "Pre" }, analyserSpec { "Spec" };
     // Gain, frequency and Q of the selected band.
-    LinearFader gainFader { LinearFader::horizontal }, frequencyFader { LinearFader::horizontal }, qFader { LinearFader::horizontal };
+    LinearFader gainFader { LinearFader::FaderKind::horizontal }, frequencyFader { LinearFader::FaderKind::horizontal }, qFader { LinearFader::FaderKind::horizontal };
     ChannelEdgeFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPeq)

@@ -1,7 +1,5 @@
 #include "ChannelSends.h"
 
-#include <algorithm>
-
 #include "graphs/EqIcons.h"
 #include "PageLabel.h"
 
@@ -37,11 +35,15 @@ ChannelSends::ChannelSends (MixerRoot& m, EditorState& l)
     for (int r = 0; r < sourceCount; ++r)
         for (int k = 0; k < tapCount; ++k)
         {
-            auto b = std::make_unique<juce::ToggleButton>();
+            auto b = std::make_unique<TickBox>();
             b->setRadioGroupId (r + 1);
-            b->setColour (juce::ToggleButton::tickColourId, juce::Colour (Palette::text));
+            // A tap is chosen on release, as any radio button is: a press
+            // that slides off chooses nothing.
+            b->setTriggeredOnMouseDown (false);
             b->setTooltip (tapNames[k]);
-            b->addListener (this);
+            b->setRule (SwitchRule::choice (k));
+            b->setClickAction ([this, r, k] { chooseTap (r, k); });
+            controls.add (*b);
             addChildComponent (*b);
             taps.push_back (std::move (b));
         }
@@ -77,12 +79,6 @@ ChannelSends::ChannelSends (MixerRoot& m, EditorState& l)
     addChildComponent (sendsLink);
 }
 
-ChannelSends::~ChannelSends()
-{
-    for (auto& b : taps)
-        b->removeListener (this);
-}
-
 StripSend* ChannelSends::sendOf (int source, int send) const noexcept
 {
     auto* strip = source >= 0 && source < sourceCount ? mixer.channels[source] : nullptr;
@@ -109,6 +105,8 @@ void ChannelSends::showChannel (int a)
     }
     for (auto& p : pans)
         p.bind (nullptr);
+    for (auto& b : taps)
+        b->bind (nullptr);
 
     contentShown = a >= 0 && a < Strip::mainLR;
     if (! contentShown)
@@ -142,8 +140,8 @@ void ChannelSends::showSends (Strip& strip)
         {
             auto& b = getTap (i, k);
             b.setBounds (columnX (i, 151), 11 + 17 * k, 15, 15);
+            b.bind (send.tap);
             b.setVisible (i < busSends || k < grpTap);
-            b.setToggleState (k == tap, juce::dontSendNotification);
         }
 
         auto& name = *names[(size_t) i];
@@ -201,27 +199,21 @@ void ChannelSends::showDestination()
     for (int c = 0; c < sourceCount; ++c)
     {
         auto* s = sendOf (c, send);
-        const int tap = s != nullptr ? s->tap->getIndex() : -1;
         for (int k = 0; k < tapCount; ++k)
         {
             auto& b = getTap (c, k);
             b.setBounds (17 + 47 * c, 58 + 43 * k, 15, 15);
+            b.bind (s != nullptr ? s->tap : nullptr);
             b.setVisible (s != nullptr && (bus || k < grpTap));
-            b.setToggleState (k == tap, juce::dontSendNotification);
         }
     }
 }
 
 //==============================================================================
-void ChannelSends::buttonClicked (juce::Button* button)
+void ChannelSends::chooseTap (int row, int tap)
 {
     if (! contentShown)
         return;
-    const auto at = std::find_if (taps.begin(), taps.end(), [button] (const auto& b) { return b.get() == button; });
-    if (at == taps.end())
-        return;
-    const int index = (int) (at - taps.begin());
-    const int row = index / tapCount, tap = index % tapCount;
     const bool destinations = showsDestinations();
     const int send = destinations ? channel - Strip::firstBus : row;
     const int source = destinations ? row : channel;
@@ -234,7 +226,8 @@ void ChannelSends::buttonClicked (juce::Button* button)
     }
     else if (auto* s = sendOf (source, send))
         s->tap->setIndex (tap);
-    // The buttons show what the model holds once its records come back.
+    // The radio lit the button on the click; the buttons show what the
+    // model holds again at once, and its records follow.
     showChannel (channel);
 }
 

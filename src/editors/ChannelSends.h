@@ -3,6 +3,7 @@
 #include "ChannelEdgeFields.h"
 
 #include "controls/ImageSwitch.h"
+#include "controls/TickBox.h"
 #include "controls/ScaledFader.h"
 #include "controls/LinearFader.h"
 #include "controls/ValueBox.h"
@@ -26,8 +27,7 @@ class MixerRoot;
     1 to 6 and effect sends 1 to 4) with their taps, levels, on switches and
     the pans of linked bus pairs; for a bus or effect send, the tap by which
     every channel feeds it, one column per channel. */
-class ChannelSends : public ChannelPage,
-                     public juce::Button::Listener
+class ChannelSends : public ChannelPage
 {
 public:
     static constexpr int sendCount = 10;
@@ -39,7 +39,6 @@ public:
     static constexpr int firstSendLevel = 26;
 
     ChannelSends (MixerRoot& mixer, EditorState& local);
-    ~ChannelSends() override;
 
     void showChannel (int index) override;
     void refreshAll() override;
@@ -49,7 +48,7 @@ public:
     bool showsDestinations() const noexcept { return contentShown && channel >= Strip::firstBus; }
     /** Row r (a send in the channel view, a channel in the destination
         view), tap k. */
-    juce::ToggleButton& getTap (int row, int k) noexcept { return *taps[(size_t) (row * tapCount + k)]; }
+    TickBox& getTap (int row, int k) noexcept { return *taps[(size_t) (row * tapCount + k)]; }
     ScaledFader& getLevel (int i) noexcept { return *levels[(size_t) i]; }
     ValueBox& getLevelBox (int i) noexcept { return *boxes[(size_t) i]; }
     ImageSwitch& getSendOn (int i) noexcept { return sendOn[(size_t) i]; }
@@ -58,9 +57,6 @@ public:
     ImageSwitch& getSendsLink() noexcept { return sendsLink; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
-    /** A tap button: the send (or, linked, the same send of every channel)
-        takes its tap. */
-    void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -73,16 +69,17 @@ private:
     StripSend* sendOf (int source, int send) const noexcept;
     bool pairLinked (int k) const noexcept;
     bool tapOfShownSends (const Parameter& p) const noexcept;
+    void chooseTap (int row, int tap);
 
     MixerRoot& mixer;
     EditorState& local;
 
-    std::vector<std::unique_ptr<juce::ToggleButton>> taps;
+    std::vector<std::unique_ptr<TickBox>> taps;
     std::array<ImageSwitch, busSends> sendOn;
     std::vector<std::unique_ptr<ScaledFader>> levels;
     std::vector<std::unique_ptr<ValueBox>> boxes;
     std::vector<std::unique_ptr<NameField>> names;
-    std::array<LinearFader, panCount> pans { LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal), LinearFader (LinearFader::horizontal) };
+    std::array<LinearFader, panCount> pans { LinearFader (LinearFader::FaderKind::horizontal), LinearFader (LinearFader::FaderKind::horizontal), LinearFader (LinearFader::FaderKind::horizontal) };
     ImageSwitch sendsLink { "sends link" };
     ChannelEdgeFields fields;
 

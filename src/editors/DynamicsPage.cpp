@@ -95,7 +95,7 @@ DynamicsPage::DynamicsPage (MixerRoot& m, EditorState& l, QuestionBox& q, Look n
 
     for (const auto& f : look.faders)
     {
-        faders.push_back (std::make_unique<LinearFader> (LinearFader::vertical));
+        faders.push_back (std::make_unique<LinearFader> (LinearFader::FaderKind::vertical));
         scales.push_back (std::make_unique<FaderScale> (FaderScale::Style::bareTicks));
         boxes.push_back (std::make_unique<ValueBox> (f.label));
         controls.add (*faders.back(), *boxes.back());

@@ -66,7 +66,8 @@ public:
         const char* presetNames[4];
         const char* presetQuestion;
         int thresholdX, thresholdBoxX;
-        int meterX, meterWidth, meterType;
+        int meterX, meterWidth;
+        LevelMeter::Type meterType;
         int keyLevelIndex, reductionIndex; // in the selected channel's meter stream
         std::vector<Fader> faders;
         std::vector<Label> labels;

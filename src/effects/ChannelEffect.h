@@ -62,7 +62,7 @@ public:
         ValueSelector type;
         juce::TextButton rack { "Rack" };
         EffectPicture picture;
-        LevelMeter input { LevelMeter::levelCompact, 2 }, output { LevelMeter::levelCompact, 2 };
+        LevelMeter input { LevelMeter::Type::levelCompact, 2 }, output { LevelMeter::Type::levelCompact, 2 };
         juce::TextButton tap { "Tap" };
         TextSwitch insert;
         std::array<TextSwitch, halves> insertOn;

@@ -9,50 +9,30 @@ namespace orva
 {
 
 EffectWindowButtons::EffectWindowButtons (EditorPreferences& p, Links newLinks)
-    : prefs (p), links (std::move (newLinks))
+    : links (std::move (newLinks))
 {
     for (int k = 0; k < count; ++k)
     {
         auto& b = buttons[(size_t) k];
         b.setButtonText ("FX " + juce::String (k + 1));
-        b.addListener (this);
+        b.bind (p.windowStates[EditorPreferences::fx1Window + k]->actpage);
+        b.setClickAction ([this, k] { click (k); });
         addAndMakeVisible (b);
     }
     // Clicks between the buttons reach the section under them.
     setInterceptsMouseClicks (false, true);
     setSize (width, height);
-    refresh();
 }
 
-EffectWindowButtons::~EffectWindowButtons()
+void EffectWindowButtons::click (int k)
 {
-    for (auto& b : buttons)
-        b.removeListener (this);
-}
-
-void EffectWindowButtons::refresh()
-{
-    for (int k = 0; k < count; ++k)
-        buttons[(size_t) k].setToggleState (isOn (prefs.windowStates[EditorPreferences::fx1Window + k]->actpage),
-                                            juce::dontSendNotification);
-}
-
-void EffectWindowButtons::buttonClicked (juce::Button* b)
-{
-    for (int k = 0; k < count; ++k)
+    if (MainSection::isAlternateClick())
     {
-        if (b != &buttons[(size_t) k])
-            continue;
-
-        if (MainSection::isAlternateClick())
-        {
-            if (links.showEffectsPage)
-                links.showEffectsPage();
-        }
-        else if (links.toggleWindow)
-            links.toggleWindow (EditorPreferences::fx1Window + k);
-        return;
+        if (links.showEffectsPage)
+            links.showEffectsPage();
     }
+    else if (links.toggleWindow)
+        links.toggleWindow (EditorPreferences::fx1Window + k);
 }
 
 void EffectWindowButtons::resized()

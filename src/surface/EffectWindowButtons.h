@@ -13,8 +13,7 @@ class EditorPreferences;
 /** "FX 1" to "FX 4" beside the effect send layers: each opens and closes
     its effect slot's window and lights while it is open; an alternate click
     opens the effects page instead. */
-class EffectWindowButtons : public juce::Component,
-                            public juce::Button::Listener
+class EffectWindowButtons : public juce::Component
 {
 public:
     static constexpr int count = 4, width = 65, height = 116;
@@ -27,17 +26,16 @@ public:
     };
 
     EffectWindowButtons (EditorPreferences& prefs, Links links);
-    ~EffectWindowButtons() override;
 
-    void refresh();
-
+    /** Button k, bound to whether its window is open; the buttons belong in
+        the section's bound controls. */
     TextSwitch& getButton (int k) noexcept { return buttons[(size_t) k]; }
 
-    void buttonClicked (juce::Button*) override;
     void resized() override;
 
 private:
-    EditorPreferences& prefs;
+    void click (int k);
+
     Links links;
     std::array<TextSwitch, count> buttons;
 

@@ -71,7 +71,8 @@ MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
 
     clearSolo.setButtonText ("Clr Solo");
     SectionLooks::setColours (clearSolo, Palette::buttonOff, Palette::stripSoloText, Palette::text, Palette::stripSoloText);
-    clearSolo.addListener (this);
+    clearSolo.bind (mixer.action->clearsolo);
+    clearSolo.setClickAction ([this] { clearSolos(); });
     addAndMakeVisible (clearSolo);
     addAndMakeVisible (effectWindowButtons);
 
@@ -79,17 +80,18 @@ MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
         controls.add (b);
     for (int k = 0; k < 2; ++k)
         controls.add (automixButtons[(size_t) k], automixIndicators[(size_t) k]);
+    controls.add (snapshotRow.getWindowButton(), recorderRow.getWindowButton(), clearSolo);
+    for (int k = 0; k < EffectWindowButtons::count; ++k)
+        controls.add (effectWindowButtons.getButton (k));
 
     setOpaque (true);
     setSize (width, height);
 
-    refreshClearSolo();
     selectLayer (local.busmaster->getIndex());
 }
 
 MainSection::~MainSection()
 {
-    clearSolo.removeListener (this);
 }
 
 bool MainSection::isAlternateClick()
@@ -115,19 +117,21 @@ void MainSection::selectLayer (int newLayer)
     repaint();
 }
 
-void MainSection::refreshClearSolo()
+bool MainSection::ClearSoloSwitch::shows (const Parameter& p) const noexcept
 {
     const auto& solos = mixer.stat->soloSwitches;
-    const bool any = std::any_of (std::begin (solos), std::end (solos), [] (const Parameter* p) { return isOn (p); });
-    clearSolo.setToggleState (any, juce::dontSendNotification);
+    return TextSwitch::shows (p) || std::find (std::begin (solos), std::end (solos), &p) != std::end (solos);
+}
+
+bool MainSection::ClearSoloSwitch::isOn (const Parameter&) const
+{
+    const auto& solos = mixer.stat->soloSwitches;
+    return std::any_of (std::begin (solos), std::end (solos), [] (const Parameter* p) { return orva::isOn (p); });
 }
 
 void MainSection::refreshWindowButtons()
 {
     windowButtons.refresh();
-    snapshotRow.refreshWindowButton();
-    recorderRow.refreshWindowButton();
-    effectWindowButtons.refresh();
 }
 
 void MainSection::refreshRows()
@@ -139,12 +143,6 @@ void MainSection::refreshRows()
 
     resized();
     repaint();
-}
-
-void MainSection::buttonClicked (juce::Button* b)
-{
-    if (b == &clearSolo)
-        clearSolos();
 }
 
 void MainSection::clearSolos()
@@ -185,9 +183,6 @@ void MainSection::recordArrived (const ChangeMessage& m)
         case NodeKind::channelConfig:
             if (m.nodeId() >= Strip::firstBus && m.nodeId() < Strip::mainLR)
                 layers.refreshName (m.nodeId() - Strip::firstBus);
-            break;
-        case NodeKind::soloSwitches:
-            refreshClearSolo();
             break;
         case NodeKind::snapshots:
             snapshotRow.refresh();

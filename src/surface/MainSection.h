@@ -30,8 +30,7 @@ class MixerRoot;
     channel faders: a bus or effect send puts the sends to it on the faders,
     "Main LR" the channels' own faders, a DCA the DCA's fader on the master.
 */
-class MainSection : public Page,
-                    public juce::Button::Listener
+class MainSection : public Page
 {
 public:
     static constexpr int width = 166, height = 712;
@@ -64,7 +63,6 @@ public:
     void selectLayer (int layer);
     int getLayer() const noexcept { return layer; }
 
-    void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -94,7 +92,6 @@ protected:
 private:
     bool isConnected() const;
 
-    void refreshClearSolo();
     void refreshWindowButtons();
     void refreshRows();
     void clearSolos();
@@ -114,7 +111,20 @@ private:
     LayerSelector layers;
     std::array<TextSwitch, muteGroupCount> muteGroupButtons;
     std::array<TextSwitch, 2> automixButtons, automixIndicators;
-    TextSwitch clearSolo;
+    /** "Clr Solo": bound to the mixer's clear-solo action, lit while any
+        solo is on, so every solo's record refreshes it. */
+    struct ClearSoloSwitch : TextSwitch
+    {
+        explicit ClearSoloSwitch (MixerRoot& m) : mixer (m) {}
+        bool shows (const Parameter& p) const noexcept override;
+
+    protected:
+        bool isOn (const Parameter&) const override;
+
+    private:
+        MixerRoot& mixer;
+    };
+    ClearSoloSwitch clearSolo { mixer };
     EffectWindowButtons effectWindowButtons;
 
     int layer = LayerSelector::mainLayer;

@@ -99,8 +99,8 @@ private:
     EqCurveView eqThumbnail;
     GeqGraph geqThumbnail;
     DynamicsCurveView dynThumbnail;
-    LevelMeter reductionMeter { LevelMeter::smallReduction30 };
-    LinearFader pan { LinearFader::horizontal };
+    LevelMeter reductionMeter { LevelMeter::Type::smallReduction30 };
+    LinearFader pan { LinearFader::FaderKind::horizontal };
     std::unique_ptr<ChannelStrip> strip;
     int layer = -1;
 

@@ -109,17 +109,17 @@ private:
     std::function<void (int)> openTab;
 
     ValueBox valueBox { "mixer gain" };
-    LinearFader gain { LinearFader::vertical };
+    LinearFader gain { LinearFader::FaderKind::vertical };
     std::array<LinearFader, sendCount> sends;
     std::array<TextSwitch, busSends> sendSwitches;
     std::array<LinearFader, sendPans> pans;
     std::array<AlternateSwitch, inputButtonCount> inputButtons;
     std::array<AlternateOverlay, overlayCount> overlays;
-    LinearFader pan { LinearFader::vertical };
+    LinearFader pan { LinearFader::FaderKind::vertical };
     EqCurveView eqThumbnail;
     GeqGraph geqThumbnail;
     DynamicsCurveView gateThumbnail, compThumbnail;
-    LevelMeter gateMeter { LevelMeter::smallReduction30 }, compMeter { LevelMeter::smallReduction9 };
+    LevelMeter gateMeter { LevelMeter::Type::smallReduction30 }, compMeter { LevelMeter::Type::smallReduction9 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixerStrip)
 };

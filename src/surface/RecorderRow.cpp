@@ -30,7 +30,11 @@ RecorderRow::RecorderRow (MixerRoot& m, Links newLinks)
     position.setInterceptsMouseClicks (false, false);
     position.setRange (0.0, 1.0, 1.0);
 
-    windowButton.addListener (this);
+    windowButton.bind (mixer.localPrefs->windowStates[EditorPreferences::recorderWindow]->actpage);
+    windowButton.setClickAction ([this] {
+        if (links.isConnected && links.isConnected() && links.toggleWindow)
+            links.toggleWindow (EditorPreferences::recorderWindow);
+    });
     for (juce::Component* c : std::initializer_list<juce::Component*> { &windowButton, &file, &position })
         addAndMakeVisible (c);
     for (size_t k = 0; k < transportButtons.size(); ++k)
@@ -47,12 +51,10 @@ RecorderRow::RecorderRow (MixerRoot& m, Links newLinks)
     refreshState();
     refreshFile();
     refreshTimes();
-    refreshWindowButton();
 }
 
 RecorderRow::~RecorderRow()
 {
-    windowButton.removeListener (this);
     for (auto& b : transportButtons)
         b.removeListener (this);
 }
@@ -110,20 +112,11 @@ void RecorderRow::refreshTimes()
     position.setValue ((double) elapsed, juce::dontSendNotification);
 }
 
-void RecorderRow::refreshWindowButton()
-{
-    windowButton.setToggleState (isOn (mixer.localPrefs->windowStates[EditorPreferences::recorderWindow]->actpage),
-                                 juce::dontSendNotification);
-}
-
 void RecorderRow::buttonClicked (juce::Button* b)
 {
     for (size_t k = 0; k < transportButtons.size(); ++k)
         if (b == &transportButtons[k])
             return transport ((Button) k);
-
-    if (b == &windowButton && links.isConnected && links.isConnected() && links.toggleWindow)
-        links.toggleWindow (EditorPreferences::recorderWindow);
 }
 
 void RecorderRow::paint (juce::Graphics& g)

@@ -39,7 +39,9 @@ public:
     void refreshState();
     void refreshFile();
     void refreshTimes();
-    void refreshWindowButton();
+    /** The window button, bound to whether the window is open; it belongs
+        in the section's bound controls. */
+    ImageSwitch& getWindowButton() noexcept { return windowButton; }
 
     ImageSwitch& getTransportButton (Button b) noexcept { return transportButtons[(size_t) b]; }
     ValueBox& getFile() noexcept { return file; }
@@ -55,7 +57,7 @@ private:
 
     ImageSwitch windowButton;
     ValueBox file { "tape file" };
-    LinearFader position { LinearFader::horizontal };
+    LinearFader position { LinearFader::FaderKind::horizontal };
     std::array<ImageSwitch, TapeTransport::buttonCount> transportButtons;
     int shownState = -1;
 

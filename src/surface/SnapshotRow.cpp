@@ -28,8 +28,10 @@ SnapshotRow::SnapshotRow (MixerRoot& m, EditorState& l, Links newLinks)
     number.setJustificationType (juce::Justification::centred);
     number.setFont (ControlLookAndFeel::arialBold (13.0f));
 
-    for (auto* b : { static_cast<juce::Button*> (&windowButton), static_cast<juce::Button*> (&previous),
-                     static_cast<juce::Button*> (&next), static_cast<juce::Button*> (&load) })
+    windowButton.bind (mixer.localPrefs->windowStates[EditorPreferences::snapshotWindow]->actpage);
+    windowButton.setClickAction ([this] { clickWindowButton(); });
+    for (auto* b : { static_cast<juce::Button*> (&previous), static_cast<juce::Button*> (&next),
+                     static_cast<juce::Button*> (&load) })
         b->addListener (this);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &windowButton, &name, &previous, &number,
                                                                           &next, &load })
@@ -40,13 +42,12 @@ SnapshotRow::SnapshotRow (MixerRoot& m, EditorState& l, Links newLinks)
     setInterceptsMouseClicks (false, true);
     setSize (width, height);
     refresh();
-    refreshWindowButton();
 }
 
 SnapshotRow::~SnapshotRow()
 {
-    for (auto* b : { static_cast<juce::Button*> (&windowButton), static_cast<juce::Button*> (&previous),
-                     static_cast<juce::Button*> (&next), static_cast<juce::Button*> (&load) })
+    for (auto* b : { static_cast<juce::Button*> (&previous), static_cast<juce::Button*> (&next),
+                     static_cast<juce::Button*> (&load) })
         b->removeListener (this);
 }
 
@@ -63,12 +64,6 @@ void SnapshotRow::refresh()
     number.setText (juce::String (n), juce::dontSendNotification);
     const bool loaded = n == mixer.snap->index->getIndex();
     number.setColour (juce::Label::textColourId, juce::Colour (loaded ? Palette::accent : Palette::text));
-}
-
-void SnapshotRow::refreshWindowButton()
-{
-    windowButton.setToggleState (isOn (mixer.localPrefs->windowStates[EditorPreferences::snapshotWindow]->actpage),
-                                 juce::dontSendNotification);
 }
 
 void SnapshotRow::step (int s)
@@ -103,19 +98,20 @@ void SnapshotRow::loadSnapshot()
                           });
 }
 
+void SnapshotRow::clickWindowButton()
+{
+    if (isConnected())
+    {
+        if (links.toggleWindow)
+            links.toggleWindow (EditorPreferences::snapshotWindow);
+    }
+    else if (links.questions != nullptr)
+        links.questions->warn (QuestionBox::Icon::warning, "Snapshot control not available!", "Go online...");
+}
+
 void SnapshotRow::buttonClicked (juce::Button* b)
 {
-    if (b == &windowButton)
-    {
-        if (isConnected())
-        {
-            if (links.toggleWindow)
-                links.toggleWindow (EditorPreferences::snapshotWindow);
-        }
-        else if (links.questions != nullptr)
-            links.questions->warn (QuestionBox::Icon::warning, "Snapshot control not available!", "Go online...");
-    }
-    else if (b == &previous || b == &next)
+    if (b == &previous || b == &next)
     {
         step (b == &next ? 1 : -1);
     }

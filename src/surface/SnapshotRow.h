@@ -39,7 +39,9 @@ public:
 
     /** The name, number and colour of the snapshot chosen. */
     void refresh();
-    void refreshWindowButton();
+    /** The window button, bound to whether the window is open; it belongs
+        in the section's bound controls. */
+    ImageSwitch& getWindowButton() noexcept { return windowButton; }
 
     ValueBox& getName() noexcept { return name; }
 
@@ -48,6 +50,7 @@ public:
     void resized() override;
 
 private:
+    void clickWindowButton();
     bool isConnected() const;
 
     MixerRoot& mixer;

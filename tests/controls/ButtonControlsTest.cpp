@@ -231,7 +231,7 @@ TEST_F (ButtonControls, AGroupSwitchShowsAndSetsItsOwnMemberOfTheParameter)
         int before, litAt, afterClick;
     };
     // DCA and mute memberships are masks of four bits; the automix group is
-    // 0 (none), 1 (X) or 2 (Y).
+    // 0 (none), 1 (X) or 2 (Y); a send's tap one of six.
     const Case cases[] = {
         { "mute group 3 joins", SwitchRule::bit (2), 0b1001, 0b0100, 0b1101 },
         { "mute group 1 leaves", SwitchRule::bit (0), 0b1011, 0b0001, 0b1010 },
@@ -239,6 +239,7 @@ TEST_F (ButtonControls, AGroupSwitchShowsAndSetsItsOwnMemberOfTheParameter)
         { "DCA 2 left", SwitchRule::bit (1, SwitchRule::Kind::soleBit), 0b0010, 0b0010, 0 },
         { "automix Y chosen", SwitchRule::oneValue (2), 1, 2, 2 },
         { "automix Y left", SwitchRule::oneValue (2), 2, 2, 0 },
+        { "tap Pre Fader chosen", SwitchRule::choice (3), 4, 3, 3 },
     };
 
     struct GroupPage : Page
@@ -250,7 +251,9 @@ TEST_F (ButtonControls, AGroupSwitchShowsAndSetsItsOwnMemberOfTheParameter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto& p = param (c.rule.kind == SwitchRule::Kind::value ? "/ch/01/automix/group"
+        const bool oneOfValues = c.rule.kind == SwitchRule::Kind::value || c.rule.kind == SwitchRule::Kind::choice;
+        auto& p = param (c.rule.kind == SwitchRule::Kind::choice ? "/ch/01/mix/03/tap"
+                         : oneOfValues ? "/ch/01/automix/group"
                          : c.rule.kind == SwitchRule::Kind::soleBit ? "/ch/01/grp/dca"
                                                                      : "/ch/01/grp/mute");
         fromMixer (p, 0);
@@ -264,7 +267,7 @@ TEST_F (ButtonControls, AGroupSwitchShowsAndSetsItsOwnMemberOfTheParameter)
         };
         const auto lit = juce::Colour (Palette::accent), dark = juce::Colour (Palette::buttonOff);
         const auto faceFor = [&] (int value) {
-            const bool on = c.rule.kind == SwitchRule::Kind::value ? value == c.litAt : (value & c.litAt) != 0;
+            const bool on = oneOfValues ? value == c.litAt : (value & c.litAt) != 0;
             return on ? lit : dark;
         };
 

@@ -39,7 +39,7 @@ TEST_F (Meters, BarOffsetFollowsTheDisplayValue)
 
 TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 {
-    LevelMeter meter (LevelMeter::level);
+    LevelMeter meter (LevelMeter::Type::level);
     hosted (meter);
     meter.setBounds (0, 0, 40, 145);
 
@@ -62,7 +62,7 @@ TEST_F (Meters, LevelFallsThreeThenOneDecibelAndStopsAboveTheValue)
 
 TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 {
-    LevelMeter meter (LevelMeter::level);
+    LevelMeter meter (LevelMeter::Type::level);
     hosted (meter);
     meter.setBounds (0, 0, 40, 145); // bars 6 .. 143: 137 pixels
     auto& bar = meter.getBar (0);
@@ -84,7 +84,7 @@ TEST_F (Meters, LevelScaleGivesTheTopTenDecibelsTwiceTheRoom)
 
 TEST_F (Meters, LowestValueLeavesAnEmptyBar)
 {
-    LevelMeter meter (LevelMeter::levelCompact, 2);
+    LevelMeter meter (LevelMeter::Type::levelCompact, 2);
     hosted (meter);
     meter.setBounds (0, 0, 24, 145);
     EXPECT_EQ (meter.getBar (1).getBounds().getX(), 13);
@@ -103,16 +103,16 @@ TEST_F (Meters, LowestValueLeavesAnEmptyBar)
 
 TEST_F (Meters, GainReductionBarGrowsWithTheReduction)
 {
-    struct Case { int type; float value; float shownFraction; };
+    struct Case { LevelMeter::Type type; float value; float shownFraction; };
     const Case cases[] = {
-        { LevelMeter::reduction60, 0.0f, 0.0f },     // no reduction
-        { LevelMeter::reduction60, 4.0f, 0.0f },     // above 0: clamped to none
-        { LevelMeter::reduction60, -30.0f, 0.5f },
-        { LevelMeter::reduction60, -75.0f, 1.0f },   // beyond the scale: full
-        { LevelMeter::reduction18, -6.0f, 1.0f / 3.0f },
-        { LevelMeter::reduction12, -12.0f, 1.0f },
-        { LevelMeter::smallReduction9, -3.0f, 1.0f / 3.0f },
-        { LevelMeter::smallReduction30, -15.0f, 0.5f },
+        { LevelMeter::Type::reduction60, 0.0f, 0.0f },     // no reduction
+        { LevelMeter::Type::reduction60, 4.0f, 0.0f },     // above 0: clamped to none
+        { LevelMeter::Type::reduction60, -30.0f, 0.5f },
+        { LevelMeter::Type::reduction60, -75.0f, 1.0f },   // beyond the scale: full
+        { LevelMeter::Type::reduction18, -6.0f, 1.0f / 3.0f },
+        { LevelMeter::Type::reduction12, -12.0f, 1.0f },
+        { LevelMeter::Type::smallReduction9, -3.0f, 1.0f / 3.0f },
+        { LevelMeter::Type::smallReduction30, -15.0f, 0.5f },
     };
 
     for (auto& c : cases)
@@ -123,7 +123,7 @@ TEST_F (Meters, GainReductionBarGrowsWithTheReduction)
         meter.update (0, dB (c.value));
         auto& bar = meter.getBar (0);
         const float lit = (float) bar.getHeight() - bar.getUnlitOffset();
-        EXPECT_NEAR (lit / (float) bar.getHeight(), c.shownFraction, 0.001) << "type " << c.type << " value " << c.value;
+        EXPECT_NEAR (lit / (float) bar.getHeight(), c.shownFraction, 0.001) << "type " << (int) c.type << " value " << c.value;
     }
 }
 
@@ -131,16 +131,16 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
 {
     const float floors[] = { -70, -70, -60, -18, -12, -9, -30 };
     for (int t = 0; t <= 6; ++t)
-        EXPECT_EQ (LevelMeter::floorOf (t), floors[t]);
+        EXPECT_EQ (LevelMeter::floorOf (static_cast<LevelMeter::Type> (t)), floors[t]);
 
-    LevelMeter level (LevelMeter::level);
+    LevelMeter level (LevelMeter::Type::level);
     hosted (level);
     EXPECT_EQ (level.getBar (0).getBarColour(), juce::Colour (0xff00ec27).withMultipliedAlpha (0.5f));
-    LevelMeter blue (LevelMeter::reduction12);
+    LevelMeter blue (LevelMeter::Type::reduction12);
     hosted (blue);
-    EXPECT_EQ (blue.getBar (0).getBarType(), MeterBar::hangingBlue);
+    EXPECT_EQ (blue.getBar (0).getBarType(), MeterBar::BarType::hangingBlue);
     EXPECT_EQ (blue.getBar (0).getBarColour(), juce::Colour (0xff2070ff));
-    LevelMeter small (LevelMeter::smallReduction9, 2);
+    LevelMeter small (LevelMeter::Type::smallReduction9, 2);
     hosted (small);
     EXPECT_EQ (small.getBarCount(), 1);
     small.setBounds (0, 0, 5, 50);
@@ -149,9 +149,9 @@ TEST_F (Meters, TypesHaveTheirFloorsBarsAndColours)
 
 TEST_F (Meters, DisconnectDropsEveryMeterToTheBottom)
 {
-    LevelMeter level (LevelMeter::level, 2);
+    LevelMeter level (LevelMeter::Type::level, 2);
     hosted (level);
-    LevelMeter reduction (LevelMeter::reduction18);
+    LevelMeter reduction (LevelMeter::Type::reduction18);
     hosted (reduction);
     level.setBounds (0, 0, 40, 145);
     reduction.setBounds (0, 0, 40, 100);
@@ -176,7 +176,7 @@ TEST_F (Meters, DisconnectDropsEveryMeterToTheBottom)
 
 TEST_F (Meters, LevelBarIsGreenBelowAndRedAtTheTop)
 {
-    MeterBar bar (MeterBar::risingLevel);
+    MeterBar bar (MeterBar::BarType::risingLevel);
     bar.setBounds (0, 0, 10, 200);
     bar.setLevel (0.0f);
     const auto image = render (bar);

@@ -77,7 +77,7 @@ TEST_F (Rendering, ButtonFacesUseThePaletteAtDoubleScale)
 
 TEST_F (Rendering, MeterScaleTicksAreCrisp)
 {
-    LevelMeter meter (LevelMeter::level);
+    LevelMeter meter (LevelMeter::Type::level);
     hosted (meter);
     meter.setBounds (0, 0, 40, 145);
     const auto image = meter.createComponentSnapshot (meter.getLocalBounds(), true, 2.0f);

@@ -308,6 +308,51 @@ TEST_F (ChannelPagesOnTheMixer, SendsPageSetsLevelsTapsAndPans)
     shot ("sends-bus2");
 }
 
+TEST_F (ChannelPagesOnTheMixer, ATapButtonShowsTheMixersTapAndAClickOnTheChosenOneKeepsIt)
+{
+    ASSERT_TRUE (connect());
+    focusMainWindow();
+    cli ("set /-localprefs/sendslink OFF");
+    cli ("set /ch/05/mix/04/tap PRE");
+    show (4, FaderSection::sendsTab);
+    ASSERT_TRUE (sends().showsContent());
+    display.moveTo (0, 0);
+
+    // The tick is drawn in the text colour, which an empty box has none of.
+    const auto ticked = [this] (int k) {
+        auto& b = sends().getTap (3, k);
+        for (int y = 2; y < b.getHeight() - 2; ++y)
+            for (int x = 2; x < b.getWidth() - 2; ++x)
+                if (pixelAt (b, { x, y }) == (Palette::text & 0xffffff))
+                    return true;
+        return false;
+    };
+    // The one tap drawn ticked, -1 for none, -2 for more than one.
+    const auto drawnTap = [&] {
+        int drawn = -1;
+        for (int k = 0; k < ChannelSends::tapCount; ++k)
+            if (ticked (k))
+                drawn = drawn == -1 ? k : -2;
+        return drawn;
+    };
+    EXPECT_TRUE (runUntil ([&] { return drawnTap() == 3; }, 5000)) << drawnTap();
+
+    // Another client's change is drawn.
+    cli ("set /ch/05/mix/04/tap PREEQ");
+    EXPECT_TRUE (runUntil ([&] { return drawnTap() == 1; }, 5000)) << drawnTap();
+
+    // A click on the chosen tap keeps it.
+    clickCentre (sends().getTap (3, 1));
+    pump (500);
+    EXPECT_EQ (mixerValues ("/ch/05/mix/04/tap"), "PREEQ");
+    EXPECT_EQ (drawnTap(), 1);
+
+    // A click on another sets exactly that tap.
+    clickCentre (sends().getTap (3, 2));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/mix/04/tap") == "POSTEQ"; })) << mixerValues ("/ch/05/mix/04/tap");
+    EXPECT_TRUE (runUntil ([&] { return drawnTap() == 2; }, 5000)) << drawnTap();
+}
+
 TEST_F (ChannelPagesOnTheMixer, SendAndAutomixMetersFollowTheMixersStreams)
 {
     ASSERT_TRUE (connect());

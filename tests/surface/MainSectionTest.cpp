@@ -267,6 +267,48 @@ TEST_F (MainSectionOnTheMixer, OfflineClearSoloClearsAllFiftyFourSolosAndSetupOp
                                         && countOnScreen (section().getStrip (0).getSoloButton(), soloYellow) == 0; }));
 }
 
+TEST_F (MainSectionOnTheMixer, TheWindowButtonsOfTheRowsAndEffectsShowWhetherTheirWindowIsOpen)
+{
+    ASSERT_TRUE (connect());
+    ASSERT_TRUE (runUntil ([&] { return main().showsSnapshotRow() && main().showsRecorderRow(); }));
+    display.moveTo (0, 0);
+    auto& states = session().getMixer().localPrefs->windowStates;
+    struct Row { const char* name; juce::Button& button; Parameter& open; };
+    const Row rows[] = {
+        { "snapshot", main().getSnapshotRow().getWindowButton(), *states[EditorPreferences::snapshotWindow]->actpage },
+        { "recorder", main().getRecorderRow().getWindowButton(), *states[EditorPreferences::recorderWindow]->actpage },
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        row.open.setIndex (0);
+        ASSERT_TRUE (runUntil ([&] { return ! row.button.getToggleState(); }));
+        pump (200);
+        const auto picture = [&] {
+            const auto r = row.button.getScreenBounds();
+            return display.capture ({ r.getX(), r.getY(), r.getWidth(), r.getHeight() });
+        };
+        const auto closed = picture();
+
+        // The window's state changes without the button: its face follows.
+        row.open.setIndex (1);
+        EXPECT_TRUE (runUntil ([&] { return row.button.getToggleState() && picture() != closed; }));
+        row.open.setIndex (0);
+        EXPECT_TRUE (runUntil ([&] { return ! row.button.getToggleState() && picture() == closed; }));
+    }
+
+    // An effect window opens over the section, hiding its button's face.
+    auto& effects = main().getEffectWindowButtons();
+    for (int k : { 0, 3 })
+    {
+        auto& open = *states[EditorPreferences::fx1Window + k]->actpage;
+        open.setIndex (1);
+        EXPECT_TRUE (runUntil ([&] { return effects.getButton (k).getToggleState(); })) << k;
+        open.setIndex (0);
+        EXPECT_TRUE (runUntil ([&] { return ! effects.getButton (k).getToggleState(); })) << k;
+    }
+}
+
 TEST_F (MainSectionOnTheMixer, TheModelClassFollowsTheOfflineChoiceThenTheConnectedMixer)
 {
     auto& mixer = session().getMixer();

@@ -143,7 +143,7 @@ namespace
             auto& v = add (std::make_unique<LinearFader>(), { 280, 10, 30, 200 }, "LinearFader");
             v.bind (find (root, "/ch/01/preamp/rtntrim"));
             hoverTarget = &v;
-            auto& h = add (std::make_unique<LinearFader> (LinearFader::horizontal), { 320, 10, 140, 24 }, "LinearFader horiz.");
+            auto& h = add (std::make_unique<LinearFader> (LinearFader::FaderKind::horizontal), { 320, 10, 140, 24 }, "LinearFader horiz.");
             h.bind (find (root, "/ch/01/mix/pan"));
 
             auto& r1 = add (std::make_unique<Knob>(), { 320, 60, 40, 40 }, "Knob");
@@ -230,9 +230,9 @@ namespace
 
             for (int t = 0; t <= 6; ++t)
             {
-                const bool small = t >= LevelMeter::smallReduction9;
+                const bool small = t >= (int) LevelMeter::Type::smallReduction9;
                 const juce::Rectangle<int> area (490 + 55 * t, 170, small ? 5 : (t == 1 ? 24 : 40), 145);
-                auto& m = add (std::make_unique<LevelMeter> (t, t <= 1 ? 2 : 1), area, (small ? "g" : "LevelMeter ") + juce::String (t));
+                auto& m = add (std::make_unique<LevelMeter> (static_cast<LevelMeter::Type> (t), t <= 1 ? 2 : 1), area, (small ? "g" : "LevelMeter ") + juce::String (t));
                 m.update (0, values[t] * 256);
                 m.update (1, (values[t] - 6) * 256);
             }
@@ -246,7 +246,7 @@ namespace
 
             for (int i = 0; i < 2; ++i)
             {
-                auto& bar = add (std::make_unique<MeterBar> (i == 0 ? MeterBar::risingLevel : MeterBar::hangingBlue),
+                auto& bar = add (std::make_unique<MeterBar> (i == 0 ? MeterBar::BarType::risingLevel : MeterBar::BarType::hangingBlue),
                                  { 930 + 20 * i, 170, 10, 145 }, i == 0 ? "xM 0" : "xM 1");
                 bar.setLevel (i == 0 ? 0.0f : -30.0f);
             }
