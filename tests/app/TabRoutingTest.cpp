@@ -1,3 +1,4 @@
+#include "XSession.h"
 #include "app/PageTable.h"
 #include "model/ChangeMessage.h"
 #include "model/EditorPreferences.h"
@@ -44,6 +45,8 @@ class TabRouting : public ::testing::Test
 protected:
     TabRouting()
     {
+        if (! display.isOpen())
+            return;
         FaderSection::Links links { [this] { return connected; },
                                     [this] (MeterStream s) { subscriptions += " +" + std::to_string ((int) s); },
                                     [this] (MeterStream s) { subscriptions += " -" + std::to_string ((int) s); } };
@@ -56,6 +59,8 @@ protected:
                 section->addTab (row.tab, *tabs.back());
             }
     }
+
+    void SetUp() override { ASSERT_TRUE (display.isOpen()) << "no X server (Xvfb) could be started"; }
 
     ~TabRouting() override
     {
@@ -84,6 +89,10 @@ protected:
         return ChangeMessage (ChangeType::localChange, kind, id, p);
     }
 
+    // A server of the test's own: the display of whatever ran before may be
+    // gone by the time the section's components are made.
+    XSession display;
+    bool displaySet = display.isOpen() && setenv ("DISPLAY", display.displayName().c_str(), 1) == 0;
     juce::ScopedJuceInitialiser_GUI gui;
     std::unique_ptr<MixerRoot> root = buildMixerTree();
     std::unique_ptr<EditorState> local = buildLocalTree (root.get());
