@@ -1,20 +1,11 @@
 #include "GuiQuestionBox.h"
 
-#include <atomic>
-
 namespace orva
 {
 
 namespace
 {
-    std::atomic<int> boxesOpen { 0 };
-
     juce::String fromUtf8 (const std::string& s) { return juce::String::fromUTF8 (s.data(), (int) s.size()); }
-}
-
-int GuiQuestionBox::openCount() noexcept
-{
-    return boxesOpen.load();
 }
 
 juce::MessageBoxIconType GuiQuestionBox::iconType (Icon icon) noexcept
@@ -63,9 +54,7 @@ void GuiQuestionBox::show (Icon icon, const juce::String& title, const juce::Str
         box->addButton (buttons[i], i + 1, first, last);
     }
 
-    ++boxesOpen;
     box->enterModalState (true, juce::ModalCallbackFunction::create ([answer] (int result) {
-                              --boxesOpen;
                               if (answer)
                                   answer (result - 1);
                           }),

@@ -22,9 +22,6 @@ public:
     void ask (Icon icon, const std::string& title, const std::string& message,
               const std::vector<std::string>& buttons, std::function<void (int)> answer) override;
 
-    /** Boxes still open; the application closes them before it quits. */
-    static int openCount() noexcept;
-
 private:
     static void show (Icon icon, const juce::String& title, const juce::String& message,
                       const juce::StringArray& buttons, std::function<void (int)> answer);
