@@ -25,6 +25,11 @@ ValueBox::ValueBox (const juce::String& componentName)
 
 ValueBox::~ValueBox()
 {
+    // The component's own destructor takes the focus away after this class
+    // is gone, too late for focusLost here: a window or call-out closed while
+    // the user typed would drop the typing.
+    if (hasKeyboardFocus (false) && parameter != nullptr && getText() != parameterText())
+        commit();
     removeListener (this);
 }
 

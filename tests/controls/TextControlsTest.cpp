@@ -106,6 +106,43 @@ TEST_F (TextControls, LosingFocusCommitsAndRejectedTextShowsTheOldValue)
     EXPECT_EQ (box.getText(), "HCut");
 }
 
+// A window or call-out that closes while the user types takes the box with
+// it; the typing still counts. A box nobody typed into sends nothing, even
+// when its text is out of date.
+TEST_F (TextControls, ABoxGoneWhileTypedIntoKeepsTheTyping)
+{
+    juce::Component window;
+    window.setBounds (0, 0, 200, 60);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto& typedInto = bandType();
+    typedInto.setIndex (2);
+    auto focused = std::make_unique<ValueBox>();
+    window.addAndMakeVisible (*focused);
+    focused->setBounds (0, 0, 80, 20);
+    focused->bind (&typedInto);
+    focused->grabKeyboardFocus();
+    ASSERT_TRUE (focused->hasKeyboardFocus (false)) << "the test window took no focus";
+    focused->keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+    for (auto ch : juce::String ("HCut"))
+        focused->keyPressed (character (ch));
+    focused.reset();
+    EXPECT_EQ (typedInto.getIndex(), 5);
+
+    auto& stale = bandGain();
+    stale.setReal (3.0f);
+    auto idle = std::make_unique<ValueBox>();
+    window.addAndMakeVisible (*idle);
+    idle->bind (&stale);
+    stale.setReal (-6.0f); // changed without the box hearing of it
+    const float now = stale.realValue();
+    const int sent = sink.countFor (&stale);
+    idle.reset();
+    EXPECT_EQ (stale.realValue(), now);
+    EXPECT_EQ (sink.countFor (&stale), sent);
+}
+
 TEST_F (TextControls, TextBoxFollowsARecordAndLimitsTheTyping)
 {
     auto& name = param ("/ch/01/config/name");
