@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace orva
 {
@@ -340,8 +341,24 @@ void MixerConnection::abandonRequest()
     replyEvent.signal();
 }
 
+void MixerConnection::noteAnswers()
+{
+    const juce::ScopedLock lock (requestLock);
+    answeredAddresses.clear();
+    notingAnswers = true;
+}
+
+std::vector<std::string> MixerConnection::takeAnswered()
+{
+    const juce::ScopedLock lock (requestLock);
+    notingAnswers = false;
+    return std::exchange (answeredAddresses, {});
+}
+
 void MixerConnection::answered (size_t index)
 {
+    if (notingAnswers)
+        answeredAddresses.push_back (requests[index].address);
     requests.erase (requests.begin() + (std::ptrdiff_t) index);
     replyEvent.signal();
 }

@@ -131,6 +131,13 @@ public:
     void setRetryCounter (int count);
     /** Forgets every outstanding request unanswered. */
     void abandonRequest();
+    /** From now on notes the address of every request the mixer answers,
+        until takeAnswered(): a transfer counts what the mixer confirmed,
+        not what is no longer outstanding (a dropped connection forgets
+        its requests unanswered). */
+    void noteAnswers();
+    /** The addresses answered since noteAnswers(); stops noting. */
+    std::vector<std::string> takeAnswered();
     juce::CriticalSection& getRequestLock() noexcept { return requestLock; }
 
     //==============================================================================
@@ -189,6 +196,8 @@ private:
 
     juce::CriticalSection requestLock;
     std::vector<Request> requests;  // oldest first
+    bool notingAnswers = false;
+    std::vector<std::string> answeredAddresses;
 
     char parameterBuffer[parameterBufferSize];
     char nowBuffer[parameterBufferSize];

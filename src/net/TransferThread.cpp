@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 namespace orva
 {
@@ -172,6 +173,7 @@ bool TransferThread::readMixing()
 {
     const auto& list = nodeList();
     std::vector<char> sent (list.size(), 0);
+    com.noteAnswers();
 
     const bool done = transferList ([&] (int i)
                                     {
@@ -197,6 +199,7 @@ bool TransferThread::writeMixing()
     std::map<std::string, std::string> taken;
     const auto& list = nodeList();
     std::vector<char> sent (list.size(), 0);
+    com.noteAnswers();
 
     const bool done = transferList ([&] (int i)
                          {
@@ -240,17 +243,17 @@ const std::vector<std::string>& TransferThread::nodeList() const noexcept
 
 void TransferThread::takeTally (const std::vector<char>& sent)
 {
-    // A request still outstanding got no answer: for a write, the mixer may
-    // or may not have applied it, so it counts as not confirmed.
-    const auto outstanding = com.pendingAddresses();
+    // Only an answer confirms: a write still outstanding, or forgotten with
+    // a dropped connection, may or may not have been applied.
+    const auto answers = com.takeAnswered();
+    const std::unordered_set<std::string> confirmed (answers.begin(), answers.end());
     const auto& list = nodeList();
     Tally t;
     t.total = (int) list.size();
 
     for (size_t i = 0; i < list.size(); ++i)
     {
-        const bool answered = sent[i] != 0
-                              && std::find (outstanding.begin(), outstanding.end(), list[i]) == outstanding.end();
+        const bool answered = sent[i] != 0 && confirmed.count (list[i]) > 0;
         if (answered)
             ++t.confirmed;
         else if (t.firstUnconfirmed.empty())

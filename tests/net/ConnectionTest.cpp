@@ -358,6 +358,38 @@ TEST (ConnectionFaults, APcToMixerTransferCutShortSaysHowFarTheMixerConfirmedIt)
     EXPECT_EQ (editor.questions.history().size(), shown);
 }
 
+// A dropped connection forgets its requests unanswered; the writes among
+// them were never confirmed and must not be counted as if they were.
+TEST (ConnectionFaults, WritesForgottenWithADroppedConnectionCountAsUnconfirmed)
+{
+    SimChild sim ({ "--bind", "127.0.0.1", "--model", "Merlin", "--delay", "20" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.questions.script ({ 1, 0 }); // "PC -> Mixer", "Continue"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (waitUntil ([&] { return editor.transfer.getMixingCount() > 30 && editor.com.pendingCount() > 0; },
+                            nullptr, 20000));
+
+    std::vector<std::string> pendingAtDrop;
+    editor.onLoop ([&] {
+        const juce::ScopedLock lock (editor.com.getRequestLock());
+        pendingAtDrop = editor.com.pendingAddresses();
+        editor.com.setConnected (false);
+    });
+    ASSERT_FALSE (pendingAtDrop.empty());
+    ASSERT_TRUE (editor.waitForTransfer (5000));
+
+    const auto& list = SyncLists::mixing();
+    const auto tally = editor.transfer.getTally();
+    const auto firstPending = std::find (list.begin(), list.end(), pendingAtDrop.front());
+    const auto named = std::find (list.begin(), list.end(), tally.firstUnconfirmed);
+    ASSERT_NE (firstPending, list.end());
+    ASSERT_NE (named, list.end()) << tally.describe();
+    EXPECT_LE (named - list.begin(), firstPending - list.begin()) << tally.describe();
+    EXPECT_LE (tally.confirmed, firstPending - list.begin()) << tally.describe();
+}
+
 TEST (ConnectionFaults, RenewalsFollowTheirScheduleAsTheMixerSeesThem)
 {
     const auto trace = juce::File::createTempFile (".trace");
