@@ -1,7 +1,9 @@
 // Costs of the parameter model: path lookup, display texts, writing the whole
-// tree as text, and the setters, which must never allocate.
+// tree as text, the setters, which must never allocate, and recording an edit
+// for undo, which must cost under a microsecond and never allocate either.
 
 #include "TreeParameters.h"
+#include "model/EditJournal.h"
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -124,6 +127,70 @@ namespace
         state.counters["allocations"] = (double) (allocations.load() - before);
     }
     BENCHMARK (setterAnnouncing);
+
+    // A fader drag: many edits of one parameter in one step, a step per 64.
+    void journalRecordsADrag (benchmark::State& state)
+    {
+        auto* fader = static_cast<Parameter*> (tree().root->findAddress ("/ch/01/mix/fader"));
+        auto journal = std::make_unique<EditJournal>();
+        const long before = allocations.load();
+        int i = 0;
+        for (auto _ : state)
+        {
+            if ((i & 63) == 0)
+                journal->beginStep ("Ch 01 fader");
+            journal->record (*fader, i & 1023, (i + 1) & 1023);
+            if ((++i & 63) == 0)
+                journal->endStep();
+        }
+        journal->endStep();
+
+        state.counters["allocations"] = (double) (allocations.load() - before);
+        state.counters["steps"] = journal->undoCount();
+    }
+    BENCHMARK (journalRecordsADrag);
+
+    // Typed values all over the tree, each a step of its own with its name, in
+    // a journal that is full, so that every step drops the oldest.
+    void journalRecordsStepsWhenFull (benchmark::State& state)
+    {
+        auto& t = tree();
+        auto journal = std::make_unique<EditJournal>();
+        for (int n = 0; n < EditJournal::stepCapacity; ++n)
+            journal->record (*t.params[(size_t) n], 0, 1);
+        const long before = allocations.load();
+        size_t i = 0;
+        for (auto _ : state)
+        {
+            auto* p = t.params[i++ % t.params.size()];
+            journal->record (*p, 0, 1);
+        }
+
+        state.counters["allocations"] = (double) (allocations.load() - before);
+        state.counters["steps"] = journal->undoCount();
+    }
+    BENCHMARK (journalRecordsStepsWhenFull);
+
+    // A scene load: one step of an edit for every parameter of the tree.
+    void journalRecordsASceneLoad (benchmark::State& state)
+    {
+        auto& t = tree();
+        auto journal = std::make_unique<EditJournal>();
+        const long before = allocations.load();
+        for (auto _ : state)
+        {
+            journal->beginStep ("Load scene");
+            for (auto* p : t.params)
+                journal->record (*p, 0, 1);
+            journal->endStep();
+        }
+
+        state.counters["allocations"] = (double) (allocations.load() - before);
+        state.counters["per edit"] = benchmark::Counter ((double) t.params.size(),
+                                                         benchmark::Counter::kIsIterationInvariantRate
+                                                             | benchmark::Counter::kInvert);
+    }
+    BENCHMARK (journalRecordsASceneLoad)->Unit (benchmark::kMicrosecond);
 }
 
 BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orva
+{
+
+class Parameter;
+
+/** The user's own edits, kept so that they can be taken back and done again.
+
+    The page that sets a parameter for the user reports the edit with record():
+    values that arrive from the mixer never pass through there, so they are
+    never mistaken for the user's. Edits are grouped into steps, one per
+    gesture (a drag, a wheel burst, a typed value, a load of many values).
+
+    Values are kept as the parameter's index, which restores it exactly; Text
+    parameters (names) have no index and are not kept.
+    Recording allocates nothing: steps live in a ring and their edits in one
+    pooled ring; the oldest steps give way when either is full. Used on one
+    thread (the message thread) only.
+*/
+class EditJournal
+{
+public:
+    static constexpr int stepCapacity = 1000;
+    static constexpr int editCapacity = 1 << 16;
+    static constexpr int nameCapacity = 160;
+
+    EditJournal();
+
+    /** Opens a step; edits until the matching endStep() belong to it. Nested
+        steps join the outermost one. name is the gesture's label, e.g.
+        "Ch 01 fader" or "Load preset". */
+    void beginStep (const char* name) noexcept;
+    /** Closes the step; a step that changed nothing in the end is dropped. */
+    void endStep() noexcept;
+
+    /** Records one edit the user made. Outside an open step it is a step of
+        its own. Ignored while the journal applies a step itself. */
+    void record (Parameter& param, int before, int after) noexcept;
+
+    /** Takes back the last step through the parameters' setters (nothing
+        while a step is open). Parameters
+        that no longer hold the step's value (changed by someone else since)
+        are left as they are; their paths are returned. */
+    std::vector<std::string> undo();
+    /** Does the last undone step again, with the same rule for parameters
+        that no longer hold the value the undo left. */
+    std::vector<std::string> redo();
+
+    /** Forgets every step (the editor shows another show). */
+    void clear() noexcept;
+
+    bool canUndo() const noexcept { return done > 0; }
+    bool canRedo() const noexcept { return done < stored; }
+    int undoCount() const noexcept { return done; }
+    int redoCount() const noexcept { return stored - done; }
+    /** The display names of the steps undo() and redo() would apply; empty
+        when there is none. */
+    const char* undoName() const noexcept;
+    const char* redoName() const noexcept;
+    bool isApplying() const noexcept { return applying; }
+
+private:
+    struct Edit
+    {
+        Parameter* param = nullptr;
+        int before = 0;
+        int after = 0;
+    };
+
+    struct Step
+    {
+        int64_t firstEdit = 0; // sequence number of its first edit in the pool
+        int editCount = 0;
+        char name[nameCapacity] {};
+    };
+
+    struct Slot
+    {
+        Parameter* param = nullptr;
+        int64_t edit = 0;
+        uint32_t generation = 0;
+    };
+
+    Step& stepAt (int i) noexcept { return steps[(size_t) ((first + i) % stepCapacity)]; }
+    const Step& stepAt (int i) const noexcept { return steps[(size_t) ((first + i) % stepCapacity)]; }
+    Edit& editAt (int64_t sequence) noexcept { return edits[(size_t) (sequence % editCapacity)]; }
+
+    void openStep (const char* name) noexcept;
+    void closeStep() noexcept;
+    bool makeRoomForEdit() noexcept;
+    void dropOldestStep() noexcept;
+    Edit* findInOpenStep (Parameter& param) noexcept;
+    void remember (Parameter& param, int64_t sequence) noexcept;
+    int dropUnchangedEdits() noexcept;
+    void nameStep (Step& step) noexcept;
+    std::vector<std::string> apply (const Step& step, bool backwards);
+
+    std::vector<Step> steps;
+    std::vector<Edit> edits;
+    std::vector<Slot> openEdits; // finds a parameter already edited in the open step
+    uint32_t generation = 0;
+
+    int first = 0;   // ring position of the oldest step
+    int stored = 0;  // steps kept, done and undone
+    int done = 0;    // of those, the ones undo can take back
+    int64_t nextEdit = 0;
+
+    Step open;
+    int depth = 0;
+    bool applying = false;
+};
+
+} // namespace orva
