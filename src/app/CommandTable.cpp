@@ -71,6 +71,8 @@ namespace
             { nextTab, "Toggle through tabs left-2-right", general, key (KeyPress::rightKey, shift), readOnly },
             { previousTab, "Toggle through tabs right-2-left", general, key (KeyPress::leftKey, shift), readOnly },
             { toggleDcaSpill, "Toggle DCA spill window", utilities, key ('D', ctrl), 0 },
+            { undo, "Undo the last edit", general, key ('Z', ctrl), 0 },
+            { redo, "Redo the last undone edit", general, key ('Z', ctrl | shift), 0, key ('Y', ctrl) },
         };
     }
 }
@@ -97,6 +99,8 @@ bool CommandTable::fillInfo (juce::CommandID id, juce::ApplicationCommandInfo& i
 
     info.setInfo (e->name, {}, e->category, e->flags);
     info.addDefaultKeypress (e->key.getKeyCode(), e->key.getModifiers());
+    if (e->alsoKey.isValid())
+        info.addDefaultKeypress (e->alsoKey.getKeyCode(), e->alsoKey.getModifiers());
     return true;
 }
 

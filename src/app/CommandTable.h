@@ -54,7 +54,9 @@ namespace CommandTable
         transportRew = 0x2045,
         transportFf = 0x2046,
         transportRec = 0x2047,
-        toggleDcaSpill = 0x2048
+        toggleDcaSpill = 0x2048,
+        undo = 0x2049,
+        redo = 0x204a
     };
 
     struct Entry
@@ -64,9 +66,10 @@ namespace CommandTable
         const char* category;
         juce::KeyPress key;
         int flags;
+        juce::KeyPress alsoKey {};  // a second default key, where users expect two
     };
 
-    /** The 41 commands in their listing order. */
+    /** The commands in their listing order. */
     const std::vector<Entry>& entries();
     /** The entry of an id; null for an id that is not a command of the editor. */
     const Entry* find (juce::CommandID id);

@@ -1,6 +1,7 @@
 #include "EditorCommands.h"
 
 #include "CommandTable.h"
+#include "model/EditRecorder.h"
 #include "PageTable.h"
 #include "WindowSet.h"
 #include "model/MixerActions.h"
@@ -12,6 +13,7 @@
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
+#include "model/QuestionBox.h"
 #include "model/MixerRoot.h"
 #include "model/MixerStatus.h"
 
@@ -32,8 +34,9 @@ namespace
     }
 }
 
-EditorCommands::EditorCommands (MixerRoot& m, EditorState& l, WindowSet& w, PageCommands p)
-    : mixer (m), local (l), windows (w), pages (std::move (p))
+EditorCommands::EditorCommands (MixerRoot& m, EditorState& l, WindowSet& w, PageCommands p, EditRecorder& e,
+                                QuestionBox& q)
+    : mixer (m), local (l), windows (w), pages (std::move (p)), edits (e), questions (q)
 {
 }
 
@@ -54,11 +57,29 @@ bool EditorCommands::perform (juce::CommandID id)
         case editName:
             mixer.action->editname->setIndex (1);
             return true;
+        case undo:
+        case redo:
+            undoOrRedo (id == undo);
+            return true;
         default:
             // Tabs, save and load, the snapshot row, the recorder transport
             // and the effect windows act on the pages that show them.
             return pages != nullptr && pages (id);
     }
+}
+
+void EditorCommands::undoOrRedo (bool undoing)
+{
+    const auto left = undoing ? edits.undo() : edits.redo();
+    if (left.empty())
+        return;
+
+    // Someone else set these since: the user's step must not overwrite them.
+    std::string names;
+    for (const auto& name : left)
+        names += (names.empty() ? "" : ", ") + name;
+    questions.warn (QuestionBox::Icon::info, undoing ? "Undo" : "Redo",
+                    "Left as another client set them since: " + names);
 }
 
 bool EditorCommands::windowCommand (juce::CommandID id)

@@ -7,8 +7,10 @@
 namespace orva
 {
 
+class EditRecorder;
 class EditorState;
 class MixerRoot;
+class QuestionBox;
 class WindowSet;
 
 /** What the keyboard commands do. The main content component is the command
@@ -21,13 +23,15 @@ class EditorCommands
 public:
     using PageCommands = std::function<bool (juce::CommandID)>;
 
-    EditorCommands (MixerRoot& mixer, EditorState& local, WindowSet& windows, PageCommands pages);
+    EditorCommands (MixerRoot& mixer, EditorState& local, WindowSet& windows, PageCommands pages,
+                    EditRecorder& edits, QuestionBox& questions);
 
     bool perform (juce::CommandID id);
 
 private:
     bool windowCommand (juce::CommandID id);
     bool channelCommand (juce::CommandID id);
+    void undoOrRedo (bool undo);
     void soloStrip (int strip);
     void stepFader (int strip, int direction);
 
@@ -35,6 +39,8 @@ private:
     EditorState& local;
     WindowSet& windows;
     PageCommands pages;
+    EditRecorder& edits;
+    QuestionBox& questions;
 };
 
 } // namespace orva

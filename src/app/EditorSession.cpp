@@ -65,6 +65,7 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       local (buildLocalTree (mixer.get())),
       network (NetworkState::of (*mixer, *local)),
       offline (*mixer),
+      edits (journal, *mixer),
       forwarder (recordReceiver),
       queue (forwarder),
       treesPostIntoQueue ([this] {
@@ -115,13 +116,23 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
                                        self->connection.disconnect();
                                }); },
                       [this] { return transfer.stop (1000); } });
-    connection.setOfflineReset ([this] { initFile.resetToDefaults(); });
+    connection.setOfflineReset ([this] {
+        edits.unrecorded ([this] { initFile.resetToDefaults(); });
+        edits.clear();
+    });
 
     sub.startThread();
     queue.startThread();
 
     initFile.loadAtStart();
     mixer->modelClass.store (mixer->localPrefs->xmodel->getIndex());
+}
+
+void EditorSession::forgetEditsAfterTransfer (const ChangeMessage& record)
+{
+    if (record.isParameterChange() && record.parameter() == network.sync
+        && network.get (network.sync) == 1 && network.get (network.syncDir) == NetworkState::mixerToEditor)
+        edits.clear();
 }
 
 EditorSession::~EditorSession()

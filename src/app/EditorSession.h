@@ -7,6 +7,7 @@
 #include "InitFileAutosave.h"
 #include "Unhook.h"
 #include "model/ChangeQueue.h"
+#include "model/EditRecorder.h"
 #include "model/MessageForwarder.h"
 #include "model/OfflineEmulation.h"
 #include "net/ConnectionManager.h"
@@ -80,6 +81,10 @@ public:
         edited offline is edited as its own class from then on. */
     void followModelClass (const ChangeMessage& record);
 
+    /** Forgets the user's edits once a transfer from the mixer has finished:
+        the editor then shows another show. Given each record before the pages. */
+    void forgetEditsAfterTransfer (const ChangeMessage& record);
+
     /** Whether meter values arrive (a mixer is connected). */
     bool areMetersRunning() const noexcept { return com.isConnected(); }
 
@@ -98,6 +103,8 @@ public:
     /** Where the init and keys files are kept. */
     const juce::File& getDataDirectory() const noexcept { return dataDirectory; }
     ConnectionManager& getConnection() noexcept { return connection; }
+    /** The user's edits, for undo and redo. */
+    EditRecorder& getEdits() noexcept { return edits; }
 
 private:
     /** Runs an action once, a while after it was asked for; stops with its owner. */
@@ -130,6 +137,8 @@ private:
     std::unique_ptr<EditorState> local;
     const NetworkState network;
     OfflineEmulation offline;
+    EditJournal journal;
+    EditRecorder edits;
 
     MessageForwarder forwarder;
     ChangeQueue queue;

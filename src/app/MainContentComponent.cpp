@@ -26,7 +26,8 @@ MainContentComponent::MainContentComponent (MainWindow& o, const CommandLine& op
                       [&s = session] { return s.areMetersRunning(); }),
       windows (*session.getMixer().localPrefs, nullptr),
       commands (session.getMixer(), session.getLocal(), windows,
-                [this] (juce::CommandID id) { return offerToPages (id); }),
+                [this] (juce::CommandID id) { return offerToPages (id); }, session.getEdits(),
+                session.getQuestions()),
       transferProgress (TransferThread::title, transferSource()),
       firmwareProgress (FirmwareUpdater::title, firmwareSource())
 {
@@ -49,6 +50,7 @@ MainContentComponent::MainContentComponent (MainWindow& o, const CommandLine& op
     session.getMixer().localPrefs->activedca->announce();
     // The tab handler without a button brings the surface into its first state.
     getFaderSection().buttonClicked (nullptr);
+    editGestures.startRecording();
 }
 
 MainContentComponent::~MainContentComponent()
@@ -159,6 +161,7 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
 {
     // The pages show what the model class they follow allows.
     session.followModelClass (m);
+    session.forgetEditsAfterTransfer (m);
 
     // Table order: each page refreshes what shows the record's parameter and
     // checks kind and id itself.

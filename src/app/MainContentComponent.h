@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefaultLookAndFeel.h"
+#include "EditGestures.h"
 #include "EditorCommands.h"
 #include "EditorSession.h"
 #include "GuiQuestionBox.h"
@@ -93,6 +94,7 @@ private:
     // Declared after the pages: the windows close before their pages go.
     WindowSet windows;
     EditorCommands commands;
+    EditGestures editGestures { session.getEdits() };
     ProgressWindow transferProgress, firmwareProgress;
 
     MainContentViewport viewport { *this };

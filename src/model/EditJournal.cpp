@@ -3,6 +3,7 @@
 #include "Parameter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace orva
@@ -196,7 +197,7 @@ void EditJournal::nameStep (Step& step) noexcept
     const Edit& e = editAt (step.firstEdit);
     int length = (int) std::strlen (step.name);
     if (length == 0)
-        length = append (step.name, 0, e.param->path);
+        length = append (step.name, 0, label (e.param->path).c_str());
     length = append (step.name, length, " ");
     length = appendValue (step.name, length, *e.param, e.before);
     length = append (step.name, length, " \xe2\x86\x92 ");
@@ -237,6 +238,32 @@ std::vector<std::string> EditJournal::apply (const Step& step, bool backwards)
     }
     applying = false;
     return left;
+}
+
+std::string EditJournal::label (const char* path)
+{
+    // "mix" holds a strip's fader, pan and on switch: a word nobody says.
+    std::string text;
+    const char* segment = path;
+    while (*segment != 0)
+    {
+        while (*segment == '/')
+            ++segment;
+        const char* end = segment;
+        while (*end != 0 && *end != '/')
+            ++end;
+        const std::string word (segment, end);
+        if (! word.empty() && (word != "mix" || text.empty()))
+        {
+            if (! text.empty())
+                text += ' ';
+            text += word;
+        }
+        segment = end;
+    }
+    if (! text.empty())
+        text[0] = (char) std::toupper ((unsigned char) text[0]);
+    return text;
 }
 
 void EditJournal::clear() noexcept

@@ -51,6 +51,10 @@ public:
         that no longer hold the value the undo left. */
     std::vector<std::string> redo();
 
+    /** How the user reads a parameter's path: "/ch/03/mix/fader" is
+        "Ch 03 fader", "/bus/02/eq/1/g" is "Bus 02 eq 1 g". */
+    static std::string label (const char* path);
+
     /** Forgets every step (the editor shows another show). */
     void clear() noexcept;
 

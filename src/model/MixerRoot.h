@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditObserver.h"
 #include "Strip.h"
 #include "DcaGroup.h"
 #include "EffectSlot.h"
@@ -36,6 +37,10 @@ public:
     /** Until a sink is set, changes are not announced anywhere. */
     void setChangeSink (ChangeSink* newSink) noexcept { sink.store (newSink, std::memory_order_release); }
 
+    EditObserver* editObserver() const noexcept override { return observer.load (std::memory_order_acquire); }
+    /** Null stops telling anyone of local edits. */
+    void setEditObserver (EditObserver* o) noexcept { observer.store (o, std::memory_order_release); }
+
     //==============================================================================
     /** Sets the model class from the model name a mixer reports. Known names
         and names of at most one character set it (and return true); any other
@@ -64,6 +69,7 @@ public:
 
 private:
     std::atomic<ChangeSink*> sink { nullptr };
+    std::atomic<EditObserver*> observer { nullptr };
 };
 
 } // namespace orva

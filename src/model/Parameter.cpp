@@ -1,5 +1,6 @@
 #include "Parameter.h"
 
+#include "EditObserver.h"
 #include "TextFormat.h"
 #include "TextReader.h"
 
@@ -579,10 +580,15 @@ void Parameter::store (int newIndex, bool fromMixer) noexcept
     if (clamped == getIndex() && isValid())
         return;
 
+    const int before = getIndex();
     index.store (clamped, std::memory_order_relaxed);
     valid.store (true, std::memory_order_relaxed);
     changed();
     announceChange (*this, fromMixer);
+
+    if (! fromMixer)
+        if (auto* observer = root()->editObserver())
+            observer->edited (*this, before, clamped);
 }
 
 void Parameter::setIndex (int newIndex) noexcept            { store (newIndex, false); }

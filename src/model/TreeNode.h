@@ -11,6 +11,7 @@ namespace orva
 {
 
 class Parameter;
+class EditObserver;
 
 /** A node of a parameter tree: an inner node (a path segment) or, through
     Parameter, a leaf holding one value.
@@ -50,6 +51,8 @@ public:
     virtual void changed();
     /** The sink of the tree this node roots; only roots have one. */
     virtual ChangeSink* changeSink() const noexcept { return nullptr; }
+    /** Who hears the local edits of the tree this node roots; only roots have one. */
+    virtual EditObserver* editObserver() const noexcept { return nullptr; }
 
     //==============================================================================
     /** Links child after the current last child and takes ownership of it. */

@@ -111,7 +111,7 @@ TEST_F (JournalFixture, GesturesMakeOneStepEachAndUndoAllRestoresTheUsersValues)
         { "a preset load", { { 'b', 0, 0 }, { 'u', 0, 511 }, { 'u', 1, 60 }, { 'u', 2, 1 }, { 'e', 0, 0 } },
           1, "Ch 01 fader", { 0, 0, 0 } },
         { "typed values outside a gesture", { { 'u', 0, 1023 }, { 'u', 2, 1 } },
-          2, "/mix/on OFF \xe2\x86\x92 ON", { 0, 0, 0 } },
+          2, "Mix on OFF \xe2\x86\x92 ON", { 0, 0, 0 } },
         { "a load inside a drag", { { 'b', 0, 0 }, { 'u', 0, 511 }, { 'b', 0, 0 }, { 'u', 1, 7 }, { 'e', 0, 0 },
                                     { 'u', 0, 1023 }, { 'e', 0, 0 } },
           1, "Ch 01 fader", { 0, 0, 0 } },
@@ -280,4 +280,18 @@ TEST (EditJournal, LargeStepsGiveWayOldestFirstWhenTheirEditsFillThePool)
         EXPECT_EQ (journal.undo(), Paths {});
     for (auto* p : params)
         ASSERT_EQ (p->getIndex(), loads - kept);
+}
+
+TEST (EditJournal, LabelsReadAsTheUserNamesTheParameter)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "/ch/03/mix/fader", "Ch 03 fader" },
+        { "/bus/02/eq/1/g", "Bus 02 eq 1 g" },
+        { "/main/st/mix/on", "Main st on" },
+        { "/mix/on", "Mix on" },
+        { "/config/mute/4", "Config mute 4" },
+        { "", "" },
+    };
+    for (const auto& [path, label] : cases)
+        EXPECT_EQ (EditJournal::label (path), label) << path;
 }

@@ -1,0 +1,137 @@
+#include "EditRecorder.h"
+
+#include "MixerRoot.h"
+#include "Parameter.h"
+
+namespace orva
+{
+
+EditRecorder::EditRecorder (EditJournal& j, MixerRoot& m) noexcept
+    : journal (j), mixer (m)
+{
+}
+
+EditRecorder::~EditRecorder()
+{
+    mixer.setEditObserver (nullptr);
+    stopTimer();
+}
+
+void EditRecorder::start (std::function<bool()> pressTest)
+{
+    isPressed = std::move (pressTest);
+    mixer.setEditObserver (this);
+}
+
+bool EditRecorder::isUsersEdit (const Parameter& param) const noexcept
+{
+    if (ignoring || journal.isApplying() || ! juce::MessageManager::existsAndIsCurrentThread())
+        return false;
+
+    const TreeNode* top = &param;
+    while (top->parent != nullptr && top->parent->parent != nullptr)
+        top = top->parent;
+    return top->name[0] != '-';
+}
+
+void EditRecorder::edited (Parameter& param, int before, int after) noexcept
+{
+    if (! isUsersEdit (param))
+        return;
+
+    if (explicitSteps > 0)
+    {
+        journal.record (param, before, after);
+        return;
+    }
+
+    // The component hears its press before anyone else does, so the button
+    // state tells of a press whose first edit comes ahead of mouseWentDown.
+    const bool pressed = mouseHeld || (isPressed && isPressed());
+    if (open == Open::burst && (pressed || &param != burstParameter))
+        closeOpen();
+    if (open == Open::press && ! pressed)
+        closeOpen();
+
+    if (open == Open::none)
+    {
+        journal.beginStep ("");
+        open = pressed ? Open::press : Open::burst;
+        burstParameter = &param;
+    }
+
+    journal.record (param, before, after);
+    if (open == Open::burst)
+        startTimer (burstMs);
+}
+
+void EditRecorder::mouseWentDown() noexcept
+{
+    mouseHeld = true;
+}
+
+void EditRecorder::mouseWentUp() noexcept
+{
+    mouseHeld = false;
+    if (open == Open::press)
+        closeOpen();
+}
+
+void EditRecorder::closeOpen() noexcept
+{
+    if (open == Open::none)
+        return;
+    open = Open::none;
+    burstParameter = nullptr;
+    stopTimer();
+    journal.endStep();
+}
+
+void EditRecorder::timerCallback()
+{
+    if (open == Open::burst)
+        closeOpen();
+}
+
+void EditRecorder::beginStep (const char* name) noexcept
+{
+    closeOpen();
+    ++explicitSteps;
+    journal.beginStep (name);
+}
+
+void EditRecorder::endStep() noexcept
+{
+    if (explicitSteps == 0)
+        return;
+    --explicitSteps;
+    journal.endStep();
+}
+
+std::vector<std::string> EditRecorder::undo()
+{
+    closeOpen();
+    auto left = journal.undo();
+    for (auto& path : left)
+        path = EditJournal::label (path.c_str());
+    return left;
+}
+
+std::vector<std::string> EditRecorder::redo()
+{
+    closeOpen();
+    auto left = journal.redo();
+    for (auto& path : left)
+        path = EditJournal::label (path.c_str());
+    return left;
+}
+
+void EditRecorder::clear() noexcept
+{
+    closeOpen();
+    while (explicitSteps > 0)
+        endStep();
+    journal.clear();
+}
+
+} // namespace orva

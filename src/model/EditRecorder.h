@@ -1,0 +1,95 @@
+#pragma once
+
+#include "EditJournal.h"
+#include "EditObserver.h"
+
+#include <juce_events/juce_events.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orva
+{
+
+class MixerRoot;
+class TreeNode;
+
+/** Decides which changes of the mixer tree are the user's edits and groups
+    them into the journal's steps, one per gesture.
+
+    A user's edit is a local change made on the message thread to a
+    parameter of the mix (not of the "/-" nodes: status, actions, the
+    mixer's and the editor's preferences), while the journal is not applying
+    a step itself. Values from the mixer, a transfer, text jobs and the
+    offline emulation run elsewhere and are never recorded; undoing an edit
+    makes the emulation (or the mixer) redo what the edit caused.
+
+    Grouping: everything while a mouse button is held is one step (a drag, a
+    click); outside a press, edits of one parameter in a burst (wheel turns,
+    key repeats) are one step until burstMs pass without one or another
+    parameter is edited; beginStep/endStep make one step of a load or paste.
+*/
+class EditRecorder : public EditObserver,
+                     private juce::Timer
+{
+public:
+    static constexpr int burstMs = 600;
+
+    EditRecorder (EditJournal& journal, MixerRoot& mixer) noexcept;
+    ~EditRecorder() override;
+
+    /** Starts hearing the tree's edits (after the start-up values are in).
+        isPressed tells whether a mouse button is held now: the GUI knows. */
+    void start (std::function<bool()> isPressed);
+
+    void edited (Parameter& param, int before, int after) noexcept override;
+
+    /** A mouse button went down or up anywhere in the editor's windows. */
+    void mouseWentDown() noexcept;
+    void mouseWentUp() noexcept;
+
+    /** Everything until the matching endStep is one step. */
+    void beginStep (const char* name) noexcept;
+    void endStep() noexcept;
+
+    /** Ends what is open and takes back (or does again) the last step. The
+        labels of the parameters left because someone else changed them
+        since are returned. */
+    std::vector<std::string> undo();
+    std::vector<std::string> redo();
+
+    /** Forgets every step and whatever is open. */
+    void clear() noexcept;
+
+    /** Changes made inside are not the user's (defaults put back when the
+        editor goes offline). */
+    template <typename Action>
+    void unrecorded (Action&& action)
+    {
+        const bool was = ignoring;
+        ignoring = true;
+        action();
+        ignoring = was;
+    }
+
+    const EditJournal& getJournal() const noexcept { return journal; }
+
+private:
+    enum class Open { none, press, burst };
+
+    bool isUsersEdit (const Parameter& param) const noexcept;
+    void closeOpen() noexcept;
+    void timerCallback() override;
+
+    EditJournal& journal;
+    MixerRoot& mixer;
+    Open open = Open::none;
+    const Parameter* burstParameter = nullptr;
+    std::function<bool()> isPressed;
+    int explicitSteps = 0;
+    bool mouseHeld = false;
+    bool ignoring = false;
+};
+
+} // namespace orva

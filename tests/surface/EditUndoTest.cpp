@@ -1,0 +1,112 @@
+#include "SurfaceEditor.h"
+
+#include "model/EditRecorder.h"
+#include "app/EditorSession.h"
+#include "model/MixerRoot.h"
+#include "model/Parameter.h"
+#include "model/StripMix.h"
+#include "surface/FaderSection.h"
+
+namespace orva::test
+{
+
+/** Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) on the main window against a
+    simulated mixer: what the user's keys take back reaches the mixer, and
+    what another client (orva-cli) changed since stays. */
+class UndoOnTheMixer : public SurfaceEditor
+{
+protected:
+    void ctrlKey (const char* key, bool withShift = false)
+    {
+        focusMainWindow();
+        if (withShift)
+            display.key (key, { "Control_L", "Shift_L" });
+        else
+            display.key (key, { "Control_L" });
+        pump (100);
+    }
+
+    bool mixerHolds (const std::string& address, const std::string& value)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt)
+        {
+            if (mixerValues (address) == value)
+                return true;
+            pump (100);
+        }
+        return false;
+    }
+
+    /** The message box open on the desktop with this title, if any. */
+    static juce::AlertWindow* openAlert (const juce::String& title)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
+                if (box->getName() == title)
+                    return box;
+        return nullptr;
+    }
+};
+
+TEST_F (UndoOnTheMixer, CtrlZTakesBackAFaderDragAndCtrlShiftZAndCtrlYDoItAgain)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /ch/03/mix/fader -3");
+    auto& fader = *session().getMixer().channels[2]->mix->fader;
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) == "-3.0"; })) << shown (fader);
+    const auto before = mixerValues ("/ch/03/mix/fader");
+
+    auto& strip = section().getStrip (2);
+    dragSlider (strip.getFader().getFaderSlider(), -40);
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) != "-3.0"; }));
+    pump (300);
+    const auto after = shown (fader);
+    ASSERT_TRUE (mixerHolds ("/ch/03/mix/fader", after));
+    // The drag is one step, named by what it did.
+    EXPECT_EQ (session().getEdits().getJournal().undoCount(), 1);
+    EXPECT_EQ (std::string (session().getEdits().getJournal().undoName()),
+               "Ch 03 fader -3.0 dB \xe2\x86\x92 " + after + " dB");
+
+    ctrlKey ("z");
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/fader", before));
+    EXPECT_EQ (strip.getValueBox().getText().trim().toStdString(), before);
+
+    ctrlKey ("z", true);
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/fader", after));
+
+    ctrlKey ("z");
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/fader", before));
+    ctrlKey ("y");
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/fader", after));
+
+    // Nothing else moved on the mixer.
+    EXPECT_EQ (mixerValues ("/ch/02/mix/fader"), "-oo");
+    EXPECT_EQ (mixerValues ("/ch/04/mix/fader"), "-oo");
+}
+
+TEST_F (UndoOnTheMixer, AValueAnotherClientChangedSinceIsKeptAndNamed)
+{
+    ASSERT_TRUE (connect());
+    auto& fader = *session().getMixer().channels[2]->mix->fader;
+    auto& strip = section().getStrip (2);
+    dragSlider (strip.getFader().getFaderSlider(), -60);
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) != "-oo"; }));
+    pump (300);
+
+    // A value from the mixer is no edit of the user's.
+    cli ("set /ch/03/mix/fader -20");
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) == "-20.0"; })) << shown (fader);
+    EXPECT_EQ (session().getEdits().getJournal().undoCount(), 1);
+
+    ctrlKey ("z");
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
+    EXPECT_TRUE (openAlert ("Undo")->getDescription().contains ("Ch 03 fader"))
+        << openAlert ("Undo")->getDescription();
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/03/mix/fader"), "-20.0");
+    display.key ("Return");
+    EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
+}
+
+} // namespace orva::test
