@@ -1,5 +1,7 @@
 #include "ChangeQueue.h"
 
+#include "EditObserver.h"
+
 #include "TreeNode.h"
 #include "Parameter.h"
 #include "MixerLink.h"
@@ -137,6 +139,8 @@ void ChangeQueue::postPacket (const char* data, int size)
 
 void ChangeQueue::startJob (TreeNode& start, std::string text)
 {
+    if (auto* observer = start.root()->editObserver())
+        observer->loadStarting (start);
     ++jobsInFlight;
     post (ChangeMessage::job (new TextJob (start, std::move (text))), false);
 }
@@ -249,6 +253,8 @@ void ChangeQueue::applyJobLine (TextJob* job)
         return;
     }
 
+    if (auto* observer = job->getStart().root()->editObserver())
+        observer->loadFinished (job->getStart());
     delete job;
     --jobsInFlight;
 }

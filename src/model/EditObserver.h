@@ -4,6 +4,7 @@ namespace orva
 {
 
 class Parameter;
+class TreeNode;
 
 /** Hears every change a local setter makes to a tree, with the value before
     and after, on whatever thread made it. Values from the mixer never reach
@@ -14,6 +15,12 @@ class EditObserver
 public:
     virtual ~EditObserver() = default;
     virtual void edited (Parameter& param, int before, int after) noexcept = 0;
+
+    /** A block of text lines (a scene or preset file) is about to be applied
+        below node, on the thread that asked for it ... */
+    virtual void loadStarting (TreeNode& node) = 0;
+    /** ... and has been applied, on the change queue's thread. */
+    virtual void loadFinished (TreeNode& node) = 0;
 };
 
 } // namespace orva

@@ -6,6 +6,23 @@
 namespace orva
 {
 
+namespace
+{
+    /** Every parameter below node with an index (names have none). */
+    void collectValues (TreeNode& node, std::vector<std::pair<Parameter*, int>>& values)
+    {
+        if (node.isParameter())
+        {
+            auto& p = static_cast<Parameter&> (node);
+            if (! p.isTextKind())
+                values.emplace_back (&p, p.getIndex());
+            return;
+        }
+        for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
+            collectValues (*child, values);
+    }
+}
+
 EditRecorder::EditRecorder (EditJournal& j, MixerRoot& m) noexcept
     : journal (j), mixer (m)
 {
@@ -20,6 +37,7 @@ EditRecorder::~EditRecorder()
 void EditRecorder::start (std::function<bool()> pressTest)
 {
     isPressed = std::move (pressTest);
+    self = this;
     mixer.setEditObserver (this);
 }
 
@@ -63,6 +81,41 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
     journal.record (param, before, after);
     if (open == Open::burst)
         startTimer (burstMs);
+}
+
+void EditRecorder::loadStarting (TreeNode& node)
+{
+    if (ignoring || ! juce::MessageManager::existsAndIsCurrentThread() || node.root() != &mixer)
+        return;
+
+    Load load { &node, {} };
+    collectValues (node, load.before);
+    loads.push_back (std::move (load));
+}
+
+void EditRecorder::loadFinished (TreeNode& node)
+{
+    // Told on the queue thread; the journal belongs to the message thread.
+    juce::MessageManager::callAsync ([recorder = self, &node] {
+        if (recorder != nullptr)
+            recorder.get()->recordLoad (node);
+    });
+}
+
+void EditRecorder::recordLoad (TreeNode& node)
+{
+    if (loads.empty() || loads.front().node != &node)
+        return;
+
+    const auto load = std::move (loads.front());
+    loads.pop_front();
+    const auto name = node.parent == nullptr ? std::string ("Load scene")
+                                             : "Load " + EditJournal::label (node.path);
+    beginStep (name.c_str());
+    for (const auto& [param, before] : load.before)
+        if (param->getIndex() != before)
+            journal.record (*param, before, param->getIndex());
+    endStep();
 }
 
 void EditRecorder::mouseWentDown() noexcept
@@ -131,6 +184,7 @@ void EditRecorder::clear() noexcept
     closeOpen();
     while (explicitSteps > 0)
         endStep();
+    loads.clear();
     journal.clear();
 }
 

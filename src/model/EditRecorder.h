@@ -5,6 +5,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     void start (std::function<bool()> isPressed);
 
     void edited (Parameter& param, int before, int after) noexcept override;
+    /** A load the user asked for (on the message thread) becomes one step:
+        what changed below the node between its start and its end. */
+    void loadStarting (TreeNode& node) override;
+    void loadFinished (TreeNode& node) override;
 
     /** A mouse button went down or up anywhere in the editor's windows. */
     void mouseWentDown() noexcept;
@@ -78,8 +83,15 @@ public:
 private:
     enum class Open { none, press, burst };
 
+    struct Load
+    {
+        TreeNode* node;
+        std::vector<std::pair<Parameter*, int>> before;
+    };
+
     bool isUsersEdit (const Parameter& param) const noexcept;
     void closeOpen() noexcept;
+    void recordLoad (TreeNode& node);
     void timerCallback() override;
 
     EditJournal& journal;
@@ -90,6 +102,10 @@ private:
     int explicitSteps = 0;
     bool mouseHeld = false;
     bool ignoring = false;
+    std::deque<Load> loads; // in the order the queue applies them
+    juce::WeakReference<EditRecorder> self; // made here, copied on the queue thread
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (EditRecorder)
 };
 
 } // namespace orva

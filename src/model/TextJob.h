@@ -20,6 +20,7 @@ public:
     bool isFinished() const noexcept { return position >= (int) text.size(); }
 
     bool allAccepted() const noexcept { return accepted; }
+    TreeNode& getStart() const noexcept { return *start; }
 
 private:
     std::string text;

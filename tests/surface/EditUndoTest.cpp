@@ -5,7 +5,15 @@
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/StripMix.h"
+#include "model/TreeNode.h"
+#include "model/MixerTree.h"
+#include "scenes/ChannelPresets.h"
+#include "scenes/FileDialogActions.h"
+#include "scenes/SceneFiles.h"
 #include "surface/FaderSection.h"
+
+#include <fstream>
+#include <functional>
 
 namespace orva::test
 {
@@ -35,6 +43,19 @@ protected:
             pump (100);
         }
         return false;
+    }
+
+    /** The mixer's lines of one channel, read whole with orva-cli. */
+    std::string channelOnTheMixer (const std::string& prefix)
+    {
+        const auto file = dataDir / "mixer.scn";
+        cli ("save-scene " + file.string());
+        std::ifstream in (file);
+        std::string line, lines;
+        while (std::getline (in, line))
+            if (line.rfind (prefix, 0) == 0)
+                lines += line + "\n";
+        return lines;
     }
 
     /** The message box open on the desktop with this title, if any. */
@@ -107,6 +128,48 @@ TEST_F (UndoOnTheMixer, AValueAnotherClientChangedSinceIsKeptAndNamed)
     EXPECT_EQ (mixerValues ("/ch/03/mix/fader"), "-20.0");
     display.key ("Return");
     EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
+}
+
+TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
+{
+    ASSERT_TRUE (connect());
+    const auto before = channelOnTheMixer ("/ch/05/");
+    ASSERT_NE (before.find ("/ch/05/eq/1 "), std::string::npos) << before;
+
+    // A preset of a channel unlike the mixer's channel 5 in every value.
+    auto scratch = buildMixerTree();
+    auto& source = *scratch->channels[0];
+    std::function<void (TreeNode&)> changeAll = [&] (TreeNode& node) {
+        if (node.isParameter())
+        {
+            auto& p = static_cast<Parameter&> (node);
+            if (! p.isTextKind() && p.positionCount() > 1)
+                p.setIndex ((p.getIndex() + p.positionCount() / 3 + 1) % p.positionCount());
+            return;
+        }
+        for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
+            changeAll (*child);
+    };
+    changeAll (source);
+    const auto file = dataDir / "preset.chn";
+    std::ofstream (file) << ChannelPresets::presetText (source, ChannelPresets::complete);
+
+    show (4, FaderSection::channelTab);
+    SceneFiles files (session().getMixer(), session().getQueue());
+    FileDialogActions actions (files, session().getQuestions());
+    ASSERT_TRUE (actions.loadChannelPreset (juce::File (file.string()), *session().getMixer().channels[4]));
+
+    ASSERT_TRUE (runUntil ([&] { return session().getEdits().getJournal().undoCount() == 1; }));
+    EXPECT_EQ (std::string (session().getEdits().getJournal().undoName()), "Load Ch 05");
+    const auto loaded = channelOnTheMixer ("/ch/05/");
+    EXPECT_NE (loaded, before);
+
+    ctrlKey ("z");
+    std::string now;
+    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == before; }, 15000)) << now;
+
+    ctrlKey ("z", true);
+    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == loaded; }, 15000)) << now;
 }
 
 } // namespace orva::test
