@@ -59,7 +59,7 @@ bool EditorCommands::perform (juce::CommandID id)
             return true;
         case undo:
         case redo:
-            undoOrRedo (id == undo);
+            undoOrRedo (edits, questions, id == undo);
             return true;
         default:
             // Tabs, save and load, the snapshot row, the recorder transport
@@ -68,7 +68,7 @@ bool EditorCommands::perform (juce::CommandID id)
     }
 }
 
-void EditorCommands::undoOrRedo (bool undoing)
+void EditorCommands::undoOrRedo (EditRecorder& edits, QuestionBox& questions, bool undoing)
 {
     const auto left = undoing ? edits.undo() : edits.redo();
     if (left.empty())

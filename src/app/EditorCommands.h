@@ -28,10 +28,13 @@ public:
 
     bool perform (juce::CommandID id);
 
+    /** Takes back (or does again) the user's last step; what it left because
+        another client changed it since is told, by name. */
+    static void undoOrRedo (EditRecorder& edits, QuestionBox& questions, bool undo);
+
 private:
     bool windowCommand (juce::CommandID id);
     bool channelCommand (juce::CommandID id);
-    void undoOrRedo (bool undo);
     void soloStrip (int strip);
     void stepFader (int strip, int direction);
 

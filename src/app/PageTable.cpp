@@ -1,5 +1,7 @@
 #include "PageTable.h"
 
+#include "EditorCommands.h"
+
 #include "CommandTable.h"
 #include "ConnectPage.h"
 #include "EditorSession.h"
@@ -93,6 +95,13 @@ namespace
         l.snapshots = { isConnected, toggleWindow, &s.getQuestions() };
         l.recorder = { isConnected, toggleWindow };
         l.effects = { toggleWindow, showTab (FaderSection::fxTab) };
+        l.undo.act = [&s] (bool undo) { EditorCommands::undoOrRedo (s.getEdits(), s.getQuestions(), undo); };
+        l.undo.has = [&s] (bool undo) { return undo ? s.getEdits().canUndo() : s.getEdits().canRedo(); };
+        l.undo.stepName = [&s] (bool undo) {
+            s.getEdits().settle();
+            const auto& journal = s.getEdits().getJournal();
+            return juce::String::fromUTF8 (undo ? journal.undoName() : journal.redoName());
+        };
         l.applyGuiScale = [&w] (juce::Component& shown) { w.applyGuiScale (shown); };
         l.closeAllWindows = [&w] (juce::Component& shown) { w.closeAllAndResetMainWindow (shown); };
         // The tab handler without a button shows the visible tab afresh.

@@ -140,6 +140,12 @@ void EditRecorder::closeOpen() noexcept
     journal.endStep();
 }
 
+void EditRecorder::settle() noexcept
+{
+    if (open == Open::burst)
+        closeOpen();
+}
+
 void EditRecorder::timerCallback()
 {
     if (open == Open::burst)

@@ -64,6 +64,14 @@ public:
     std::vector<std::string> undo();
     std::vector<std::string> redo();
 
+    /** Whether undo would take back a step: a closed one, or the one still
+        open (a burst that has not ended yet). */
+    bool canUndo() const noexcept { return journal.canUndo() || open != Open::none; }
+    bool canRedo() const noexcept { return journal.canRedo(); }
+    /** Ends a burst still open, so that its step has its name (the user
+        has turned to something else). */
+    void settle() noexcept;
+
     /** Forgets every step and whatever is open. */
     void clear() noexcept;
 

@@ -36,11 +36,13 @@ MainSection::MainSection (MixerRoot& m, EditorState& l, Links newLinks)
       windowButtons (*m.localPrefs, links.windows),
       pageButtons (l, links.page),
       snapshotRow (m, l, links.snapshots),
+      undoButtons (links.undo),
       recorderRow (m, links.recorder),
       column (m, l, controls, links.column),
       layers (m, l, [this] (int chosen) { selectLayer (chosen); }),
       effectWindowButtons (*m.localPrefs, links.effects)
 {
+    addAndMakeVisible (undoButtons);
     addAndMakeVisible (windowButtons);
     addAndMakeVisible (pageButtons);
     // The snapshot and recorder rows appear only while a mixer is connected.
@@ -176,6 +178,8 @@ void MainSection::recordArrived (const ChangeMessage& m)
     if (m.type() != ChangeType::localChange)
         return;
 
+    // Every edit may give undo a step, and every undo one to redo.
+    undoButtons.refresh();
     column.follow (m);
 
     switch (m.nodeKind())
@@ -296,6 +300,7 @@ void MainSection::resized()
 {
     const int w = getWidth(), h = getHeight();
 
+    undoButtons.setTopLeftPosition ((w - UndoButtons::width) / 2, 9);
     windowButtons.setTopLeftPosition (0, 36);
     pageButtons.setTopLeftPosition (0, 88);
     snapshotRow.setTopLeftPosition (5, 140);

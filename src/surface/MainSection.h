@@ -6,6 +6,7 @@
 #include "PageButtons.h"
 #include "RecorderRow.h"
 #include "SnapshotRow.h"
+#include "UndoButtons.h"
 #include "WindowButtons.h"
 #include "controls/Page.h"
 #include "controls/TextSwitch.h"
@@ -46,6 +47,7 @@ public:
         SnapshotRow::Links snapshots;
         RecorderRow::Links recorder;
         EffectWindowButtons::Links effects;
+        UndoButtons::Links undo;
         /** The GUI scale preference changed: the windows take it, starting
             with the one that shows the section. */
         std::function<void (juce::Component& shown)> applyGuiScale;
@@ -76,6 +78,7 @@ public:
     PageButtons& getPageButtons() noexcept { return pageButtons; }
     LayerSelector& getLayers() noexcept { return layers; }
     SnapshotRow& getSnapshotRow() noexcept { return snapshotRow; }
+    UndoButtons& getUndoButtons() noexcept { return undoButtons; }
     RecorderRow& getRecorderRow() noexcept { return recorderRow; }
     EffectWindowButtons& getEffectWindowButtons() noexcept { return effectWindowButtons; }
     TextSwitch& getMuteGroupButton (int k) noexcept { return muteGroupButtons[(size_t) k]; }
@@ -106,6 +109,7 @@ private:
     WindowButtons windowButtons;
     PageButtons pageButtons;
     SnapshotRow snapshotRow;
+    UndoButtons undoButtons;
     RecorderRow recorderRow;
     MasterColumn column;
     LayerSelector layers;
