@@ -1,0 +1,72 @@
+#include "SceneModule.h"
+
+#include "controls/Palette.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerRoot.h"
+#include "model/NodeKind.h"
+#include "model/Parameter.h"
+
+namespace orva
+{
+
+namespace
+{
+    // The window's standard sizes, full and compact.
+    constexpr int fullWidth = 720, fullHeight = 564, compactWidth = 380, compactHeight = 348;
+}
+
+SceneModule::SceneModule (MixerRoot& m, EditorState& local, QuestionBox& questions, std::function<bool()> isConnected)
+    : Page ("Snapshots"), mixer (m), control (m, local, questions, std::move (isConnected))
+{
+    control.addControlsTo (controls);
+    tabs.setTabBarDepth (tabDepth);
+    tabs.setOutline (0);
+    tabs.addTab ("Snapshots", juce::Colour (Palette::dialog), &control, false);
+    addAndMakeVisible (tabs);
+    setSize (fullWidth - 4, fullHeight - 30);
+}
+
+SceneModule::~SceneModule()
+{
+    tabs.clearTabs();
+}
+
+void SceneModule::recordArrived (const ChangeMessage& m)
+{
+    if (m.nodeKind() == NodeKind::snapshots)
+        control.snapshotChanged (m.parameter());
+    else if (m.parameter() == mixer.localPrefs->snapcompact)
+    {
+        control.compactChanged();
+        fitWindowToLayout();
+    }
+}
+
+void SceneModule::fitWindowToLayout()
+{
+    // The window keeps its place and takes the standard size of the layout.
+    if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+    {
+        const bool compact = isOn (mixer.localPrefs->snapcompact);
+        window->setSize (compact ? compactWidth : fullWidth, compact ? compactHeight : fullHeight);
+    }
+}
+
+void SceneModule::refreshAll()
+{
+    Page::refreshAll();
+    control.compactChanged();
+    control.snapshotChanged (nullptr);
+}
+
+void SceneModule::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (Palette::panelLight));
+}
+
+void SceneModule::resized()
+{
+    tabs.setBounds (getLocalBounds().reduced (2));
+}
+
+} // namespace orva
