@@ -399,8 +399,9 @@ namespace
             // The snapshot and recorder pages act on the mixer as they open,
             // so they come back only when asked for.
             { .name = "snapshots",
-              .window = { .entry = P::snapshotWindow, .title = "Snapshots", .pin = 1, .width = 720, .height = 564,
-                          .compact = &P::snapcompact, .compactWidth = 380, .compactHeight = 348 },
+              .window = { .entry = P::snapshotWindow, .title = "Snapshots", .pin = 1, .width = SceneModule::fullWidth,
+                          .height = SceneModule::fullHeight, .compact = &P::snapcompact,
+                          .compactWidth = SceneModule::compactWidth, .compactHeight = SceneModule::compactHeight },
               .command = CommandTable::toggleSnapshots,
               .fanout = PageRow::Fanout::whileOpen,
               .reopensAtStart = false,

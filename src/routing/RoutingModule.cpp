@@ -46,7 +46,10 @@ RoutingModule::RoutingModule (MixerRoot& m, EditorState& l, ChangeQueue& queue, 
 
     addAndMakeVisible (*tabs);
     for (auto* b : { &saveButton, &presetButton })
+    {
+        b->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
         addAndMakeVisible (b);
+    }
     saveButton.onClick = [this] { saveScene(); };
     presetButton.onClick = [this] { openPresetPanel(); };
 

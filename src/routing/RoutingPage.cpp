@@ -14,7 +14,7 @@ namespace orva
 
 namespace
 {
-    constexpr int controlHeight = 24, presetWidth = 130, tapBoxWidth = 160, tapLabelWidth = 120;
+    constexpr int controlHeight = 24, presetWidth = 112, tapBoxWidth = 160, tapLabelWidth = 124;
     constexpr const char* defaultTapLabel = "Default Signal Tap:";
 }
 
@@ -40,6 +40,7 @@ RoutingPage::RoutingPage (MixerRoot& mixer, EditorState& local, int mode, std::f
         if (hasPresets())
         {
             presets[(size_t) b].setButtonText (RoutingPresets::buttonText (mode, b));
+            presets[(size_t) b].setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
             presets[(size_t) b].addListener (this);
             addAndMakeVisible (presets[(size_t) b]);
         }
@@ -132,9 +133,10 @@ void RoutingPage::resized()
             x += presetWidth + 6;
     }
 
+    // The default tap follows the presets, its label before it.
     if (hasDefaultTap())
-        defaultTap.setBounds (beside ? besideX + tapLabelWidth : getWidth() - margin - tapBoxWidth,
-                              beside ? y : viewport.getBottom() + 8, tapBoxWidth, controlHeight);
+        defaultTap.setBounds (beside ? besideX + tapLabelWidth : x + tapLabelWidth, beside ? y : viewport.getBottom() + 8,
+                              tapBoxWidth, controlHeight);
 }
 
 } // namespace orva

@@ -23,6 +23,7 @@ RoutingPresetSelect::RoutingPresetSelect (RoutingPageState& r, BoundControlList&
     }
 
     selectAll.setColour (juce::ToggleButton::textColourId, juce::Colour (Palette::text));
+    load.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
     for (auto* b : { static_cast<juce::Button*> (&selectAll), static_cast<juce::Button*> (&load) })
     {
         b->addListener (this);

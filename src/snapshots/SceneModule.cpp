@@ -9,12 +9,6 @@
 namespace orva
 {
 
-namespace
-{
-    // The window's standard sizes, full and compact.
-    constexpr int fullWidth = 720, fullHeight = 564, compactWidth = 380, compactHeight = 348;
-}
-
 SceneModule::SceneModule (MixerRoot& m, EditorState& local, QuestionBox& questions, std::function<bool()> isConnected)
     : Page ("Snapshots"), mixer (m), control (m, local, questions, std::move (isConnected))
 {
@@ -23,7 +17,7 @@ SceneModule::SceneModule (MixerRoot& m, EditorState& local, QuestionBox& questio
     tabs.setOutline (0);
     tabs.addTab ("Snapshots", juce::Colour (Palette::dialog), &control, false);
     addAndMakeVisible (tabs);
-    setSize (fullWidth - 4, fullHeight - 30);
+    setSize (fullWidth - 4, control.getHeight() + tabDepth + 4);
 }
 
 SceneModule::~SceneModule()

@@ -14,6 +14,9 @@ class SceneModule : public Page
 {
 public:
     static constexpr int tabDepth = 24;
+    /** The window's standard sizes, full and compact: the control's layout
+        below the window's title bar and the tab. */
+    static constexpr int fullWidth = 720, fullHeight = 596, compactWidth = 380, compactHeight = 378;
 
     SceneModule (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<bool()> isConnected);
     ~SceneModule() override;

@@ -91,7 +91,10 @@ SnapshotControl::SnapshotControl (MixerRoot& m, EditorState& l, QuestionBox& q, 
     loadButton.onClick = [this] { load(); };
     deleteButton.onClick = [this] { remove(); };
     for (auto* b : { &saveButton, &loadButton, &deleteButton })
+    {
+        b->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
         addAndMakeVisible (b);
+    }
 
     compact.setButtonText ("<>");
     compact.setTooltip ("Compact");

@@ -115,7 +115,7 @@ protected:
 // tap list instead.
 TEST_F (RoutingWindowOnTheMixer, AMatrixClickPatchesTheMixer)
 {
-    ASSERT_TRUE (connect());
+    ASSERT_TRUE (connect ({ "--model", "Osprey" })); // a model with all six tabs
     ASSERT_TRUE (openWithKey());
 
     showTab (M::input);
@@ -156,7 +156,7 @@ TEST_F (RoutingWindowOnTheMixer, AMatrixClickPatchesTheMixer)
 // group's outputs and leaves the others as the mixer has them.
 TEST_F (RoutingWindowOnTheMixer, APresetAndASavedSceneReachTheMixer)
 {
-    ASSERT_TRUE (connect());
+    ASSERT_TRUE (connect ({ "--model", "Osprey" })); // a model with all six tabs
     ASSERT_TRUE (openWithKey());
 
     showTab (M::usbSends);
@@ -194,22 +194,36 @@ TEST_F (RoutingWindowOnTheMixer, APresetAndASavedSceneReachTheMixer)
     EXPECT_EQ (mixerValues ("/routing/main/02"), "MON");
 }
 
-// Screenshots of every tab at GUI scale 1 (the scale-2 shots are taken by
-// hand from the demo, see the report).
-TEST_F (RoutingWindowOnTheMixer, EveryTabShows)
+// Every tab shows its matrix at GUI scale 1 and 2 (screenshots for a person
+// to look at with ORVA_TEST_SHOTS), and the arrow keys step through them.
+TEST_F (RoutingWindowOnTheMixer, EveryTabShowsAtBothScales)
 {
-    ASSERT_TRUE (connect());
+    ASSERT_TRUE (connect ({ "--model", "Osprey" })); // a model with all six tabs
     ASSERT_TRUE (openWithKey());
-    for (int mode = 0; mode < M::modeCount; ++mode)
-    {
-        showTab (mode);
-        mouseAway();
-        // The matrix stands where the user sees it, its source cells lit.
-        EXPECT_TRUE (matrix().isShowing());
-        shot (std::string ("routing-") + std::to_string (mode));
-    }
+    auto& scale = *session().getMixer().localPrefs->guiscale;
 
-    // The arrow keys step through the tabs.
+    for (float s : { 1.0f, 2.0f })
+    {
+        scale.setReal (s);
+        pump (500);
+        for (int mode = 0; mode < M::modeCount; ++mode)
+        {
+            showTab (mode);
+            mouseAway();
+            EXPECT_TRUE (matrix().isShowing());
+            // The cell of row 1's source is drawn lit, the one beside it not.
+            auto* source = M::source (session().getMixer(), mode, 0);
+            const int column = source->getIndex(); // row 1's column is its source's own index on every tab
+            auto& page = *module().currentPage();
+            page.getViewport().setViewPosition (juce::jmax (0, matrix().cellCentre (0, column).x - 100), 0);
+            pump (100);
+            EXPECT_EQ (pixelAt (matrix(), matrix().cellCentre (0, column)) == 0x111111, false) << M::tabText (mode);
+            shot (std::string ("routing-") + std::to_string (mode) + "-scale" + std::to_string ((int) s));
+        }
+    }
+    scale.setReal (1.0f);
+    pump (300);
+
     showTab (M::input);
     display.key ("Right");
     EXPECT_TRUE (runUntil ([&] { return module().currentPage()->getMode() == M::usbReturns; }));

@@ -182,4 +182,30 @@ TEST_F (SnapshotWindowOnTheMixer, AnotherClientsRecallReachesTheEditorWhole)
     EXPECT_EQ (session().getMixer().snap->index->getIndex(), 7);
 }
 
+// The window at GUI scale 1 and 2, full and compact (screenshots for a
+// person to look at with ORVA_TEST_SHOTS): compact hides the scope.
+TEST_F (SnapshotWindowOnTheMixer, FullAndCompactAtBothScales)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /-snap/name Verse");
+    cli ("set /-snap/save 2");
+    ASSERT_TRUE (openWithKey());
+    auto& scale = *session().getMixer().localPrefs->guiscale;
+
+    for (float s : { 1.0f, 2.0f })
+    {
+        scale.setReal (s);
+        pump (500);
+        clickRow (1);
+        EXPECT_TRUE (control().getScopeSwitch (0).isShowing());
+        shot ("snapshots-scale" + std::to_string ((int) s));
+        clickCentre (control().getCompactSwitch());
+        EXPECT_TRUE (runUntil ([&] { return ! control().getScopeSwitch (0).isVisible(); }));
+        shot ("snapshots-compact-scale" + std::to_string ((int) s));
+        clickCentre (control().getCompactSwitch());
+        EXPECT_TRUE (runUntil ([&] { return control().getScopeSwitch (0).isVisible(); }));
+    }
+    scale.setReal (1.0f);
+}
+
 } // namespace orva::test
