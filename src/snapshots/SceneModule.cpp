@@ -5,6 +5,7 @@
 #include "model/MixerRoot.h"
 #include "model/NodeKind.h"
 #include "model/Parameter.h"
+#include "model/SnapshotStore.h"
 
 namespace orva
 {
@@ -50,7 +51,8 @@ void SceneModule::refreshAll()
 {
     Page::refreshAll();
     control.compactChanged();
-    control.snapshotChanged (nullptr);
+    // The window opens on the snapshot the mixer holds as current.
+    control.snapshotChanged (mixer.snap->index);
 }
 
 void SceneModule::paint (juce::Graphics& g)
