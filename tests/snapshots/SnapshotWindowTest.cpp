@@ -182,6 +182,40 @@ TEST_F (SnapshotWindowOnTheMixer, AnotherClientsRecallReachesTheEditorWhole)
     EXPECT_EQ (session().getMixer().snap->index->getIndex(), 7);
 }
 
+// A double click recalls a named slot at once, without a question; on an
+// empty slot it does nothing.
+TEST_F (SnapshotWindowOnTheMixer, ADoubleClickRecallsANamedSlotOnly)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /ch/03/mix ON -12.0");
+    cli ("set /-snap/name Last");
+    cli ("set /-snap/64/scope " + std::string (59, '+'));
+    cli ("set /-snap/save 64");
+    cli ("set /ch/03/mix ON -3.0");
+    ASSERT_TRUE (editorShowsFader ("-3.0"));
+    ASSERT_TRUE (runUntil ([&] { return session().getMixer().snap->items[63]->name->textCopy() == "Last"; }));
+    ASSERT_TRUE (openWithKey());
+
+    auto doubleClickRow = [&] (int row) {
+        auto& table = control().getTable();
+        table.scrollToEnsureRowIsOnscreen (row);
+        pump (100);
+        const auto p = onScreen (table, table.getRowPosition (row, true).getCentre());
+        display.doubleClick (p.x, p.y);
+        pump (100);
+    };
+
+    doubleClickRow (9);
+    pump (800);
+    EXPECT_EQ (fader(), "-3.0");
+    EXPECT_EQ (control().getSelectedRow(), 9);
+
+    doubleClickRow (63);
+    EXPECT_TRUE (runUntil ([&] { return fader() == "-12.0"; })) << fader();
+    EXPECT_TRUE (editorShowsFader ("-12.0"));
+    EXPECT_TRUE (runUntil ([&] { return session().getMixer().snap->index->getIndex() == 64; }));
+}
+
 // The window at GUI scale 1 and 2, full and compact (screenshots for a
 // person to look at with ORVA_TEST_SHOTS): compact hides the scope.
 TEST_F (SnapshotWindowOnTheMixer, FullAndCompactAtBothScales)
