@@ -17,7 +17,9 @@
 #include "editors/ChannelSends.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
+#include "routing/RoutingModule.h"
 #include "setup/GuiScaleSelect.h"
+#include "snapshots/SceneModule.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -371,6 +373,16 @@ namespace
                   return module;
               } },
 
+            { .name = "inOut",
+              .window = { .entry = P::routingWindow, .title = "In/Out", .buttons = minimiseAndClose,
+                          .width = 880, .height = 558 },
+              .command = CommandTable::toggleInOut,
+              .fanout = PageRow::Fanout::whileOpen,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<RoutingModule> (s.getMixer(), s.getLocal(), s.getQueue(), s.getQuestions());
+              } },
+
             // The four effect windows (their tab is "fx").
             effectWindowRow (0),
             effectWindowRow (1),
@@ -395,8 +407,18 @@ namespace
               .reopensAtStart = false, .inUtilityMenu = true, .create = notBuiltYet },
             // The snapshot and recorder pages act on the mixer as they open,
             // so they come back only when asked for.
-            { .name = "snapshots", .window = { .entry = P::snapshotWindow, .title = "Snapshots" },
-              .reopensAtStart = false, .create = notBuiltYet },
+            { .name = "snapshots",
+              .window = { .entry = P::snapshotWindow, .title = "Snapshots", .pin = 1, .width = SceneModule::fullWidth,
+                          .height = SceneModule::fullHeight, .compact = &P::snapcompact,
+                          .compactWidth = SceneModule::compactWidth, .compactHeight = SceneModule::compactHeight },
+              .command = CommandTable::toggleSnapshots,
+              .fanout = PageRow::Fanout::whileOpen,
+              .reopensAtStart = false,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<SceneModule> (s.getMixer(), s.getLocal(), s.getQuestions(),
+                                                        [&s] { return s.getCom().isConnected(); });
+              } },
             { .name = "recorder", .window = { .entry = P::recorderWindow, .title = "Recorder" },
               .reopensAtStart = false, .create = notBuiltYet },
         };

@@ -107,6 +107,9 @@ namespace Palette
     // Bands 1..6: "Low", "Low2", "LoMid", "HiMid", "High2", "High"
     constexpr juce::uint32 eqBands[6] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xff39b54a, 0xffed1c24 };
 
+    // Routing matrix: the cell under the mouse, its row and column
+    constexpr juce::uint32 routingHover = 0x5063a9ff;
+
     // Name and colour selector
     constexpr juce::uint32 selectorNameText = 0x99ffffff;
     constexpr juce::uint32 selectorNameBack = 0xff1a2629;

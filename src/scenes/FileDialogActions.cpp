@@ -110,6 +110,29 @@ bool FileDialogActions::loadRoutingScene (const juce::File& chosen, const Routin
                  [&] (const juce::File& f) { return files.loadRoutingScene (f, filter); });
 }
 
+bool FileDialogActions::loadRoutingScene (const juce::File& chosen, int modelClass,
+                                          const bool (&scope)[RoutingSceneReader::scopeCount])
+{
+    return load (chosen, FileKind::routingScene, [&] (const juce::File& f) {
+        std::string text;
+        if (! SceneFiles::readFile (f, text))
+            return false;
+
+        auto read = RoutingSceneReader::read (text, modelClass, scope);
+        if (! read.ok())
+        {
+            // Refused, not failed: the file was read, so no I/O error follows.
+            questions.warn (QuestionBox::Icon::warning, FileDialogTexts::routingRefusedTitle,
+                            f.getFileName().toStdString() + ", line " + std::to_string (read.failedLine) + ": "
+                                + read.reason);
+            return true;
+        }
+
+        files.loadRoutingLines (std::move (read.text));
+        return true;
+    });
+}
+
 bool FileDialogActions::loadEffectPreset (const juce::File& chosen, int unit)
 {
     return load (chosen, FileKind::effectPreset,

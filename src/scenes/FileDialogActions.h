@@ -2,6 +2,7 @@
 
 #include "FileDialogTexts.h"
 #include "RoutingScene.h"
+#include "RoutingSceneReader.h"
 
 #include <juce_core/juce_core.h>
 
@@ -36,6 +37,11 @@ public:
     //==============================================================================
     bool loadScene (const juce::File& chosen);
     bool loadRoutingScene (const juce::File& chosen, const RoutingLineFilter& filter);
+    /** The routing lines of the chosen file for the recall scopes, checked
+        first: a file with a line that fails loads nothing and the user is
+        told its name, the line and why. */
+    bool loadRoutingScene (const juce::File& chosen, int modelClass,
+                           const bool (&scope)[RoutingSceneReader::scopeCount]);
     bool loadEffectPreset (const juce::File& chosen, int unit);
     bool loadChannelPreset (const juce::File& chosen, Strip& channel);
 

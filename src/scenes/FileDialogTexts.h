@@ -40,6 +40,7 @@ public:
     static constexpr const char* saveFailedTitle = "Failed to save file...";
     static constexpr const char* invalidFileMessage = "This wasn't a valid file...";
     static constexpr const char* ioErrorTitle = "FILE I/O ERROR!";
+    static constexpr const char* routingRefusedTitle = "Routing scene not loaded!";
     static constexpr const char* noPresetDataTitle = "Sorry, preset has no data!";
 };
 

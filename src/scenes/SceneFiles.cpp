@@ -68,6 +68,11 @@ bool SceneFiles::loadRoutingScene (const juce::File& file, const RoutingLineFilt
     return true;
 }
 
+void SceneFiles::loadRoutingLines (std::string lines)
+{
+    queue.startJob (root, std::move (lines));
+}
+
 //==============================================================================
 bool SceneFiles::saveScene (const juce::File& file) const
 {

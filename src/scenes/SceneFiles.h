@@ -43,6 +43,8 @@ public:
     bool loadFileInto (const juce::File& file, TreeNode& node);
     /** Starts a text job on the root with the file's lines that filter keeps. */
     bool loadRoutingScene (const juce::File& file, const RoutingLineFilter& filter);
+    /** Starts a text job on the root with routing lines already read and checked. */
+    void loadRoutingLines (std::string lines);
 
     //==============================================================================
     bool saveScene (const juce::File& file) const;

@@ -72,7 +72,8 @@ MixerSim::MixerSim (const SimOptions& o)
     : options (o),
       root (buildMixerTree()),
       socket (o.lossPercent, o.delayMs),
-      meters (*root)
+      meters (*root),
+      snapshots (*root)
 {
     // A mixer out of the box holds its defaults, and initialising it brings
     // them back.
@@ -390,29 +391,13 @@ void MixerSim::act (const Parameter& param)
 void MixerSim::snapshotAction (const Parameter& param, int slot)
 {
     const char* command = param.path + 7;
-    char entry[32];
-    std::snprintf (entry, sizeof (entry), "/-snap/%02d/name", slot);
 
     if (is (command, "save"))
-    {
-        snapshots[slot] = root->toText (0);
-        setTextAt (entry, textAt ("/-snap/name"));
-        setIndexAt ("/-snap/index", slot);
-    }
+        snapshots.save (slot);
     else if (is (command, "load"))
-    {
-        auto found = snapshots.find (slot);
-        if (found != snapshots.end())
-        {
-            root->applyText (found->second);
-            setIndexAt ("/-snap/index", slot);
-        }
-    }
+        snapshots.recall (slot);
     else
-    {
-        snapshots.erase (slot);
-        setTextAt (entry, "");
-    }
+        snapshots.remove (slot);
 
     char address[32];
     std::snprintf (address, sizeof (address), "/-snap/%s", command);
@@ -523,8 +508,7 @@ bool MixerSim::saveState (std::string& error) const
     for (const char* extra : { "/-snap", "/-prefs" })
         if (auto* node = root->findAddress (extra))
             text += node->toText (0);
-    for (const auto& [slot, body] : snapshots)
-        text += "#snapshot " + std::to_string (slot) + "\n" + body;
+    text += snapshots.stateText();
 
     // A crash while writing must not cost the previous state.
     const juce::File target (options.stateFile);
@@ -544,20 +528,7 @@ bool MixerSim::loadState()
         return false;
 
     const std::string text = file.loadFileAsString().toStdString();
-    const std::string marker = "#snapshot ";
-    size_t end = text.find (marker);
-    root->applyText (text.substr (0, end));
-
-    while (end != std::string::npos)
-    {
-        const size_t lineEnd = text.find ('\n', end);
-        if (lineEnd == std::string::npos)
-            break;
-        const int slot = std::atoi (text.c_str() + end + marker.size());
-        const size_t next = text.find ("\n" + marker, lineEnd);
-        snapshots[slot] = text.substr (lineEnd + 1, next == std::string::npos ? std::string::npos : next + 1 - (lineEnd + 1));
-        end = next == std::string::npos ? next : next + 1;
-    }
+    root->applyText (snapshots.readState (text));
 
     listUsb();
     return true;

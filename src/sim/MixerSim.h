@@ -2,6 +2,7 @@
 
 #include "SimMeters.h"
 #include "SimOptions.h"
+#include "SimSnapshots.h"
 #include "SimSocket.h"
 #include "model/ChangeMessage.h"
 
@@ -83,7 +84,7 @@ private:
     std::vector<ChangeMessage> changes;
 
     std::map<std::string, std::pair<Datagram, juce::uint32>> remoteClients;
-    std::map<int, std::string> snapshots;
+    SimSnapshots snapshots;
     std::FILE* traceOut = nullptr;
 };
 

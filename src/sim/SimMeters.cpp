@@ -1,6 +1,8 @@
 #include "SimMeters.h"
 
 #include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/StripPreamp.h"
 #include "model/StripCompressor.h"
 #include "model/StripGate.h"
 #include "model/StripMix.h"
@@ -151,6 +153,25 @@ namespace
     }
 
     int soloEntry (int strip) { return strip <= 20 ? strip : strip + 18; }
+
+    // The sources a strip can be patched to: the analog inputs and the two
+    // line inputs in the order of insrc, then the USB returns.
+    constexpr int lineInputL = 16, inputOff = 18, firstUsbReturn = 40;
+
+    /** The source that feeds an input channel or the aux return, as the
+        routing patches it; -1 for none. */
+    int patchedSource (const Strip& strip, int index)
+    {
+        const auto* preamp = strip.preamp;
+        const auto* usb = strip.config->rtnsrc;
+        if (preamp != nullptr && preamp->rtnsw != nullptr && isOn (preamp->rtnsw) && usb != nullptr)
+            return firstUsbReturn + usb->getIndex() * (index < inputs ? 1 : 2);
+
+        if (index >= inputs)
+            return lineInputL;
+        const int source = strip.config->insrc->getIndex();
+        return source == inputOff ? -1 : source;
+    }
 }
 
 SimMeters::SimMeters (MixerRoot& mixer) : root (mixer)
@@ -209,7 +230,8 @@ void SimMeters::computeMix (double seconds)
 
     for (int s = 0; s <= Strip::auxReturn; ++s)
     {
-        in[s] = sourceDb (s, seconds);
+        const int source = patchedSource (*root.channels[s], s);
+        in[s] = source < 0 ? floorDb : sourceDb (source, seconds);
         apply (s);
     }
 

@@ -94,6 +94,12 @@ namespace
         return m.ArgumentsBegin()->AsFloat();
     }
 
+    int firstInt (const std::string& d)
+    {
+        osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
+        return m.ArgumentsBegin()->AsInt32();
+    }
+
     /** The next datagram under address, skipping others. */
     std::string receiveFor (PeerSocket& socket, const char* address, int attempts = 40)
     {
@@ -265,12 +271,50 @@ TEST_F (SimCommands, SnapshotsAreSavedLoadedAndDeleted)
     ask (oscMessage ("/-snap/save", (osc::int32) 7), "/-snap/save");
     EXPECT_EQ (strings (ask (oscMessage ("/-snap/07/name"), "/-snap/07/name")), std::vector<std::string> { "Verse" });
 
+    ask (oscMessage ("/-snap/07/scope", std::string (59, '+').c_str()), "/-snap/07/scope");
     ask (oscMessage ("/ch/05/mix/fader", 1.0f), "/ch/05/mix/fader");
     ask (oscMessage ("/-snap/load", (osc::int32) 7), "/-snap/load");
     EXPECT_NEAR (firstFloat (ask (oscMessage ("/ch/05/mix/fader"), "/ch/05/mix/fader")), 0.5f, 0.001f);
 
     ask (oscMessage ("/-snap/delete", (osc::int32) 7), "/-snap/delete");
     EXPECT_EQ (strings (ask (oscMessage ("/-snap/07/name"), "/-snap/07/name")), std::vector<std::string> { "" });
+
+    // The slot is gone: recalling it changes nothing and leaves no command pending.
+    ask (oscMessage ("/ch/05/mix/fader", 0.75f), "/ch/05/mix/fader");
+    ask (oscMessage ("/-snap/load", (osc::int32) 7), "/-snap/load");
+    EXPECT_NEAR (firstFloat (ask (oscMessage ("/ch/05/mix/fader"), "/ch/05/mix/fader")), 0.75f, 0.001f);
+    EXPECT_EQ (firstInt (ask (oscMessage ("/-snap/load"), "/-snap/load")), 0);
+}
+
+// A recall changes what the slot's scope takes and nothing else: a scope
+// without the faders, or an empty one, leaves them where they are.
+TEST_F (SimCommands, ARecallHonoursTheSlotsScope)
+{
+    ASSERT_TRUE (sim.started);
+    ask (oscMessage ("/ch/05/mix/fader", 0.5f), "/ch/05/mix/fader");
+    ask (oscMessage ("/ch/05/mix/on", (osc::int32) 1), "/ch/05/mix/on");
+    ask (oscMessage ("/-snap/save", (osc::int32) 9), "/-snap/save");
+
+    std::string withoutFaders (59, '+');
+    withoutFaders[55] = '-';
+    std::string onlyChannel5Faders (59, '-');
+    onlyChannel5Faders[4] = onlyChannel5Faders[55] = '+';
+
+    struct Case { std::string scope; float fader; int on; };
+    const Case cases[] = { { "", 1.0f, 0 },                 // empty: nothing at all
+                           { withoutFaders, 1.0f, 1 },      // the mute comes back, the fader stays
+                           { onlyChannel5Faders, 0.5f, 0 } }; // the fader comes back, the mute stays
+
+    for (const auto& c : cases)
+    {
+        ask (oscMessage ("/-snap/09/scope", c.scope.c_str()), "/-snap/09/scope");
+        ask (oscMessage ("/ch/05/mix/fader", 1.0f), "/ch/05/mix/fader");
+        ask (oscMessage ("/ch/05/mix/on", (osc::int32) 0), "/ch/05/mix/on");
+        ask (oscMessage ("/-snap/load", (osc::int32) 9), "/-snap/load");
+        EXPECT_NEAR (firstFloat (ask (oscMessage ("/ch/05/mix/fader"), "/ch/05/mix/fader")), c.fader, 0.001f)
+            << "scope '" << c.scope << "'";
+        EXPECT_EQ (firstInt (ask (oscMessage ("/ch/05/mix/on"), "/ch/05/mix/on")), c.on) << "scope '" << c.scope << "'";
+    }
 }
 
 TEST_F (SimCommands, FirmwarePortAcceptsEachStep)

@@ -1,6 +1,8 @@
 #include "sim/SimMeters.h"
 
 #include "model/Strip.h"
+#include "model/StripConfig.h"
+#include "model/StripPreamp.h"
 #include "model/StripMix.h"
 #include "model/StripSend.h"
 #include "model/MixerConfig.h"
@@ -121,6 +123,42 @@ TEST_F (SimMetersTest, SendsFeedTheBusesAndTheRoutedStripsSumIntoTheMain)
     EXPECT_EQ (level (8, dca1), silent);
     ch (0).grp->dca->setIndex (0b0001);
     EXPECT_GT (level (8, dca1), silent);
+}
+
+} // namespace orva
+
+namespace orva
+{
+
+// An input channel meters the source it is patched to: another analog input,
+// a USB return once its switch takes USB, nothing when it is off.
+TEST_F (SimMetersTest, AnInputMetersTheSourceTheRoutingGivesIt)
+{
+    for (int strip : { 0, 4, 6 })
+        setDb (ch (strip).mix->fader, 0.0f);
+
+    auto outputs = [&] {
+        int16_t values[MeterStore::valueCapacity] {};
+        meters.fill (1, 0, seconds += 0.05, values);
+        return std::vector<int16_t> (values, values + 8);
+    };
+
+    ASSERT_NE (outputs()[0], outputs()[4]);
+    ch (0).config->insrc->setIndex (4); // In05
+    auto v = outputs();
+    EXPECT_EQ (v[0], v[4]);
+
+    ch (6).config->rtnsrc->setIndex (4); // U05
+    ch (6).preamp->rtnsw->setIndex (1);
+    ch (0).preamp->rtnsw->setIndex (1);
+    ch (0).config->rtnsrc->setIndex (4);
+    v = outputs();
+    EXPECT_EQ (v[0], v[6]);
+    EXPECT_NE (v[0], v[4]);
+
+    ch (0).preamp->rtnsw->setIndex (0);
+    ch (0).config->insrc->setIndex (18); // OFF
+    EXPECT_EQ (outputs()[0], silent);
 }
 
 } // namespace orva

@@ -90,11 +90,12 @@ void SurfaceEditor::TearDown()
     std::filesystem::remove_all (dataDir, ignored);
 }
 
-bool SurfaceEditor::connect()
+bool SurfaceEditor::connect (const std::vector<std::string>& simulatorOptions)
 {
     const auto trace = (dataDir / "mixer-trace.txt").string();
-    if (! mixer.start (ORVA_SIM_PATH, { "--bind", mixerAddress(), "--name", mixerName, "--trace", trace }, {},
-                       (dataDir / "mixer.log").string()))
+    std::vector<std::string> arguments { "--bind", mixerAddress(), "--name", mixerName, "--trace", trace };
+    arguments.insert (arguments.end(), simulatorOptions.begin(), simulatorOptions.end());
+    if (! mixer.start (ORVA_SIM_PATH, arguments, {}, (dataDir / "mixer.log").string()))
         return false;
 
     auto& connection = session().getConnection();
@@ -151,7 +152,10 @@ FaderSection& SurfaceEditor::section()    { return dynamic_cast<FaderSection&> (
 
 juce::Point<int> SurfaceEditor::onScreen (juce::Component& c, juce::Point<int> local)
 {
-    return c.localPointToGlobal (local);
+    // The GUI scale is JUCE's global scale: the X server counts the pixels
+    // it makes of each logical one.
+    const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+    return (c.localPointToGlobal (local).toFloat() * scale).roundToInt();
 }
 
 void SurfaceEditor::click (juce::Component& c, juce::Point<int> local, int button)

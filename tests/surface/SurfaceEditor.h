@@ -41,8 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /** Starts the mixer and connects to it, reading its values. */
-    bool connect();
+    /** Starts the mixer (with further simulator options, such as a model)
+        and connects to it, reading its values. */
+    bool connect (const std::vector<std::string>& simulatorOptions = {});
     void focusMainWindow();
     bool runUntil (const std::function<bool()>& condition, int timeoutMs = 10000);
     void pump (int milliseconds);
@@ -51,6 +52,7 @@ protected:
     FaderSection& section();
     MainWindow& window() { return *mainWindow; }
 
+    /** Where a point of a component is on the X server's screen, at any GUI scale. */
     juce::Point<int> onScreen (juce::Component& c, juce::Point<int> local);
     void click (juce::Component& c, juce::Point<int> local, int button = 1);
     void clickCentre (juce::Component& c, int button = 1);
