@@ -67,6 +67,9 @@ public:
         addresses as dotted text (at start and whenever the setup pages show
         them afresh). */
     void copyNetworkSettings();
+    /** The reverse, for "APPLY": the editor's copy of the network settings
+        into the mixer's, which sends every value that differs. */
+    void applyNetworkSettings();
 
     /** After a scene was loaded: asks the mixer, once the scene's values
         have had time to go out, for the parameters of the four effect slots.
@@ -79,6 +82,10 @@ public:
         chooses the class; a connected mixer of another class than the one
         edited offline is edited as its own class from then on. */
     void followModelClass (const ChangeMessage& record);
+
+    /** A new update rate (either flag) subscribes every meter stream the
+        mixer sends again, at the rate now chosen for it. */
+    void followUpdateRate (const ChangeMessage& record);
 
     /** Whether meter values arrive (a mixer is connected). */
     bool areMetersRunning() const noexcept { return com.isConnected(); }

@@ -15,7 +15,13 @@
 #include "editors/ChannelSends.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
+#include "KeymapEditor.h"
+#include "MainWindow.h"
 #include "setup/GuiScaleSelect.h"
+#include "setup/GuiSetup.h"
+#include "setup/LanSetup.h"
+#include "setup/MixerSetup.h"
+#include "setup/MonitorSetup.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
@@ -154,6 +160,25 @@ namespace
             }
         }
     };
+
+    /** The key mapping editor in a call-out at the button, for the main
+        window's commands. */
+    void showKeyEditor (juce::Component& at)
+    {
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+            if (auto* main = dynamic_cast<MainWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+                if (auto* commands = main->getCommandManager())
+                    return callOut (std::make_unique<KeymapEditor> (*commands->getKeyMappings()), at);
+    }
+
+    PageRow lanSetupRow (const char* name, const char* tab, LanSetup::Mode mode)
+    {
+        return { .name = name,
+                 .setupTab = tab,
+                 .create = [mode] (const PageContext& c) -> std::unique_ptr<Page> {
+                     return std::make_unique<LanSetup> (c.session, mode);
+                 } };
+    }
 
     /** A window whose page is not built yet (see PageRow::create). */
     std::unique_ptr<Page> notBuiltYet (const PageContext&) { return nullptr; }
@@ -347,6 +372,24 @@ namespace
                   auto& s = c.session;
                   return std::make_unique<ConnectPage> (s.getConnection(), s.getLocal().version,
                                                         s.getMixer().prefs->name);
+              } },
+            lanSetupRow ("ap", "AP", LanSetup::accessPoint),
+            lanSetupRow ("wlan", "WLAN", LanSetup::wlan),
+            lanSetupRow ("lan", "LAN", LanSetup::lan),
+            { .name = "audioMidi",
+              .setupTab = "Audio/Midi",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<MixerSetup> (c.session);
+              } },
+            { .name = "monitor",
+              .setupTab = "Monitor",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<MonitorSetup> (c.session);
+              } },
+            { .name = "guiPrefs",
+              .setupTab = "GUI Prefs",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<GuiSetup> (c.session, showKeyEditor);
               } },
 
             { .name = "setup",

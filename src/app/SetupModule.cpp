@@ -62,6 +62,25 @@ private:
 };
 
 //==============================================================================
+/** Tabs as wide as their picture and their text in the font they are drawn
+    with: seven tabs share the window's 600 pixels. */
+class SetupModule::TabLooks : public DefaultLookAndFeel
+{
+public:
+    static constexpr float fontHeight = 14.0f;
+    static constexpr int padding = 10;
+
+    int getTabButtonBestWidth (juce::TabBarButton& button, int) override
+    {
+        const auto text = button.getButtonText().trim();
+        int width = arialBold (fontHeight).getStringWidth (text) + padding;
+        if (auto* picture = button.getExtraComponent())
+            width += picture->getWidth();
+        return width;
+    }
+};
+
+//==============================================================================
 class SetupModule::Tabs : public juce::TabbedComponent,
                           public juce::ChangeBroadcaster
 {
@@ -91,8 +110,10 @@ public:
 
 //==============================================================================
 SetupModule::SetupModule()
-    : tabs (std::make_unique<Tabs>())
+    : looks (std::make_unique<TabLooks>()),
+      tabs (std::make_unique<Tabs>())
 {
+    tabs->setLookAndFeel (looks.get());
     addAndMakeVisible (*tabs);
     tabs->addChangeListener (this);
     setWantsKeyboardFocus (true);
@@ -101,6 +122,7 @@ SetupModule::SetupModule()
 SetupModule::~SetupModule()
 {
     tabs->removeChangeListener (this);
+    tabs->setLookAndFeel (nullptr);
     // The pages belong to others: take them out before the tabs go.
     tabs->clearTabs();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimMeters.h"
+#include "SimNetwork.h"
 #include "SimOptions.h"
 #include "SimSocket.h"
 #include "model/ChangeMessage.h"
@@ -75,6 +76,7 @@ private:
     std::string defaults;
     SimSocket socket;
     SimMeters meters;
+    SimNetwork network { *root };
     std::atomic<bool> stopRequested { false };
     juce::uint32 startTime = 0, lastTapeTick = 0;
 
