@@ -63,20 +63,26 @@ private:
 
 //==============================================================================
 /** Tabs as wide as their picture and their text in the font they are drawn
-    with: seven tabs share the window's 600 pixels. */
+    with, so that all seven share the window's 600 pixels on one line. */
 class SetupModule::TabLooks : public DefaultLookAndFeel
 {
 public:
     static constexpr float fontHeight = 14.0f;
-    static constexpr int padding = 10;
+    static constexpr int padding = 4;
 
     int getTabButtonBestWidth (juce::TabBarButton& button, int) override
     {
-        const auto text = button.getButtonText().trim();
-        int width = arialBold (fontHeight).getStringWidth (text) + padding;
+        int width = arialBold (fontHeight).getStringWidth (button.getButtonText().trim()) + padding;
         if (auto* picture = button.getExtraComponent())
             width += picture->getWidth();
         return width;
+    }
+
+    /** Drawn with this look's own tab shape and one line of text, which
+        narrows rather than wraps. */
+    void drawTabButton (juce::TabBarButton& button, juce::Graphics& g, bool isMouseOver, bool isMouseDown) override
+    {
+        juce::LookAndFeel_V2::drawTabButton (button, g, isMouseOver, isMouseDown);
     }
 };
 

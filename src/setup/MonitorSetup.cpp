@@ -55,6 +55,8 @@ MonitorSetup::MonitorSetup (EditorSession& s)
         addAndMakeVisible (values[k]);
     }
 
+    dimScale.setLabels ({ "0", "-10", "-20", "-30", "-40" }, 22);
+
     for (juce::Component* c : std::initializer_list<juce::Component*> { &source, &channelSolo, &busSolo, &pflDim, &dim,
                                                                         &mono, &mute, &levelScale, &trimScale, &dimScale })
         addAndMakeVisible (c);

@@ -34,7 +34,7 @@ private:
     ValueBox values[3];
     FaderScale levelScale { FaderScale::Style::faderLevel };
     FaderScale trimScale { FaderScale::Style::trimLeft };
-    FaderScale dimScale { FaderScale::Style::range60 };
+    FaderScale dimScale { FaderScale::Style::ownLabels }; // 0 to -40 dB
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonitorSetup)
 };
