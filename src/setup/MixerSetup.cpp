@@ -123,6 +123,8 @@ void MixerSetup::recordArrived (const ChangeMessage& m)
     if (p == &midiconfig)
         for (int i = 0; i < SetupPageState::midiSwitches; ++i)
             setup.midicfg[i]->setIndex ((midiconfig.getIndex() >> i) & 1);
+    else if (p == session.getMixer().localPrefs->xmodel)
+        applyEnablingRules(); // a mixer of another class was connected, or chosen offline
 }
 
 } // namespace orva

@@ -310,7 +310,8 @@ TEST_F (SetupOnTheMixer, MeterHalfRateSubscribesTheMetersAgainButNotTheAnalyser)
     EXPECT_TRUE (runUntil ([&] { return updrate.getIndex() == 1 && meter->getToggleState(); }));
     EXPECT_EQ (session().getNetwork().meterRate (false), 2);
     EXPECT_EQ (session().getNetwork().meterRate (true), 1);
-    EXPECT_TRUE (runUntil ([&] { return count (mixerTrace(), "/batchsubscribe") > subscriptions; })) << mixerTrace();
+    // At once, not with the next renewal ten seconds on.
+    EXPECT_TRUE (runUntil ([&] { return count (mixerTrace(), "/batchsubscribe") > subscriptions; }, 2000)) << mixerTrace();
     pump (200);
     const auto on = picture();
     EXPECT_NE (on, off);
