@@ -148,6 +148,12 @@ void EditorSession::stopThreads()
     firmware.stopThread (queueStopMs);
 }
 
+void EditorSession::followUpdateRate (const ChangeMessage& m)
+{
+    if (m.type() == ChangeType::localChange && m.parameter() == mixer->localPrefs->updrate && com.isConnected())
+        sub.resubscribeAll();
+}
+
 void EditorSession::followModelClass (const ChangeMessage& m)
 {
     if (m.type() != ChangeType::localChange)
@@ -173,6 +179,11 @@ void EditorSession::copyNetworkSettings()
 {
     copyValues (*mixer->prefs, *local->prefsCopy);
     local->network->formatAddresses();
+}
+
+void EditorSession::applyNetworkSettings()
+{
+    copyValues (*local->prefsCopy, *mixer->prefs);
 }
 
 //==============================================================================

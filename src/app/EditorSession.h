@@ -68,6 +68,9 @@ public:
         addresses as dotted text (at start and whenever the setup pages show
         them afresh). */
     void copyNetworkSettings();
+    /** The reverse, for "APPLY": the editor's copy of the network settings
+        into the mixer's, which sends every value that differs. */
+    void applyNetworkSettings();
 
     /** After a scene was loaded: asks the mixer, once the scene's values
         have had time to go out, for the parameters of the four effect slots.
@@ -84,6 +87,10 @@ public:
     /** Forgets the user's edits once a transfer from the mixer has finished:
         the editor then shows another show. Given each record before the pages. */
     void forgetEditsAfterTransfer (const ChangeMessage& record);
+
+    /** A new update rate (either flag) subscribes every meter stream the
+        mixer sends again, at the rate now chosen for it. */
+    void followUpdateRate (const ChangeMessage& record);
 
     /** Whether meter values arrive (a mixer is connected). */
     bool areMetersRunning() const noexcept { return com.isConnected(); }

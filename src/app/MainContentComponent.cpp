@@ -162,6 +162,7 @@ void MainContentComponent::fanOut (const ChangeMessage& m)
     // The pages show what the model class they follow allows.
     session.followModelClass (m);
     session.forgetEditsAfterTransfer (m);
+    session.followUpdateRate (m);
 
     // Table order: each page refreshes what shows the record's parameter and
     // checks kind and id itself.

@@ -1,11 +1,12 @@
 #include "PageTable.h"
 
-#include "EditorCommands.h"
-
 #include "CommandTable.h"
 #include "ConnectPage.h"
+#include "EditorCommands.h"
 #include "EditorSession.h"
+#include "KeymapEditor.h"
 #include "MainContentComponent.h"
+#include "MainWindow.h"
 #include "SetupModule.h"
 #include "WindowSet.h"
 #include "editors/ChannelCompressor.h"
@@ -19,6 +20,10 @@
 #include "effects/EffectComponent.h"
 #include "routing/RoutingModule.h"
 #include "setup/GuiScaleSelect.h"
+#include "setup/GuiSetup.h"
+#include "setup/LanSetup.h"
+#include "setup/MixerSetup.h"
+#include "setup/MonitorSetup.h"
 #include "snapshots/SceneModule.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
@@ -165,6 +170,25 @@ namespace
             }
         }
     };
+
+    /** The key mapping editor in a call-out at the button, for the main
+        window's commands. */
+    void showKeyEditor (juce::Component& at)
+    {
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+            if (auto* main = dynamic_cast<MainWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+                if (auto* commands = main->getCommandManager())
+                    return callOut (std::make_unique<KeymapEditor> (*commands->getKeyMappings()), at);
+    }
+
+    PageRow lanSetupRow (const char* name, const char* tab, LanSetup::Mode mode)
+    {
+        return { .name = name,
+                 .setupTab = tab,
+                 .create = [mode] (const PageContext& c) -> std::unique_ptr<Page> {
+                     return std::make_unique<LanSetup> (c.session, mode);
+                 } };
+    }
 
     /** A window whose page is not built yet (see PageRow::create). */
     std::unique_ptr<Page> notBuiltYet (const PageContext&) { return nullptr; }
@@ -358,6 +382,24 @@ namespace
                   auto& s = c.session;
                   return std::make_unique<ConnectPage> (s.getConnection(), s.getLocal().version,
                                                         s.getMixer().prefs->name);
+              } },
+            lanSetupRow ("ap", "AP", LanSetup::accessPoint),
+            lanSetupRow ("wlan", "WLAN", LanSetup::wlan),
+            lanSetupRow ("lan", "LAN", LanSetup::lan),
+            { .name = "audioMidi",
+              .setupTab = "Audio/Midi",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<MixerSetup> (c.session);
+              } },
+            { .name = "monitor",
+              .setupTab = "Monitor",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<MonitorSetup> (c.session);
+              } },
+            { .name = "guiPrefs",
+              .setupTab = "GUI Prefs",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  return std::make_unique<GuiSetup> (c.session, showKeyEditor);
               } },
 
             { .name = "setup",

@@ -62,6 +62,31 @@ private:
 };
 
 //==============================================================================
+/** Tabs as wide as their picture and their text in the font they are drawn
+    with, so that all seven share the window's 600 pixels on one line. */
+class SetupModule::TabLooks : public DefaultLookAndFeel
+{
+public:
+    static constexpr float fontHeight = 14.0f;
+    static constexpr int padding = 4;
+
+    int getTabButtonBestWidth (juce::TabBarButton& button, int) override
+    {
+        int width = arialBold (fontHeight).getStringWidth (button.getButtonText().trim()) + padding;
+        if (auto* picture = button.getExtraComponent())
+            width += picture->getWidth();
+        return width;
+    }
+
+    /** Drawn with this look's own tab shape and one line of text, which
+        narrows rather than wraps. */
+    void drawTabButton (juce::TabBarButton& button, juce::Graphics& g, bool isMouseOver, bool isMouseDown) override
+    {
+        juce::LookAndFeel_V2::drawTabButton (button, g, isMouseOver, isMouseDown);
+    }
+};
+
+//==============================================================================
 class SetupModule::Tabs : public juce::TabbedComponent,
                           public juce::ChangeBroadcaster
 {
@@ -91,8 +116,10 @@ public:
 
 //==============================================================================
 SetupModule::SetupModule()
-    : tabs (std::make_unique<Tabs>())
+    : looks (std::make_unique<TabLooks>()),
+      tabs (std::make_unique<Tabs>())
 {
+    tabs->setLookAndFeel (looks.get());
     addAndMakeVisible (*tabs);
     tabs->addChangeListener (this);
     setWantsKeyboardFocus (true);
@@ -101,6 +128,7 @@ SetupModule::SetupModule()
 SetupModule::~SetupModule()
 {
     tabs->removeChangeListener (this);
+    tabs->setLookAndFeel (nullptr);
     // The pages belong to others: take them out before the tabs go.
     tabs->clearTabs();
 }

@@ -37,7 +37,9 @@ public:
 private:
     class Tabs;
     class TabImage;
+    class TabLooks;
 
+    std::unique_ptr<TabLooks> looks;
     std::unique_ptr<Tabs> tabs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupModule)

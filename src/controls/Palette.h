@@ -58,6 +58,8 @@ namespace Palette
 
     // Buttons
     constexpr juce::uint32 buttonOff = 0xff8a8a8a;
+    constexpr juce::uint32 cancelText = 0xffffff00;     // the setup pages' "CANCEL"
+    constexpr juce::uint32 applyText = 0xff00ff00;      // and "APPLY"
     constexpr juce::uint32 SquareSwitchOff = dialog;
     constexpr juce::uint32 stripMuteText = 0xffff4242;
     constexpr juce::uint32 stripSoloText = 0xfffed641;

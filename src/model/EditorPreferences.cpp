@@ -16,6 +16,11 @@ namespace
     // knew it as a plain OFF/ON switch readable.
     const char* const autoSelectFlags[] = { "OFF", "ON", "2", "3", "4", "5", "6", "7" };
 
+    // The update rate halves the meters (bit 0) and the analyser (bit 1)
+    // apart. An init file from when one switch halved every stream says
+    // "ON", which still means both.
+    const char* const updateRateFlags[] = { "OFF", "METER", "RTA", "ON" };
+
     const char* const windowNames[EditorPreferences::windowCount] = {
         "main", "setup", "rout", "snap", "rec", "rta", "buses", "dcas",
         "usr1", "usr2", "fx1", "fx2", "fx3", "fx4", "meter", "dcaspill"
@@ -63,7 +68,7 @@ void EditorPreferences::addSwitches()
     winontop = appendChild (Parameter::integer ("winontop", 8, 0, 1023, "%%%010b"));
     autosel = appendChild (Parameter::enumeration ("autosel", 9, autoSelectFlags));
     confirm = appendChild (Parameter::enumeration ("confirm", 10, offOn));
-    updrate = appendChild (Parameter::enumeration ("updrate", 11, offOn));
+    updrate = appendChild (Parameter::enumeration ("updrate", 11, updateRateFlags));
     busnames = appendChild (Parameter::enumeration ("busnames", 12, offOn));
     invertmutes = appendChild (Parameter::enumeration ("invertmutes", 13, muteStyles));
     mousewheeloff = appendChild (Parameter::enumeration ("mousewheeloff", 14, offOn));

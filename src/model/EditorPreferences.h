@@ -37,7 +37,11 @@ public:
     Parameter* winontop = nullptr;
     Parameter* autosel = nullptr;
     Parameter* confirm = nullptr;
+    /** Half-rate flags: meterRateBit for the meter streams, analyserRateBit
+        for the analyser's. */
     Parameter* updrate = nullptr;
+    static constexpr int meterRateBit = 0;
+    static constexpr int analyserRateBit = 1;
     Parameter* busnames = nullptr;
     Parameter* invertmutes = nullptr;
     Parameter* mousewheeloff = nullptr;

@@ -51,14 +51,13 @@ const char* NetworkState::text (const Parameter* p) noexcept
     return p != nullptr ? p->textValue() : "";
 }
 
-int NetworkState::meterRate (bool) const noexcept
+int NetworkState::meterRate (bool analyser) const noexcept
 {
-    // The preferences hold a single update-rate switch, so the analyser's
-    // stream uses the same one as every other.
     if (mixer == nullptr || mixer->localPrefs == nullptr)
         return 1;
 
-    return 1 + get (mixer->localPrefs->updrate);
+    const int flags = get (mixer->localPrefs->updrate);
+    return 1 + ((flags >> (analyser ? EditorPreferences::analyserRateBit : EditorPreferences::meterRateBit)) & 1);
 }
 
 int NetworkState::requestWindow() const noexcept

@@ -42,7 +42,8 @@ struct NetworkState
 
     int statusValue() const noexcept { return get (status); }
     int selectedChannel() const noexcept { return get (selidx); }
-    /** 1 + the update-rate preference; the second entry is for the analyser. */
+    /** 1 + the update-rate preference's flag for the stream: the second
+        flag for the analyser's, the first for every other. */
     int meterRate (bool analyser) const noexcept;
     /** requestWindowSize, or 1 while the preference asks for one request at
         a time (/-localprefs/slowsync). */

@@ -247,7 +247,9 @@ void MixerSim::handle (const Datagram& d)
         }
 
         const char* tags = message.TypeTags() != nullptr ? message.TypeTags() : "";
-        trace (message.AddressPattern(), strings);
+        // The mixer's own trace is a log like any other: no wireless key in it.
+        trace (message.AddressPattern(), SimNetwork::isSecret (message.AddressPattern()) && ! strings.empty()
+                                              ? std::vector<std::string> { "*" } : strings);
         if (! handleCommand (d, message.AddressPattern(), tags, strings, ints))
             handleParameterMessage (d, message.AddressPattern(), message.ArgumentCount() > 0);
     }
@@ -365,6 +367,13 @@ void MixerSim::act (const Parameter& param)
             setIndexAt (address, 0);
         }
         setIndexAt ("/-action/clearsolo", 0);
+    }
+    else if (network.act (param))
+    {
+        if (! network.applied().empty())
+            trace ("applied", { network.applied() });
+        std::string error;
+        saveState (error);
     }
     else if (is (path, "/-action/savestate") && value > 0)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimMeters.h"
+#include "SimNetwork.h"
 #include "SimOptions.h"
 #include "SimSnapshots.h"
 #include "SimSocket.h"
@@ -76,6 +77,7 @@ private:
     std::string defaults;
     SimSocket socket;
     SimMeters meters;
+    SimNetwork network { *root };
     std::atomic<bool> stopRequested { false };
     juce::uint32 startTime = 0, lastTapeTick = 0;
 

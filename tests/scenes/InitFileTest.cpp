@@ -7,6 +7,8 @@
 #include "model/UserStripSet.h"
 #include "model/SavedWindowState.h"
 
+#include <iterator>
+#include <sstream>
 #include <gtest/gtest.h>
 
 using namespace orva;
@@ -157,6 +159,41 @@ TEST_F (InitFileRoundTrip, AFileFromBeforeTheSlowSyncSwitchIsReadWholeAndLeavesT
     EXPECT_TRUE (init.allLinesAccepted());
     EXPECT_EQ (target->localPrefs->newdcacolor->getIndex(), source->localPrefs->newdcacolor->getIndex());
     EXPECT_EQ (target->localPrefs->slowsync->getIndex(), 1);
+}
+
+TEST_F (InitFileRoundTrip, TheOldSingleUpdateRateSwitchReadsAsBothFlags)
+{
+    // The word each value of the old switch was written as, and the flags
+    // it means now (bit 0 the meters, bit 1 the analyser); then the new
+    // values themselves.
+    const std::pair<const char*, int> cases[] = { { "OFF", 0 }, { "ON", 3 }, { "METER", 1 }, { "RTA", 2 } };
+    for (const auto& [word, flags] : cases)
+    {
+        SCOPED_TRACE (word);
+        source->localPrefs->updrate->setIndex (0);
+        target->localPrefs->updrate->setIndex (flags == 0 ? 3 : 0);
+
+        auto lines = linesOf (InitFile (*source, dir.get()).text());
+        const auto line = std::find_if (lines.begin(), lines.end(),
+                                        [] (const std::string& l) { return l.rfind ("-localprefs ", 0) == 0; });
+        ASSERT_NE (line, lines.end());
+        // The twelfth value after the path is the update rate.
+        std::istringstream in (*line);
+        std::vector<std::string> values { std::istream_iterator<std::string> (in), {} };
+        ASSERT_GT (values.size(), 12u);
+        ASSERT_EQ (values[12], "OFF");
+        values[12] = word;
+        std::string joined;
+        for (const auto& v : values)
+            joined += (joined.empty() ? "" : " ") + v;
+        *line = joined;
+        writeLines (lines);
+
+        InitFile init (*target, dir.get());
+        ASSERT_TRUE (init.readInitFile());
+        EXPECT_TRUE (init.allLinesAccepted());
+        EXPECT_EQ (target->localPrefs->updrate->getIndex(), flags);
+    }
 }
 
 TEST_F (InitFileRoundTrip, TheLongestInitFileIsWrittenAndReadWhole)
