@@ -1,4 +1,7 @@
 #include "model/ChangeQueue.h"
+#include "model/EditRecorder.h"
+#include "model/Parameter.h"
+#include "model/StripMix.h"
 #include "model/MixerTree.h"
 #include "net/MixerConnection.h"
 #include "net/OscMessages.h"
@@ -9,7 +12,9 @@
 
 #include <osc/OscOutboundPacketStream.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace orva;
@@ -84,5 +89,64 @@ static void receivedMessagesApplied (benchmark::State& state)
     tree->setChangeSink (nullptr);
 }
 BENCHMARK (receivedMessagesApplied);
+
+// From the setter a fader drag calls to the datagram on the mixer's socket,
+// without (0) and with (1) the undo recorder hearing the edits: the drag is
+// one open step of the journal, as it is while the mouse button is held.
+static void userFaderEditToDatagram (benchmark::State& state)
+{
+    juce::MessageManager::getInstance(); // this thread is the one that edits
+    NullSink gui;
+    ChangeQueue queue (gui);
+    auto tree = buildMixerTree();
+    tree->setChangeSink (&queue);
+    MeterStore meters;
+
+    juce::DatagramSocket mixerSocket (false);
+    if (! mixerSocket.bindToPort (0, "127.0.0.1"))
+    {
+        state.SkipWithError ("no loopback socket");
+        return;
+    }
+    MixerConnection com (*tree, queue, meters, mixerSocket.getBoundPort());
+    com.setRemoteAddress ("127.0.0.1");
+    com.setConnected (true);
+    queue.setLink (&com);
+    queue.startThread();
+
+    EditJournal journal;
+    EditRecorder recorder (journal, *tree);
+    if (state.range (0) != 0)
+    {
+        recorder.start ([] { return true; });
+        recorder.mouseWentDown();
+    }
+
+    auto& fader = *tree->channels[2]->mix->fader;
+    char datagram[512];
+    int value = 400;
+    for (auto _ : state)
+    {
+        value = value == 400 ? 500 : 400;
+        const auto start = std::chrono::steady_clock::now();
+        fader.setIndex (value);
+        if (mixerSocket.waitUntilReady (true, 1000) != 1 || mixerSocket.read (datagram, sizeof (datagram), false) <= 0)
+        {
+            state.SkipWithError ("nothing reached the mixer");
+            break;
+        }
+        state.SetIterationTime (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
+        // The queue paces what it sends; the next edit comes after that, as
+        // a drag's do.
+        std::this_thread::sleep_for (std::chrono::milliseconds (3));
+    }
+
+    recorder.mouseWentUp();
+    queue.stopThread (2000);
+    queue.setLink (nullptr);
+    tree->setChangeSink (nullptr);
+}
+BENCHMARK (userFaderEditToDatagram)->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kMicrosecond)
+    ->Iterations (2000)->Repetitions (5)->ReportAggregatesOnly (true);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,8 @@
 #include "scenes/FileDialogActions.h"
 #include "scenes/SceneFiles.h"
 #include "surface/FaderSection.h"
+#include "surface/MainSection.h"
+#include "surface/UndoButtons.h"
 
 #include <fstream>
 #include <functional>
@@ -128,6 +130,29 @@ TEST_F (UndoOnTheMixer, AValueAnotherClientChangedSinceIsKeptAndNamed)
     EXPECT_EQ (mixerValues ("/ch/03/mix/fader"), "-20.0");
     display.key ("Return");
     EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
+}
+
+TEST_F (UndoOnTheMixer, TheTransferFromTheMixerForgetsTheEditsOfTheShowBefore)
+{
+    // An edit offline: the Undo button names it.
+    auto& undoButton = page<MainSection> ("main").getUndoButtons().getUndoButton();
+    auto& fader = *session().getMixer().channels[2]->mix->fader;
+    dragSlider (section().getStrip (2).getFader().getFaderSlider(), -60);
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) != "-oo"; }));
+    pump (200);
+    const auto tip = dynamic_cast<juce::TooltipClient&> (undoButton).getTooltip();
+    EXPECT_TRUE (tip.startsWith ("Undo: Ch 03 fader -oo dB")) << tip;
+
+    // The mixer's show replaces it: nothing is left to take back.
+    ASSERT_TRUE (connect());
+    EXPECT_EQ (dynamic_cast<juce::TooltipClient&> (undoButton).getTooltip(), "");
+    EXPECT_FALSE (undoButton.isEnabled());
+    cli ("set /ch/03/mix/fader -20");
+    ASSERT_TRUE (runUntil ([&] { return shown (fader) == "-20.0"; })) << shown (fader);
+    ctrlKey ("z");
+    pump (1000);
+    EXPECT_EQ (openAlert ("Undo"), nullptr);
+    EXPECT_EQ (mixerValues ("/ch/03/mix/fader"), "-20.0");
 }
 
 TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
