@@ -5,6 +5,7 @@
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/StripMix.h"
+#include "model/GroupMembership.h"
 #include "model/TreeNode.h"
 #include "model/MixerTree.h"
 #include "scenes/ChannelPresets.h"
@@ -153,6 +154,27 @@ TEST_F (UndoOnTheMixer, TheTransferFromTheMixerForgetsTheEditsOfTheShowBefore)
     pump (1000);
     EXPECT_EQ (openAlert ("Undo"), nullptr);
     EXPECT_EQ (mixerValues ("/ch/03/mix/fader"), "-20.0");
+}
+
+TEST_F (UndoOnTheMixer, OfflineWhatAnEditCausedIsTakenBackWithIt)
+{
+    // Channel 2 in mute group 1, set up outside the user's steps.
+    constexpr unsigned muteRed = 0xff4242;
+    session().getEdits().unrecorded ([&] { session().getMixer().channels[1]->grp->mute->setIndex (1); });
+    auto& mute = section().getStrip (1).getMuteButton();
+    const juce::Point<int> body { 5, mute.getHeight() - 6 };
+    ASSERT_NE (pixelAt (mute, body), muteRed);
+
+    // Switching the group on mutes its member, as the mixer would.
+    clickCentre (page<MainSection> ("main").getMuteGroupButton (0));
+    ASSERT_TRUE (runUntil ([&] { return pixelAt (mute, body) == muteRed; }));
+    pump (300);
+    EXPECT_EQ (session().getEdits().getJournal().undoCount(), 1);
+
+    ctrlKey ("z");
+    EXPECT_TRUE (runUntil ([&] { return pixelAt (mute, body) != muteRed; }));
+    ctrlKey ("y");
+    EXPECT_TRUE (runUntil ([&] { return pixelAt (mute, body) == muteRed; }));
 }
 
 TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
