@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimMeters.h"
+#include "SimRecorder.h"
 #include "SimOptions.h"
 #include "SimSocket.h"
 #include "model/ChangeMessage.h"
@@ -61,8 +62,6 @@ private:
     void reportChange (const TreeNode& node);
     void act (const Parameter& param);
     void snapshotAction (const Parameter& param, int slot);
-    void tickRecorder (juce::uint32 now);
-    void listUsb();
     void setIndexAt (const char* address, int index);
     void setTextAt (const char* address, const std::string& text);
     int indexAt (const char* address) const;
@@ -75,8 +74,9 @@ private:
     std::string defaults;
     SimSocket socket;
     SimMeters meters;
+    SimRecorder recorder;
     std::atomic<bool> stopRequested { false };
-    juce::uint32 startTime = 0, lastTapeTick = 0;
+    juce::uint32 startTime = 0;
 
     std::function<void (const ChangeMessage&)> reaction;
     std::mutex changeLock;

@@ -18,7 +18,7 @@ namespace
     /** The commands of windows that do not exist yet. Each leaves this list
         with the window it opens: the test below then insists on it. */
     const std::set<juce::CommandID> notYetCarriedOut {
-        toggleInOut, toggleSnapshots, toggleRecorder, toggleMeter, toggleRta,
+        toggleInOut, toggleSnapshots,
         toggleBuses, toggleDcas, toggleUser1, toggleUser2, toggleDcaSpill,
     };
 }
