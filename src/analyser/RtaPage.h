@@ -51,6 +51,8 @@ public:
 
     RtaCurve& getCurve() noexcept { return curve; }
     juce::ComboBox& getSourceList() noexcept { return sourceList; }
+    RadioButtonRow& getPositionButtons() noexcept { return position; }
+    TickBox& getSpectrographSwitch() noexcept { return spectrograph; }
     /** The mixer source the local setting asks for: the selected strip when it follows the selection. */
     int wantedSource() const;
 

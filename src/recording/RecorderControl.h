@@ -62,6 +62,8 @@ public:
     juce::String getRemainingText() const { return remaining.getText(); }
     juce::TableListBox& getTable() noexcept { return table; }
     ImageSwitch& getTransportButton (Button b) noexcept { return transportButtons[(size_t) b]; }
+    juce::Button& getFolderUpButton() noexcept { return up; }
+    TextSwitch& getPlayFolderSwitch() noexcept { return playFolder; }
     juce::Rectangle<int> stripZoneBounds (int zone) const;
     int getIndicatorPhase() const noexcept { return indicatorPhase; }
 

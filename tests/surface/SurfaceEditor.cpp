@@ -90,10 +90,12 @@ void SurfaceEditor::TearDown()
     std::filesystem::remove_all (dataDir, ignored);
 }
 
-bool SurfaceEditor::connect()
+bool SurfaceEditor::connect (const std::vector<std::string>& mixerOptions)
 {
     const auto trace = (dataDir / "mixer-trace.txt").string();
-    if (! mixer.start (ORVA_SIM_PATH, { "--bind", mixerAddress(), "--name", mixerName, "--trace", trace }, {},
+    std::vector<std::string> arguments { "--bind", mixerAddress(), "--name", mixerName, "--trace", trace };
+    arguments.insert (arguments.end(), mixerOptions.begin(), mixerOptions.end());
+    if (! mixer.start (ORVA_SIM_PATH, arguments, {},
                        (dataDir / "mixer.log").string()))
         return false;
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orva
 {
@@ -41,8 +42,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /** Starts the mixer and connects to it, reading its values. */
-    bool connect();
+    /** Starts the mixer (with these options beyond its address, name and
+        trace) and connects to it, reading its values. */
+    bool connect (const std::vector<std::string>& mixerOptions = {});
     void focusMainWindow();
     bool runUntil (const std::function<bool()>& condition, int timeoutMs = 10000);
     void pump (int milliseconds);
