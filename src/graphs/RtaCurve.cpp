@@ -99,8 +99,11 @@ void RtaCurve::resized()
 
 void RtaCurve::recreateImage()
 {
-    image = juce::Image (juce::Image::ARGB, std::max (1, getWidth() > 0 ? getWidth() : 200),
+    // Opaque: the curve lies on a black background, and an opaque picture
+    // stretches at GUI scale 2 without blending every pixel.
+    image = juce::Image (juce::Image::RGB, std::max (1, getWidth() > 0 ? getWidth() : 200),
                          std::max (1, getHeight() > 0 ? getHeight() : 100), true);
+    image.clear (image.getBounds(), juce::Colour (Palette::curveBackground));
 }
 
 //==============================================================================
@@ -119,7 +122,12 @@ void RtaCurve::paint (juce::Graphics& g)
     }
 
     if (spectrograph)
+    {
+        // At a GUI scale above 1 the picture is stretched; its bands are
+        // blocks of one colour, so the cheapest stretch looks the same.
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
         g.drawImageAt (image, 0, 0);
+    }
     else
         paintBars (g);
 }
@@ -235,7 +243,7 @@ void RtaCurve::advanceSpectrograph (const int16_t* values)
         {
             const int v = values[i];
             const int index = std::clamp (249 + (((v + gain) * 32000 / 30) >> 15), 0, paletteSize - 1);
-            const auto colour = dimmed (paletteColour (index), brightness);
+            const auto colour = juce::Colour (Palette::curveBackground).overlaidWith (dimmed (paletteColour (index), brightness));
             for (int x = std::min (bandLeft (i), w); x < std::min (bandLeft (i + 1), w); ++x)
                 row.setPixelColour (x, 0, colour);
 

@@ -82,6 +82,8 @@ RecorderControl::RecorderControl (MixerRoot& m, Links lk)
     }
     for (auto* b : { &previous, &next, &up })
     {
+        b->setColour (juce::TextButton::buttonColourId, juce::Colour (Palette::dialog));
+        b->setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
         b->setWantsKeyboardFocus (false);
         b->addListener (this);
         addAndMakeVisible (b);

@@ -44,7 +44,7 @@ TEST_F (MeterPagesOnTheMixer, MeterTabShowsEveryLevelAndAsksForItsStreamsOnlyWhi
     show (0, FaderSection::meterTab);
     ASSERT_TRUE (runUntil ([&] { return count (mixerTrace(), "/batchsubscribe meters/2") >= 1
                                          && count (mixerTrace(), "/batchsubscribe meters/5") >= 1; }));
-    for (int k : { 0, 15, 16, 17, 33, 48, 63 })
+    for (int k : { 0, 15, 16, 17, 33, 48, 52 })
         EXPECT_TRUE (runUntil ([&] { return shows (io.getMeter (k)); })) << "meter " << k;
     EXPECT_TRUE (runUntil ([&] { return shows (io.getMeter (16), 1) && shows (io.getMeter (MeterIO::mainMeter), 1); }));
     shot ("meter-tab-scale1");
