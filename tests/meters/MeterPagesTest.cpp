@@ -3,6 +3,7 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "app/UtilityWindow.h"
 #include "app/WindowSet.h"
 #include "meters/MainSoloMeter.h"
 #include "meters/MeterIO.h"
@@ -82,7 +83,17 @@ TEST_F (MeterPagesOnTheMixer, MainMeterWindowShowsMainAndMonitor)
     EXPECT_TRUE (runUntil ([&] { return shows (meters.getMainMeter()) && shows (meters.getMainMeter(), 1); }));
     EXPECT_TRUE (runUntil ([&] { return shows (meters.getMonitorMeter()); }));
     shot ("meter-window-scale1");
+
+    // At GUI scale 2 the window opens twice as large.
+    auto& windows = window().getContent().getWindows();
+    display.moveTo (2, 2); // a fader under the pointer would show its pop-up
+    windows.close (EditorPreferences::meterWindow);
     session().getMixer().localPrefs->guiscale->setReal (2.0f);
+    pump (500);
+    focusMainWindow();
+    display.key ("F4", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return windows.isOpen (EditorPreferences::meterWindow); }));
+    windows.window (EditorPreferences::meterWindow)->setTopLeftPosition (0, 0);
     pump (1500);
     shot ("meter-window-scale2");
     session().getMixer().localPrefs->guiscale->setReal (1.0f);

@@ -3,6 +3,7 @@
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
+#include "app/UtilityWindow.h"
 #include "app/WindowSet.h"
 #include "model/EditorPreferences.h"
 #include "model/MixerPreferences.h"
@@ -174,7 +175,17 @@ TEST_F (RecorderWindowOnTheMixer, FoldersAndAwkwardNamesAreListedAndChosenAsData
         EXPECT_EQ (recorder().getTitle(), juce::String::fromUTF8 (TapeTransport::titleOf (name).c_str()));
     }
     shot ("recorder-names-scale1");
+
+    // At GUI scale 2 the window opens twice as large.
+    auto& windows = window().getContent().getWindows();
+    display.moveTo (2, 2); // a fader under the pointer would show its pop-up
+    windows.close (EditorPreferences::recorderWindow);
     session().getMixer().localPrefs->guiscale->setReal (2.0f);
+    pump (500);
+    focusMainWindow();
+    display.key ("F3", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return windows.isOpen (EditorPreferences::recorderWindow); }));
+    windows.window (EditorPreferences::recorderWindow)->setTopLeftPosition (0, 0);
     pump (1500);
     shot ("recorder-names-scale2");
     session().getMixer().localPrefs->guiscale->setReal (1.0f);
