@@ -229,6 +229,7 @@ void RecorderControl::openEntry (int row)
 
     const auto folder = TapeTransport::joinPath (mixer.stat->usbPath->textCopy(), mixer.stat->usbEntries[row]->name->textCopy());
     mixer.stat->usbPath->setText (folder.data(), (int) folder.size());
+    ++listing;
     locateCurrent();
 }
 
@@ -348,11 +349,15 @@ void RecorderControl::recordArrived (const ChangeMessage& m)
         showTimes();
     else if (p == mixer.stat->usbPath)
     {
+        ++listing;
         showPath();
         locateCurrent();
     }
     else if (p == mixer.stat->usbCount)
+    {
+        ++listing;
         locateCurrent();
+    }
     else if (p == mixer.stat->usbmounted)
         showTitle();
     else if (p->parent != nullptr && p->parent->parent == mixer.stat->usb)
@@ -427,14 +432,24 @@ void RecorderControl::paintCell (juce::Graphics& g, int row, int column, int w, 
     g.drawText (nameOf (row), 4, 0, w - 8, h, juce::Justification::centredLeft, true);
 }
 
-void RecorderControl::cellClicked (int row, int, const juce::MouseEvent&)
+void RecorderControl::cellClicked (int row, int, const juce::MouseEvent& e)
 {
+    if (e.getNumberOfClicks() == 1)
+    {
+        clickedRow = row;
+        clickedListing = listing;
+    }
     if (mixer.stat->tape->state->getIndex() == TapeTransport::stopped)
         selectFile (row, false);
 }
 
-void RecorderControl::cellDoubleClicked (int row, int, const juce::MouseEvent&)
+void RecorderControl::cellDoubleClicked (int row, int, const juce::MouseEvent& e)
 {
+    // A third click in a row is no new double click.
+    if (e.getNumberOfClicks() != 2 || row != clickedRow || listing != clickedListing)
+        return;
+
+    ++listing; // the double click is used up
     if (isFolder (row))
         openEntry (row);
     else

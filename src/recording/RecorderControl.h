@@ -97,6 +97,10 @@ private:
     Links links;
     TransportGuard guard, stripGuard;
     int current = 0;
+    // A double click counts only as the second click on the row its first
+    // click chose, in the same listing: a quick click into a folder just
+    // opened is no double click that plays a file.
+    int listing = 0, clickedRow = -1, clickedListing = -1;
     int indicatorCounter = 0, indicatorPhase = 0;
 
     std::array<ImageSwitch, TapeTransport::buttonCount> transportButtons;

@@ -154,11 +154,15 @@ TEST_F (RecorderWindowOnTheMixer, FoldersAndAwkwardNamesAreListedAndChosenAsData
         << "the folder's entries were not listed";
     EXPECT_EQ (stat().usbPath->textCopy(), "Sets \"Live\" 'Spring'");
     EXPECT_EQ (recorder().getTable().getNumRows(), 2);
-    shot ("recorder-folder-scale1");
 
+    // A click right after the double click that opened the folder chooses
+    // the file and plays nothing.
     clickRow (1);
     EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/-stat/tape/file Sets \"Live\" 'Spring'/Set 2 (50%).wav\n") != std::string::npos; }));
     EXPECT_EQ (recorder().getTitle(), "Set 2 (50%)");
+    pump (300);
+    EXPECT_EQ (mixerValues ("/-stat/tape/state"), "STOP") << "the click counted as a double click";
+    shot ("recorder-folder-scale1");
 
     clickCentre (recorder().getFolderUpButton());
     ASSERT_TRUE (runUntil ([&] { return listed() == top; }));
@@ -170,7 +174,8 @@ TEST_F (RecorderWindowOnTheMixer, FoldersAndAwkwardNamesAreListedAndChosenAsData
             continue;
         SCOPED_TRACE (name);
         clickRow (row);
-        EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/-stat/tape/file " + name + "\n") != std::string::npos; }, 5000));
+        EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/-stat/tape/file " + name + "\n") != std::string::npos; }, 5000))
+            << "state " << state() << ", row " << row << ", current " << recorder().getCurrentEntry();
         EXPECT_TRUE (runUntil ([&] { return recorder().getCurrentEntry() == row; }, 5000));
         EXPECT_EQ (recorder().getTitle(), juce::String::fromUTF8 (TapeTransport::titleOf (name).c_str()));
     }
