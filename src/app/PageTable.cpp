@@ -16,6 +16,10 @@
 #include "editors/ChannelInput.h"
 #include "editors/ChannelOutput.h"
 #include "editors/ChannelSends.h"
+#include "analyser/RtaPage.h"
+#include "meters/MainSoloMeter.h"
+#include "meters/MeterIO.h"
+#include "recording/RecorderControl.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "routing/RoutingModule.h"
@@ -228,6 +232,14 @@ namespace
         };
     }
 
+    /** What a window that shows a meter stream needs: asks for it and gives it back. */
+    RtaPage::Links streamLinks (EditorSession& s)
+    {
+        return { [&s] { return s.getCom().isConnected(); },
+                 [&s] (MeterStream stream) { s.getSub().subscribe (stream); },
+                 [&s] (MeterStream stream) { s.getSub().unsubscribe (stream); } };
+    }
+
     /** The window of effect slot k: the effect component of the slot. */
     PageRow effectWindowRow (int k)
     {
@@ -365,7 +377,7 @@ namespace
               .tab = { .title = "Meter", .icon = TabIcons::meters,
                        .follows = { .streamsWhileShown = { MeterStream::inputs, MeterStream::outputs } } },
               .create = [] (const PageContext&) -> std::unique_ptr<Page> {
-                  return std::make_unique<ChannelPage> ("Meter");
+                  return std::make_unique<MeterIO>();
               } },
 
             { .name = "main",
@@ -433,10 +445,22 @@ namespace
 
             // Windows announced before their pages exist: the utility menu
             // shows them, and the start-up rule already holds for them.
-            { .name = "meterWindow", .window = { .entry = P::meterWindow, .title = "Meter" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "rta", .window = { .entry = P::rtaWindow, .title = "RTA" },
-              .inUtilityMenu = true, .offlineWarning = "RTA not available!", .create = notBuiltYet },
+            { .name = "meterWindow", .window = { .entry = P::meterWindow, .title = "Meter", .contentSized = true },
+              .command = CommandTable::toggleMeter,
+              .fanout = PageRow::Fanout::whileOpen,
+              .inUtilityMenu = true,
+              .create = [] (const PageContext&) -> std::unique_ptr<Page> {
+                  return std::make_unique<MainSoloMeter>();
+              } },
+            { .name = "rta", .window = { .entry = P::rtaWindow, .title = "RTA", .resizable = true,
+                          .width = RtaPage::pageWidth, .height = RtaPage::pageHeight, .minWidth = 700, .minHeight = 380 },
+              .command = CommandTable::toggleRta,
+              .fanout = PageRow::Fanout::whileOpen,
+              .inUtilityMenu = true, .offlineWarning = "RTA not available!",
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  return std::make_unique<RtaPage> (s.getMixer(), s.getLocal(), streamLinks (s));
+              } },
             { .name = "buses", .window = { .entry = P::busesWindow, .title = "Buses" },
               .inUtilityMenu = true, .create = notBuiltYet },
             { .name = "dcas", .window = { .entry = P::dcasWindow, .title = "DCAs" },
@@ -461,8 +485,16 @@ namespace
                   return std::make_unique<SceneModule> (s.getMixer(), s.getLocal(), s.getQuestions(),
                                                         [&s] { return s.getCom().isConnected(); });
               } },
-            { .name = "recorder", .window = { .entry = P::recorderWindow, .title = "Recorder" },
-              .reopensAtStart = false, .create = notBuiltYet },
+            { .name = "recorder", .window = { .entry = P::recorderWindow, .title = "Recorder", .contentSized = true },
+              .command = CommandTable::toggleRecorder,
+              .fanout = PageRow::Fanout::whileOpen,
+              .reopensAtStart = false,
+              .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
+                  auto& s = c.session;
+                  const auto links = streamLinks (s);
+                  return std::make_unique<RecorderControl> (
+                      s.getMixer(), RecorderControl::Links { links.isConnected, links.subscribe, links.unsubscribe });
+              } },
         };
     }
 }

@@ -10,6 +10,8 @@
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/AnalyserPageState.h"
+#include "model/AnalyserPreferences.h"
+#include "model/MixerPreferences.h"
 #include "model/QuestionBox.h"
 
 namespace orva
@@ -37,6 +39,9 @@ ChannelGeq::ChannelGeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::funct
 {
     analyser.setInterceptsMouseClicks (false, false);
     addChildComponent (analyser);
+    analyser.dataSource = [this] { return analyserValues; };
+    analyser.peakHoldSeconds = [&m] { return m.prefs->rta->peakhold->getIndex(); };
+    analyser.configure (RtaCurve::overlayRangeDb, true, 0.0, false);
 
     for (int k = 0; k < bands; ++k)
     {
@@ -97,12 +102,16 @@ void ChannelGeq::recordArrived (const ChangeMessage& m)
     {
         const auto* values = m.meterValues (MeterStream::analyser);
         if (values != nullptr && analyser.isVisible())
-            analyser.setValues (values);
+        {
+            analyserValues = values;
+            analyser.setNewData();
+            analyser.repaint();
+        }
         return;
     }
 
     auto* p = m.parameter();
-    if (p == local.rta->rtaongeq || p == local.rta->visibility)
+    if (p == local.rta->rtaongeq || p == local.rta->visibility || p == local.rta->modegeq)
         showAnalyser();
 }
 
@@ -111,6 +120,7 @@ void ChannelGeq::showAnalyser()
     const bool on = local.rta->rtaongeq->getIndex() == 1;
     analyser.setAlpha (juce::jlimit (0.0f, 1.0f, (float) local.rta->visibility->getIndex() * overlayStep));
     analyser.setVisible (on);
+    analyser.setSpectrograph (local.rta->modegeq->getIndex() == 1);
     if (on && strip != nullptr && renewAnalyser != nullptr)
         renewAnalyser();
 }

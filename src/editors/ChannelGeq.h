@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChannelEdgeFields.h"
-#include "graphs/EqAnalyser.h"
+#include "graphs/RtaCurve.h"
 
 #include "controls/FxFader.h"
 #include "controls/Page.h"
@@ -52,7 +52,7 @@ public:
     TextSwitch& getEqButton() noexcept { return eqOn; }
     RadioButtonRow& getModeButtons() noexcept { return modeButtons; }
     TextSwitch& getAnalyserButton() noexcept { return analyserOn; }
-    EqAnalyser& getAnalyser() noexcept { return analyser; }
+    RtaCurve& getAnalyser() noexcept { return analyser; }
     ChannelEdgeFields& getFields() noexcept { return fields; }
 
     void buttonClicked (juce::Button*) override;
@@ -73,7 +73,8 @@ private:
     Strip* strip = nullptr;
     int stripIndex = -1;
 
-    EqAnalyser analyser;
+    RtaCurve analyser;
+    const int16_t* analyserValues = nullptr; // the meter store's, once the stream delivered
     std::array<FxFader, bands> bandFaders;
     TextSwitch eqOn { "EQ", juce::Colour (Palette::accent) };
     juce::TextButton resetButton { "RESET" };

@@ -14,6 +14,8 @@
 #include "model/EqBand.h"
 #include "model/MixerRoot.h"
 #include "model/AnalyserPageState.h"
+#include "model/AnalyserPreferences.h"
+#include "model/MixerPreferences.h"
 #include "model/NodeKind.h"
 #include "model/QuestionBox.h"
 #include "scenes/BuiltInPresets.h"
@@ -58,6 +60,9 @@ ChannelPeq::ChannelPeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::funct
       fields (m, l, *this)
 {
     addChildComponent (analyser);
+    analyser.dataSource = [this] { return analyserValues; };
+    analyser.peakHoldSeconds = [&m] { return m.prefs->rta->peakhold->getIndex(); };
+    analyser.configure (RtaCurve::overlayRangeDb, true, 0.0, false);
     curve.setFillMode (CurveView::fillAndStroke);
     addAndMakeVisible (curve);
 
@@ -221,7 +226,11 @@ void ChannelPeq::recordArrived (const ChangeMessage& m)
     if (m.type() == ChangeType::meters)
     {
         if (const auto* values = m.meterValues (MeterStream::analyser))
-            analyser.setValues (values);
+        {
+            analyserValues = values;
+            analyser.setNewData();
+            analyser.repaint();
+        }
         return;
     }
 
@@ -231,7 +240,7 @@ void ChannelPeq::recordArrived (const ChangeMessage& m)
 
     if (p == local.chan->eqband)
         selectBand();
-    else if (p == local.rta->oneq)
+    else if (p == local.rta->oneq || p == local.rta->modeeq)
         showAnalyser();
     else if (strip != nullptr && curve.refreshFor (m) && m.nodeKind() == NodeKind::eqBand)
         for (int j = 0; j < bandCount(); ++j)
@@ -286,6 +295,7 @@ void ChannelPeq::showAnalyser()
 {
     const bool on = local.rta->oneq->getIndex() == 1;
     analyser.setVisible (on);
+    analyser.setSpectrograph (local.rta->modeeq->getIndex() == 1);
     // The analyser shows through the curve only while it is on.
     curve.setBackgroundColour (juce::Colour (on ? Palette::transparent : Palette::curveBackground));
     if (on && strip != nullptr && renewAnalyser != nullptr)

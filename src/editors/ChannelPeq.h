@@ -2,7 +2,7 @@
 
 #include "graphs/EqCurveView.h"
 #include "ChannelEdgeFields.h"
-#include "graphs/EqAnalyser.h"
+#include "graphs/RtaCurve.h"
 
 #include "controls/Page.h"
 #include "controls/Palette.h"
@@ -54,7 +54,7 @@ public:
     bool isBandOn (int band) const;
 
     EqCurveView& getCurve() noexcept { return curve; }
-    EqAnalyser& getAnalyser() noexcept { return analyser; }
+    RtaCurve& getAnalyser() noexcept { return analyser; }
     juce::TextButton& getBandButton (int band) { return bandButtons[(size_t) band]; }
     juce::Button& getBandSwitch (int band) { return bandSwitches[(size_t) band]; }
     juce::TextButton& getResetButton() noexcept { return resetButton; }
@@ -87,7 +87,8 @@ private:
     int stripIndex = -1;
     int selectedBand = 0;
 
-    EqAnalyser analyser;
+    RtaCurve analyser;
+    const int16_t* analyserValues = nullptr; // the meter store's, once the stream delivered
     EqCurveView curve;
     TextSwitch eqOn { "EQ", juce::Colour (Palette::accent) };
     juce::TextButton resetButton { "RESET" };

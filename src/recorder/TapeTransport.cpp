@@ -6,6 +6,7 @@
 #include "model/TapeStatus.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orva
 {
@@ -64,6 +65,84 @@ TapeTransport::Press TapeTransport::press (Button button, int state) noexcept
 bool TapeTransport::isRecordingState (int state) noexcept
 {
     return state == recordPaused || state == recording;
+}
+
+int TapeTransport::stripPress (int zone, int s) noexcept
+{
+    const bool rolling = s == playing || s == playPaused;
+    int next = s;
+
+    switch (zone)
+    {
+        case 0: next = stopped; break;
+        case 1: next = playing; break;
+        case 2:
+            next = s == playing ? playPaused : s == playPaused ? playing
+                 : s == recording ? recordPaused : s == recordPaused ? recording : s;
+            break;
+        case 3: next = rolling ? rewinding : s; break;
+        case 4: next = rolling ? fastForward : s; break;
+        case 5: next = s == stopped || s == recordPaused ? recording : s; break;
+        default: break;
+    }
+
+    if (s == recordPaused && next != recording && next != stopped)
+        return s;
+    if (s == recording && next != recordPaused && next != stopped)
+        return s;
+    return next;
+}
+
+int TapeTransport::indicatorPhase (int& c, int state) noexcept
+{
+    auto phaseOf = [] (int counter, int high, int low) { return counter > high ? 2 : counter > low ? 1 : 0; };
+
+    switch (state)
+    {
+        case playing:
+        case recording:
+            c += 2;
+            if (c > 15)
+                return c = 0, 0;
+            return phaseOf (c, 10, 5);
+        case fastForward:
+            c += 2;
+            if (c > 6)
+                return c = 0, 0;
+            return phaseOf (c, 4, 2);
+        case rewinding:
+            c -= 2;
+            if (c <= 0)
+                return c = 7, 0;
+            return phaseOf (c, 4, 2);
+        default:
+            return 0;
+    }
+}
+
+//==============================================================================
+std::string TapeTransport::timeText (int seconds)
+{
+    char text[32];
+    if (seconds < 3600)
+        std::snprintf (text, sizeof (text), "  %02d:%02d", seconds / 60, seconds % 60);
+    else
+        std::snprintf (text, sizeof (text), " %d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+std::string TapeTransport::remainingText (int remaining)
+{
+    if (remaining < 0)
+        return "  DR:" + std::to_string (dropoutsOf (remaining));
+    if (remaining >= 36000)
+        return "**:**:**";
+    return timeText (remaining);
+}
+
+int TapeTransport::dropoutsOf (int remaining) noexcept
+{
+    return remaining < 0 ? std::min (-remaining - 1, 999) : 0;
 }
 
 //==============================================================================

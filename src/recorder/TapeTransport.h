@@ -53,6 +53,25 @@ namespace TapeTransport
 
     bool isRecordingState (int state) noexcept;
 
+    /** The recorder window's compact strip of six zones (stop, play, pause,
+        rewind, fast forward, record): the state a click on a zone asks for.
+        Pause also pauses and resumes a recording; a recording is protected
+        as with the buttons. */
+    int stripPress (int zone, int state) noexcept;
+
+    /** The window's running indicator: its phase (0..2) for one recorder
+        meter frame, moving counter on by the state. */
+    int indicatorPhase (int& counter, int state) noexcept;
+
+    //==============================================================================
+    /** "  mm:ss" below an hour, " h:mm:ss" from then on. */
+    std::string timeText (int seconds);
+    /** The remaining time: a dropout count "  DR:n" when negative, "**:**:**"
+        from ten hours on. */
+    std::string remainingText (int remaining);
+    /** The dropouts a negative remaining time carries (at most 999), else 0. */
+    int dropoutsOf (int remaining) noexcept;
+
     //==============================================================================
     /** The row of the USB listing that holds the recorder's file; -1 when the
         file is not in the folder listed. */

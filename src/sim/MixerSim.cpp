@@ -18,7 +18,6 @@ namespace orva
 
 namespace
 {
-    enum TapeState { stopped = 0, playPause = 1, play = 2, recordPause = 3, record = 4, fastForward = 5, rewind = 6 };
 
     std::string clientKey (const SimSocket::Datagram& d)
     {
@@ -73,6 +72,7 @@ MixerSim::MixerSim (const SimOptions& o)
       root (buildMixerTree()),
       socket (o.lossPercent, o.delayMs),
       meters (*root),
+      recorder (*root, o.usbDir),
       snapshots (*root)
 {
     // A mixer out of the box holds its defaults, and initialising it brings
@@ -84,7 +84,7 @@ MixerSim::MixerSim (const SimOptions& o)
     if (options.demo)
         root->applyText (demoShow);
 
-    listUsb();
+    recorder.list();
     setIndexAt ("/-stat/usbmounted", 1);
     setTextAt ("/-prefs/name", options.name);
     root->setChangeSink (this);
@@ -128,7 +128,8 @@ void MixerSim::setReaction (std::function<void (const ChangeMessage&)> r)
 
 void MixerSim::run()
 {
-    startTime = lastTapeTick = juce::Time::getMillisecondCounter();
+    startTime = juce::Time::getMillisecondCounter();
+    recorder.start (startTime);
 
     while (! stopRequested.load())
     {
@@ -143,7 +144,7 @@ void MixerSim::run()
             meters.tick (now, [this] (const SimMeters::Client& c, const char* data, int size)
                          { socket.send (c.host, c.port, data, size); });
 
-        tickRecorder (now);
+        recorder.tick (now);
         drainChanges();
         socket.flush();
     }
@@ -355,7 +356,7 @@ void MixerSim::act (const Parameter& param)
     else if (is (path, "/-action/initall") && value > 0)
     {
         root->applyText (defaults);
-        listUsb();
+        recorder.list();
         setIndexAt ("/-action/initall", 0);
     }
     else if (is (path, "/-action/clearsolo") && value > 0)
@@ -383,17 +384,11 @@ void MixerSim::act (const Parameter& param)
     }
     else if (is (path, "/-stat/tape/state"))
     {
-        lastTapeTick = juce::Time::getMillisecondCounter();
-        if (value == stopped)
-            setIndexAt ("/-stat/tape/etime", 0);
-        else if (value == play && indexAt ("/-stat/tape/rtime") <= 0)
-            setIndexAt ("/-stat/tape/rtime", 240);
-        else if (value == record)
-            setIndexAt ("/-stat/tape/rtime", 35999 - indexAt ("/-stat/tape/etime"));
+        recorder.stateChanged (value);
     }
     else if (is (path, "/-stat/usb/path"))
     {
-        listUsb();
+        recorder.list();
     }
 }
 
@@ -411,61 +406,6 @@ void MixerSim::snapshotAction (const Parameter& param, int slot)
     char address[32];
     std::snprintf (address, sizeof (address), "/-snap/%s", command);
     setIndexAt (address, 0);
-}
-
-void MixerSim::tickRecorder (juce::uint32 now)
-{
-    if (now - lastTapeTick < 1000)
-        return;
-
-    lastTapeTick += 1000;
-    const int state = indexAt ("/-stat/tape/state");
-    const int elapsed = indexAt ("/-stat/tape/etime");
-    const int remaining = indexAt ("/-stat/tape/rtime");
-    const int step = state == play || state == record ? 1 : state == fastForward ? 5 : state == rewind ? -5 : 0;
-
-    if (step == 0)
-        return;
-
-    const int moved = std::min (std::max (0, elapsed + step), elapsed + std::max (0, remaining));
-    setIndexAt ("/-stat/tape/etime", moved);
-    setIndexAt ("/-stat/tape/rtime", std::max (0, remaining - (moved - elapsed)));
-
-    if ((state == play || state == fastForward) && remaining - (moved - elapsed) <= 0)
-        setIndexAt ("/-stat/tape/state", stopped);
-    else if (state == rewind && moved == 0)
-        setIndexAt ("/-stat/tape/state", playPause);
-}
-
-void MixerSim::listUsb()
-{
-    const std::string path = textAt ("/-stat/usb/path");
-    std::vector<std::pair<int, std::string>> entries; // type 1 = folder
-
-    if (! options.usbDir.empty())
-    {
-        const juce::File folder = juce::File (options.usbDir).getChildFile (juce::String (path).trimCharactersAtStart ("/"));
-        auto children = folder.findChildFiles (juce::File::findFilesAndDirectories, false);
-        children.sort();
-        for (const auto& f : children)
-            if (! f.isHidden())
-                entries.push_back ({ f.isDirectory() ? 1 : 0, f.getFileName().toStdString() });
-    }
-    else if (path.empty() || path == "/")
-        entries = { { 1, "REC" }, { 0, "Intro.wav" }, { 0, "Soundcheck.wav" }, { 0, "Walk-in.wav" } };
-    else if (path == "REC" || path == "/REC")
-        entries = { { 0, "TAKE01.WAV" }, { 0, "TAKE02.WAV" } };
-
-    const int count = (int) std::min<size_t> (entries.size(), 200);
-    for (int i = 0; i < count; ++i)
-    {
-        char address[32];
-        std::snprintf (address, sizeof (address), "/-stat/usb/%03d/type", i + 1);
-        setIndexAt (address, entries[(size_t) i].first);
-        std::snprintf (address, sizeof (address), "/-stat/usb/%03d/name", i + 1);
-        setTextAt (address, entries[(size_t) i].second);
-    }
-    setIndexAt ("/-stat/usb/count", count);
 }
 
 //==============================================================================
@@ -539,7 +479,7 @@ bool MixerSim::loadState()
     const std::string text = file.loadFileAsString().toStdString();
     root->applyText (snapshots.readState (text));
 
-    listUsb();
+    recorder.list();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "SimMeters.h"
 #include "SimNetwork.h"
+#include "SimRecorder.h"
 #include "SimOptions.h"
 #include "SimSnapshots.h"
 #include "SimSocket.h"
@@ -63,8 +64,6 @@ private:
     void reportChange (const TreeNode& node);
     void act (const Parameter& param);
     void snapshotAction (const Parameter& param, int slot);
-    void tickRecorder (juce::uint32 now);
-    void listUsb();
     void setIndexAt (const char* address, int index);
     void setTextAt (const char* address, const std::string& text);
     int indexAt (const char* address) const;
@@ -78,8 +77,9 @@ private:
     SimSocket socket;
     SimMeters meters;
     SimNetwork network { *root };
+    SimRecorder recorder;
     std::atomic<bool> stopRequested { false };
-    juce::uint32 startTime = 0, lastTapeTick = 0;
+    juce::uint32 startTime = 0;
 
     std::function<void (const ChangeMessage&)> reaction;
     std::mutex changeLock;

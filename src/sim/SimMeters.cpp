@@ -15,6 +15,9 @@
 #include "model/MixerStatus.h"
 #include "model/TapeStatus.h"
 #include "model/MeterStore.h"
+#include "model/AnalyserSource.h"
+#include "model/StripEq.h"
+#include "SimSpectrum.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
@@ -313,6 +316,18 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
     const auto& m = mixAt (seconds);
     const int sel = std::clamp (selected, 0, Strip::mainLR);
 
+    if (slot == streamNumber (MeterStream::analyser))
+    {
+        // The analyser listens where /-stat/rta says: a strip before or
+        // after its fader, or the monitor.
+        const int source = root.stat->rta->source->getIndex();
+        const bool post = root.stat->rta->pos->getIndex() == 1;
+        const bool isStrip = source < strips;
+        const double level = isStrip ? (post ? m.output[source] : m.input[source]) : m.monitor;
+        SimSpectrum::fill (source, level, isStrip ? root.channels[source]->eq : nullptr, seconds, out);
+        return count;
+    }
+
     for (int i = 0; i < count; ++i)
     {
         double db = floorDb;
@@ -338,9 +353,6 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
                 break;
             case 3: // each effect slot shows what its send gives it
                 db = m.output[Strip::firstFxSend + i / 14] - (i % 14);
-                break;
-            case 4: // a falling spectrum with a little movement
-                db = -20.0 - 0.3 * i + 4.0 * std::sin (seconds * 3.0 + i * 0.4);
                 break;
             case 5:
                 db = i >= 8 && i < 24 ? m.output[i - 8] : floorDb;

@@ -11,8 +11,8 @@ namespace orva
 
     A tab page is a row of the page table whose records come through its
     owner (`PageRow::Fanout::viaOwner`); the row's `tab` says its title, icon
-    and what it follows. A tab with nothing of its own to show (the meter
-    tab) is a plain instance of this class. */
+    and what it follows. A tab that shows no channel (the meter tab) takes
+    showChannel as the sign that it came into view. */
 class ChannelPage : public Page
 {
 public:

@@ -61,6 +61,9 @@ RecorderRow::~RecorderRow()
 
 void RecorderRow::transport (Button button)
 {
+    if (! guard.accept ((int) button, juce::Time::getMillisecondCounter()))
+        return;
+
     auto& tape = *mixer.stat->tape;
     const auto press = TapeTransport::press (button, tape.state->getIndex());
 

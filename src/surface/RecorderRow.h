@@ -4,6 +4,7 @@
 #include "controls/LinearFader.h"
 #include "controls/ValueBox.h"
 #include "recorder/TapeTransport.h"
+#include "recorder/TransportGuard.h"
 
 #include <array>
 #include <functional>
@@ -60,6 +61,7 @@ private:
     LinearFader position { LinearFader::FaderKind::horizontal };
     std::array<ImageSwitch, TapeTransport::buttonCount> transportButtons;
     int shownState = -1;
+    TransportGuard guard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecorderRow)
 };

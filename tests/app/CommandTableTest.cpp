@@ -18,7 +18,6 @@ namespace
     /** The commands of windows that do not exist yet. Each leaves this list
         with the window it opens: the test below then insists on it. */
     const std::set<juce::CommandID> notYetCarriedOut {
-        toggleRecorder, toggleMeter, toggleRta,
         toggleBuses, toggleDcas, toggleUser1, toggleUser2, toggleDcaSpill,
     };
 }

@@ -6,10 +6,12 @@
 #include "model/MixerStatus.h"
 #include "model/TapeStatus.h"
 #include "model/MixerTree.h"
+#include "recorder/TransportGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace orva
 {
@@ -109,6 +111,64 @@ TEST (TapeTransport, TheTitleIsTheNameWithoutFolderAndExtension)
     EXPECT_EQ (titleOf ("/REC/notes.flac"), "notes.flac") << "only a four-character extension goes";
     EXPECT_EQ (titleOf ("SONG"), "SONG");
     EXPECT_EQ (titleOf (""), "");
+}
+
+TEST (TapeTransport, TheCompactStripsZones)
+{
+    struct StripCase { int zone, state, expected; };
+    const StripCase cases[] = {
+        { 2, playing, playPaused }, { 2, playPaused, playing },          // pause, and again resume
+        { 2, recording, recordPaused }, { 2, recordPaused, recording },
+        { 3, stopped, stopped }, { 3, playing, rewinding }, { 4, playPaused, fastForward },
+        { 5, stopped, recording }, { 5, recordPaused, recording }, { 5, playing, playing },
+        { 1, recording, recording }, { 1, recordPaused, recordPaused }, // a take is protected
+        { 0, recording, stopped }, { 1, stopped, playing }, { 2, stopped, stopped },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (stripPress (c.zone, c.state), c.expected) << "zone " << c.zone << " in state " << c.state;
+}
+
+TEST (TapeTransport, TimesAndDropouts)
+{
+    EXPECT_EQ (timeText (0), "  00:00");
+    EXPECT_EQ (timeText (3599), "  59:59");
+    EXPECT_EQ (timeText (3725), " 1:02:05");
+    EXPECT_EQ (remainingText (-4), "  DR:3");
+    EXPECT_EQ (dropoutsOf (-4), 3);
+    EXPECT_EQ (remainingText (-1000), "  DR:999");
+    EXPECT_EQ (remainingText (40000), "**:**:**");
+    EXPECT_EQ (remainingText (61), "  01:01");
+    EXPECT_EQ (dropoutsOf (61), 0);
+}
+
+TEST (TapeTransport, TheRunningIndicatorsPhases)
+{
+    int c = 0;
+    std::vector<int> phases;
+    for (int frame = 0; frame < 9; ++frame)
+        phases.push_back (indicatorPhase (c, playing));
+    EXPECT_EQ (phases, (std::vector<int> { 0, 0, 1, 1, 1, 2, 2, 0, 0 }));
+
+    c = 0;
+    EXPECT_EQ (indicatorPhase (c, rewinding), 0);
+    EXPECT_EQ (c, 7) << "rewinding wraps upwards";
+    EXPECT_EQ (indicatorPhase (c, rewinding), 2);
+    EXPECT_EQ (indicatorPhase (c, stopped), 0);
+    EXPECT_EQ (c, 5) << "a stopped recorder keeps the counter";
+}
+
+// A double click or a held key is one press; another button always counts.
+TEST (TransportGuard, RepeatsOfOneButtonCountOnce)
+{
+    TransportGuard guard;
+    const int record = (int) Button::record, stop = (int) Button::stop;
+    EXPECT_TRUE (guard.accept (record, 1000));
+    EXPECT_FALSE (guard.accept (record, 1250)) << "the second click of a double click";
+    for (uint32_t t = 1280; t < 3000; t += 33)
+        EXPECT_FALSE (guard.accept (record, t)) << "a held key's repeat at " << t;
+    EXPECT_TRUE (guard.accept (stop, 3010));
+    EXPECT_TRUE (guard.accept (record, 3020)) << "after another button";
+    EXPECT_TRUE (guard.accept (record, 3020 + TransportGuard::repeatMs)) << "a deliberate second press";
 }
 
 } // namespace orva

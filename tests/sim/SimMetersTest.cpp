@@ -12,9 +12,18 @@
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
 #include "model/MeterStore.h"
+#include "model/AnalyserSource.h"
+#include "model/MixerStatus.h"
+#include "model/StripEq.h"
+#include "model/EqBand.h"
+#include "sim/SimSpectrum.h"
 #include "scenes/DefaultSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace orva
 {
@@ -123,6 +132,55 @@ TEST_F (SimMetersTest, SendsFeedTheBusesAndTheRoutedStripsSumIntoTheMain)
     EXPECT_EQ (level (8, dca1), silent);
     ch (0).grp->dca->setIndex (0b0001);
     EXPECT_GT (level (8, dca1), silent);
+}
+
+// The analyser hears the strip /-stat/rta names, where it names: before the
+// fader the level of the source, after it the fader and the mutes; the
+// strip's EQ shapes the bands while it is on.
+TEST_F (SimMetersTest, TheAnalyserHearsTheChosenStripThroughItsFaderAndEq)
+{
+    auto spectrum = [&] {
+        int16_t v[MeterStore::valueCapacity] {};
+        meters.fill (4, 0, seconds += 0.05, v);
+        return std::vector<int16_t> (v, v + SimSpectrum::bandCount);
+    };
+    auto mean = [] (const std::vector<int16_t>& v, int from, int to) {
+        double sum = 0;
+        for (int i = from; i < to; ++i)
+            sum += v[(size_t) i];
+        return sum / (to - from) / 256.0;
+    };
+
+    auto& rta = *root->stat->rta;
+    rta.source->setIndex (2);
+    rta.pos->setIndex (0);
+    const auto pre = spectrum();
+    EXPECT_GT (mean (pre, 0, 100), -60.0) << "before the fader the source is heard";
+
+    rta.pos->setIndex (1);
+    EXPECT_LT (mean (spectrum(), 0, 100), -120.0) << "after a fader at the bottom nothing is";
+    setDb (ch (2).mix->fader, 0.0f);
+    EXPECT_NEAR (mean (spectrum(), 0, 100), mean (pre, 0, 100), 4.0);
+
+    // A 12 dB boost at 1 kHz lifts the bands around it and leaves the lows.
+    auto& band = *ch (2).eq->bands[2];
+    band.type->setIndex (2);
+    band.f->setReal (1000.0f);
+    band.g->setReal (12.0f);
+    ch (2).eq->on->setIndex (1);
+    const int kHz = (int) (100 * std::log10 (1000.0 / 20.0) / 3.0);
+    const auto flat = spectrum();
+    ch (2).eq->on->setIndex (0);
+    const auto off = spectrum();
+    EXPECT_NEAR (mean (flat, kHz - 1, kHz + 2) - mean (off, kHz - 1, kHz + 2), 12.0, 1.5);
+    EXPECT_NEAR (mean (flat, 0, 10) - mean (off, 0, 10), 0.0, 1.0);
+
+    // Another strip has its body elsewhere.
+    rta.source->setIndex (9);
+    rta.pos->setIndex (0);
+    const auto other = spectrum();
+    auto loudest = [] (const std::vector<int16_t>& v) { return (int) (std::max_element (v.begin() + 8, v.end()) - v.begin()); };
+    EXPECT_GT (std::abs (loudest (other) - loudest (pre)), 10);
 }
 
 } // namespace orva

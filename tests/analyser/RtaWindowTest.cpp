@@ -1,0 +1,183 @@
+#include "SurfaceEditor.h"
+
+#include "analyser/RtaPage.h"
+#include "app/EditorSession.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "app/UtilityWindow.h"
+#include "app/WindowSet.h"
+#include "model/AnalyserPageState.h"
+#include "model/AnalyserPreferences.h"
+#include "model/EditorPreferences.h"
+#include "model/EditorState.h"
+#include "model/MeterStore.h"
+#include "model/MixerPreferences.h"
+#include "model/MixerRoot.h"
+#include "model/Parameter.h"
+#include "model/SelectedStripState.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace orva::test
+{
+
+namespace
+{
+    constexpr const char* stream4 = "meters/4";
+
+    /** The analyser window against the simulator, opened and closed with its key. */
+    class RtaWindowOnTheMixer : public SurfaceEditor
+    {
+    protected:
+        WindowSet& windows() { return window().getContent().getWindows(); }
+        RtaPage& rta() { return page<RtaPage> ("rta"); }
+        bool isOpen() { return windows().isOpen (EditorPreferences::rtaWindow); }
+
+        void toggleWithKey()
+        {
+            // The pointer out of the way: a fader under it would show its pop-up.
+            display.moveTo (2, 2);
+            focusMainWindow();
+            display.key ("F6", { "Shift_L" });
+            pump (200);
+        }
+
+        std::array<int16_t, 100> spectrum()
+        {
+            std::array<int16_t, 100> v {};
+            const auto* stored = session().getMeters().values (MeterStream::analyser);
+            std::copy (stored, stored + 100, v.begin());
+            return v;
+        }
+
+        /** The band where the spectrum, averaged over a second, is loudest. */
+        int loudestBand()
+        {
+            std::array<double, 100> sum {};
+            for (int frame = 0; frame < 10; ++frame)
+            {
+                const auto v = spectrum();
+                for (int i = 0; i < 100; ++i)
+                    sum[(size_t) i] += v[(size_t) i];
+                pump (100);
+            }
+            return (int) (std::max_element (sum.begin(), sum.end()) - sum.begin());
+        }
+
+        static int count (const std::string& text, const std::string& what, size_t from = 0)
+        {
+            int n = 0;
+            for (auto at = text.find (what, from); at != std::string::npos; at = text.find (what, at + 1))
+                ++n;
+            return n;
+        }
+    };
+}
+
+// The source follows the selected channel: the mixer is told, the list
+// shows "Selected Ch", the label names the strip, and the spectrum that
+// comes back is that strip's (the simulator gives each strip its own body).
+TEST_F (RtaWindowOnTheMixer, AnalyserFollowsTheSelectedChannel)
+{
+    ASSERT_TRUE (connect());
+    session().getLocal().rta->source->setIndex (0);
+    show (0, 0);
+
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); })) << "Shift+F6 opened no window";
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/batchsubscribe ") + stream4) != std::string::npos; }));
+    ASSERT_TRUE (runUntil ([&] { return spectrum()[50] != 0 && spectrum()[50] != -32768; }));
+    EXPECT_EQ (mixerValues ("/-stat/rta/source"), "Ch01");
+    EXPECT_NEAR (loudestBand(), 12, 4);
+
+    show (4, 0);
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/-stat/rta/source") == "Ch05"; }));
+    EXPECT_TRUE (runUntil ([&] { return std::abs (loudestBand() - 34) <= 4; })) << "the spectrum is still channel 1's";
+    EXPECT_EQ (rta().getSourceList().getText(), "Selected Ch");
+
+    // Post, clicked: the mixer taps after the fader and the mute, so a
+    // muted channel empties the spectrum.
+    clickCentre (rta().getPositionButtons().getButton (1));
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/-stat/rta/pos") == "POST"; }));
+    cli ("set /ch/05/mix/on OFF");
+    EXPECT_TRUE (runUntil ([&] {
+        const auto v = spectrum();
+        return std::all_of (v.begin(), v.end(), [] (int16_t x) { return x < -90 * 256; });
+    })) << "the analyser does not hear the mute";
+}
+
+// Closing the window gives stream 4 back at once: the mixer is told, no
+// renewal follows, and no more spectra arrive after the renewal time.
+TEST_F (RtaWindowOnTheMixer, ClosingTheWindowStopsTheStream)
+{
+    ASSERT_TRUE (connect());
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    ASSERT_TRUE (runUntil ([&] { return spectrum()[50] != 0 && spectrum()[50] != -32768; }));
+
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return ! isOpen(); })) << "Shift+F6 left the window open";
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/unsubscribe ") + stream4) != std::string::npos; },
+                           2000))
+        << "no unsubscribe within the renewal time";
+
+    pump (500); // what was under way
+    const auto last = spectrum();
+    const auto traced = mixerTrace().size();
+    pump (3000);
+    EXPECT_EQ (spectrum(), last) << "the analyser still streams";
+    const auto later = mixerTrace();
+    EXPECT_EQ (count (later, std::string ("/renew ") + stream4, traced), 0);
+    EXPECT_EQ (count (later, std::string ("/batchsubscribe ") + stream4, traced), 0);
+}
+
+// Screenshots of bars and spectrograph at GUI scale 1 and 2 (ORVA_TEST_SHOTS).
+// The spectrograph switch, clicked, changes the mode and the picture.
+TEST_F (RtaWindowOnTheMixer, BarsAndSpectrographOnScreen)
+{
+    ASSERT_TRUE (connect());
+    mixerValues ("/-prefs/rta/peakhold"); // the mixer answers before the window opens
+    session().getMixer().prefs->rta->peakhold->setIndex (2);
+    show (1, 0);
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    pump (2500);
+
+    auto& curve = rta().getCurve();
+    EXPECT_TRUE (curve.isAutoGain());
+    int bars = 0;
+    for (int i = 0; i < 100; ++i)
+        bars += curve.getBarHeight (i) > 0;
+    EXPECT_GT (bars, 50) << "the bars are empty";
+    shot ("rta-bars-scale1");
+
+    auto& local = *session().getLocal().rta;
+    clickCentre (rta().getSpectrographSwitch());
+    ASSERT_TRUE (runUntil ([&] { return local.mode->getIndex() == 1 && curve.isSpectrograph(); }));
+    pump (3000);
+    shot ("rta-spectrograph-scale1");
+
+    // At GUI scale 2 the window opens twice as large.
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return ! isOpen(); }));
+    session().getMixer().localPrefs->guiscale->setReal (2.0f);
+    pump (500);
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    // Where it stood at scale 1 lies off the screen now: as a user would, move it.
+    windows().window (EditorPreferences::rtaWindow)->setTopLeftPosition (0, 0);
+    pump (3000);
+    shot ("rta-spectrograph-scale2");
+    // The display's pixels are twice the components' units now.
+    const auto centre = onScreen (rta().getSpectrographSwitch(), rta().getSpectrographSwitch().getLocalBounds().getCentre());
+    display.click (centre.x * 2, centre.y * 2);
+    ASSERT_TRUE (runUntil ([&] { return local.mode->getIndex() == 0; }));
+    pump (2000);
+    shot ("rta-bars-scale2");
+    session().getMixer().localPrefs->guiscale->setReal (1.0f);
+    pump (300);
+}
+
+} // namespace orva::test
