@@ -185,12 +185,22 @@ namespace
                     return callOut (std::make_unique<KeymapEditor> (*commands->getKeyMappings()), at);
     }
 
+    /** What the setup pages take of the session. */
+    SetupContext setupContext (EditorSession& s)
+    {
+        return { s.getMixer(), s.getLocal(), s.getQuestions(),
+                 [&s] { return s.getCom().isConnected(); },
+                 [&s] { s.copyNetworkSettings(); },
+                 [&s] { s.applyNetworkSettings(); },
+                 [&s] (Parameter& p) { s.getCom().sendParameterNow (p); } };
+    }
+
     PageRow lanSetupRow (const char* name, const char* tab, LanSetup::Mode mode)
     {
         return { .name = name,
                  .setupTab = tab,
                  .create = [mode] (const PageContext& c) -> std::unique_ptr<Page> {
-                     return std::make_unique<LanSetup> (c.session, mode);
+                     return std::make_unique<LanSetup> (setupContext (c.session), mode);
                  } };
     }
 
@@ -401,17 +411,17 @@ namespace
             { .name = "audioMidi",
               .setupTab = "Audio/Midi",
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  return std::make_unique<MixerSetup> (c.session);
+                  return std::make_unique<MixerSetup> (setupContext (c.session));
               } },
             { .name = "monitor",
               .setupTab = "Monitor",
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  return std::make_unique<MonitorSetup> (c.session);
+                  return std::make_unique<MonitorSetup> (setupContext (c.session));
               } },
             { .name = "guiPrefs",
               .setupTab = "GUI Prefs",
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
-                  return std::make_unique<GuiSetup> (c.session, showKeyEditor);
+                  return std::make_unique<GuiSetup> (setupContext (c.session), showKeyEditor);
               } },
 
             { .name = "setup",

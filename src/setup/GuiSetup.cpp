@@ -1,12 +1,12 @@
 #include "GuiSetup.h"
 
-#include "app/EditorSession.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
+#include "model/QuestionBox.h"
 #include "model/SetupPageState.h"
 
 namespace orva
@@ -31,10 +31,10 @@ namespace
                                      "DCAs", "User 1", "User 2", "DCA Spill", "Main Meter" };
 }
 
-GuiSetup::GuiSetup (EditorSession& s, KeyEditorOpener opener)
-    : Page ("GuiSetup"), session (s), openKeyEditor (std::move (opener))
+GuiSetup::GuiSetup (const SetupContext& s, KeyEditorOpener opener)
+    : Page ("GuiSetup"), context (s), openKeyEditor (std::move (opener))
 {
-    auto& prefs = *s.getMixer().localPrefs;
+    auto& prefs = *s.mixer.localPrefs;
     addSwitch ("Apply changes to all channels", prefs.sendslink, wholeSwitch, { 150, 50, 320, 26 });
     addSwitch ("Follow last Solo", prefs.autosel, 0, { 150, 80, 160, 26 });
     addSwitch ("Channel fader move", prefs.autosel, 1, { 310, 80, 160, 26 });
@@ -105,10 +105,10 @@ void GuiSetup::buttonClicked (juce::Button* b)
 void GuiSetup::askToInitialise()
 {
     juce::WeakReference<GuiSetup> self (this);
-    session.getQuestions().ask (QuestionBox::Icon::warning, "Initialize windows?", "Utility windows will be closed.",
+    context.questions.ask (QuestionBox::Icon::warning, "Initialize windows?", "Utility windows will be closed.",
                                 { "Ok", "Cancel" }, [self] (int choice) {
                                     if (self != nullptr && choice == 0)
-                                        self->session.getLocal().setup->closewindows->setIndex (1);
+                                        self->context.local.setup->closewindows->setIndex (1);
                                 });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupContext.h"
 #include "controls/Page.h"
 #include "controls/TickBox.h"
 
@@ -10,7 +11,6 @@
 namespace orva
 {
 
-class EditorSession;
 
 /** The "GUI Prefs" tab: the editor's own display and behaviour switches
     under /-localprefs, the key mapping editor and the reset of the window
@@ -23,7 +23,7 @@ public:
     /** Shows the key mapping editor in a call-out at the button. */
     using KeyEditorOpener = std::function<void (juce::Component& at)>;
 
-    GuiSetup (EditorSession& session, KeyEditorOpener openKeyEditor);
+    GuiSetup (const SetupContext& context, KeyEditorOpener openKeyEditor);
     ~GuiSetup() override;
 
     void paint (juce::Graphics&) override;
@@ -33,7 +33,7 @@ private:
     void addSwitch (const char* text, Parameter* preference, int flag, juce::Rectangle<int> bounds);
     void askToInitialise();
 
-    EditorSession& session;
+    SetupContext context;
     KeyEditorOpener openKeyEditor;
     std::vector<std::unique_ptr<TickBox>> switches;
     juce::TextButton shortcutKeys { "Shortcut Keys" }, initialise { "Initialize" };

@@ -1,6 +1,5 @@
 #include "LanSetup.h"
 
-#include "app/EditorSession.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/EditorState.h"
@@ -10,6 +9,7 @@
 #include "model/NetworkSetupState.h"
 #include "model/NodeKind.h"
 #include "model/Parameter.h"
+#include "model/QuestionBox.h"
 #include "net/NetworkAddressCheck.h"
 
 namespace orva
@@ -79,13 +79,13 @@ namespace
     }
 }
 
-LanSetup::LanSetup (EditorSession& s, Mode m)
+LanSetup::LanSetup (const SetupContext& s, Mode m)
     : Page (juce::String ("LanSetup ") + headings[m]),
-      session (s),
+      context (s),
       mode (m),
-      copy (*s.getLocal().prefsCopy),
-      mixer (*s.getMixer().prefs),
-      network (*s.getLocal().network)
+      copy (*s.local.prefsCopy),
+      mixer (*s.mixer.prefs),
+      network (*s.local.network)
 {
     buildAddressBoxes();
     buildWirelessBoxes();
@@ -267,7 +267,7 @@ void LanSetup::buttonClicked (juce::Button* b)
 
 void LanSetup::cancel()
 {
-    session.copyNetworkSettings();
+    context.copyNetworkSettings();
     refreshAll();
 }
 
@@ -289,7 +289,7 @@ void LanSetup::apply()
     }
 
     juce::WeakReference<LanSetup> self (this);
-    session.getQuestions().ask (Icon::question, "The mixer may lose its connection to the editor!",
+    context.questions.ask (Icon::question, "The mixer may lose its connection to the editor!",
                                 " Apply the new address anyway?", { "Apply", "Cancel" },
                                 [self, update] (int choice) {
                                     if (self != nullptr && choice == 0)
@@ -302,7 +302,7 @@ bool LanSetup::checkWireless()
     if (mode == lan || security()->getIndex() == open)
         return true;
 
-    auto& questions = session.getQuestions();
+    auto& questions = context.questions;
     const int keyLength = (int) std::strlen (key()->textValue());
 
     if (std::strlen (ssid()->textValue()) == 0)
@@ -327,7 +327,7 @@ bool LanSetup::checkAddresses()
     if (reason.isEmpty())
         return true;
 
-    session.getQuestions().warn (Icon::warning, reason.toStdString(), " Please check!");
+    context.questions.warn (Icon::warning, reason.toStdString(), " Please check!");
     return false;
 }
 
@@ -352,7 +352,7 @@ bool LanSetup::needsUpdate() const
 
 bool LanSetup::movesConnectedMixer() const
 {
-    if (mode == accessPoint || ! session.getCom().isConnected())
+    if (mode == accessPoint || ! context.isConnected())
         return false;
 
     if (mode == lan)
@@ -363,7 +363,7 @@ bool LanSetup::movesConnectedMixer() const
 void LanSetup::sendToMixer (bool update)
 {
     network.parseAddresses();
-    session.applyNetworkSettings();
+    context.applyNetworkSettings();
     if (! update)
         return;
 
@@ -373,10 +373,10 @@ void LanSetup::sendToMixer (bool update)
     juce::Timer::callAfterDelay (updateDelayMs, [self] {
         if (self == nullptr)
             return;
-        auto& updnet = *self->session.getMixer().action->updnet;
+        auto& updnet = *self->context.mixer.action->updnet;
         updnet.setIndex (self->mode + 1);
-        if (self->session.getCom().isConnected())
-            self->session.getCom().sendParameterNow (updnet);
+        if (self->context.isConnected())
+            self->context.sendNow (updnet);
     });
 }
 
@@ -417,7 +417,7 @@ void LanSetup::followMixer (const Parameter& p)
     const TreeNode* own = mode == lan ? mixer.lan : mode == wlan ? mixer.is : mixer.ap;
     if (isUnder (p, own))
     {
-        session.copyNetworkSettings();
+        context.copyNetworkSettings();
         refreshAll();
     }
 }

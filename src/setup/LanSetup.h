@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupContext.h"
 #include "controls/Page.h"
 #include "controls/TextSwitch.h"
 #include "controls/ValueBox.h"
@@ -8,7 +9,6 @@
 namespace orva
 {
 
-class EditorSession;
 class MixerPreferences;
 class NetworkSetupState;
 class Parameter;
@@ -28,7 +28,7 @@ class LanSetup : public Page,
 public:
     enum Mode { lan = 0, wlan = 1, accessPoint = 2 };
 
-    LanSetup (EditorSession& session, Mode mode);
+    LanSetup (const SetupContext& context, Mode mode);
     ~LanSetup() override;
 
     /** Lays the page out for the working copy's values. */
@@ -63,7 +63,7 @@ private:
     Parameter* key() const;
     Parameter* const* addressTexts() const;
 
-    EditorSession& session;
+    SetupContext context;
     const Mode mode;
     MixerPreferences& copy;
     MixerPreferences& mixer;

@@ -1,6 +1,5 @@
 #include "MixerSetup.h"
 
-#include "app/EditorSession.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/EditorPreferences.h"
@@ -25,11 +24,11 @@ namespace
                                                 { 400, 230, 160, 26 } };
 }
 
-MixerSetup::MixerSetup (EditorSession& s)
-    : Page ("MixerSetup"), session (s)
+MixerSetup::MixerSetup (const SetupContext& s)
+    : Page ("MixerSetup"), context (s)
 {
-    auto& prefs = *s.getMixer().prefs;
-    auto& config = *s.getMixer().config;
+    auto& prefs = *s.mixer.prefs;
+    auto& config = *s.mixer.config;
 
     clockRate.bind (prefs.clockrate);
     usbInterface.bind (prefs.usbifcmode);
@@ -44,9 +43,9 @@ MixerSetup::MixerSetup (EditorSession& s)
     addSwitch (linkFaderMute, "Fader, Mute", config.linkFdrmute, { 390, 110, 160, 26 });
     addSwitch (hardMutes, "Hard Mutes", prefs.hardmute, { 150, 140, 160, 26 });
     addSwitch (dcaMutes, "DCA Groups", prefs.dcamute, { 270, 140, 160, 26 });
-    addSwitch (channelOn, "Channel ON buttons", s.getMixer().localPrefs->invertmutes, { 390, 140, 160, 26 });
+    addSwitch (channelOn, "Channel ON buttons", s.mixer.localPrefs->invertmutes, { 390, 140, 160, 26 });
 
-    auto& setup = *s.getLocal().setup;
+    auto& setup = *s.local.setup;
     for (int i = 0; i < SetupPageState::midiSwitches; ++i)
         addSwitch (midi[i], midiNames[i], setup.midicfg[i], midiBounds[i]);
 }
@@ -76,8 +75,8 @@ void MixerSetup::resized()
 
 void MixerSetup::applyEnablingRules()
 {
-    const bool usbModel = session.getMixer().modelClass.load() <= 1;
-    const bool passing = session.getLocal().setup->midicfg[passThru]->getIndex() != 0;
+    const bool usbModel = context.mixer.modelClass.load() <= 1;
+    const bool passing = context.local.setup->midicfg[passThru]->getIndex() != 0;
 
     usbInterface.setEnabled (usbModel);
     for (int i = 0; i < 3; ++i)
@@ -105,8 +104,8 @@ void MixerSetup::recordArrived (const ChangeMessage& m)
     if (p == nullptr)
         return;
 
-    auto& setup = *session.getLocal().setup;
-    auto& midiconfig = *session.getMixer().prefs->midiconfig;
+    auto& setup = *context.local.setup;
+    auto& midiconfig = *context.mixer.prefs->midiconfig;
 
     for (int i = 0; i < SetupPageState::midiSwitches; ++i)
     {
@@ -123,7 +122,7 @@ void MixerSetup::recordArrived (const ChangeMessage& m)
     if (p == &midiconfig)
         for (int i = 0; i < SetupPageState::midiSwitches; ++i)
             setup.midicfg[i]->setIndex ((midiconfig.getIndex() >> i) & 1);
-    else if (p == session.getMixer().localPrefs->xmodel)
+    else if (p == context.mixer.localPrefs->xmodel)
         applyEnablingRules(); // a mixer of another class was connected, or chosen offline
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupContext.h"
 #include "controls/Page.h"
 #include "controls/RadioButtonRow.h"
 #include "controls/TickBox.h"
@@ -9,7 +10,6 @@
 namespace orva
 {
 
-class EditorSession;
 
 /** The "Audio/Midi" tab: the mixer's clock, power-on mute, link and mute
     preferences, USB interface and MIDI switches, each edited on the mixer at
@@ -18,7 +18,7 @@ class EditorSession;
 class MixerSetup : public Page
 {
 public:
-    explicit MixerSetup (EditorSession& session);
+    explicit MixerSetup (const SetupContext& context);
 
     void refreshAll() override;
     void paint (juce::Graphics&) override;
@@ -29,7 +29,7 @@ private:
     void addSwitch (TickBox& box, const char* text, Parameter* p, juce::Rectangle<int> bounds);
     void applyEnablingRules();
 
-    EditorSession& session;
+    SetupContext context;
     RadioButtonRow clockRate { { "48 kHz", "44.1 kHz" }, false, 11 };
     RadioButtonRow usbInterface { { "18/18 ch", "2/2 ch" }, false, 12 };
     TickBox powerOnMute, linkPreamp, linkEq, linkDyn, linkFaderMute, hardMutes, dcaMutes, channelOn;

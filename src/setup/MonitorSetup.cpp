@@ -1,6 +1,5 @@
 #include "MonitorSetup.h"
 
-#include "app/EditorSession.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/MixerConfig.h"
@@ -20,13 +19,13 @@ namespace
     const char* const faderTitles[] = { "Monitor Level", "Source Trim", "Dim Gain" };
 }
 
-MonitorSetup::MonitorSetup (EditorSession& s)
+MonitorSetup::MonitorSetup (const SetupContext& s)
     : Page ("MonitorSetup"),
       dim ("Dim", juce::Colour (Palette::accent)),
       mono ("Mono", juce::Colour (Palette::accent)),
       mute ("Mute", juce::Colour (Palette::stripMuteText))
 {
-    auto& solo = *s.getMixer().config->solo;
+    auto& solo = *s.mixer.config->solo;
 
     for (int i = 0; i < (int) std::size (sourceNames); ++i)
         source.addItem (sourceNames[i], i + 1);

@@ -2,6 +2,7 @@
 
 #include "controls/FaderScale.h"
 #include "controls/LinearFader.h"
+#include "SetupContext.h"
 #include "controls/Page.h"
 #include "controls/RadioButtonRow.h"
 #include "controls/TextSwitch.h"
@@ -12,14 +13,13 @@
 namespace orva
 {
 
-class EditorSession;
 
 /** The "Monitor" tab: the mixer's monitor and solo bus (/config/solo), every
     control bound and edited on the mixer at once. */
 class MonitorSetup : public Page
 {
 public:
-    explicit MonitorSetup (EditorSession& session);
+    explicit MonitorSetup (const SetupContext& context);
 
     void paint (juce::Graphics&) override;
     void resized() override;

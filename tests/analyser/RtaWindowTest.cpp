@@ -170,9 +170,7 @@ TEST_F (RtaWindowOnTheMixer, BarsAndSpectrographOnScreen)
     windows().window (EditorPreferences::rtaWindow)->setTopLeftPosition (0, 0);
     pump (3000);
     shot ("rta-spectrograph-scale2");
-    // The display's pixels are twice the components' units now.
-    const auto centre = onScreen (rta().getSpectrographSwitch(), rta().getSpectrographSwitch().getLocalBounds().getCentre());
-    display.click (centre.x * 2, centre.y * 2);
+    clickCentre (rta().getSpectrographSwitch());
     ASSERT_TRUE (runUntil ([&] { return local.mode->getIndex() == 0; }));
     pump (2000);
     shot ("rta-bars-scale2");
