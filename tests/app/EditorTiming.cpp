@@ -236,6 +236,25 @@ int main (int argc, char** argv)
         reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 1");
         reportLatency (x, window, 1.0f);
 
+        // The analyser's window streams 20 spectra a second beside the
+        // surface: the surface must show another client's change as fast.
+        x.focus (window);
+        x.key ("F6", { "Shift_L" });
+        if (const auto rta = x.waitForWindow ("RTA", seconds (5)))
+        {
+            std::this_thread::sleep_for (seconds (1));
+            reportCpu (editor.process.pid(), sampleSeconds, "with the RTA window open at GUI scale 1");
+            std::printf ("with the RTA window open: ");
+            reportLatency (x, window, 1.0f);
+            x.focus (window);
+            x.key ("F6", { "Shift_L" });
+            XSession::waitUntil ([&] { return ! x.isViewable (*rta); }, seconds (5));
+        }
+        else
+        {
+            std::fprintf (stderr, "editor_timing: the RTA window did not open\n");
+        }
+
         if (! chooseUltraScale (x, window))
         {
             std::fprintf (stderr, "editor_timing: the GUI scale did not change to 2\n");
