@@ -43,7 +43,8 @@ void EditRecorder::start (std::function<bool()> pressTest)
 
 bool EditRecorder::isUsersEdit (const Parameter& param) const noexcept
 {
-    if (ignoring || journal.isApplying() || ! juce::MessageManager::existsAndIsCurrentThread())
+    // The thread first: what the other members say belongs to this one.
+    if (! juce::MessageManager::existsAndIsCurrentThread() || ignoring || journal.isApplying())
         return false;
 
     const TreeNode* top = &param;
@@ -85,7 +86,7 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
 
 void EditRecorder::loadStarting (TreeNode& node)
 {
-    if (ignoring || ! juce::MessageManager::existsAndIsCurrentThread() || node.root() != &mixer)
+    if (! juce::MessageManager::existsAndIsCurrentThread() || ignoring || node.root() != &mixer)
         return;
 
     Load load { &node, {} };
