@@ -17,6 +17,7 @@
 #include "editors/ChannelSends.h"
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
+#include "sections/ChannelPaste.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
@@ -63,7 +64,7 @@ namespace
         return items;
     }
 
-    MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files)
+    MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files, ChannelPaste& paste)
     {
         auto& s = c.session;
         auto& w = c.windows;
@@ -92,6 +93,8 @@ namespace
         };
         l.page.saveOrLoad = [&files, &fader] (FileAction action) { files.saveOrLoad (action, fader.currentTab()); };
         l.page.pasteScope = [&fader] { return PageFiles::pasteScopeOfTab (fader.currentTab()); };
+        l.page.copyChannel = [&paste] (int channel) { paste.copy (channel); };
+        l.page.showPasteSelector = [&paste] (int, juce::Component& at) { callOut (paste.makeSelector(), at); };
         l.snapshots = { isConnected, toggleWindow, &s.getQuestions() };
         l.recorder = { isConnected, toggleWindow };
         l.effects = { toggleWindow, showTab (FaderSection::fxTab) };
@@ -116,9 +119,10 @@ namespace
     public:
         // The links only keep a reference to files, used once it exists.
         MainSectionPage (const PageContext& c, FaderSection& fader)
-            : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files)),
+            : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files, paste)),
               files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions(),
-                     [&s = c.session] { s.rereadEffectsAfterLoad(); })
+                     [&s = c.session] { s.rereadEffectsAfterLoad(); }),
+              paste (c.session.getMixer(), c.session.getLocal(), c.session.getEdits(), c.session.getQuestions())
         {
         }
 
@@ -144,6 +148,7 @@ namespace
 
     private:
         PageFiles files;
+        ChannelPaste paste;
     };
 
     /** The fader section with the keys of its tabs. */
