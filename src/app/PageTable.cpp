@@ -18,6 +18,7 @@
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "sections/ChannelPaste.h"
+#include "sections/StripSection.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/ChannelMixer.h"
 #include "surface/FaderSection.h"
@@ -228,6 +229,24 @@ namespace
                  } };
     }
 
+    /** A window of strips: the buses, the DCAs, a user set or the DCA spill. */
+    PageRow sectionRow (const char* name, int entry, const char* title, juce::CommandID command, StripSection::Kind kind)
+    {
+        return { .name = name,
+                 .window = { .entry = entry, .title = title, .background = Palette::black, .contentSized = true },
+                 .command = command,
+                 .fanout = PageRow::Fanout::whileOpen,
+                 // The spill is made of memberships that change while it is closed.
+                 .reopensAtStart = kind != StripSection::Kind::dcaSpill,
+                 .inUtilityMenu = true,
+                 .create = [kind] (const PageContext& c) -> std::unique_ptr<Page> {
+                     auto& s = c.session;
+                     auto& fader = c.page<FaderSection> ("fader");
+                     return std::make_unique<StripSection> (s.getMixer(), s.getLocal(), kind,
+                                                            [&fader] (int tab) { fader.selectTab (tab); });
+                 } };
+    }
+
     std::vector<PageRow> build()
     {
         return {
@@ -388,16 +407,12 @@ namespace
               .inUtilityMenu = true, .create = notBuiltYet },
             { .name = "rta", .window = { .entry = P::rtaWindow, .title = "RTA" },
               .inUtilityMenu = true, .offlineWarning = "RTA not available!", .create = notBuiltYet },
-            { .name = "buses", .window = { .entry = P::busesWindow, .title = "Buses" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "dcas", .window = { .entry = P::dcasWindow, .title = "DCAs" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "user1", .window = { .entry = P::user1Window, .title = "User 1" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "user2", .window = { .entry = P::user2Window, .title = "User 2" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "dcaSpill", .window = { .entry = P::dcaSpillWindow, .title = "DCA Spill" },
-              .reopensAtStart = false, .inUtilityMenu = true, .create = notBuiltYet },
+            sectionRow ("buses", P::busesWindow, "Buses", CommandTable::toggleBuses, StripSection::Kind::buses),
+            sectionRow ("dcas", P::dcasWindow, "DCAs", CommandTable::toggleDcas, StripSection::Kind::dcas),
+            sectionRow ("user1", P::user1Window, "User 1", CommandTable::toggleUser1, StripSection::Kind::user1),
+            sectionRow ("user2", P::user2Window, "User 2", CommandTable::toggleUser2, StripSection::Kind::user2),
+            sectionRow ("dcaSpill", P::dcaSpillWindow, "DCA Spill", CommandTable::toggleDcaSpill,
+                        StripSection::Kind::dcaSpill),
             // The snapshot and recorder pages act on the mixer as they open,
             // so they come back only when asked for.
             { .name = "snapshots", .window = { .entry = P::snapshotWindow, .title = "Snapshots" },

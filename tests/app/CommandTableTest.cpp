@@ -19,7 +19,6 @@ namespace
         with the window it opens: the test below then insists on it. */
     const std::set<juce::CommandID> notYetCarriedOut {
         toggleInOut, toggleSnapshots, toggleRecorder, toggleMeter, toggleRta,
-        toggleBuses, toggleDcas, toggleUser1, toggleUser2, toggleDcaSpill,
     };
 }
 
