@@ -18,6 +18,7 @@
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "sections/ChannelPaste.h"
+#include "sections/PresetSelector.h"
 #include "sections/StripSection.h"
 #include "setup/GuiScaleSelect.h"
 #include "surface/ChannelMixer.h"
@@ -96,6 +97,13 @@ namespace
         l.page.pasteScope = [&fader] { return PageFiles::pasteScopeOfTab (fader.currentTab()); };
         l.page.copyChannel = [&paste] (int channel) { paste.copy (channel); };
         l.page.showPasteSelector = [&paste] (int, juce::Component& at) { callOut (paste.makeSelector(), at); };
+        l.page.showFileSelector = [&files, &fader] (FileAction action, juce::Component& at) {
+            callOut (std::make_unique<PresetSelector> (
+                         action, PageFiles::sectionOfTab (fader.currentTab()),
+                         PresetSelector::Links { [&files] (FileAction a) { files.saveOrLoadScene (a); },
+                                                 [&files] (FileAction a, int section) { files.saveOrLoadPreset (a, section); } }),
+                     at);
+        };
         l.snapshots = { isConnected, toggleWindow, &s.getQuestions() };
         l.recorder = { isConnected, toggleWindow };
         l.effects = { toggleWindow, showTab (FaderSection::fxTab) };
