@@ -10,6 +10,7 @@
 #include "model/StripMix.h"
 #include "scenes/ChannelCopy.h"
 #include "sections/PasteSelector.h"
+#include "sections/PresetSelector.h"
 #include "surface/FaderSection.h"
 #include "surface/MainSection.h"
 
@@ -183,6 +184,37 @@ TEST_F (PasteOnTheMixer, ASectionTheTargetLacksIsRefusedWithItsReasonAndNothingC
     pump (300);
     EXPECT_EQ (stripOnTheMixer ("/bus/1/"), bus);
     EXPECT_EQ (session().getEdits().getJournal().undoCount(), 0);
+}
+
+TEST_F (PasteOnTheMixer, SaveAndLoadOfferTheSceneAndThePresetOfThePageInView)
+{
+    struct Case { int tab; int button; const char* scene; const char* preset; };
+    const Case cases[] = {
+        { FaderSection::eqTab, PageButtons::save, "Save as scene", "Save EQ preset" },
+        { FaderSection::gateTab, PageButtons::save, "Save as scene", "Save gate preset" },
+        { FaderSection::mixerTab, PageButtons::save, "Save as scene", "Save channel preset" },
+        { FaderSection::compTab, PageButtons::load, "Load scene", "Load channel preset" },
+    };
+    for (const auto& c : cases)
+    {
+        show (3, c.tab);
+        clickCentre (pageButton (c.button));
+        ASSERT_TRUE (runUntil ([] { return openCallOut<PresetSelector>() != nullptr; }, 5000)) << c.preset;
+        pump (200);
+        auto* panel = openCallOut<PresetSelector>();
+        EXPECT_NE (panel->findChildWithID (c.scene), nullptr) << c.scene;
+        auto* preset = dynamic_cast<juce::Button*> (panel->findChildWithID (c.preset));
+        ASSERT_NE (preset, nullptr) << c.preset;
+        if (c.tab == FaderSection::eqTab)
+            shot ("preset-selector");
+
+        // The panel makes way for the file dialog.
+        clickCentre (*preset);
+        EXPECT_TRUE (runUntil ([] { return openCallOut<PresetSelector>() == nullptr; }, 5000));
+        EXPECT_TRUE (runUntil ([] { return juce::Component::getNumCurrentlyModalComponents() > 0; }, 5000)) << c.preset;
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        pump (300);
+    }
 }
 
 } // namespace orva::test
