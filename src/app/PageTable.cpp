@@ -23,6 +23,9 @@
 #include "effects/ChannelEffect.h"
 #include "effects/EffectComponent.h"
 #include "routing/RoutingModule.h"
+#include "sections/ChannelPaste.h"
+#include "sections/PresetSelector.h"
+#include "sections/StripSection.h"
 #include "setup/GuiScaleSelect.h"
 #include "setup/GuiSetup.h"
 #include "setup/LanSetup.h"
@@ -74,7 +77,7 @@ namespace
         return items;
     }
 
-    MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files)
+    MainSection::Links mainLinks (const PageContext& c, FaderSection& fader, PageFiles& files, ChannelPaste& paste)
     {
         auto& s = c.session;
         auto& w = c.windows;
@@ -103,6 +106,15 @@ namespace
         };
         l.page.saveOrLoad = [&files, &fader] (FileAction action) { files.saveOrLoad (action, fader.currentTab()); };
         l.page.pasteScope = [&fader] { return PageFiles::pasteScopeOfTab (fader.currentTab()); };
+        l.page.copyChannel = [&paste] (int channel) { paste.copy (channel); };
+        l.page.showPasteSelector = [&paste] (int, juce::Component& at) { callOut (paste.makeSelector(), at); };
+        l.page.showFileSelector = [&files, &fader] (FileAction action, juce::Component& at) {
+            callOut (std::make_unique<PresetSelector> (
+                         action, PageFiles::sectionOfTab (fader.currentTab()),
+                         PresetSelector::Links { [&files] (FileAction a) { files.saveOrLoadScene (a); },
+                                                 [&files] (FileAction a, int section) { files.saveOrLoadPreset (a, section); } }),
+                     at);
+        };
         l.snapshots = { isConnected, toggleWindow, &s.getQuestions() };
         l.recorder = { isConnected, toggleWindow };
         l.effects = { toggleWindow, showTab (FaderSection::fxTab) };
@@ -127,9 +139,10 @@ namespace
     public:
         // The links only keep a reference to files, used once it exists.
         MainSectionPage (const PageContext& c, FaderSection& fader)
-            : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files)),
+            : MainSection (c.session.getMixer(), c.session.getLocal(), mainLinks (c, fader, files, paste)),
               files (c.session.getMixer(), c.session.getLocal(), c.session.getQueue(), c.session.getQuestions(),
-                     [&s = c.session] { s.rereadEffectsAfterLoad(); })
+                     [&s = c.session] { s.rereadEffectsAfterLoad(); }),
+              paste (c.session.getMixer(), c.session.getLocal(), c.session.getEdits(), c.session.getQuestions())
         {
         }
 
@@ -155,6 +168,7 @@ namespace
 
     private:
         PageFiles files;
+        ChannelPaste paste;
     };
 
     /** The fader section with the keys of its tabs. */
@@ -268,6 +282,24 @@ namespace
                      return std::make_unique<EffectComponent> (
                          *s.getMixer().fxUnits[k], *s.getLocal().effects[k], c.page<ChannelEffect> ("fx").getTap (k),
                          EffectComponent::Links { [&files, k] (FileAction action) { files.saveOrLoadEffect (action, k); } });
+                 } };
+    }
+
+    /** A window of strips: the buses, the DCAs, a user set or the DCA spill. */
+    PageRow sectionRow (const char* name, int entry, const char* title, juce::CommandID command, StripSection::Kind kind)
+    {
+        return { .name = name,
+                 .window = { .entry = entry, .title = title, .background = Palette::black, .contentSized = true },
+                 .command = command,
+                 .fanout = PageRow::Fanout::whileOpen,
+                 // The spill is made of memberships that change while it is closed.
+                 .reopensAtStart = kind != StripSection::Kind::dcaSpill,
+                 .inUtilityMenu = true,
+                 .create = [kind] (const PageContext& c) -> std::unique_ptr<Page> {
+                     auto& s = c.session;
+                     auto& fader = c.page<FaderSection> ("fader");
+                     return std::make_unique<StripSection> (s.getMixer(), s.getLocal(), kind,
+                                                            [&fader] (int tab) { fader.selectTab (tab); });
                  } };
     }
 
@@ -471,16 +503,12 @@ namespace
                   auto& s = c.session;
                   return std::make_unique<RtaPage> (s.getMixer(), s.getLocal(), streamLinks (s));
               } },
-            { .name = "buses", .window = { .entry = P::busesWindow, .title = "Buses" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "dcas", .window = { .entry = P::dcasWindow, .title = "DCAs" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "user1", .window = { .entry = P::user1Window, .title = "User 1" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "user2", .window = { .entry = P::user2Window, .title = "User 2" },
-              .inUtilityMenu = true, .create = notBuiltYet },
-            { .name = "dcaSpill", .window = { .entry = P::dcaSpillWindow, .title = "DCA Spill" },
-              .reopensAtStart = false, .inUtilityMenu = true, .create = notBuiltYet },
+            sectionRow ("buses", P::busesWindow, "Buses", CommandTable::toggleBuses, StripSection::Kind::buses),
+            sectionRow ("dcas", P::dcasWindow, "DCAs", CommandTable::toggleDcas, StripSection::Kind::dcas),
+            sectionRow ("user1", P::user1Window, "User 1", CommandTable::toggleUser1, StripSection::Kind::user1),
+            sectionRow ("user2", P::user2Window, "User 2", CommandTable::toggleUser2, StripSection::Kind::user2),
+            sectionRow ("dcaSpill", P::dcaSpillWindow, "DCA Spill", CommandTable::toggleDcaSpill,
+                        StripSection::Kind::dcaSpill),
             // The snapshot and recorder pages act on the mixer as they open,
             // so they come back only when asked for.
             { .name = "snapshots",

@@ -1,5 +1,7 @@
 #include "FileDialogActions.h"
 
+#include "PresetFit.h"
+
 #include "ChannelPresets.h"
 #include "SceneFiles.h"
 
@@ -141,6 +143,21 @@ bool FileDialogActions::loadEffectPreset (const juce::File& chosen, int unit)
 
 bool FileDialogActions::loadChannelPreset (const juce::File& chosen, Strip& channel)
 {
+    // A file that is no preset of this kind of channel sets nothing at all,
+    // rather than the lines before the one that does not fit.
+    std::string text, line;
+    if (chosen.existsAsFile() && SceneFiles::readFile (chosen, text))
+        if (const int unfit = PresetFit::firstUnfitLine (text, channel, line); unfit > 0)
+        {
+            const auto message = chosen.getFileName() + ", line " + juce::String (unfit)
+                                 + (line.empty() ? juce::String (": no settings of a channel.")
+                                                 : ": \"" + juce::String (line) + "\" is no setting of this channel.")
+                                 + " Nothing was loaded.";
+            questions.warn (QuestionBox::Icon::warning, FileDialogTexts::of (FileKind::channelPreset).openFailedTitle,
+                            message.toStdString());
+            return false;
+        }
+
     return load (chosen, FileKind::channelPreset,
                  [&] (const juce::File& f) { return files.loadChannelPreset (f, channel); });
 }

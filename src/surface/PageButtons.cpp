@@ -25,12 +25,15 @@ PageButtons::PageButtons (EditorState& l, Links newLinks)
 void PageButtons::saveOrLoad (FileAction action)
 {
     if (action == FileAction::save)
-    {
-        buttons[paste].setToggleState (false, juce::dontSendNotification);
-        copiedChannel = -1;
-    }
+        forgetCopy();
     if (links.saveOrLoad)
         links.saveOrLoad (action);
+}
+
+void PageButtons::forgetCopy()
+{
+    buttons[paste].setToggleState (false, juce::dontSendNotification);
+    copiedChannel = -1;
 }
 
 void PageButtons::copyClicked()
@@ -63,7 +66,14 @@ void PageButtons::pasteClicked()
 void PageButtons::buttonClicked (juce::Button* b)
 {
     if (b == &buttons[save] || b == &buttons[load])
-        saveOrLoad (b == &buttons[save] ? FileAction::save : FileAction::load);
+    {
+        const auto action = b == &buttons[save] ? FileAction::save : FileAction::load;
+        if (links.showFileSelector == nullptr)
+            return saveOrLoad (action);
+        if (action == FileAction::save)
+            forgetCopy();
+        links.showFileSelector (action, *b);
+    }
     else if (b == &buttons[copy])
         copyClicked();
     else if (b == &buttons[paste])

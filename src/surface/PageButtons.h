@@ -27,6 +27,9 @@ public:
         /** Copy of the selected channel, and the paste selector at a button. */
         std::function<void (int channel)> copyChannel;
         std::function<void (int channel, juce::Component& at)> showPasteSelector;
+        /** The save or load panel at a button; without one the buttons
+            open the dialog that fits the page at once, as the keys do. */
+        std::function<void (FileAction, juce::Component& at)> showFileSelector;
     };
 
     PageButtons (EditorState& local, Links links);
@@ -40,6 +43,7 @@ public:
     void buttonClicked (juce::Button*) override;
 
 private:
+    void forgetCopy();
     void copyClicked();
     void pasteClicked();
 

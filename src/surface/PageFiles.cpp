@@ -62,26 +62,35 @@ void PageFiles::choose (bool save, const juce::String& title, const juce::String
 void PageFiles::saveOrLoad (FileAction action, int tab)
 {
     const int section = sectionOfTab (tab);
-    const bool save = action == FileAction::save;
-
     if (section == 0)
-    {
-        const auto& texts = FileDialogTexts::of (FileKind::scene);
-        choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder,
-                [this, save] (const juce::File& f) {
-                    if (save)
-                        actions.saveScene (f);
-                    else if (actions.loadScene (f) && sceneLoaded != nullptr)
-                        sceneLoaded();
-                });
-        return;
-    }
+        saveOrLoadScene (action);
+    else
+        saveOrLoadPreset (action, section);
+}
+
+void PageFiles::saveOrLoadScene (FileAction action)
+{
+    const bool save = action == FileAction::save;
+    const auto& texts = FileDialogTexts::of (FileKind::scene);
+    choose (save, save ? texts.saveTitle : texts.loadTitle, texts.wildcard, folder,
+            [this, save] (const juce::File& f) {
+                if (save)
+                    actions.saveScene (f);
+                else if (actions.loadScene (f) && sceneLoaded != nullptr)
+                    sceneLoaded();
+            });
+}
+
+void PageFiles::saveOrLoadPreset (FileAction action, int section)
+{
+    if (section < ChannelPresets::complete || section > ChannelPresets::output)
+        section = ChannelPresets::complete;
 
     const int strip = juce::jlimit (0, Strip::count - 1, local.chan->selidx->getIndex());
     auto& channel = *mixer.channels[strip];
     const auto& texts = FileDialogTexts::of (FileKind::channelPreset);
 
-    if (! save)
+    if (action == FileAction::load)
     {
         choose (false, texts.loadTitle, texts.wildcard, folder,
                 [this, &channel] (const juce::File& f) { actions.loadChannelPreset (f, channel); });

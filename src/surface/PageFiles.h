@@ -39,6 +39,11 @@ public:
 
     /** Opens the save or load dialog that fits the tab. */
     void saveOrLoad (FileAction action, int tab);
+    /** Opens the save or load dialog of a whole scene. */
+    void saveOrLoadScene (FileAction action);
+    /** Opens the save or load dialog of a channel preset of the selected
+        channel: its section 1..7 (any other number: the complete channel). */
+    void saveOrLoadPreset (FileAction action, int section);
     /** Opens the save or load dialog of an effect preset of slot unit (0..3). */
     void saveOrLoadEffect (FileAction action, int unit);
 

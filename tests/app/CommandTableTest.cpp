@@ -6,21 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace orva::test
 {
-
-namespace
-{
-    using namespace CommandTable;
-
-    /** The commands of windows that do not exist yet. Each leaves this list
-        with the window it opens: the test below then insists on it. */
-    const std::set<juce::CommandID> notYetCarriedOut {
-        toggleBuses, toggleDcas, toggleUser1, toggleUser2, toggleDcaSpill,
-    };
-}
 
 // A command with a default key that nothing carries out is a key that does
 // nothing: the main content component answers false, and the key falls
@@ -31,11 +18,10 @@ TEST (CommandTableOfTheEditor, EveryCommandIsCarriedOutBySomething)
     ASSERT_TRUE (editor.isRunning()) << "no X server (Xvfb) could be started";
     auto& content = editor.window->getContent();
 
-    for (const auto& e : entries())
+    for (const auto& e : CommandTable::entries())
     {
-        const bool carriedOut = content.perform (juce::ApplicationCommandTarget::InvocationInfo (e.id));
-        EXPECT_EQ (carriedOut, notYetCarriedOut.count (e.id) == 0)
-            << e.name << (carriedOut ? ": carried out, so it leaves the list of exceptions" : ": nothing carries it out");
+        EXPECT_TRUE (content.perform (juce::ApplicationCommandTarget::InvocationInfo (e.id)))
+            << e.name << ": nothing carries it out";
         runMessagesUntil ([] { return false; }, 20);
     }
 

@@ -175,3 +175,32 @@ TEST_F (Dialogs, ALoadedChannelPresetReachesTheStrip)
     EXPECT_EQ (mismatch (*tree.root->findAddress ("/ch/05/gate"), "ON EXP4"), "");
     EXPECT_TRUE (shown().empty());
 }
+
+TEST_F (Dialogs, APresetThatIsNoneOrOfAnotherKindOfStripIsRefusedNamingItsLineAndSetsNothing)
+{
+    struct Case { const char* name; const char* text; int strip; const char* message; };
+    const Case cases[] = {
+        { "notes.chn", "shopping list\n", 4, "notes.chn, line 1: \"shopping list\" is no setting of this channel." },
+        { "empty.chn", "# nothing\n\n", 4, "empty.chn, line 1: no settings of a channel." },
+        // A bus's six-band EQ into an input channel of four bands: the first
+        // four bands would land, the fifth not.
+        { "buseq.chn", "/eq ON\n/eq/1 LCut 80 0 2\n/eq/5 PEQ 5k0 3 2\n", 4,
+          "buseq.chn, line 3: \"/eq/5 PEQ 5k0 3 2\" is no setting of this channel." },
+        // A gate into a bus, which has none.
+        { "gate.chn", "/eq/2 PEQ 300 2 2\r\n/gate ON EXP4\r\n", 21,
+          "gate.chn, line 2: \"/gate ON EXP4\" is no setting of this channel." },
+        { "wrong.chn", "/eq/1 PEQ loud 0 2\n", 4, "wrong.chn, line 1: \"/eq/1 PEQ loud 0 2\" is no setting of this channel." },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto& channel = *tree.root->channels[c.strip];
+        const auto before = channel.toText (0);
+        const auto file = dir[c.name];
+        ASSERT_TRUE (file.replaceWithText (c.text));
+        EXPECT_FALSE (actions.loadChannelPreset (file, channel)) << c.name;
+        tree.drain();
+        EXPECT_EQ (channel.toText (0), before) << c.name;
+        EXPECT_EQ (shown().back(), std::string ("Failed to open file...|") + c.message + " Nothing was loaded.");
+    }
+}

@@ -1,0 +1,356 @@
+#include "StripSection.h"
+
+#include "DcaChooser.h"
+#include "StripChooser.h"
+
+#include "controls/Palette.h"
+#include "model/DcaGroup.h"
+#include "model/EditorPreferences.h"
+#include "model/EditorState.h"
+#include "model/GroupMembership.h"
+#include "model/MixerRoot.h"
+#include "model/NodeKind.h"
+#include "model/Parameter.h"
+#include "model/UserStripSet.h"
+
+namespace orva
+{
+
+namespace
+{
+    constexpr int blank = 36;
+    constexpr int firstDca = 32;
+    constexpr int column = ChannelStrip::width;
+    // The bus section shows a mixer strip's EQ, compressor and pan rows only.
+    constexpr int busRowsTop = 212, busRowsHeight = 92;
+    constexpr int userMixerHeight = 316;
+
+    int membersOf (const MixerRoot& mixer, int dca)
+    {
+        int n = 0;
+        for (int j = 0; j < Strip::mainLR; ++j)
+            if (auto* g = mixer.channels[j]->grp; g != nullptr && (g->dca->getIndex() >> dca & 1) != 0)
+                ++n;
+        return n;
+    }
+
+    /** A strip joined or left a DCA. */
+    bool isMembership (const MixerRoot& mixer, const ChangeMessage& m)
+    {
+        const int j = m.nodeId();
+        return m.nodeKind() == NodeKind::mix && j >= 0 && j < Strip::mainLR && mixer.channels[j]->grp != nullptr
+               && m.parameter() == mixer.channels[j]->grp->dca;
+    }
+
+    void launch (std::unique_ptr<juce::Component> content, juce::Component& at)
+    {
+        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
+    }
+}
+
+StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, std::function<void (int)> tabOpener)
+    : Page (k == Kind::buses ? "Bus Section" : k == Kind::dcas ? "DCA Section" : "User Section"),
+      mixer (m), local (l), kind (k), openTab (std::move (tabOpener))
+{
+    if (isUserSet() || kind == Kind::dcaSpill)
+    {
+        for (auto* b : { &select, &dcaChoice })
+        {
+            b->setComponentID (b->getButtonText());
+            b->addListener (this);
+        }
+        select.setButtonText ("+");
+        dcaChoice.setButtonText ("1-4");
+        addAndMakeVisible (select);
+        if (kind == Kind::dcaSpill)
+            addAndMakeVisible (dcaChoice);
+        showMixer.setButtonText ("Mix");
+        showMixer.setComponentID ("Mix");
+        controls.add (showMixer);
+        showMixer.bind (mixer.localPrefs->users[kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : 2]->showmix);
+        addAndMakeVisible (showMixer);
+    }
+    setOpaque (true);
+    rebuild();
+}
+
+StripSection::~StripSection()
+{
+    select.removeListener (this);
+    dcaChoice.removeListener (this);
+}
+
+UserStripSet* StripSection::userSet() const noexcept
+{
+    const int set = kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : kind == Kind::dcaSpill ? 2 : -1;
+    return set < 0 ? nullptr : mixer.localPrefs->users[set];
+}
+
+bool StripSection::showsMixerStrips() const noexcept
+{
+    const auto* set = userSet();
+    return kind == Kind::buses || (set != nullptr && set->showmix->getIndex() == 1);
+}
+
+std::vector<int> StripSection::listedStrips() const
+{
+    std::vector<int> list;
+    switch (kind)
+    {
+        case Kind::buses:
+            for (int b = 0; b < Strip::busCount; ++b)
+                list.push_back (Strip::firstBus + b);
+            list.push_back (Strip::mainLR);
+            break;
+        case Kind::dcas:
+            for (int d = 0; d < DcaGroup::count; ++d)
+                list.push_back (firstDca + d);
+            break;
+        case Kind::dcaSpill:
+        {
+            const int dca = mixer.localPrefs->activedca->getIndex();
+            list.push_back (firstDca + dca);
+            for (int j = 0; j < Strip::mainLR; ++j)
+                if (auto* g = mixer.channels[j]->grp; g != nullptr && (g->dca->getIndex() >> dca & 1) != 0)
+                    list.push_back (j);
+            break;
+        }
+        case Kind::user1:
+        case Kind::user2:
+        {
+            const auto* set = userSet();
+            for (int i = 0; i < set->count->getIndex(); ++i)
+                list.push_back (set->channels[i]->getIndex());
+            break;
+        }
+    }
+    return list;
+}
+
+void StripSection::rebuild()
+{
+    entries.clear();
+    for (int index : listedStrips())
+    {
+        Entry e;
+        e.index = index;
+        const int bound = index == blank ? 0 : index;
+        e.strip = std::make_unique<ChannelStrip> (*this, bound);
+        e.strip->setChannel (bound);
+        addChildComponent (*e.strip);
+        if (index < firstDca && kind != Kind::dcas)
+        {
+            e.mixerStrip = std::make_unique<MixerStrip> (mixer, local, controls, index, openTab);
+            e.mixerHolder = std::make_unique<juce::Component>();
+            e.mixerHolder->addAndMakeVisible (*e.mixerStrip);
+            addChildComponent (*e.mixerHolder);
+        }
+        entries.push_back (std::move (e));
+    }
+    refreshStrips();
+    fitSize();
+}
+
+int StripSection::columnsWide() const
+{
+    if (kind != Kind::dcaSpill)
+        return (int) entries.size();
+    int widest = 0;
+    for (int d = 0; d < DcaGroup::count; ++d)
+        widest = std::max (widest, membersOf (mixer, d));
+    return 1 + widest;
+}
+
+void StripSection::fitSize()
+{
+    if (kind == Kind::buses)
+        setSize (351, 467);
+    else if (kind == Kind::dcas)
+        setSize (192, 374);
+    else
+    {
+        const int n = columnsWide();
+        setSize (n > 1 ? column * n + 48 : 128, showsMixerStrips() ? 690 : 374);
+    }
+    resized();
+}
+
+ChannelStrip* StripSection::getChannelStrip (int entry) noexcept
+{
+    return entry >= 0 && entry < entryCount() ? entries[(size_t) entry].strip.get() : nullptr;
+}
+
+MixerStrip* StripSection::getMixerStrip (int entry) noexcept
+{
+    return entry >= 0 && entry < entryCount() ? entries[(size_t) entry].mixerStrip.get() : nullptr;
+}
+
+void StripSection::refreshAll()
+{
+    // A list made of memberships may have changed while the window was closed.
+    std::vector<int> shown;
+    for (const auto& e : entries)
+        shown.push_back (e.index);
+    if (shown != listedStrips())
+        rebuild();
+    else
+        refreshStrips();
+}
+
+void StripSection::refreshStrips()
+{
+    Page::refreshAll();
+    for (auto& e : entries)
+    {
+        if (e.index != blank)
+            e.strip->setChannel (e.index);
+        if (e.mixerStrip != nullptr)
+        {
+            e.mixerStrip->refreshStrip();
+            e.mixerStrip->refreshEq();
+        }
+    }
+}
+
+void StripSection::recordArrived (const ChangeMessage& m)
+{
+    if (m.type() == ChangeType::meters)
+        return handleMeters (m);
+    if (m.type() != ChangeType::localChange)
+        return;
+
+    auto* p = m.parameter();
+    const auto* set = userSet();
+    const bool listChanged = (set != nullptr && (p == set->count || p == set->showmix))
+                          || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));
+    if (listChanged)
+    {
+        rebuild();
+        return;
+    }
+    if (set != nullptr && isUserSet() && m.nodeKind() == NodeKind::localPrefs)
+        for (int i = 0; i < set->count->getIndex(); ++i)
+            if (p == set->channels[i])
+                return rebuild();
+
+    const bool everyStrip = m.nodeKind() == NodeKind::channelConfig || m.nodeKind() == NodeKind::stereoLinks
+                         || m.nodeKind() == NodeKind::headAmp || p == mixer.localPrefs->xmodel;
+    for (auto& e : entries)
+    {
+        if (e.index == blank)
+            continue;
+        e.strip->handleMessage (m);
+        if (e.mixerStrip != nullptr && (everyStrip || m.nodeId() == e.index))
+            e.mixerStrip->handleMessage (m);
+    }
+    if (p == local.chan->selidx)
+        repaint();
+}
+
+void StripSection::handleMeters (const ChangeMessage& m)
+{
+    const auto stream = m.meterStream();
+    const auto* values = stream ? m.meterValues (*stream) : nullptr;
+    if (values == nullptr)
+        return;
+
+    for (auto& e : entries)
+    {
+        const int n = e.index;
+        if (stream == MeterStream::mixLevels && n < firstDca)
+        {
+            if (n < Strip::auxReturn)
+                e.strip->updateLevel (0, values[n]);
+            else if (n < Strip::firstBus)
+            {
+                const int k = n - Strip::auxReturn;
+                e.strip->updateLevel (0, values[Strip::auxReturn + 2 * k]);
+                e.strip->updateLevel (1, values[Strip::auxReturn + 2 * k + 1]);
+            }
+            else if (n < Strip::mainLR)
+                e.strip->updateLevel (0, values[n + 5]);
+            else
+            {
+                e.strip->updateLevel (0, values[36]);
+                e.strip->updateLevel (1, values[37]);
+            }
+        }
+        else if (stream == MeterStream::dcaLevels && n >= firstDca && n < blank)
+            e.strip->updateLevel (0, values[n - firstDca]);
+        else if (stream == MeterStream::automixGains && n < Strip::inputCount)
+            e.strip->updateReduction (values[n]);
+        else if (stream == MeterStream::gainReductions && e.mixerStrip != nullptr)
+            e.mixerStrip->updateMeters (values);
+    }
+}
+
+void StripSection::buttonClicked (juce::Button* b)
+{
+    if (b == &select)
+        launch (std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1), select);
+    else if (b == &dcaChoice)
+        launch (std::make_unique<DcaChooser> (mixer), dcaChoice);
+}
+
+void StripSection::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (Palette::sectionFrame));
+    g.setColour (juce::Colour (Palette::black));
+    g.fillRect (getLocalBounds().reduced (2));
+
+    if (isUserSet() || kind == Kind::dcaSpill)
+    {
+        g.setColour (juce::Colour (Palette::text));
+        g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
+        g.drawText ("Select", getWidth() - 42, 40, 36, 16, juce::Justification::centred);
+        if (kind == Kind::dcaSpill)
+            g.drawText ("DCA " + juce::String (mixer.localPrefs->activedca->getIndex() + 1), getWidth() - 44, 92, 40, 16,
+                        juce::Justification::centred);
+    }
+
+    if (kind == Kind::buses)
+        for (int c = 0; c < entryCount(); ++c)
+            if (entries[(size_t) c].strip->isSelected())
+            {
+                g.setColour (juce::Colour (Palette::accent));
+                g.drawRect (2 + column * c + (c == 6 ? 18 : 0), 2, column, 100);
+                break;
+            }
+}
+
+void StripSection::resized()
+{
+    const bool mix = showsMixerStrips();
+    for (int i = 0; i < entryCount(); ++i)
+    {
+        auto& e = entries[(size_t) i];
+        const bool gap = e.index == blank;
+        if (kind == Kind::buses)
+        {
+            const int a = i == 6 ? 302 : 2 + column * i;
+            e.mixerHolder->setBounds (a, 2, column, busRowsHeight);
+            e.mixerStrip->setBounds (0, -busRowsTop, MixerStrip::width, MixerStrip::height);
+            e.mixerHolder->setVisible (true);
+            e.strip->setBounds (a, 94, column, ChannelStrip::height);
+        }
+        else
+        {
+            const int x = 2 + column * i;
+            if (e.mixerHolder != nullptr)
+            {
+                e.mixerHolder->setBounds (x, 2, column, userMixerHeight);
+                e.mixerStrip->setBounds (0, 0, MixerStrip::width, MixerStrip::height);
+                e.mixerHolder->setVisible (mix && ! gap);
+            }
+            e.strip->setBounds (x, mix && kind != Kind::dcas ? 318 : 2, column, ChannelStrip::height);
+        }
+        e.strip->setVisible (! gap);
+    }
+
+    const int right = getWidth() - 42;
+    select.setBounds (right, 6, 36, 32);
+    dcaChoice.setBounds (right, 58, 36, 32);
+    showMixer.setBounds (right, 110, 36, 36);
+}
+
+} // namespace orva

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "controls/Page.h"
+#include "controls/TextSwitch.h"
+#include "surface/ChannelStrip.h"
+#include "surface/MixerStrip.h"
+#include "surface/StripOwner.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orva
+{
+
+class EditorState;
+class MixerRoot;
+class UserStripSet;
+
+/** A utility window's row of strips: the buses and main LR with their EQ,
+    compressor and pan, the four DCAs, a user set of strips, or the DCA
+    spill (a DCA and the strips that belong to it). One class for all of
+    them: what differs is which strips a kind lists and how it lays them out.
+
+    User sets keep their list in the preferences (so it survives a
+    restart); the spill rebuilds its list from the DCA memberships whenever
+    one of them, or the DCA it follows, changes.
+*/
+class StripSection : public Page,
+                     public StripOwner,
+                     public juce::Button::Listener
+{
+public:
+    enum class Kind { buses, dcas, user1, user2, dcaSpill };
+
+    /** openTab selects a tab of the fader section (the mixer strips'
+        thumbnails open the editor of their section). */
+    StripSection (MixerRoot& mixer, EditorState& local, Kind kind, std::function<void (int tab)> openTab);
+    ~StripSection() override;
+
+    MixerRoot& getMixer() noexcept override { return mixer; }
+    EditorState& getLocal() noexcept override { return local; }
+    BoundControlList& getStripControls() noexcept override { return controls; }
+
+    /** The strip indices shown, in order (36 is a blank gap). */
+    std::vector<int> listedStrips() const;
+    int entryCount() const noexcept { return (int) entries.size(); }
+    ChannelStrip* getChannelStrip (int entry) noexcept;
+    MixerStrip* getMixerStrip (int entry) noexcept;
+    juce::Button& getSelectButton() noexcept { return select; }
+
+    void refreshAll() override;
+    void buttonClicked (juce::Button*) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    struct Entry
+    {
+        int index = 0;
+        std::unique_ptr<ChannelStrip> strip;
+        std::unique_ptr<juce::Component> mixerHolder;
+        std::unique_ptr<MixerStrip> mixerStrip;
+    };
+
+    void recordArrived (const ChangeMessage& m) override;
+    void handleMeters (const ChangeMessage& m);
+    void rebuild();
+    void refreshStrips();
+    void fitSize();
+    bool isUserSet() const noexcept { return kind == Kind::user1 || kind == Kind::user2; }
+    UserStripSet* userSet() const noexcept;
+    bool showsMixerStrips() const noexcept;
+    int columnsWide() const;
+
+    MixerRoot& mixer;
+    EditorState& local;
+    const Kind kind;
+    std::function<void (int)> openTab;
+    std::vector<Entry> entries;
+    juce::TextButton select { "Select" }, dcaChoice { "DCA" };
+    TextSwitch showMixer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripSection)
+};
+
+} // namespace orva
