@@ -218,9 +218,6 @@ namespace
                  } };
     }
 
-    /** A window whose page is not built yet (see PageRow::create). */
-    std::unique_ptr<Page> notBuiltYet (const PageContext&) { return nullptr; }
-
     namespace K = NodeKind;
 
     // What the tabs follow beyond their node kinds, where the node's id or
