@@ -254,13 +254,7 @@ void RecorderControl::locateCurrent()
 void RecorderControl::showTransport()
 {
     const int s = mixer.stat->tape->state->getIndex();
-    using namespace TapeTransport;
-    const bool lit[] = { false, s == playPaused || s == playing, s == rewinding, s == fastForward,
-                         s == recordPaused || s == recording };
-    SectionLooks::setImages (getTransportButton (Button::play), s == playPaused ? Icon::pause : Icon::play);
-    SectionLooks::setImages (getTransportButton (Button::record), s == recordPaused ? Icon::recordPause : Icon::record);
-    for (size_t k = 0; k < transportButtons.size(); ++k)
-        transportButtons[k].setToggleState (lit[k], juce::dontSendNotification);
+    SectionLooks::showTransportState (transportButtons, s);
     repaint (stripX, stripY, stripZone * stripZones, stripHeight);
 }
 

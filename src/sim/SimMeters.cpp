@@ -17,7 +17,7 @@
 #include "model/MeterStore.h"
 #include "model/AnalyserSource.h"
 #include "model/StripEq.h"
-#include "SimSpectrum.h"
+#include "SimAnalyserBands.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
@@ -324,7 +324,7 @@ int SimMeters::fill (int slot, int selected, double seconds, int16_t* out)
         const bool post = root.stat->rta->pos->getIndex() == 1;
         const bool isStrip = source < strips;
         const double level = isStrip ? (post ? m.output[source] : m.input[source]) : m.monitor;
-        SimSpectrum::fill (source, level, isStrip ? root.channels[source]->eq : nullptr, seconds, out);
+        SimAnalyserBands::fill (source, level, isStrip ? root.channels[source]->eq : nullptr, seconds, out);
         return count;
     }
 

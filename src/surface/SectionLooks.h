@@ -1,8 +1,11 @@
 #pragma once
 
 #include "SectionIcons.h"
+#include "recorder/TapeTransport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
 
 namespace orva
 {
@@ -15,6 +18,10 @@ class TextSwitch;
 namespace SectionLooks
 {
     void setImages (ImageSwitch& button, SectionIcons::Icon icon);
+
+    /** Lights the transport buttons for the recorder's state, with the
+        pause pictures while playing or recording is paused. */
+    void showTransportState (std::array<ImageSwitch, TapeTransport::buttonCount>& buttons, int state);
 
     void setColours (TextSwitch& button, juce::uint32 off, juce::uint32 on, juce::uint32 offText, juce::uint32 onText);
 

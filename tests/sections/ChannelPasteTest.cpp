@@ -53,19 +53,8 @@ protected:
     void changeEveryValueOnTheMixer (int channel)
     {
         auto scratch = buildMixerTree();
-        std::function<void (TreeNode&)> changeAll = [&] (TreeNode& node) {
-            if (node.isParameter())
-            {
-                auto& p = static_cast<Parameter&> (node);
-                if (! p.isTextKind() && p.positionCount() > 1)
-                    p.setIndex ((p.getIndex() + p.positionCount() / 3 + 1) % p.positionCount());
-                return;
-            }
-            for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
-                changeAll (*child);
-        };
         auto& strip = *scratch->channels[channel];
-        changeAll (strip);
+        changeEveryValue (strip);
         const auto file = dataDir / "changed.scn";
         std::ofstream (file) << strip.toText (0);
         cli ("load-scene " + file.string());
@@ -99,15 +88,6 @@ protected:
         pump (100);
     }
 
-    static juce::AlertWindow* openAlert (const juce::String& title)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
-                if (box->getName() == title)
-                    return box;
-        return nullptr;
-    }
 };
 
 TEST_F (PasteOnTheMixer, OnlyEqAndDynamicsOfChannel1LandOnChannel5AndCtrlZTakesThemBack)

@@ -16,7 +16,7 @@
 #include "model/MixerStatus.h"
 #include "model/StripEq.h"
 #include "model/EqBand.h"
-#include "sim/SimSpectrum.h"
+#include "sim/SimAnalyserBands.h"
 #include "scenes/DefaultSettings.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST_F (SimMetersTest, TheAnalyserHearsTheChosenStripThroughItsFaderAndEq)
     auto spectrum = [&] {
         int16_t v[MeterStore::valueCapacity] {};
         meters.fill (4, 0, seconds += 0.05, v);
-        return std::vector<int16_t> (v, v + SimSpectrum::bandCount);
+        return std::vector<int16_t> (v, v + SimAnalyserBands::bandCount);
     };
     auto mean = [] (const std::vector<int16_t>& v, int from, int to) {
         double sum = 0;

@@ -61,16 +61,6 @@ protected:
         return lines;
     }
 
-    /** The message box open on the desktop with this title, if any. */
-    static juce::AlertWindow* openAlert (const juce::String& title)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
-                if (box->getName() == title)
-                    return box;
-        return nullptr;
-    }
 };
 
 TEST_F (UndoOnTheMixer, CtrlZTakesBackAFaderDragAndCtrlShiftZAndCtrlYDoItAgain)
@@ -186,18 +176,7 @@ TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
     // A preset of a channel unlike the mixer's channel 5 in every value.
     auto scratch = buildMixerTree();
     auto& source = *scratch->channels[0];
-    std::function<void (TreeNode&)> changeAll = [&] (TreeNode& node) {
-        if (node.isParameter())
-        {
-            auto& p = static_cast<Parameter&> (node);
-            if (! p.isTextKind() && p.positionCount() > 1)
-                p.setIndex ((p.getIndex() + p.positionCount() / 3 + 1) % p.positionCount());
-            return;
-        }
-        for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
-            changeAll (*child);
-    };
-    changeAll (source);
+    changeEveryValue (source);
     const auto file = dataDir / "preset.chn";
     std::ofstream (file) << ChannelPresets::presetText (source, ChannelPresets::complete);
 

@@ -7,6 +7,7 @@
 #include "model/SelectedStripState.h"
 #include "model/EditorState.h"
 #include "model/Parameter.h"
+#include "model/TreeNode.h"
 #include "net/NetworkState.h"
 #include "surface/NameColourSelector.h"
 #include "surface/FaderSection.h"
@@ -168,6 +169,29 @@ void SurfaceEditor::click (juce::Component& c, juce::Point<int> local, int butto
 void SurfaceEditor::clickCentre (juce::Component& c, int button)
 {
     click (c, c.getLocalBounds().getCentre(), button);
+}
+
+juce::AlertWindow* SurfaceEditor::openAlert (const juce::String& title)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
+            if (box->getName() == title)
+                return box;
+    return nullptr;
+}
+
+void SurfaceEditor::changeEveryValue (TreeNode& node)
+{
+    if (node.isParameter())
+    {
+        auto& p = static_cast<Parameter&> (node);
+        if (! p.isTextKind() && p.positionCount() > 1)
+            p.setIndex ((p.getIndex() + p.positionCount() / 3 + 1) % p.positionCount());
+        return;
+    }
+    for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
+        changeEveryValue (*child);
 }
 
 void SurfaceEditor::dragSlider (juce::Slider& s, int dy)

@@ -15,6 +15,7 @@
 namespace orva
 {
 class Parameter;
+class TreeNode;
 class EditorSession;
 class FaderSection;
 class MainWindow;
@@ -95,6 +96,12 @@ protected:
                         return content;
         return nullptr;
     }
+
+    /** The message box open on the desktop with this title, if any. */
+    static juce::AlertWindow* openAlert (const juce::String& title);
+    /** Gives every parameter below node that has more than one position
+        (names aside) another value. */
+    static void changeEveryValue (TreeNode& node);
 
     /** The name and colour selector on the desktop, if one is open. */
     NameColourSelector* openSelector();

@@ -1,4 +1,4 @@
-#include "SimSpectrum.h"
+#include "SimAnalyserBands.h"
 
 #include "model/EqBand.h"
 #include "model/Parameter.h"
@@ -30,12 +30,12 @@ namespace
     }
 }
 
-double SimSpectrum::bandHz (int band)
+double SimAnalyserBands::bandHz (int band)
 {
     return 20.0 * std::pow (10.0, 3.0 * (band + 0.5) / bandCount);
 }
 
-double SimSpectrum::eqDb (const StripEq& eq, double hz)
+double SimAnalyserBands::eqDb (const StripEq& eq, double hz)
 {
     if (eq.on == nullptr || eq.on->getIndex() == 0)
         return 0.0;
@@ -47,7 +47,7 @@ double SimSpectrum::eqDb (const StripEq& eq, double hz)
     return db;
 }
 
-void SimSpectrum::fill (int source, double levelDb, const StripEq* eq, double seconds, int16_t* out)
+void SimAnalyserBands::fill (int source, double levelDb, const StripEq* eq, double seconds, int16_t* out)
 {
     // Each source has a body of its own somewhere in the spectrum, over a
     // spectrum that falls towards the highs and fades at both ends.

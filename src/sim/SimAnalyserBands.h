@@ -11,7 +11,7 @@ class StripEq;
     its own character per strip, at the strip's level where the analyser
     taps it, through the strip's EQ when that is on. So the analyser and the
     EQ editors' overlay answer to a fader, a mute or a band the user moves. */
-namespace SimSpectrum
+namespace SimAnalyserBands
 {
     constexpr int bandCount = 100;
 
