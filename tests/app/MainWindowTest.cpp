@@ -47,8 +47,11 @@ namespace
         x.click (cx, cy);
         if (! XSession::waitUntil ([&] { return x.capture (button) != hovered; }, std::chrono::seconds (10)))
             return false;
+        // The first look that differs may still be the press (or the hover)
+        // of a slow editor that has not read the release yet: the switch has
+        // switched once its picture, the pointer away, settles on another look.
         x.moveTo (awayX, awayY);
-        return XSession::waitUntil ([&] { return x.capture (button) != atRest; }, std::chrono::seconds (10));
+        return XSession::waitUntil ([&] { return steady() != atRest; }, std::chrono::seconds (10));
     }
 
     /** Files in dir whose names begin with prefix. */
