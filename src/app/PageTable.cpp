@@ -294,9 +294,14 @@ namespace
                  .inUtilityMenu = true,
                  .create = [kind] (const PageContext& c) -> std::unique_ptr<Page> {
                      auto& s = c.session;
+                     auto& w = c.windows;
                      auto& fader = c.page<FaderSection> ("fader");
-                     return std::make_unique<StripSection> (s.getMixer(), s.getLocal(), kind,
-                                                            [&fader] (int tab) { fader.selectTab (tab); });
+                     const auto stream = streamLinks (s);
+                     return std::make_unique<StripSection> (
+                         s.getMixer(), s.getLocal(), kind,
+                         StripSection::Links { [&fader] (int tab) { fader.selectTab (tab); }, stream.isConnected,
+                                               stream.subscribe, stream.unsubscribe,
+                                               [&w] (int entry) { return w.isOpen (entry); } });
                  } };
     }
 

@@ -4,6 +4,7 @@
 #include "StripChooser.h"
 
 #include "controls/Palette.h"
+#include "surface/MasterColumn.h"
 #include "model/DcaGroup.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
@@ -12,6 +13,7 @@
 #include "model/NodeKind.h"
 #include "model/Parameter.h"
 #include "model/UserStripSet.h"
+#include "net/NetworkState.h"
 
 namespace orva
 {
@@ -48,9 +50,9 @@ namespace
     }
 }
 
-StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, std::function<void (int)> tabOpener)
+StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, Links lk)
     : Page (k == Kind::buses ? "Bus Section" : k == Kind::dcas ? "DCA Section" : "User Section"),
-      mixer (m), local (l), kind (k), openTab (std::move (tabOpener))
+      mixer (m), local (l), kind (k), links (std::move (lk))
 {
     if (isUserSet() || kind == Kind::dcaSpill)
     {
@@ -140,7 +142,7 @@ void StripSection::rebuild()
         addChildComponent (*e.strip);
         if (index < firstDca && kind != Kind::dcas)
         {
-            e.mixerStrip = std::make_unique<MixerStrip> (mixer, local, controls, index, openTab);
+            e.mixerStrip = std::make_unique<MixerStrip> (mixer, local, controls, index, links.openTab);
             e.mixerHolder = std::make_unique<juce::Component>();
             e.mixerHolder->addAndMakeVisible (*e.mixerStrip);
             addChildComponent (*e.mixerHolder);
@@ -197,6 +199,37 @@ void StripSection::refreshAll()
         refreshStrips();
 }
 
+void StripSection::windowOpened()
+{
+    Page::windowOpened();
+    askForDcaMeters();
+}
+
+void StripSection::windowClosed()
+{
+    // The main section's DCA layer or another window may still show them.
+    if (showsDcaMeters() && isConnected() && links.unsubscribe != nullptr
+        && ! MasterColumn::dcaMetersWanted (local, links.isWindowOpen))
+        links.unsubscribe (MeterStream::dcaLevels);
+}
+
+void StripSection::askForDcaMeters()
+{
+    // Subscriptions go to a connected mixer only; connecting asks again.
+    if (showsDcaMeters() && isConnected() && links.subscribe != nullptr)
+        links.subscribe (MeterStream::dcaLevels);
+}
+
+void StripSection::connectionChanged()
+{
+    if (local.status->getIndex() == NetworkState::connected)
+        return askForDcaMeters();
+
+    // Stale levels must not stand on the strips of a mixer that is gone.
+    for (auto& e : entries)
+        e.strip->resetMeters();
+}
+
 void StripSection::refreshStrips()
 {
     Page::refreshAll();
@@ -220,6 +253,8 @@ void StripSection::recordArrived (const ChangeMessage& m)
         return;
 
     auto* p = m.parameter();
+    if (p == local.status)
+        connectionChanged();
     const auto* set = userSet();
     const bool listChanged = (set != nullptr && (p == set->count || p == set->showmix))
                           || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));

@@ -33,9 +33,19 @@ class StripSection : public Page,
 public:
     enum class Kind { buses, dcas, user1, user2, dcaSpill };
 
-    /** openTab selects a tab of the fader section (the mixer strips'
-        thumbnails open the editor of their section). */
-    StripSection (MixerRoot& mixer, EditorState& local, Kind kind, std::function<void (int tab)> openTab);
+    struct Links
+    {
+        /** Selects a tab of the fader section: the mixer strips' thumbnails
+            open the editor of their section. */
+        std::function<void (int tab)> openTab;
+        std::function<bool()> isConnected;
+        /** The DCA meter stream, and its end. */
+        std::function<void (MeterStream)> subscribe, unsubscribe;
+        /** Utility windows by their entry in /-localprefs/windows. */
+        std::function<bool (int entry)> isWindowOpen;
+    };
+
+    StripSection (MixerRoot& mixer, EditorState& local, Kind kind, Links links);
     ~StripSection() override;
 
     MixerRoot& getMixer() noexcept override { return mixer; }
@@ -50,6 +60,8 @@ public:
     juce::Button& getSelectButton() noexcept { return select; }
 
     void refreshAll() override;
+    void windowOpened() override;
+    void windowClosed() override;
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -65,6 +77,10 @@ private:
 
     void recordArrived (const ChangeMessage& m) override;
     void handleMeters (const ChangeMessage& m);
+    bool showsDcaMeters() const noexcept { return kind != Kind::buses; }
+    bool isConnected() const { return links.isConnected != nullptr && links.isConnected(); }
+    void askForDcaMeters();
+    void connectionChanged();
     void rebuild();
     void refreshStrips();
     void fitSize();
@@ -76,7 +92,7 @@ private:
     MixerRoot& mixer;
     EditorState& local;
     const Kind kind;
-    std::function<void (int)> openTab;
+    Links links;
     std::vector<Entry> entries;
     juce::TextButton select { "Select" }, dcaChoice { "DCA" };
     TextSwitch showMixer;

@@ -127,11 +127,16 @@ void MasterColumn::askForDcaMeters()
         return;
     }
 
-    const bool dcaMetersWanted = std::any_of (std::begin (dcaWindows), std::end (dcaWindows), [this] (int w) {
-        return links.isWindowOpen && links.isWindowOpen (w);
-    });
-    if (! dcaMetersWanted && links.isConnected && links.isConnected() && links.unsubscribe)
+    if (! dcaMetersWanted (local, links.isWindowOpen) && links.isConnected && links.isConnected() && links.unsubscribe)
         links.unsubscribe (MeterStream::dcaLevels);
+}
+
+bool MasterColumn::dcaMetersWanted (const EditorState& local, const std::function<bool (int)>& isWindowOpen)
+{
+    if (local.busmaster->getIndex() >= L::firstDcaLayer)
+        return true;
+    return std::any_of (std::begin (dcaWindows), std::end (dcaWindows),
+                        [&isWindowOpen] (int w) { return isWindowOpen && isWindowOpen (w); });
 }
 
 void MasterColumn::refreshThumbnails()

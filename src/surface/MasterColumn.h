@@ -49,6 +49,11 @@ public:
     MasterColumn (MixerRoot& mixer, EditorState& local, BoundControlList& controls, Links links);
     ~MasterColumn() override;
 
+    /** Whether anything shows DCA meters: the column with a DCA layer, or
+        one of the utility windows with DCA strips. A window that stops
+        showing them ends the stream only when this says no. */
+    static bool dcaMetersWanted (const EditorState& local, const std::function<bool (int entry)>& isWindowOpen);
+
     /** Binds the column to layer 0..14 and asks for the meters it shows. */
     void showLayer (int layer);
     /** The strip index shown: 21..31, or 32..35 for a DCA. */

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowSet.h"
 #include "model/EditorPreferences.h"
+#include "model/EditorState.h"
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/UserStripSet.h"
@@ -159,6 +160,48 @@ TEST_F (SectionWindows, TheDcaSpillShowsTheMembersOfItsDcaAndFollowsAnotherClien
     cli ("set /ch/12/grp/dca %0010");
     EXPECT_TRUE (runUntil ([&] { return (shown = shownStrips (spill)) == std::vector<int> { 33, 2, 11, 22 }; }, 10000))
         << ::testing::PrintToString (shown);
+}
+
+// The DCAs, user and spill windows ask for the DCA levels while they show,
+// and give them back on closing unless the main section shows a DCA.
+TEST_F (SectionWindows, TheDcaWindowsAskForTheDcaMetersWhileTheyShow)
+{
+    ASSERT_TRUE (connect ({ "--demo" })); // faders up: a DCA with members has a level
+    cli ("set /ch/01/grp/dca %0001");
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/grp/dca").find ("%0001") != std::string::npos; }));
+    const auto traced = [&] (size_t from, const std::string& what) { return mixerTrace().find (what, from) != std::string::npos; };
+
+    auto before = mixerTrace().size();
+    keyOnMainWindow ("F10", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("DCAs").has_value(); }, 5000));
+    EXPECT_TRUE (runUntil ([&] { return traced (before, "/batchsubscribe meters/8"); }));
+
+    // DCA 1's meter lights from the bottom; DCA 4, without members, stays dark.
+    auto& dcas = sectionPage ("dcas");
+    const auto lit = [&] (int entry) {
+        auto& meter = dcas.getChannelStrip (entry)->getFader().getLevelMeter (0);
+        const int x = meter.getWidth() / 2;
+        return pixelAt (meter, { x, meter.getHeight() - 2 }) != pixelAt (meter, { x, 1 });
+    };
+    EXPECT_TRUE (runUntil ([&] { return lit (0); })) << "no DCA 1 level on screen";
+    EXPECT_FALSE (lit (3));
+    shot ("dcas-metered");
+
+    before = mixerTrace().size();
+    keyOnMainWindow ("F10", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow ("DCAs").has_value(); }, 5000));
+    EXPECT_TRUE (runUntil ([&] { return traced (before, "/unsubscribe meters/8"); }));
+
+    // With a DCA on the main section's master strip the stream stays on.
+    session().getLocal().busmaster->setIndex (11);
+    pump (300);
+    keyOnMainWindow ("F10", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("DCAs").has_value(); }, 5000));
+    before = mixerTrace().size();
+    keyOnMainWindow ("F10", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow ("DCAs").has_value(); }, 5000));
+    pump (1500);
+    EXPECT_FALSE (traced (before, "/unsubscribe meters/8"));
 }
 
 } // namespace orva::test
