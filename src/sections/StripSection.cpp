@@ -23,8 +23,6 @@ namespace
     constexpr int blank = 36;
     constexpr int firstDca = 32;
     constexpr int column = ChannelStrip::width;
-    // The bus section shows a mixer strip's EQ, compressor and pan rows only.
-    constexpr int busRowsTop = 212, busRowsHeight = 92;
     constexpr int userMixerHeight = 316;
 
     int membersOf (const MixerRoot& mixer, int dca)
@@ -140,8 +138,15 @@ void StripSection::rebuild()
         e.strip = std::make_unique<ChannelStrip> (*this, bound);
         e.strip->setChannel (bound);
         addChildComponent (*e.strip);
-        if (index < firstDca && kind != Kind::dcas)
+        if (kind == Kind::buses)
         {
+            e.mixerStrip = std::make_unique<MixerStrip> (mixer, local, controls, index, links.openTab,
+                                                         MixerStrip::Layout::busColumn);
+            addAndMakeVisible (*e.mixerStrip);
+        }
+        else if (index < firstDca && kind != Kind::dcas)
+        {
+            // The holder shows the top of a whole mixer strip.
             e.mixerStrip = std::make_unique<MixerStrip> (mixer, local, controls, index, links.openTab);
             e.mixerHolder = std::make_unique<juce::Component>();
             e.mixerHolder->addAndMakeVisible (*e.mixerStrip);
@@ -363,10 +368,8 @@ void StripSection::resized()
         if (kind == Kind::buses)
         {
             const int a = i == 6 ? 302 : 2 + column * i;
-            e.mixerHolder->setBounds (a, 2, column, busRowsHeight);
-            e.mixerStrip->setBounds (0, -busRowsTop, MixerStrip::width, MixerStrip::height);
-            e.mixerHolder->setVisible (true);
-            e.strip->setBounds (a, 94, column, ChannelStrip::height);
+            e.mixerStrip->setBounds (a, 0, column, MixerStrip::busColumnHeight);
+            e.strip->setBounds (a, MixerStrip::busColumnHeight, column, ChannelStrip::height);
         }
         else
         {

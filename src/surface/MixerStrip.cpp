@@ -32,7 +32,14 @@ namespace
     constexpr int grpTap = 5, peqMode = 0;
     constexpr int auxHeadAmp = 16; // /headamp/17
     constexpr int inset = 2, barWidth = 43;
-    constexpr int gateTop = 178, eqTop = 214, compTop = 250, thumbnailHeight = 32, thumbnailWidth = 39;
+    constexpr int gateTop = 178, thumbnailHeight = 32, thumbnailWidth = 39;
+
+    /** Where the rows that every layout has begin. */
+    struct RowTops
+    {
+        int eq, comp, pan;
+    };
+    constexpr RowTops fullRows { 214, 250, 286 }, busColumnRows { 4, 39, 75 };
     // Meter stream 6: gate reductions of the inputs, then their compressors,
     // then the buses' and the main's compressors.
     constexpr int compValues = 16, busCompValues = 11, mainCompValue = 38;
@@ -107,12 +114,14 @@ MixerStrip::Sections MixerStrip::sectionsOf (int n) noexcept
              .pan = input || returns || busOrMain };
 }
 
-MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls, int n, std::function<void (int)> tabOpener)
+MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls, int n, std::function<void (int)> tabOpener,
+                        Layout shape)
     : juce::Component ("Mixer-Channelstrip"),
       mixer (m),
       local (l),
       index (n),
       has (sectionsOf (n)),
+      layout (shape),
       openTab (std::move (tabOpener)),
       eqThumbnail (m),
       geqThumbnail (m),
@@ -196,8 +205,11 @@ MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls
     for (auto& o : overlays)
         controls.add (o);
 
-    setOpaque (true);
-    setSize (width, height);
+    const bool full = layout == Layout::full;
+    setOpaque (full);
+    // Between its thumbnails the short column is the section's background.
+    setInterceptsMouseClicks (full, true);
+    setSize (width, full ? height : busColumnHeight);
     refreshStrip();
 }
 
@@ -413,6 +425,8 @@ void MixerStrip::buttonClicked (juce::Button* b)
 //==============================================================================
 void MixerStrip::paint (juce::Graphics& g)
 {
+    if (layout != Layout::full)
+        return;
     g.fillAll (juce::Colour (Palette::black));
     const bool selected = isSelected();
     g.setColour (juce::Colour (selected ? Palette::panelLight : Palette::panel));
@@ -444,13 +458,15 @@ void MixerStrip::resized()
     gateThumbnail.setBounds (inset, gateTop, thumbnailWidth, thumbnailHeight);
     gateMeter.setBounds (inset + thumbnailWidth, gateTop, 4, thumbnailHeight);
     overlays[gateOverlay].setBounds (inset, gateTop, barWidth, thumbnailHeight);
-    eqThumbnail.setBounds (inset, eqTop, barWidth, thumbnailHeight);
-    geqThumbnail.setBounds (inset, eqTop, barWidth, thumbnailHeight);
-    overlays[eqOverlay].setBounds (inset, eqTop, barWidth, thumbnailHeight);
-    compThumbnail.setBounds (inset, compTop, thumbnailWidth, thumbnailHeight);
-    compMeter.setBounds (inset + thumbnailWidth, compTop, 4, thumbnailHeight);
-    overlays[compOverlay].setBounds (inset, compTop, barWidth, thumbnailHeight);
-    pan.setBounds (inset, 286, barWidth, 19);
+
+    const auto rows = layout == Layout::full ? fullRows : busColumnRows;
+    eqThumbnail.setBounds (inset, rows.eq, barWidth, thumbnailHeight);
+    geqThumbnail.setBounds (inset, rows.eq, barWidth, thumbnailHeight);
+    overlays[eqOverlay].setBounds (inset, rows.eq, barWidth, thumbnailHeight);
+    compThumbnail.setBounds (inset, rows.comp, thumbnailWidth, thumbnailHeight);
+    compMeter.setBounds (inset + thumbnailWidth, rows.comp, 4, thumbnailHeight);
+    overlays[compOverlay].setBounds (inset, rows.comp, barWidth, thumbnailHeight);
+    pan.setBounds (inset, rows.pan, barWidth, 19);
 }
 
 } // namespace orva

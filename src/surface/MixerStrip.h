@@ -39,10 +39,16 @@ public:
     enum InputButton { polarity, phantom, link, inputButtonCount };
     enum Overlay { gateOverlay, compOverlay, eqOverlay, overlayCount };
 
+    /** The whole column, or the bus section's short one over a bus's
+        channel strip: EQ, compressor and pan only, drawn on the section's
+        own background, which marks the selected column. */
+    enum class Layout { full, busColumn };
+    static constexpr int busColumnHeight = 94;
+
     /** openTab selects a tab of the fader section. The strip's bound
         controls go into the page's list. */
     MixerStrip (MixerRoot& mixer, EditorState& local, BoundControlList& controls, int index,
-                std::function<void (int tab)> openTab);
+                std::function<void (int tab)> openTab, Layout layout = Layout::full);
     ~MixerStrip() override;
 
     int getIndex() const noexcept { return index; }
@@ -106,6 +112,7 @@ private:
     EditorState& local;
     const int index;
     const Sections has;
+    const Layout layout;
     std::function<void (int)> openTab;
 
     ValueBox valueBox { "mixer gain" };
