@@ -5,6 +5,8 @@
 
 #include "controls/Palette.h"
 #include "surface/MasterColumn.h"
+#include "surface/SectionIcons.h"
+#include "surface/SectionLooks.h"
 #include "model/DcaGroup.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
@@ -54,18 +56,22 @@ StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, Links lk)
 {
     if (isUserSet() || kind == Kind::dcaSpill)
     {
+        using Icon = SectionIcons::Icon;
+        const std::pair<ImageSwitch*, const char*> buttons[] = { { &select, "Select" }, { &dcaChoice, "DCA" },
+                                                                 { &showMixer, "Mix" } };
+        for (auto [b, id] : buttons)
+            b->setComponentID (id);
+        SectionLooks::setImages (select, Icon::chooseStrips);
+        SectionLooks::setImages (dcaChoice, Icon::chooseDca);
+        SectionLooks::setImages (showMixer, Icon::showMixerStrips);
+        select.setTooltip (kind == Kind::dcaSpill ? "Members of the DCA" : "Strips of the set");
+        dcaChoice.setTooltip ("The DCA spilled");
+        showMixer.setTooltip ("Mixer strips above the channel strips");
         for (auto* b : { &select, &dcaChoice })
-        {
-            b->setComponentID (b->getButtonText());
             b->addListener (this);
-        }
-        select.setButtonText ("+");
-        dcaChoice.setButtonText ("1-4");
         addAndMakeVisible (select);
         if (kind == Kind::dcaSpill)
             addAndMakeVisible (dcaChoice);
-        showMixer.setButtonText ("Mix");
-        showMixer.setComponentID ("Mix");
         controls.add (showMixer);
         showMixer.bind (mixer.localPrefs->users[kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : 2]->showmix);
         addAndMakeVisible (showMixer);
@@ -386,8 +392,8 @@ void StripSection::resized()
     }
 
     const int right = getWidth() - 42;
-    select.setBounds (right, 6, 36, 32);
-    dcaChoice.setBounds (right, 58, 36, 32);
+    select.setBounds (right, 6, 36, 36);
+    dcaChoice.setBounds (right, 58, 36, 36);
     showMixer.setBounds (right, 110, 36, 36);
 }
 

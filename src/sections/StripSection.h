@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Page.h"
-#include "controls/TextSwitch.h"
+#include "controls/ImageSwitch.h"
 #include "surface/ChannelStrip.h"
 #include "surface/MixerStrip.h"
 #include "surface/StripOwner.h"
@@ -94,8 +94,7 @@ private:
     const Kind kind;
     Links links;
     std::vector<Entry> entries;
-    juce::TextButton select { "Select" }, dcaChoice { "DCA" };
-    TextSwitch showMixer;
+    ImageSwitch select { "Select" }, dcaChoice { "DCA" }, showMixer { "Mix" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripSection)
 };

@@ -3,6 +3,7 @@
 #include "controls/Palette.h"
 
 #include <cmath>
+#include <utility>
 
 namespace orva
 {
@@ -49,6 +50,14 @@ namespace
             p.addTriangle (x, y, x, y + h, x + w, y + h / 2.0f);
         else
             p.addTriangle (x + w, y, x + w, y + h, x, y + h / 2.0f);
+    }
+
+    /** A fader: its slot and its cap at height y. */
+    void fader (Drawing& d, float x, float y)
+    {
+        d.lines.startNewSubPath (x, 8.0f);
+        d.lines.lineTo (x, 28.0f);
+        d.solids.addRectangle (x - 3.0f, y - 1.5f, 6.0f, 3.0f);
     }
 
     Drawing drawingOf (SectionIcons::Icon icon)
@@ -135,6 +144,34 @@ namespace
                 break;
             case record:
                 s.addEllipse (10.0f, 10.0f, 16.0f, 16.0f);
+                break;
+            case chooseStrips: // strips in a row, one more to add
+                for (float x : { 5.0f, 12.0f })
+                    l.addRectangle (x, 9.0f, 5.0f, 20.0f);
+                l.startNewSubPath (25.0f, 12.0f);
+                l.lineTo (25.0f, 26.0f);
+                l.startNewSubPath (18.0f, 19.0f);
+                l.lineTo (32.0f, 19.0f);
+                break;
+            case moveStrips: // a strip taken sideways
+                l.addRectangle (15.5f, 9.0f, 5.0f, 18.0f);
+                arrow (l, 13.0f, 18.0f, 4.0f, 18.0f);
+                arrow (l, 23.0f, 18.0f, 32.0f, 18.0f);
+                break;
+            case chooseDca: // the four DCA faders
+                for (int k = 0; k < 4; ++k)
+                    fader (d, 9.0f + 6.0f * (float) k, k % 2 == 0 ? 14.0f : 22.0f);
+                break;
+            case showMixerStrips: // a mixer strip's send bars above its channel strip's fader
+                l.addRoundedRectangle (10.0f, 4.0f, 16.0f, 28.0f, 2.0f);
+                for (auto [y, length] : { std::pair { 9.0f, 9.0f }, { 13.0f, 5.0f }, { 17.0f, 7.0f } })
+                {
+                    l.startNewSubPath (13.5f, y);
+                    l.lineTo (13.5f + length, y);
+                }
+                l.startNewSubPath (18.0f, 21.0f);
+                l.lineTo (18.0f, 29.0f);
+                s.addRectangle (15.0f, 24.0f, 6.0f, 3.0f);
                 break;
         }
 

@@ -7,7 +7,9 @@ namespace orva
 
 /** The pictures of the main section's buttons, drawn in code as line
     drawings on a 36-pixel square: the window buttons, the page buttons, the
-    snapshot and recorder buttons and the recorder's transport. */
+    snapshot and recorder buttons and the recorder's transport; and those of
+    the strip sections' buttons: choosing strips, moving them, choosing the
+    DCA and showing the mixer strips. */
 namespace SectionIcons
 {
     enum Icon
@@ -15,7 +17,8 @@ namespace SectionIcons
         setup, inOut, utility, resize,
         save, load, copy, paste,
         snapshot, recorder,
-        stop, play, pause, rewind, fastForward, record, recordPause
+        stop, play, pause, rewind, fastForward, record, recordPause,
+        chooseStrips, moveStrips, chooseDca, showMixerStrips
     };
 
     constexpr int size = 36;

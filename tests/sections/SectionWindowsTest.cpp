@@ -204,4 +204,46 @@ TEST_F (SectionWindows, TheDcaWindowsAskForTheDcaMetersWhileTheyShow)
     EXPECT_FALSE (traced (before, "/unsubscribe meters/8"));
 }
 
+// The show-mixer switch puts mixer strips over a user set's channel strips
+// (none over a DCA, which has no channel to show) and the window grows to
+// hold them; the switch's picture is lit while they show.
+TEST_F (SectionWindows, TheMixerSwitchShowsMixerStripsAboveTheUserSet)
+{
+    auto& set = *session().getMixer().localPrefs->users[0];
+    set.channels[0]->setIndex (0);
+    set.channels[1]->setIndex (32);
+    set.count->setIndex (2);
+    keyOnMainWindow ("F11", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("User 1").has_value(); }, 5000));
+    const auto window = *display.findWindow ("User 1");
+    auto& user = sectionPage ("user1");
+    auto& mix = *dynamic_cast<juce::Button*> (user.findChildWithID ("Mix"));
+    const int heightBefore = display.geometry (window).height;
+    // The picture's lines are grey while off and blue while on.
+    const auto bluePixels = [&] {
+        int n = 0;
+        for (int y = 2; y < mix.getHeight() - 2; ++y)
+            for (int x = 2; x < mix.getWidth() - 2; ++x)
+                if (const auto c = pixelAt (mix, { x, y }); (c & 0xff) > ((c >> 16) & 0xff) + 0x40)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ (bluePixels(), 0);
+
+    clickCentre (mix);
+    EXPECT_TRUE (runUntil ([&] { return set.showmix->getIndex() == 1; }));
+    EXPECT_TRUE (runUntil ([&] { return display.geometry (window).height == heightBefore + 690 - 374; }))
+        << display.geometry (window).height;
+    pump (300);
+    EXPECT_GT (bluePixels(), 20);
+    EXPECT_TRUE (user.getMixerStrip (0)->isShowing());
+    EXPECT_TRUE (user.getMixerStrip (1) == nullptr || ! user.getMixerStrip (1)->isShowing());
+    shot ("user1-mixer");
+
+    clickCentre (mix);
+    EXPECT_TRUE (runUntil ([&] { return set.showmix->getIndex() == 0; }));
+    EXPECT_TRUE (runUntil ([&] { return display.geometry (window).height == heightBefore; }));
+    EXPECT_FALSE (user.getMixerStrip (0)->isShowing());
+}
+
 } // namespace orva::test
