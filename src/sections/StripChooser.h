@@ -23,6 +23,11 @@ public:
     StripChooser (MixerRoot& mixer, int set);
     ~StripChooser() override;
 
+    /** Shows what the tree holds now. The section calls it when the set or
+        a membership changed: a linked partner's follows a click as the
+        mixer answers, and another client may change them too. */
+    void showState();
+
     void buttonClicked (juce::Button*) override;
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -33,7 +38,6 @@ private:
     void add (int entry);
     void remove (int entry);
     void trimBlanks();
-    void showState();
 
     MixerRoot& mixer;
     const int set;

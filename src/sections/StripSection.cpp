@@ -271,6 +271,8 @@ void StripSection::recordArrived (const ChangeMessage& m)
                           || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));
     if (listChanged)
     {
+        if (chooser != nullptr)
+            chooser->showState();
         rebuild();
         return;
     }
@@ -333,7 +335,11 @@ void StripSection::handleMeters (const ChangeMessage& m)
 void StripSection::buttonClicked (juce::Button* b)
 {
     if (b == &select)
-        launch (std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1), select);
+    {
+        auto c = std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1);
+        chooser = c.get();
+        launch (std::move (c), select);
+    }
     else if (b == &dcaChoice)
         launch (std::make_unique<DcaChooser> (mixer), dcaChoice);
 }

@@ -14,6 +14,7 @@ namespace orva
 {
 
 class EditorState;
+class StripChooser;
 class MixerRoot;
 class UserStripSet;
 
@@ -94,6 +95,7 @@ private:
     const Kind kind;
     Links links;
     std::vector<Entry> entries;
+    juce::Component::SafePointer<StripChooser> chooser;
     ImageSwitch select { "Select" }, dcaChoice { "DCA" }, showMixer { "Mix" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripSection)

@@ -246,4 +246,35 @@ TEST_F (SectionWindows, TheMixerSwitchShowsMixerStripsAboveTheUserSet)
     EXPECT_FALSE (user.getMixerStrip (0)->isShowing());
 }
 
+// In the spill's chooser a click makes a strip a member of the DCA shown; a
+// linked partner joins with it as the mixer answers, and its button shows it.
+TEST_F (SectionWindows, TheSpillChooserShowsALinkedPartnerJoiningWithItsChannel)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /config/chlink/1-2 ON");
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/config/chlink/1-2").find ("ON") != std::string::npos; }));
+    pump (300);
+    keyOnMainWindow ("d", { "Control_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("DCA Spill").has_value(); }, 5000));
+    auto& spill = sectionPage ("dcaSpill");
+    auto* chooser = openChooser (spill);
+    ASSERT_NE (chooser, nullptr);
+    auto& partner = *dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 02"));
+    const auto lit = [&] (juce::Button& b) {
+        const auto c = pixelAt (b, { 6, b.getHeight() / 2 });
+        return (c & 0xff) > ((c >> 16) & 0xff) + 0x40;
+    };
+    EXPECT_FALSE (lit (partner));
+
+    clickInChooser (*chooser, "Chan 01");
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/02/grp/dca").find ("%0001") != std::string::npos; }))
+        << mixerValues ("/ch/02/grp/dca");
+    EXPECT_TRUE (runUntil ([&] { return lit (partner); })) << "the partner's button stays dark";
+    std::vector<int> shown;
+    EXPECT_TRUE (runUntil ([&] { return (shown = shownStrips (spill)) == std::vector<int> { 32, 0, 1 }; }))
+        << ::testing::PrintToString (shown);
+    shot ("dca-spill-chooser");
+    closeCallOut();
+}
+
 } // namespace orva::test
