@@ -28,6 +28,9 @@ StripChooser::StripChooser (MixerRoot& m, int s) : juce::Component ("StripChoose
                                    : ChannelCopy::stripLabel (e));
         b.setComponentID (b.getButtonText());
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
+        // Readable on the grey of a strip left out as on the blue of one chosen.
+        b.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (Palette::text));
         b.addListener (this);
         addAndMakeVisible (b);
     }
