@@ -2,6 +2,7 @@
 
 #include "DcaChooser.h"
 #include "StripChooser.h"
+#include "StripMovePad.h"
 
 #include "controls/Palette.h"
 #include "model/DcaGroup.h"
@@ -54,16 +55,23 @@ StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, std::function<
 {
     if (isUserSet() || kind == Kind::dcaSpill)
     {
-        for (auto* b : { &select, &dcaChoice })
+        for (auto* b : { &select, &dcaChoice, &move })
         {
             b->setComponentID (b->getButtonText());
             b->addListener (this);
         }
         select.setButtonText ("+");
         dcaChoice.setButtonText ("1-4");
+        move.setButtonText ("<>");
         addAndMakeVisible (select);
         if (kind == Kind::dcaSpill)
             addAndMakeVisible (dcaChoice);
+        else
+        {
+            move.setClickingTogglesState (true);
+            move.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
+            addAndMakeVisible (move);
+        }
         showMixer.setButtonText ("Mix");
         showMixer.setComponentID ("Mix");
         controls.add (showMixer);
@@ -78,6 +86,7 @@ StripSection::~StripSection()
 {
     select.removeListener (this);
     dcaChoice.removeListener (this);
+    move.removeListener (this);
 }
 
 UserStripSet* StripSection::userSet() const noexcept
@@ -175,6 +184,17 @@ void StripSection::fitSize()
     resized();
 }
 
+void StripSection::showMovePad (bool shouldShow)
+{
+    move.setToggleState (shouldShow, juce::dontSendNotification);
+    movePad.reset();
+    if (! shouldShow)
+        return;
+    movePad = std::make_unique<StripMovePad> (*userSet());
+    addAndMakeVisible (*movePad);
+    resized();
+}
+
 ChannelStrip* StripSection::getChannelStrip (int entry) noexcept
 {
     return entry >= 0 && entry < entryCount() ? entries[(size_t) entry].strip.get() : nullptr;
@@ -225,6 +245,9 @@ void StripSection::recordArrived (const ChangeMessage& m)
                           || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));
     if (listChanged)
     {
+        // Another look at the strips is no longer the one the pad was laid over.
+        if (set != nullptr && p == set->showmix)
+            showMovePad (false);
         rebuild();
         return;
     }
@@ -286,8 +309,14 @@ void StripSection::handleMeters (const ChangeMessage& m)
 
 void StripSection::buttonClicked (juce::Button* b)
 {
-    if (b == &select)
+    if (b == &move)
+        showMovePad (move.getToggleState());
+    else if (b == &select)
+    {
+        // Choosing strips while the pad covers them would hide what changes.
+        showMovePad (false);
         launch (std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1), select);
+    }
     else if (b == &dcaChoice)
         launch (std::make_unique<DcaChooser> (mixer), dcaChoice);
 }
@@ -303,6 +332,8 @@ void StripSection::paint (juce::Graphics& g)
         g.setColour (juce::Colour (Palette::text));
         g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
         g.drawText ("Select", getWidth() - 42, 40, 36, 16, juce::Justification::centred);
+        if (isUserSet())
+            g.drawText ("Move", getWidth() - 42, 92, 36, 16, juce::Justification::centred);
         if (kind == Kind::dcaSpill)
             g.drawText ("DCA " + juce::String (mixer.localPrefs->activedca->getIndex() + 1), getWidth() - 44, 92, 40, 16,
                         juce::Justification::centred);
@@ -350,7 +381,14 @@ void StripSection::resized()
     const int right = getWidth() - 42;
     select.setBounds (right, 6, 36, 32);
     dcaChoice.setBounds (right, 58, 36, 32);
+    move.setBounds (right, 58, 36, 36);
     showMixer.setBounds (right, 110, 36, 36);
+    if (movePad != nullptr)
+    {
+        // A rebuild adds the strips in front of the pad: it goes back on top.
+        movePad->setBounds (2, 2, column * entryCount(), getHeight() - 2);
+        movePad->toFront (false);
+    }
 }
 
 } // namespace orva

@@ -15,6 +15,7 @@ namespace orva
 
 class EditorState;
 class MixerRoot;
+class StripMovePad;
 class UserStripSet;
 
 /** A utility window's row of strips: the buses and main LR with their EQ,
@@ -48,6 +49,8 @@ public:
     ChannelStrip* getChannelStrip (int entry) noexcept;
     MixerStrip* getMixerStrip (int entry) noexcept;
     juce::Button& getSelectButton() noexcept { return select; }
+    /** User sets only: while on, a pad over the strips rearranges them. */
+    juce::Button& getMoveButton() noexcept { return move; }
 
     void refreshAll() override;
     void buttonClicked (juce::Button*) override;
@@ -68,6 +71,7 @@ private:
     void rebuild();
     void refreshStrips();
     void fitSize();
+    void showMovePad (bool shouldShow);
     bool isUserSet() const noexcept { return kind == Kind::user1 || kind == Kind::user2; }
     UserStripSet* userSet() const noexcept;
     bool showsMixerStrips() const noexcept;
@@ -78,8 +82,9 @@ private:
     const Kind kind;
     std::function<void (int)> openTab;
     std::vector<Entry> entries;
-    juce::TextButton select { "Select" }, dcaChoice { "DCA" };
+    juce::TextButton select { "Select" }, dcaChoice { "DCA" }, move { "Move" };
     TextSwitch showMixer;
+    std::unique_ptr<StripMovePad> movePad;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripSection)
 };
