@@ -99,6 +99,12 @@ namespace Palette
     constexpr juce::uint32 muteGroupOn = 0xffff4243;
     constexpr juce::uint32 layerButton = panelDarkest;
 
+    // User sections' move pad: the veil over the strips, the strip picked
+    // up (the accent at half alpha) and the mark where it will land
+    constexpr juce::uint32 movePadVeil = 0x6f747678;
+    constexpr juce::uint32 movePadPicked = 0x7f63a9ff;
+    constexpr juce::uint32 movePadDrop = 0xffff0000;
+
     // EQ and dynamics curves and their editors
     constexpr juce::uint32 curveBackground = black;    // shared by every curve and graph
     constexpr juce::uint32 curveGrid = 0xff555555;

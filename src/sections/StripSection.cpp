@@ -2,6 +2,7 @@
 
 #include "DcaChooser.h"
 #include "StripChooser.h"
+#include "StripMovePad.h"
 
 #include "controls/Palette.h"
 #include "surface/MasterColumn.h"
@@ -58,20 +59,27 @@ StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, Links lk)
     {
         using Icon = SectionIcons::Icon;
         const std::pair<ImageSwitch*, const char*> buttons[] = { { &select, "Select" }, { &dcaChoice, "DCA" },
-                                                                 { &showMixer, "Mix" } };
+                                                                 { &move, "Move" }, { &showMixer, "Mix" } };
         for (auto [b, id] : buttons)
             b->setComponentID (id);
         SectionLooks::setImages (select, Icon::chooseStrips);
         SectionLooks::setImages (dcaChoice, Icon::chooseDca);
+        SectionLooks::setImages (move, Icon::moveStrips);
         SectionLooks::setImages (showMixer, Icon::showMixerStrips);
         select.setTooltip (kind == Kind::dcaSpill ? "Members of the DCA" : "Strips of the set");
         dcaChoice.setTooltip ("The DCA spilled");
+        move.setTooltip ("Drag strips to other places");
         showMixer.setTooltip ("Mixer strips above the channel strips");
-        for (auto* b : { &select, &dcaChoice })
+        for (auto* b : { &select, &dcaChoice, &move })
             b->addListener (this);
         addAndMakeVisible (select);
         if (kind == Kind::dcaSpill)
             addAndMakeVisible (dcaChoice);
+        else
+        {
+            move.setClickingTogglesState (true);
+            addAndMakeVisible (move);
+        }
         controls.add (showMixer);
         showMixer.bind (mixer.localPrefs->users[kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : 2]->showmix);
         addAndMakeVisible (showMixer);
@@ -84,6 +92,7 @@ StripSection::~StripSection()
 {
     select.removeListener (this);
     dcaChoice.removeListener (this);
+    move.removeListener (this);
 }
 
 UserStripSet* StripSection::userSet() const noexcept
@@ -188,6 +197,17 @@ void StripSection::fitSize()
     resized();
 }
 
+void StripSection::showMovePad (bool shouldShow)
+{
+    move.setToggleState (shouldShow, juce::dontSendNotification);
+    movePad.reset();
+    if (! shouldShow)
+        return;
+    movePad = std::make_unique<StripMovePad> (*userSet());
+    addAndMakeVisible (*movePad);
+    resized();
+}
+
 ChannelStrip* StripSection::getChannelStrip (int entry) noexcept
 {
     return entry >= 0 && entry < entryCount() ? entries[(size_t) entry].strip.get() : nullptr;
@@ -271,6 +291,9 @@ void StripSection::recordArrived (const ChangeMessage& m)
                           || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));
     if (listChanged)
     {
+        // Another look at the strips is no longer the one the pad was laid over.
+        if (set != nullptr && p == set->showmix)
+            showMovePad (false);
         if (chooser != nullptr)
             chooser->showState();
         rebuild();
@@ -334,8 +357,12 @@ void StripSection::handleMeters (const ChangeMessage& m)
 
 void StripSection::buttonClicked (juce::Button* b)
 {
-    if (b == &select)
+    if (b == &move)
+        showMovePad (move.getToggleState());
+    else if (b == &select)
     {
+        // Choosing strips while the pad covers them would hide what changes.
+        showMovePad (false);
         auto c = std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1);
         chooser = c.get();
         launch (std::move (c), select);
@@ -355,6 +382,8 @@ void StripSection::paint (juce::Graphics& g)
         g.setColour (juce::Colour (Palette::text));
         g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
         g.drawText ("Select", getWidth() - 42, 40, 36, 16, juce::Justification::centred);
+        if (isUserSet())
+            g.drawText ("Move", getWidth() - 42, 92, 36, 16, juce::Justification::centred);
         if (kind == Kind::dcaSpill)
             g.drawText ("DCA " + juce::String (mixer.localPrefs->activedca->getIndex() + 1), getWidth() - 44, 92, 40, 16,
                         juce::Justification::centred);
@@ -400,7 +429,14 @@ void StripSection::resized()
     const int right = getWidth() - 42;
     select.setBounds (right, 6, 36, 36);
     dcaChoice.setBounds (right, 58, 36, 36);
+    move.setBounds (right, 58, 36, 36);
     showMixer.setBounds (right, 110, 36, 36);
+    if (movePad != nullptr)
+    {
+        // A rebuild adds the strips in front of the pad: it goes back on top.
+        movePad->setBounds (2, 2, column * entryCount(), getHeight() - 2);
+        movePad->toFront (false);
+    }
 }
 
 } // namespace orva

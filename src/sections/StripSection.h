@@ -16,6 +16,7 @@ namespace orva
 class EditorState;
 class StripChooser;
 class MixerRoot;
+class StripMovePad;
 class UserStripSet;
 
 /** A utility window's row of strips: the buses and main LR with their EQ,
@@ -59,6 +60,8 @@ public:
     ChannelStrip* getChannelStrip (int entry) noexcept;
     MixerStrip* getMixerStrip (int entry) noexcept;
     juce::Button& getSelectButton() noexcept { return select; }
+    /** User sets only: while on, a pad over the strips rearranges them. */
+    juce::Button& getMoveButton() noexcept { return move; }
 
     void refreshAll() override;
     void windowOpened() override;
@@ -85,6 +88,7 @@ private:
     void rebuild();
     void refreshStrips();
     void fitSize();
+    void showMovePad (bool shouldShow);
     bool isUserSet() const noexcept { return kind == Kind::user1 || kind == Kind::user2; }
     UserStripSet* userSet() const noexcept;
     bool showsMixerStrips() const noexcept;
@@ -96,7 +100,8 @@ private:
     Links links;
     std::vector<Entry> entries;
     juce::Component::SafePointer<StripChooser> chooser;
-    ImageSwitch select { "Select" }, dcaChoice { "DCA" }, showMixer { "Mix" };
+    ImageSwitch select { "Select" }, dcaChoice { "DCA" }, move { "Move" }, showMixer { "Mix" };
+    std::unique_ptr<StripMovePad> movePad;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripSection)
 };

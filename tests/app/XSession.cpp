@@ -288,13 +288,23 @@ void XSession::moveTo (int x, int y)
     sync();
 }
 
-void XSession::click (int x, int y, int button)
+void XSession::press (int x, int y, int button)
 {
     moveTo (x, y);
     XTestFakeButtonEvent (display, (unsigned) button, True, CurrentTime);
     sync();
+}
+
+void XSession::release (int button)
+{
     XTestFakeButtonEvent (display, (unsigned) button, False, CurrentTime);
     sync();
+}
+
+void XSession::click (int x, int y, int button)
+{
+    press (x, y, button);
+    release (button);
 }
 
 void XSession::doubleClick (int x, int y)
@@ -313,14 +323,11 @@ void XSession::doubleClick (int x, int y)
 
 void XSession::drag (int fromX, int fromY, int toX, int toY)
 {
-    moveTo (fromX, fromY);
-    XTestFakeButtonEvent (display, 1, True, CurrentTime);
-    sync();
+    press (fromX, fromY);
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i)
         moveTo (fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-    XTestFakeButtonEvent (display, 1, False, CurrentTime);
-    sync();
+    release();
 }
 
 void XSession::keyCode (unsigned code, bool down)

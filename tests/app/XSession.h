@@ -57,6 +57,9 @@ public:
     void click (int x, int y, int button = 1);
     void doubleClick (int x, int y);
     void drag (int fromX, int fromY, int toX, int toY);
+    /** One half of a click, for looking at the screen while a button is held. */
+    void press (int x, int y, int button = 1);
+    void release (int button = 1);
     /** keysym names as in X ("F9", "Return", "q"); modifiers "Control_L", "Shift_L". */
     void key (const std::string& keysym, const std::vector<std::string>& modifiers = {});
     /** Types UTF-8 text key by key, with Shift where the character needs it;

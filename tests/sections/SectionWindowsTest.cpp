@@ -5,6 +5,7 @@
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "app/WindowSet.h"
+#include "controls/Palette.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
 #include "model/MixerRoot.h"
@@ -68,6 +69,72 @@ protected:
                 box->dismiss();
         runUntil ([] { return openCallOut<StripChooser>() == nullptr; }, 3000);
     }
+
+    UserStripSet& user1() { return *session().getMixer().localPrefs->users[0]; }
+
+    std::vector<int> user1List()
+    {
+        std::vector<int> list;
+        for (int i = 0; i < user1().count->getIndex(); ++i)
+            list.push_back (user1().channels[i]->getIndex());
+        return list;
+    }
+
+    /** Sets User 1's list in the preferences, as a loaded init file would. */
+    void setUser1List (const std::vector<int>& list)
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+            user1().channels[i]->setIndex (list[i]);
+        user1().count->setIndex ((int) list.size());
+        user1().count->announce();
+        runUntil ([&] { return shownStrips (sectionPage ("user1")) == list; }, 5000);
+        pump (200); // the window takes the section's new size
+    }
+
+    StripSection& openUser1()
+    {
+        keyOnMainWindow ("F11", { "Shift_L" });
+        EXPECT_TRUE (runUntil ([&] { return display.findWindow ("User 1").has_value(); }, 5000));
+        pump (300);
+        return sectionPage ("user1");
+    }
+
+    /** A point of strip column c of a user section, dx pixels into the
+        column, on the section's bottom edge: the frame there is the one
+        thing under the move pad whose colour is known. */
+    static juce::Point<int> onColumn (StripSection& s, int c, int dx)
+    {
+        return { 2 + ChannelStrip::width * c + dx, s.getHeight() - 1 };
+    }
+
+    /** What the screen shows of colour over laid on under (0xRRGGBB). */
+    static unsigned through (unsigned under, juce::uint32 over)
+    {
+        return juce::Colour (0xff000000 | under).overlaidWith (juce::Colour (over)).getARGB() & 0xffffffu;
+    }
+
+    static bool near (unsigned a, unsigned b)
+    {
+        for (int shift : { 0, 8, 16 })
+            if (std::abs ((int) (a >> shift & 0xff) - (int) (b >> shift & 0xff)) > 3)
+                return false;
+        return true;
+    }
+
+    /** The blue pixels of a button's picture: its lines are grey while it
+        is off and blue while it is lit. */
+    int bluePixelsOf (juce::Component& button)
+    {
+        int n = 0;
+        for (int y = 2; y < button.getHeight() - 2; ++y)
+            for (int x = 2; x < button.getWidth() - 2; ++x)
+                if (const auto c = pixelAt (button, { x, y }); (c & 0xff) > ((c >> 16) & 0xff) + 0x40)
+                    ++n;
+        return n;
+    }
+
+    static constexpr unsigned frame = Palette::sectionFrame & 0xffffffu;
+    static unsigned veil() { return through (frame, Palette::movePadVeil); }
 };
 
 TEST_F (SectionWindows, ShiftF7AndShiftF10OpenTheBusAndDcaWindows)
@@ -219,15 +286,7 @@ TEST_F (SectionWindows, TheMixerSwitchShowsMixerStripsAboveTheUserSet)
     auto& user = sectionPage ("user1");
     auto& mix = *dynamic_cast<juce::Button*> (user.findChildWithID ("Mix"));
     const int heightBefore = display.geometry (window).height;
-    // The picture's lines are grey while off and blue while on.
-    const auto bluePixels = [&] {
-        int n = 0;
-        for (int y = 2; y < mix.getHeight() - 2; ++y)
-            for (int x = 2; x < mix.getWidth() - 2; ++x)
-                if (const auto c = pixelAt (mix, { x, y }); (c & 0xff) > ((c >> 16) & 0xff) + 0x40)
-                    ++n;
-        return n;
-    };
+    const auto bluePixels = [&] { return bluePixelsOf (mix); };
     EXPECT_EQ (bluePixels(), 0);
 
     clickCentre (mix);
@@ -275,6 +334,121 @@ TEST_F (SectionWindows, TheSpillChooserShowsALinkedPartnerJoiningWithItsChannel)
         << ::testing::PrintToString (shown);
     shot ("dca-spill-chooser");
     closeCallOut();
+}
+
+TEST_F (SectionWindows, DraggingAStripOnTheMovePadMovesItInTheUserSet)
+{
+    struct Gesture
+    {
+        const char* what;
+        int from, fromDx, to, toDx; // strip columns, pixels into them
+        std::vector<int> order;
+    };
+    const std::vector<int> before { 0, 1, 2, 21 };
+    const Gesture gestures[] = {
+        { "column 0 onto column 2", 0, 20, 2, 20, { 1, 2, 0, 21 } },
+        { "the last column's first pixel onto the first", 3, 0, 0, 0, { 21, 0, 1, 2 } },
+        { "column 1's last pixel onto column 2's", 1, 46, 2, 46, { 0, 2, 1, 21 } },
+        { "column 2 onto column 0", 2, 20, 0, 20, { 2, 0, 1, 21 } },
+        { "a plain click", 1, 20, 1, 20, before },
+        { "within its own column", 1, 5, 1, 40, before },
+        { "out right of the strips", 1, 20, 4, 20, before },
+        { "out onto the frame left of them", 2, 20, 0, -2, before },
+    };
+
+    for (float scale : { 2.0f, 1.0f })
+    {
+        // At scale 2 the main window fills the screen only from its corner.
+        window().setTopLeftPosition (0, 0);
+        session().getMixer().localPrefs->guiscale->setReal (scale);
+        pump (300);
+        auto& user = openUser1();
+        setUser1List (before);
+        ASSERT_EQ (shownStrips (user), before);
+        EXPECT_EQ (pixelAt (user, onColumn (user, 1, 20)), frame);
+        clickCentre (user.getMoveButton());
+        pump (200);
+        EXPECT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil())) << std::hex << pixelAt (user, onColumn (user, 1, 20));
+
+        for (const auto& g : gestures)
+        {
+            SCOPED_TRACE (std::string (g.what) + " at scale " + std::to_string ((int) scale));
+            setUser1List (before);
+            const auto from = onScreen (user, onColumn (user, g.from, g.fromDx).withY (200));
+            const auto to = onScreen (user, onColumn (user, g.to, g.toDx).withY (200));
+            display.press (from.x, from.y);
+            pump (100);
+            for (int step = 1; from != to && step <= 5; ++step)
+                display.moveTo (from.x + (to.x - from.x) * step / 5, to.y);
+            pump (300);
+
+            // The strip picked up is lit, the others lie under the veil,
+            // and a red mark stands on the side of the column it will land on.
+            const int other = g.from == 3 ? 0 : 3;
+            EXPECT_TRUE (near (pixelAt (user, onColumn (user, g.from, 23)), through (veil(), Palette::movePadPicked)));
+            if (g.to != other)
+                EXPECT_TRUE (near (pixelAt (user, onColumn (user, other, 23)), veil()));
+            if (g.order != before)
+            {
+                const int mark = g.to > g.from ? ChannelStrip::width - 2 : 0;
+                EXPECT_EQ (pixelAt (user, onColumn (user, g.to, mark)), 0xff0000u);
+                EXPECT_EQ (pixelAt (user, onColumn (user, g.to, mark + 1)), 0xff0000u);
+            }
+            if (&g == &gestures[0])
+                shot ("move-pad-dragging-scale" + std::to_string ((int) scale));
+
+            display.release();
+            pump (300);
+            std::vector<int> shown;
+            EXPECT_TRUE (runUntil ([&] { return (shown = shownStrips (user)) == g.order; }, 3000))
+                << ::testing::PrintToString (shown);
+            EXPECT_EQ (user1List(), g.order);
+            // The strips were rebuilt, and the pad is still over them.
+            EXPECT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil()));
+        }
+
+        // A strip added while moving is moved too.
+        setUser1List ({ 0, 1, 2, 21, 5 });
+        EXPECT_TRUE (near (pixelAt (user, onColumn (user, 4, 20)), veil()));
+        shot ("move-pad-five-scale" + std::to_string ((int) scale));
+        clickCentre (user.getMoveButton());
+        pump (200);
+        EXPECT_EQ (pixelAt (user, onColumn (user, 4, 20)), frame);
+
+        // The next scale's window is one opened at that scale.
+        keyOnMainWindow ("F11", { "Shift_L" });
+        ASSERT_TRUE (runUntil ([&] { return ! display.findWindow ("User 1").has_value(); }, 5000));
+    }
+}
+
+TEST_F (SectionWindows, SelectAndTheMixerSwitchTakeTheMovePadAway)
+{
+    auto& user = openUser1();
+    setUser1List ({ 0, 1, 2 });
+    auto& showmix = *user1().showmix;
+    EXPECT_EQ (bluePixelsOf (user.getMoveButton()), 0);
+
+    for (const char* button : { "Select", "Mix" })
+    {
+        SCOPED_TRACE (button);
+        const int shown = showmix.getIndex();
+        clickCentre (user.getMoveButton());
+        pump (200);
+        ASSERT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil()));
+        EXPECT_GT (bluePixelsOf (user.getMoveButton()), 20);
+
+        clickCentre (*dynamic_cast<juce::Button*> (user.findChildWithID (button)));
+        pump (300);
+        EXPECT_EQ (pixelAt (user, onColumn (user, 1, 20)), frame);
+        shot (std::string ("move-off-by-") + button);
+        // The chooser's box may lie over the button.
+        closeCallOut();
+        pump (200);
+        EXPECT_EQ (bluePixelsOf (user.getMoveButton()), 0);
+        // The list is as it was; the mixer switch did its own work too.
+        EXPECT_EQ (user1List(), (std::vector<int> { 0, 1, 2 }));
+        EXPECT_EQ (showmix.getIndex(), button == std::string ("Mix") ? 1 - shown : shown);
+    }
 }
 
 } // namespace orva::test
