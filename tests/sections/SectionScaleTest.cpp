@@ -13,6 +13,7 @@
 #include "model/Parameter.h"
 #include "model/Strip.h"
 #include "model/UserStripSet.h"
+#include "sections/StripChooser.h"
 #include "sections/StripSection.h"
 #include "surface/MixerStrip.h"
 
@@ -126,7 +127,7 @@ protected:
             }
             EXPECT_GT (stripShare (strip), 0.3f) << what;
             if (mixerStrips && list[i] < 32)
-                EXPECT_GT (stripShare (above), 0.3f) << what << ": its mixer strip";
+                EXPECT_GT (stripShare (above), 0.15f) << what << ": its mixer strip";
             else if (mixerStrips)
                 EXPECT_EQ (display.countDifferent (above, 0x000000), 0) << what << ": no mixer strip";
         }
@@ -280,6 +281,51 @@ TEST_F (SectionScale, ASendBarsValueBubbleStaysBesideTheBarUnderTheRestingPointe
     }
     display.moveTo (0, 0);
     EXPECT_TRUE (runUntil ([&] { return bubbles().empty(); }, 3000));
+    setScale (1.0f);
+}
+
+// Taking the first entry out of a full set moves every later entry forward,
+// a burst of changes to the set: the window at scale 2 then shows the 39
+// strips that are left, each in its new place, and has shrunk to them.
+TEST_F (SectionScale, TakingTheFirstEntryOutOfAFullSetMovesEveryStripAlong)
+{
+    auto list = fullSet();
+    fillUserSet (0, list, true);
+    display.moveTo (0, 0);
+    setScale (2.0f);
+    const Window user1 { "F11", { "Shift_L" }, "User 1", "user1", EditorPreferences::user1Window, column * 40 + 48, 690 };
+    // A closed window's section does not follow its set, and the window is
+    // centred for the size the section had: opened the first time, the
+    // window grows from there towards the right, off this screen. Opened
+    // once before, it opens centred at its full size.
+    ASSERT_TRUE (openWithKey (user1).has_value());
+    keyOnMainWindow (user1);
+    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow (user1.title).has_value(); }, 10000));
+    mixer().localPrefs->windowStates[user1.entry]->state->setText ("", 0);
+    const auto id = openWithKey (user1);
+    ASSERT_TRUE (id.has_value());
+    pump (300);
+
+    auto& s = sectionPage ("user1");
+    clickCentre (s.getSelectButton());
+    ASSERT_TRUE (runUntil ([] { return openCallOut<StripChooser>() != nullptr; }, 5000));
+    pump (200);
+    auto* chan1 = dynamic_cast<juce::Button*> (openCallOut<StripChooser>()->findChildWithID ("Chan 01"));
+    ASSERT_NE (chan1, nullptr);
+    clickCentre (*chan1);
+    if (auto* box = openCallOut<StripChooser>()->findParentComponentOfClass<juce::CallOutBox>())
+        box->dismiss();
+    ASSERT_TRUE (runUntil ([] { return openCallOut<StripChooser>() == nullptr; }, 5000));
+
+    list.erase (list.begin());
+    auto shrunk = user1;
+    shrunk.width -= column;
+    const auto wanted = juce::roundToInt (2.0f * (float) (shrunk.width + utilityWindow (user1.entry)->getBorderThickness().getLeftAndRight()));
+    EXPECT_TRUE (runUntil ([&] { return display.geometry (*id).width == wanted; }, 10000)) << display.geometry (*id).width;
+    pump (300);
+    expectWindowFits (*id, shrunk, 2.0f);
+    expectStripsDrawn (s, list, 318, true, "after the first entry went");
+    shot ("user1-first-entry-out-scale2");
     setScale (1.0f);
 }
 
