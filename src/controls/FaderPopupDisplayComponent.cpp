@@ -40,9 +40,23 @@ void FaderPopupDisplayComponent::hide()
 void FaderPopupDisplayComponent::setText (const juce::String& newText)
 {
     text = newText;
-    BubbleComponent::setPosition (&owner);
-
+    placeBesideOwner();
     repaint();
+}
+
+void FaderPopupDisplayComponent::placeBesideOwner()
+{
+    // The bubble's bounds include the margin its arrow is drawn in, and
+    // JUCE puts the arrow's tip on the target's edge: the margin beyond the
+    // arrow would lie over the slider. A window there takes the pointer from
+    // the slider, which sees the mouse leave, hides the bubble, sees it come
+    // back and shows it again, over and over while the pointer rests there.
+    // Aiming at the slider grown by that margin keeps the bubble beside it.
+    constexpr int distance = 15, arrow = 10, gap = 1;
+    auto target = owner.getScreenBounds().transformedBy (getTransform().inverted());
+    if (auto* parent = getParentComponent())
+        target = parent->getLocalArea (&owner, owner.getLocalBounds());
+    BubbleComponent::setPosition (target.expanded (distance - arrow + gap), distance, arrow);
 }
 
 void FaderPopupDisplayComponent::paintContent (juce::Graphics& g, int width, int height)

@@ -23,6 +23,8 @@ public:
     void getContentSize (int& width, int& height) override;
 
 private:
+    void placeBesideOwner();
+
     juce::Slider& owner;
     juce::Font font;
     juce::String text;

@@ -218,6 +218,11 @@ MixerStrip* StripSection::getMixerStrip (int entry) noexcept
     return entry >= 0 && entry < entryCount() ? entries[(size_t) entry].mixerStrip.get() : nullptr;
 }
 
+void StripSection::handleAsyncUpdate()
+{
+    rebuild();
+}
+
 void StripSection::refreshAll()
 {
     // A list made of memberships may have changed while the window was closed.
@@ -289,6 +294,9 @@ void StripSection::recordArrived (const ChangeMessage& m)
     const auto* set = userSet();
     const bool listChanged = (set != nullptr && (p == set->count || p == set->showmix))
                           || (kind == Kind::dcaSpill && (p == mixer.localPrefs->activedca || isMembership (mixer, m)));
+    // A list changes in bursts (an entry taken out moves every later one, a
+    // scene sets every membership), and each rebuild makes up to 80 strips:
+    // one rebuild after the burst instead of one per record.
     if (listChanged)
     {
         // Another look at the strips is no longer the one the pad was laid over.
@@ -296,13 +304,12 @@ void StripSection::recordArrived (const ChangeMessage& m)
             showMovePad (false);
         if (chooser != nullptr)
             chooser->showState();
-        rebuild();
-        return;
+        return triggerAsyncUpdate();
     }
     if (set != nullptr && isUserSet() && m.nodeKind() == NodeKind::localPrefs)
         for (int i = 0; i < set->count->getIndex(); ++i)
             if (p == set->channels[i])
-                return rebuild();
+                return triggerAsyncUpdate();
 
     const bool everyStrip = m.nodeKind() == NodeKind::channelConfig || m.nodeKind() == NodeKind::stereoLinks
                          || m.nodeKind() == NodeKind::headAmp || p == mixer.localPrefs->xmodel;

@@ -26,11 +26,13 @@ class UserStripSet;
 
     User sets keep their list in the preferences (so it survives a
     restart); the spill rebuilds its list from the DCA memberships whenever
-    one of them, or the DCA it follows, changes.
+    one of them, or the DCA it follows, changes. A change of the list
+    rebuilds the strips once the burst of records it came in is over.
 */
 class StripSection : public Page,
                      public StripOwner,
-                     public juce::Button::Listener
+                     public juce::Button::Listener,
+                     private juce::AsyncUpdater
 {
 public:
     enum class Kind { buses, dcas, user1, user2, dcaSpill };
@@ -86,6 +88,7 @@ private:
     void askForDcaMeters();
     void connectionChanged();
     void rebuild();
+    void handleAsyncUpdate() override;
     void refreshStrips();
     void fitSize();
     void showMovePad (bool shouldShow);

@@ -136,6 +136,50 @@ TEST_F (SliderControls, HoverPopupShowsTheTextWithUnitSuffixFollowsTheWheelAndHi
     EXPECT_FALSE (popup.isOnDesktop());
 }
 
+// Over its slider, the bubble's window would take the pointer from the
+// slider, which would hide the bubble, get the pointer back and show it
+// again without end: it lies beside the slider wherever the slider is on
+// the screen, whatever its shape, at any GUI scale.
+TEST_F (SliderControls, HoverPopupLiesBesideItsSliderNeverOverIt)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<int> (*place) (juce::Rectangle<int> screen);
+    };
+    const Case cases[] {
+        { "a send bar at the top", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (s.getCentreX(), 0, 43, 12); } },
+        { "a send bar in the middle", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (43, 12).withCentre (s.getCentre()); } },
+        { "a send bar at the bottom right", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (s.getRight() - 43, s.getBottom() - 12, 43, 12); } },
+        { "a fader at the left edge", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (0, s.getCentreY() - 100, 40, 200); } },
+        { "a fader as tall as the screen", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (s.getCentreX(), 0, 40, s.getHeight()); } },
+        { "a knob", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (40, 40).withCentre (s.getCentre()); } },
+    };
+    auto& p = channelFader();
+    auto& desktop = juce::Desktop::getInstance();
+    for (float scale : { 1.0f, 2.0f })
+    {
+        desktop.setGlobalScaleFactor (scale);
+        const auto screen = desktop.getDisplays().getPrimaryDisplay()->totalArea;
+        for (const auto& c : cases)
+        {
+            LinearFader slider;
+            hosted (slider).setBounds (c.place (screen));
+            slider.bind (&p);
+            Mouse mouse (slider);
+            const auto centre = slider.getLocalBounds().getCentre().toFloat();
+            mouse.enter (centre);
+            auto& popup = slider.getPopup();
+            EXPECT_TRUE (popup.isOnDesktop()) << c.what;
+            EXPECT_FALSE (popup.getScreenBounds().intersects (slider.getScreenBounds()))
+                << c.what << " at scale " << scale << ": " << popup.getScreenBounds().toString() << " over "
+                << slider.getScreenBounds().toString();
+            mouse.exit (centre);
+        }
+    }
+    desktop.setGlobalScaleFactor (1.0f);
+}
+
 TEST_F (SliderControls, RotaryPopupCarriesItsOwnUnit)
 {
     auto& p = highPass();

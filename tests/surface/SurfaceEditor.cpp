@@ -38,7 +38,10 @@ namespace
     }
 }
 
-SurfaceEditor::SurfaceEditor() = default;
+// Room for the main window at GUI scale 2.
+SurfaceEditor::SurfaceEditor() : SurfaceEditor (2600, 1700) {}
+
+SurfaceEditor::SurfaceEditor (int screenWidth, int screenHeight) : display (screenWidth, screenHeight) {}
 
 std::string SurfaceEditor::mixerAddress()
 {

@@ -33,6 +33,8 @@ class SurfaceEditor : public ::testing::Test
 {
 protected:
     SurfaceEditor();
+    /** A screen of another size, for windows larger than the main window. */
+    SurfaceEditor (int screenWidth, int screenHeight);
     ~SurfaceEditor() override;
 
     /** A loopback address of this test process's own, so that tests running
@@ -108,7 +110,7 @@ protected:
     /** What the mixer received, one line per message (the simulator's trace). */
     std::string mixerTrace();
 
-    XSession display { 2600, 1700 }; // room for the main window at GUI scale 2
+    XSession display;
     Process mixer;
     std::filesystem::path dataDir;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> gui;
