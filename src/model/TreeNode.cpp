@@ -98,8 +98,19 @@ void TreeNode::buildPaths()
 
         std::memcpy (child->path, buffer, (size_t) length + 1);
         child->pathLength = length;
+        child->sharedAddress = sharedAddress || child->namedLikeASibling();
         child->buildPaths();
     }
+}
+
+bool TreeNode::namedLikeASibling() const noexcept
+{
+    if (parent == nullptr)
+        return false;
+    for (auto* other = parent->firstChildOrNull(); other != nullptr; other = parent->childAfter (other))
+        if (other != this && std::strcmp (other->name, name) == 0)
+            return true;
+    return false;
 }
 
 //==============================================================================

@@ -105,6 +105,10 @@ public:
         return std::atomic_ref<int> (const_cast<int&> (kind)).load (std::memory_order_relaxed);
     }
     bool hasChildren() const noexcept { return firstChild != this; }
+    /** The path names another node as well (a sibling of this node or of a
+        node above it has the same name): a message to or from that address
+        could be meant for either, so none is sent or taken. Set by buildPaths. */
+    bool hasSharedAddress() const noexcept { return sharedAddress; }
     const TreeNode* root() const noexcept;
     TreeNode* root() noexcept;
 
@@ -136,7 +140,10 @@ private:
     void appendNode (TreeNode* child) noexcept;
     int writeOwnText (char* buffer, int position, int skip, int limit) const noexcept;
 
+    bool namedLikeASibling() const noexcept;
+
     char numberName[8] {};
+    bool sharedAddress = false;
 };
 
 } // namespace orva

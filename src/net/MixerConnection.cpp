@@ -130,7 +130,9 @@ bool MixerConnection::sendCommand (const char* address)
 
 void MixerConnection::sendParameter (const Parameter& param) noexcept
 {
-    if (param.path[0] != '/')
+    // The mixer could not tell which of the nodes at a shared address is
+    // meant, and would answer the first of them with this one's value.
+    if (param.path[0] != '/' || param.hasSharedAddress())
         return;
 
     const int size = OscMessages::buildParameter (param, parameterBuffer, parameterBufferSize);

@@ -258,8 +258,9 @@ TreeNode* OscMessages::apply (TreeNode& root, const char* data, int size, Origin
     if (start + length >= size)
         return nullptr;
 
+    // The first node at a shared address is not always the one meant.
     TreeNode* target = root.find (address + skip, length - skip);
-    if (target == nullptr)
+    if (target == nullptr || target->hasSharedAddress())
         return nullptr;
 
     if (! isWellFormed (data, size))

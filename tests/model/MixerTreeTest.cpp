@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -1128,6 +1129,21 @@ TEST (MixerTreeText, WholeTreeRoundTrip)
         EXPECT_EQ (toSecond[k]->getIndex(), fromThird[k]->getIndex());
         EXPECT_NE (toThird[k]->getIndex(), fromThird[k]->getIndex());
     }
+}
+
+// Only the user strip sets share addresses: their 40 entries share the name
+// "channel", and two sets the name "user2".
+TEST (MixerTreeText, TheUserSetsAreTheOnlyNodesAtSharedAddresses)
+{
+    auto root = buildMixerTree();
+    const auto& prefs = *root->localPrefs;
+    test::forEachNode (*root, [&] (TreeNode& n) {
+        const auto inOrIs = [&n] (const TreeNode* set) { return &n == set || n.parent == set; };
+        const bool entry = std::any_of (std::begin (prefs.users), std::end (prefs.users), inOrIs)
+                        && std::strcmp (n.name, "channel") == 0;
+        const bool user2 = inOrIs (prefs.users[1]) || inOrIs (prefs.users[2]);
+        EXPECT_EQ (n.hasSharedAddress(), entry || user2) << n.path;
+    });
 }
 
 TEST (MixerTreeLocalPrefs, AutoSelectHoldsThreeFlagsAndReadsOldSwitches)

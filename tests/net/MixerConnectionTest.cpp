@@ -1,6 +1,9 @@
 #include "NetTestSupport.h"
 
 #include "net/OscMessages.h"
+#include "model/EditorPreferences.h"
+#include "model/MixerTree.h"
+#include "model/UserStripSet.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -375,6 +378,50 @@ TEST (OscMessages, FloatsMapThroughTheStepCount)
 
     for (const auto& c : cases)
         EXPECT_EQ (OscMessages::indexForNormalized (*tree.fader, c.value), c.index) << c.value;
+}
+
+// Whatever a value at a shared address was meant for, it is not the first of
+// the nodes there for sure: the second "user2" set and every set's entries.
+TEST (OscMessages, AValueAtASharedAddressLandsNowhere)
+{
+    auto root = buildMixerTree();
+    auto& prefs = *root->localPrefs;
+    prefs.users[0]->channels[0]->setIndex (5);
+    prefs.users[1]->showmix->setIndex (0);
+    for (const auto& message : { oscMessage ("/-localprefs/user1/channel", (osc::int32) 9),
+                                 oscMessage ("/-localprefs/user2/showmix", (osc::int32) 1),
+                                 oscMessage ("/-localprefs/user2", (osc::int32) 3, (osc::int32) 1) })
+        EXPECT_EQ (OscMessages::apply (*root, message.data(), (int) message.size(), OscMessages::Origin::mixer, nullptr),
+                   nullptr) << message.c_str();
+    EXPECT_EQ (prefs.users[0]->channels[0]->getIndex(), 5);
+    EXPECT_EQ (prefs.users[1]->showmix->getIndex(), 0);
+    EXPECT_EQ (prefs.users[1]->count->getIndex(), 0);
+
+    // Their unshared neighbours are heard as ever.
+    const auto count = oscMessage ("/-localprefs/user1/count", (osc::int32) 3);
+    EXPECT_NE (OscMessages::apply (*root, count.data(), (int) count.size(), OscMessages::Origin::mixer, nullptr), nullptr);
+    EXPECT_EQ (prefs.users[0]->count->getIndex(), 3);
+}
+
+// The mixer would store and report an edit at a shared address as the first
+// node's there: such an edit stays in the editor.
+TEST (MixerConnectionOfTheWholeTree, NothingIsSentAtASharedAddress)
+{
+    NullSink gui;
+    ChangeQueue queue { gui };
+    auto root = buildMixerTree();
+    MeterStore meters;
+    PeerSocket mixer;
+    RecordingListener listener;
+    MixerConnection com { *root, queue, meters, mixer.port() };
+    com.setRemoteAddress ("127.0.0.1");
+    com.setConnected (true);
+
+    auto& prefs = *root->localPrefs;
+    for (auto* p : { prefs.users[0]->channels[7], prefs.users[1]->count, prefs.users[2]->showmix, prefs.users[0]->count })
+        com.sendParameter (*p);
+    EXPECT_EQ (std::string (mixer.receive (500).c_str()), "/-localprefs/user1/count");
+    EXPECT_TRUE (mixer.receive (100).empty());
 }
 
 TEST_F (MixerConnectionFixture, AStalledMessageThreadDoesNotMakeAHealthyMixerLookSilent)

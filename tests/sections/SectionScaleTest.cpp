@@ -169,13 +169,12 @@ protected:
 // DCA 1 and its members in strip order.
 TEST_F (SectionScale, EveryWindowOpensWithItsKeyAtBothScalesWithItsStripsDrawn)
 {
-    // The set is built before the mixer is there, as one read from the init
-    // file would be: while connected, the mixer's answers to the editing of
-    // a set's entries all land on its first entry.
+    // Built while connected: the entries share one address, which the mixer
+    // must neither be sent nor answer, or every entry would become the first.
+    ASSERT_TRUE (connect());
     const auto user = fullSet();
     ASSERT_EQ (user.size(), 40u);
     fillUserSet (0, user, true);
-    ASSERT_TRUE (connect());
     display.moveTo (0, 0); // no slider under the pointer shows its value bubble
 
     std::vector<int> spill { 32 };
