@@ -99,7 +99,8 @@ void MainContentComponent::createPages()
 
         if (row.hasWindow())
             windows.registerWindow (row.window, page, { [&page] { page.windowOpened(); },
-                                                        [&page] { page.windowClosed(); } });
+                                                        [&page] { page.windowClosed(); },
+                                                        [&page] { page.windowOpening(); } });
         if (row.mainView)
             viewport.setViewedComponent (&page, false);
     }

@@ -58,6 +58,8 @@ bool WindowSet::open (int entry)
 
     if (slot.window == nullptr)
     {
+        if (slot.hooks.opening)
+            slot.hooks.opening();
         const auto& s = slot.description;
         const auto contentSize = slot.content->getLocalBounds();
         slot.window = std::make_unique<UtilityWindow> (*this, s, *slot.content);

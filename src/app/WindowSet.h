@@ -36,6 +36,9 @@ public:
     {
         std::function<void()> opened;
         std::function<void()> closed;
+        /** Before the window is made: the content takes the size it will
+            open at, so that the window is sized and placed for it. */
+        std::function<void()> opening;
     };
 
     WindowSet (EditorPreferences& prefs, juce::ApplicationCommandManager* commands);

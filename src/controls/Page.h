@@ -39,6 +39,9 @@ public:
         afresh) or closed. */
     virtual void windowOpened();
     virtual void windowClosed() {}
+    /** Before its window is made: a page whose window takes its size
+        takes the size it will show at (it heard no records while closed). */
+    virtual void windowOpening() {}
 
     /** A keyboard command that the editor leaves to the pages; true when
         this page carried it out. */

@@ -223,16 +223,28 @@ void StripSection::handleAsyncUpdate()
     rebuild();
 }
 
-void StripSection::refreshAll()
+bool StripSection::listIsShown() const
 {
-    // A list made of memberships may have changed while the window was closed.
     std::vector<int> shown;
     for (const auto& e : entries)
         shown.push_back (e.index);
-    if (shown != listedStrips())
+    return shown == listedStrips();
+}
+
+void StripSection::refreshAll()
+{
+    // A list made of memberships may have changed while the window was closed.
+    if (! listIsShown())
         rebuild();
     else
         refreshStrips();
+}
+
+void StripSection::windowOpening()
+{
+    // The list may have grown or shrunk while the window was closed.
+    if (! listIsShown())
+        rebuild();
 }
 
 void StripSection::windowOpened()

@@ -66,6 +66,7 @@ public:
     juce::Button& getMoveButton() noexcept { return move; }
 
     void refreshAll() override;
+    void windowOpening() override;
     void windowOpened() override;
     void windowClosed() override;
     void buttonClicked (juce::Button*) override;
@@ -88,6 +89,7 @@ private:
     void askForDcaMeters();
     void connectionChanged();
     void rebuild();
+    bool listIsShown() const;
     void handleAsyncUpdate() override;
     void refreshStrips();
     void fitSize();

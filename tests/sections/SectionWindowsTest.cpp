@@ -451,4 +451,27 @@ TEST_F (SectionWindows, SelectAndTheMixerSwitchTakeTheMovePadAway)
     }
 }
 
+// A set that grew while its window was closed: the window opens at the size
+// of the strips it shows, centred and on the screen, not where a window of
+// the old size would have been centred.
+TEST_F (SectionWindows, AWindowOpensCentredForTheListItShowsNowAfterItGrewWhileClosed)
+{
+    openUser1();
+    keyOnMainWindow ("F11", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow ("User 1").has_value(); }, 5000));
+    session().getMixer().localPrefs->windowStates[EditorPreferences::user1Window]->state->setText ("", 0);
+    setUser1List ({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22 });
+
+    keyOnMainWindow ("F11", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("User 1").has_value(); }, 5000));
+    pump (300);
+    const auto g = display.geometry (*display.findWindow ("User 1"));
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    EXPECT_GE (g.width, ChannelStrip::width * 18 + 48);
+    EXPECT_GE (g.x, 0);
+    EXPECT_LE (g.x + g.width, screen.getWidth());
+    EXPECT_NEAR (g.x + g.width / 2, screen.getWidth() / 2, 4) << g.x << " " << g.width;
+    EXPECT_EQ (shownStrips (sectionPage ("user1")).size(), 18u);
+}
+
 } // namespace orva::test
