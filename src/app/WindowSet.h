@@ -92,6 +92,8 @@ public:
     void storeState (int entry, const juce::String& state);
 
 private:
+    static void keepOnScreen (juce::Component& window);
+
     struct Slot
     {
         WindowDescription description;

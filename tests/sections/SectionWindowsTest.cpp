@@ -474,4 +474,35 @@ TEST_F (SectionWindows, AWindowOpensCentredForTheListItShowsNowAfterItGrewWhileC
     EXPECT_EQ (shownStrips (sectionPage ("user1")).size(), 18u);
 }
 
+// A place kept at one GUI scale is a place off the screen at another: the
+// window comes back onto the screen at its size.
+TEST_F (SectionWindows, AWindowKeptRightOfTheMiddleAtScaleOneOpensOnTheScreenAtScaleTwo)
+{
+    openUser1();
+    setUser1List ({ 0, 1, 2, 3, 4, 5 });
+    auto& windows = mainWindow->getContent().getWindows();
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    auto* w = windows.window (EditorPreferences::user1Window);
+    ASSERT_NE (w, nullptr);
+    // On the screen at scale 1; at scale 2 the same numbers put most of it beyond the right edge.
+    w->setTopLeftPosition (screen.getWidth() / 2 - 100, 300);
+    pump (200);
+    keyOnMainWindow ("F11", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow ("User 1").has_value(); }, 5000));
+
+    window().setTopLeftPosition (0, 0);
+    session().getMixer().localPrefs->guiscale->setReal (2.0f);
+    pump (500);
+    keyOnMainWindow ("F11", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("User 1").has_value(); }, 5000));
+    pump (300);
+    const auto g = display.geometry (*display.findWindow ("User 1"));
+    shot ("user1-kept-place-scale2");
+    EXPECT_GE (g.x, 0);
+    EXPECT_LE (g.x + g.width, screen.getWidth()) << g.x << " " << g.width;
+    EXPECT_LE (g.y + g.height, screen.getHeight()) << g.y << " " << g.height;
+    session().getMixer().localPrefs->guiscale->setReal (1.0f);
+    pump (300);
+}
+
 } // namespace orva::test
