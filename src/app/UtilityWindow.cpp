@@ -71,4 +71,24 @@ void UtilityWindow::resized()
     showPin (pinned);
 }
 
+void UtilityWindow::childBoundsChanged (juce::Component* child)
+{
+    juce::DocumentWindow::childBoundsChanged (child);
+    if (isOnDesktop() && isVisible())
+        keepOnScreen();
+}
+
+void UtilityWindow::keepOnScreen()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getBounds());
+    if (display == nullptr)
+        return;
+    const auto area = display->userArea;
+    const auto b = getBounds();
+    const int x = juce::jlimit (area.getX(), juce::jmax (area.getX(), area.getRight() - b.getWidth()), b.getX());
+    const int y = juce::jlimit (area.getY(), juce::jmax (area.getY(), area.getBottom() - b.getHeight()), b.getY());
+    if (x != b.getX() || y != b.getY())
+        setTopLeftPosition (x, y);
+}
+
 } // namespace orva

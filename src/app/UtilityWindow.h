@@ -25,6 +25,12 @@ public:
     void maximiseButtonPressed() override;
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
+    /** A window sized by its content follows it, and stays on the screen. */
+    void childBoundsChanged (juce::Component* child) override;
+
+    /** Moves the window onto the screen where it lies partly beyond it (a
+        place kept at another GUI scale, a content that grew), keeping its size. */
+    void keepOnScreen();
 
 private:
     WindowSet& owner;

@@ -146,25 +146,14 @@ void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
         const auto size = standardSize (s, &w);
         w.setSize (size.getWidth(), size.getHeight());
     }
-    keepOnScreen (w);
+    // A place stored at another GUI scale, or on a screen that is gone, may
+    // lie off the screen.
+    w.keepOnScreen();
 
     setOpenFlag (entry, true);
 }
 
-void WindowSet::keepOnScreen (juce::Component& w)
-{
-    // A place stored at another GUI scale, or on a screen that is gone, may
-    // lie off the screen: the window comes back onto it, keeping its size.
-    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (w.getBounds());
-    if (display == nullptr)
-        return;
-    const auto area = display->userArea;
-    const auto b = w.getBounds();
-    const int x = juce::jlimit (area.getX(), juce::jmax (area.getX(), area.getRight() - b.getWidth()), b.getX());
-    const int y = juce::jlimit (area.getY(), juce::jmax (area.getY(), area.getBottom() - b.getHeight()), b.getY());
-    if (x != b.getX() || y != b.getY())
-        w.setTopLeftPosition (x, y);
-}
+
 
 void WindowSet::setStandardSizes()
 {

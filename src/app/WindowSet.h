@@ -92,8 +92,6 @@ public:
     void storeState (int entry, const juce::String& state);
 
 private:
-    static void keepOnScreen (juce::Component& window);
-
     struct Slot
     {
         WindowDescription description;

@@ -505,4 +505,60 @@ TEST_F (SectionWindows, AWindowKeptRightOfTheMiddleAtScaleOneOpensOnTheScreenAtS
     pump (300);
 }
 
+// The chooser's rules for the list, clicked with real events: a gap never
+// opens the list or follows a gap, a gap left at either end goes, and a full
+// list takes no 41st strip, whose button shows that by staying dark.
+TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAndAtFortyAtMost)
+{
+    constexpr int blank = StripChooser::blank;
+    struct Case
+    {
+        const char* what;
+        std::vector<int> before;
+        const char* click;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        { "a gap does not open the list", {}, "Blank", {} },
+        { "a gap does not follow a gap", { 0, blank }, "Blank", { 0, blank } },
+        { "a strip is added at the end", { 0, blank }, "Bus 03", { 0, blank, 23 } },
+        { "the first strip out takes the gap after it", { 0, blank, 1 }, "Chan 01", { 1 } },
+        { "the last strip out takes the gap before it", { 0, blank, 1 }, "Chan 02", { 0 } },
+    };
+    auto& user = openUser1();
+    const auto lit = [&] (juce::Button& b) {
+        const auto c = pixelAt (b, { 6, b.getHeight() / 2 });
+        return (c & 0xff) > ((c >> 16) & 0xff) + 0x40;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        setUser1List (c.before);
+        auto* chooser = openChooser (user);
+        ASSERT_NE (chooser, nullptr);
+        clickInChooser (*chooser, c.click);
+        EXPECT_TRUE (runUntil ([&] { return user1List() == c.after; }, 2000)) << ::testing::PrintToString (user1List());
+        closeCallOut();
+        EXPECT_TRUE (runUntil ([&] { return shownStrips (user).size() == (size_t) std::count_if (c.after.begin(), c.after.end(), [] (int e) { return e != blank; }); }, 2000));
+    }
+
+    std::vector<int> full;
+    for (int i = 0; i < UserStripSet::capacity / 2; ++i)
+        full.insert (full.end(), { 0, blank });
+    setUser1List (full);
+    // The window grew with the list and stayed on the screen, Select with it.
+    const auto g = display.geometry (*display.findWindow ("User 1"));
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    EXPECT_TRUE (g.x >= 0 && g.x + g.width <= screen.getWidth()) << g.x << " " << g.width;
+    auto* chooser = openChooser (user);
+    ASSERT_NE (chooser, nullptr);
+    auto& chan02 = *dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 02"));
+    clickInChooser (*chooser, "Chan 02");
+    pump (200);
+    EXPECT_EQ (user1List(), full);
+    EXPECT_FALSE (lit (chan02)) << "the 41st strip's button shows it was taken";
+    EXPECT_TRUE (lit (*dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 01"))));
+    closeCallOut();
+}
+
 } // namespace orva::test
