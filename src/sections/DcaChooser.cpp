@@ -17,6 +17,7 @@ DcaChooser::DcaChooser (MixerRoot& m) : juce::Component ("DcaChooser"), mixer (m
         b.setComponentID (b.getButtonText());
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
         b.setToggleState (mixer.localPrefs->activedca->getIndex() == i, juce::dontSendNotification);
+        b.setWantsKeyboardFocus (false);
         b.addListener (this);
         addAndMakeVisible (b);
     }

@@ -21,6 +21,9 @@ PasteSelector::PasteSelector (SelectedStripState& c, juce::String f, juce::Strin
         b.setButtonText (scopeTexts[s]);
         b.setComponentID (scopeTexts[s]);
         b.bind (chan.pastescope[s]);
+        // A click leaves every button of the panel without the keyboard,
+        // where Return would press it again: "Paste" a second time.
+        b.setWantsKeyboardFocus (false);
         // The panel gets no change records: a switch shows its new state itself.
         b.setClickAction ([&b] {
             b.getParameter()->toggle();
@@ -32,6 +35,7 @@ PasteSelector::PasteSelector (SelectedStripState& c, juce::String f, juce::Strin
     for (auto* b : { static_cast<juce::Button*> (&selectAll), static_cast<juce::Button*> (&pasteButton) })
     {
         b->setComponentID (b->getButtonText());
+        b->setWantsKeyboardFocus (false);
         b->addListener (this);
         addAndMakeVisible (*b);
     }

@@ -20,6 +20,7 @@ PresetSelector::PresetSelector (FileAction a, int s, Links l)
     for (auto* b : { &sceneButton, &presetButton })
     {
         b->setComponentID (b->getButtonText());
+        b->setWantsKeyboardFocus (false);
         b->addListener (this);
         addAndMakeVisible (*b);
     }

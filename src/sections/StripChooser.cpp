@@ -27,6 +27,9 @@ StripChooser::StripChooser (MixerRoot& m, int s) : juce::Component ("StripChoose
                          : e >= 32 ? "DCA " + juce::String (e - 31)
                                    : ChannelCopy::stripLabel (e));
         b.setComponentID (b.getButtonText());
+        // A click leaves the button without the keyboard, where Return would
+        // click it again: in the spill, a DCA membership on the mixer.
+        b.setWantsKeyboardFocus (false);
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (Palette::accent));
         // Readable on the grey of a strip left out as on the blue of one chosen.
         b.setColour (juce::TextButton::textColourOffId, juce::Colour (Palette::text));

@@ -61,7 +61,10 @@ StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, Links lk)
         const std::pair<ImageSwitch*, const char*> buttons[] = { { &select, "Select" }, { &dcaChoice, "DCA" },
                                                                  { &move, "Move" }, { &showMixer, "Mix" } };
         for (auto [b, id] : buttons)
+        {
             b->setComponentID (id);
+            b->setWantsKeyboardFocus (false);
+        }
         SectionLooks::setImages (select, Icon::chooseStrips);
         SectionLooks::setImages (dcaChoice, Icon::chooseDca);
         SectionLooks::setImages (move, Icon::moveStrips);
@@ -171,6 +174,8 @@ void StripSection::rebuild()
     }
     refreshStrips();
     fitSize();
+    // The spill's caption names the DCA, and the size may be the same.
+    repaint();
 }
 
 int StripSection::columnsWide() const

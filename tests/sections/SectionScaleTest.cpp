@@ -293,13 +293,7 @@ TEST_F (SectionScale, TakingTheFirstEntryOutOfAFullSetMovesEveryStripAlong)
     display.moveTo (0, 0);
     setScale (2.0f);
     const Window user1 { "F11", { "Shift_L" }, "User 1", "user1", EditorPreferences::user1Window, column * 40 + 48, 690 };
-    // A closed window's section does not follow its set, and the window is
-    // centred for the size the section had: opened the first time, the
-    // window grows from there towards the right, off this screen. Opened
-    // once before, it opens centred at its full size.
-    ASSERT_TRUE (openWithKey (user1).has_value());
-    keyOnMainWindow (user1);
-    ASSERT_TRUE (runUntil ([&] { return ! display.findWindow (user1.title).has_value(); }, 10000));
+    // Opened the first time, centred at the size of the set's strips.
     mixer().localPrefs->windowStates[user1.entry]->state->setText ("", 0);
     const auto id = openWithKey (user1);
     ASSERT_TRUE (id.has_value());

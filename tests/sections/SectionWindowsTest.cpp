@@ -113,6 +113,12 @@ protected:
         return juce::Colour (0xff000000 | under).overlaidWith (juce::Colour (over)).getARGB() & 0xffffffu;
     }
 
+    /** The screen shows about that colour at a point of c, now or within two seconds. */
+    bool showsNear (juce::Component& c, juce::Point<int> local, unsigned colour)
+    {
+        return runUntil ([&] { return near (pixelAt (c, local), colour); }, 2000);
+    }
+
     static bool near (unsigned a, unsigned b)
     {
         for (int shift : { 0, 8, 16 })
@@ -293,16 +299,18 @@ TEST_F (SectionWindows, TheMixerSwitchShowsMixerStripsAboveTheUserSet)
     EXPECT_TRUE (runUntil ([&] { return set.showmix->getIndex() == 1; }));
     EXPECT_TRUE (runUntil ([&] { return display.geometry (window).height == heightBefore + 690 - 374; }))
         << display.geometry (window).height;
-    pump (300);
-    EXPECT_GT (bluePixels(), 20);
-    EXPECT_TRUE (user.getMixerStrip (0)->isShowing());
-    EXPECT_TRUE (user.getMixerStrip (1) == nullptr || ! user.getMixerStrip (1)->isShowing());
+    EXPECT_TRUE (runUntil ([&] { return bluePixels() > 20; }));
+    // Above Chan 01's channel strip the panel of its mixer strip; above the
+    // DCA's the section's black.
+    const auto mixerArea = [&] (int entry) { return pixelAt (user, { 2 + ChannelStrip::width * entry + 1, 150 }); };
+    EXPECT_TRUE (runUntil ([&] { return mixerArea (0) != 0u; })) << std::hex << mixerArea (0);
+    EXPECT_EQ (mixerArea (1), 0u) << std::hex << mixerArea (1);
     shot ("user1-mixer");
 
     clickCentre (mix);
     EXPECT_TRUE (runUntil ([&] { return set.showmix->getIndex() == 0; }));
     EXPECT_TRUE (runUntil ([&] { return display.geometry (window).height == heightBefore; }));
-    EXPECT_FALSE (user.getMixerStrip (0)->isShowing());
+    EXPECT_TRUE (runUntil ([&] { return bluePixels() == 0; }));
 }
 
 // In the spill's chooser a click makes a strip a member of the DCA shown; a
@@ -333,6 +341,14 @@ TEST_F (SectionWindows, TheSpillChooserShowsALinkedPartnerJoiningWithItsChannel)
     EXPECT_TRUE (runUntil ([&] { return (shown = shownStrips (spill)) == std::vector<int> { 32, 0, 1 }; }))
         << ::testing::PrintToString (shown);
     shot ("dca-spill-chooser");
+
+    // The click left the chooser's buttons without the keyboard: a stray
+    // Return or space presses nothing again.
+    for (const char* key : { "Return", "space" })
+        display.key (key);
+    pump (500);
+    EXPECT_NE (mixerValues ("/ch/01/grp/dca").find ("%0001"), std::string::npos) << mixerValues ("/ch/01/grp/dca");
+    EXPECT_TRUE (lit (partner));
     closeCallOut();
 }
 
@@ -367,8 +383,7 @@ TEST_F (SectionWindows, DraggingAStripOnTheMovePadMovesItInTheUserSet)
         ASSERT_EQ (shownStrips (user), before);
         EXPECT_EQ (pixelAt (user, onColumn (user, 1, 20)), frame);
         clickCentre (user.getMoveButton());
-        pump (200);
-        EXPECT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil())) << std::hex << pixelAt (user, onColumn (user, 1, 20));
+        EXPECT_TRUE (showsNear (user, onColumn (user, 1, 20), veil())) << std::hex << pixelAt (user, onColumn (user, 1, 20));
 
         for (const auto& g : gestures)
         {
@@ -385,13 +400,13 @@ TEST_F (SectionWindows, DraggingAStripOnTheMovePadMovesItInTheUserSet)
             // The strip picked up is lit, the others lie under the veil,
             // and a red mark stands on the side of the column it will land on.
             const int other = g.from == 3 ? 0 : 3;
-            EXPECT_TRUE (near (pixelAt (user, onColumn (user, g.from, 23)), through (veil(), Palette::movePadPicked)));
+            EXPECT_TRUE (showsNear (user, onColumn (user, g.from, 23), through (veil(), Palette::movePadPicked)));
             if (g.to != other)
-                EXPECT_TRUE (near (pixelAt (user, onColumn (user, other, 23)), veil()));
+                EXPECT_TRUE (showsNear (user, onColumn (user, other, 23), veil()));
             if (g.order != before)
             {
                 const int mark = g.to > g.from ? ChannelStrip::width - 2 : 0;
-                EXPECT_EQ (pixelAt (user, onColumn (user, g.to, mark)), 0xff0000u);
+                EXPECT_TRUE (showsNear (user, onColumn (user, g.to, mark), 0xff0000u));
                 EXPECT_EQ (pixelAt (user, onColumn (user, g.to, mark + 1)), 0xff0000u);
             }
             if (&g == &gestures[0])
@@ -404,16 +419,15 @@ TEST_F (SectionWindows, DraggingAStripOnTheMovePadMovesItInTheUserSet)
                 << ::testing::PrintToString (shown);
             EXPECT_EQ (user1List(), g.order);
             // The strips were rebuilt, and the pad is still over them.
-            EXPECT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil()));
+            EXPECT_TRUE (showsNear (user, onColumn (user, 1, 20), veil()));
         }
 
         // A strip added while moving is moved too.
         setUser1List ({ 0, 1, 2, 21, 5 });
-        EXPECT_TRUE (near (pixelAt (user, onColumn (user, 4, 20)), veil()));
+        EXPECT_TRUE (showsNear (user, onColumn (user, 4, 20), veil()));
         shot ("move-pad-five-scale" + std::to_string ((int) scale));
         clickCentre (user.getMoveButton());
-        pump (200);
-        EXPECT_EQ (pixelAt (user, onColumn (user, 4, 20)), frame);
+        EXPECT_TRUE (showsNear (user, onColumn (user, 4, 20), frame));
 
         // The next scale's window is one opened at that scale.
         keyOnMainWindow ("F11", { "Shift_L" });
@@ -433,18 +447,15 @@ TEST_F (SectionWindows, SelectAndTheMixerSwitchTakeTheMovePadAway)
         SCOPED_TRACE (button);
         const int shown = showmix.getIndex();
         clickCentre (user.getMoveButton());
-        pump (200);
-        ASSERT_TRUE (near (pixelAt (user, onColumn (user, 1, 20)), veil()));
-        EXPECT_GT (bluePixelsOf (user.getMoveButton()), 20);
+        ASSERT_TRUE (showsNear (user, onColumn (user, 1, 20), veil()));
+        EXPECT_TRUE (runUntil ([&] { return bluePixelsOf (user.getMoveButton()) > 20; }, 2000));
 
         clickCentre (*dynamic_cast<juce::Button*> (user.findChildWithID (button)));
-        pump (300);
-        EXPECT_EQ (pixelAt (user, onColumn (user, 1, 20)), frame);
+        EXPECT_TRUE (showsNear (user, onColumn (user, 1, 20), frame));
         shot (std::string ("move-off-by-") + button);
         // The chooser's box may lie over the button.
         closeCallOut();
-        pump (200);
-        EXPECT_EQ (bluePixelsOf (user.getMoveButton()), 0);
+        EXPECT_TRUE (runUntil ([&] { return bluePixelsOf (user.getMoveButton()) == 0; }, 2000));
         // The list is as it was; the mixer switch did its own work too.
         EXPECT_EQ (user1List(), (std::vector<int> { 0, 1, 2 }));
         EXPECT_EQ (showmix.getIndex(), button == std::string ("Mix") ? 1 - shown : shown);
@@ -558,6 +569,15 @@ TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAnd
     EXPECT_EQ (user1List(), full);
     EXPECT_FALSE (lit (chan02)) << "the 41st strip's button shows it was taken";
     EXPECT_TRUE (lit (*dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 01"))));
+
+    // With room again (the first Chan 01 out, and the gaps left at the ends),
+    // the same click adds it and lights it.
+    clickInChooser (*chooser, "Chan 01");
+    EXPECT_TRUE (runUntil ([&] { return (int) user1List().size() == UserStripSet::capacity - 3; }, 2000))
+        << ::testing::PrintToString (user1List());
+    clickInChooser (*chooser, "Chan 02");
+    EXPECT_TRUE (runUntil ([&] { return lit (chan02) && user1List().back() == 1; }, 2000))
+        << ::testing::PrintToString (user1List());
     closeCallOut();
 }
 
