@@ -74,7 +74,9 @@ void UtilityWindow::resized()
 void UtilityWindow::childBoundsChanged (juce::Component* child)
 {
     juce::DocumentWindow::childBoundsChanged (child);
-    if (isOnDesktop() && isVisible())
+    // Only a content that changed its own size moves the window: a window
+    // the user resizes, or one that takes its standard size, stays put.
+    if (spec.contentSized && child == getContentComponent() && isOnDesktop() && isVisible())
         keepOnScreen();
 }
 

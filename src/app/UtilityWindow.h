@@ -25,7 +25,7 @@ public:
     void maximiseButtonPressed() override;
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
-    /** A window sized by its content follows it, and stays on the screen. */
+    /** A window sized by its content follows it, and stays on the screen as it grows. */
     void childBoundsChanged (juce::Component* child) override;
 
     /** Moves the window onto the screen where it lies partly beyond it (a

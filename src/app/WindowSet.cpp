@@ -173,8 +173,15 @@ void WindowSet::closeAllWindows (bool forget)
 {
     setStandardSizes();
 
+    // Each page hears that its window went, as when the window is closed by
+    // itself: the meter streams it asked for end, its timers stop.
     for (int entry = 1; entry < entryCount; ++entry)
-        slots[(size_t) entry].window.reset();
+        if (auto& slot = slots[(size_t) entry]; slot.window != nullptr)
+        {
+            slot.window.reset();
+            if (slot.hooks.closed)
+                slot.hooks.closed();
+        }
 
     if (! forget)
         return;
