@@ -8,7 +8,19 @@ FaderPopupDisplayComponent::FaderPopupDisplayComponent (juce::Slider& s)
       font (s.getLookAndFeel().getSliderPopupFont (s))
 {
     setAlwaysOnTop (true);
-    setAllowedPlacement (owner.getLookAndFeel().getSliderPopupPlacement (owner));
+}
+
+int FaderPopupDisplayComponent::placementsFor (juce::Slider& slider)
+{
+    // The bubble goes beside a long, thin slider's long side. The bubble
+    // aims at the slider grown by a margin (placeBesideOwner), which may no
+    // longer look long and thin, so that side is chosen here.
+    const int allowed = slider.getLookAndFeel().getSliderPopupPlacement (slider);
+    const auto b = slider.getLocalBounds();
+    const int side = b.getWidth() > b.getHeight() * 2   ? (above | below)
+                   : b.getWidth() < b.getHeight() / 2 ? (left | right)
+                                                       : allowed;
+    return (allowed & side) != 0 ? (allowed & side) : allowed;
 }
 
 void FaderPopupDisplayComponent::show (const juce::String& newText)
@@ -56,6 +68,7 @@ void FaderPopupDisplayComponent::placeBesideOwner()
     auto target = owner.getScreenBounds().transformedBy (getTransform().inverted());
     if (auto* parent = getParentComponent())
         target = parent->getLocalArea (&owner, owner.getLocalBounds());
+    setAllowedPlacement (placementsFor (owner));
     BubbleComponent::setPosition (target.expanded (distance - arrow + gap), distance, arrow);
 }
 

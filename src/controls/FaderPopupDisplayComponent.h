@@ -24,6 +24,7 @@ public:
 
 private:
     void placeBesideOwner();
+    static int placementsFor (juce::Slider& slider);
 
     juce::Slider& owner;
     juce::Font font;

@@ -154,6 +154,7 @@ TEST_F (SliderControls, HoverPopupLiesBesideItsSliderNeverOverIt)
         { "a fader at the left edge", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (0, s.getCentreY() - 100, 40, 200); } },
         { "a fader as tall as the screen", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (s.getCentreX(), 0, 40, s.getHeight()); } },
         { "a knob", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (40, 40).withCentre (s.getCentre()); } },
+        { "a pan bar in the middle", [] (juce::Rectangle<int> s) { return juce::Rectangle<int> (43, 19).withCentre (s.getCentre()); } },
     };
     auto& p = channelFader();
     auto& desktop = juce::Desktop::getInstance();
@@ -171,9 +172,15 @@ TEST_F (SliderControls, HoverPopupLiesBesideItsSliderNeverOverIt)
             mouse.enter (centre);
             auto& popup = slider.getPopup();
             EXPECT_TRUE (popup.isOnDesktop()) << c.what;
-            EXPECT_FALSE (popup.getScreenBounds().intersects (slider.getScreenBounds()))
-                << c.what << " at scale " << scale << ": " << popup.getScreenBounds().toString() << " over "
-                << slider.getScreenBounds().toString();
+            // The bubble on the desktop is drawn through its own scale: where
+            // it shows is its bounds through that transform.
+            const auto bar = slider.getScreenBounds(), bubble = popup.getBounds().transformedBy (popup.getTransform());
+            EXPECT_FALSE (bubble.intersects (bar))
+                << c.what << " at scale " << scale << ": " << bubble.toString() << " over " << bar.toString();
+            // A bar's bubble lies above or below it, not over the strip beside it.
+            if (bar.getWidth() > 2 * bar.getHeight())
+                EXPECT_TRUE (bubble.getBottom() <= bar.getY() || bubble.getY() >= bar.getBottom())
+                    << c.what << " at scale " << scale << ": " << bubble.toString() << " beside " << bar.toString();
             mouse.exit (centre);
         }
     }
