@@ -8,6 +8,7 @@
 #include "controls/Palette.h"
 #include "model/EditorPreferences.h"
 #include "model/EditorState.h"
+#include "model/SetupPageState.h"
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/UserStripSet.h"
@@ -579,6 +580,22 @@ TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAnd
     EXPECT_TRUE (runUntil ([&] { return lit (chan02) && user1List().back() == 1; }, 2000))
         << ::testing::PrintToString (user1List());
     closeCallOut();
+}
+
+// Closing every window at once (the GUI preferences' "Initialize") ends the
+// DCA stream as closing the window by itself does.
+TEST_F (SectionWindows, ClosingAllWindowsGivesTheDcaMetersBack)
+{
+    ASSERT_TRUE (connect());
+    auto before = mixerTrace().size();
+    keyOnMainWindow ("F10", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("DCAs").has_value(); }, 5000));
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find ("/batchsubscribe meters/8", before) != std::string::npos; }));
+
+    before = mixerTrace().size();
+    session().getLocal().setup->closewindows->setIndex (1);
+    EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("DCAs").has_value(); }, 5000));
+    EXPECT_TRUE (runUntil ([&] { return mixerTrace().find ("/unsubscribe meters/8", before) != std::string::npos; }));
 }
 
 } // namespace orva::test
