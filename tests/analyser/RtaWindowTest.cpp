@@ -143,14 +143,18 @@ TEST_F (RtaWindowOnTheMixer, BarsAndSpectrographOnScreen)
     show (1, 0);
     toggleWithKey();
     ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
-    pump (2500);
 
+    // The automatic gain brings the bars up as spectra arrive: on a busy
+    // machine that takes longer than on an idle one.
     auto& curve = rta().getCurve();
     EXPECT_TRUE (curve.isAutoGain());
-    int bars = 0;
-    for (int i = 0; i < 100; ++i)
-        bars += curve.getBarHeight (i) > 0;
-    EXPECT_GT (bars, 50) << "the bars are empty";
+    const auto barsShown = [&] {
+        int bars = 0;
+        for (int i = 0; i < 100; ++i)
+            bars += curve.getBarHeight (i) > 0;
+        return bars;
+    };
+    EXPECT_TRUE (runUntil ([&] { return barsShown() > 50; }, 15000)) << barsShown() << " bars: the bars are empty";
     shot ("rta-bars-scale1");
 
     auto& local = *session().getLocal().rta;

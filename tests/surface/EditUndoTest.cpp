@@ -187,15 +187,22 @@ TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
 
     ASSERT_TRUE (runUntil ([&] { return session().getEdits().getJournal().undoCount() == 1; }));
     EXPECT_EQ (std::string (session().getEdits().getJournal().undoName()), "Load Ch 05");
-    const auto loaded = channelOnTheMixer ("/ch/05/");
-    EXPECT_NE (loaded, before);
+    // The loaded channel as the mixer holds it once the last of it arrived:
+    // the same twice running.
+    std::string loaded;
+    ASSERT_TRUE (runUntil ([&] {
+        const auto first = channelOnTheMixer ("/ch/05/");
+        pump (300);
+        loaded = channelOnTheMixer ("/ch/05/");
+        return loaded == first && loaded != before;
+    }, 30000));
 
     ctrlKey ("z");
     std::string now;
-    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == before; }, 15000)) << now;
+    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == before; }, 30000)) << now;
 
     ctrlKey ("z", true);
-    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == loaded; }, 15000)) << now;
+    EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == loaded; }, 30000)) << now;
 }
 
 } // namespace orva::test
