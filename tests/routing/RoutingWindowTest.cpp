@@ -179,6 +179,9 @@ TEST_F (RoutingWindowOnTheMixer, APresetAndASavedSceneReachTheMixer)
     // Both change on the mixer; the Aux Out tab makes Aux Out the one group loaded.
     cli ("set /routing/aux/01 Bus2 POST");
     cli ("set /routing/main/02 MON");
+    // Both heard (in order, so main/02 last) before the load: a load onto a
+    // copy that still held the file's value would change, and send, nothing.
+    ASSERT_TRUE (runUntil ([&] { return session().getMixer().outputs[2]->src->getIndex() != 6; }));
     showTab (M::auxOut);
     clickCentre (module().getPresetButton());
     ASSERT_TRUE (runUntil ([&] { return openCallOut<RoutingPresetSelect>() != nullptr && openCallOut<RoutingPresetSelect>()->isShowing(); }));
