@@ -185,9 +185,10 @@ TEST_F (MainSectionOnTheMixer, GroupAutomixAndClearSoloButtonsSwitchTheMixer)
     clickCentre (main().getAutomixButton (0));
     ASSERT_TRUE (runUntil ([&] { return main().getMuteGroupButton (0).getToggleState()
                                         && main().getAutomixButton (0).getToggleState(); }));
-    pump (200);
-    EXPECT_EQ (mixerValues ("/config/mute/1"), "ON");
-    EXPECT_EQ (mixerValues ("/config/amixenable/X"), "ON");
+    // orva-cli may come back empty-handed on a busy machine: asked again.
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/config/mute/1") == "ON"; })) << mixerValues ("/config/mute/1");
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/config/amixenable/X") == "ON"; }))
+        << mixerValues ("/config/amixenable/X");
 
     // Two solos from another desk light "Clr Solo"; it clears them on the mixer.
     cli ("set /-stat/solosw/03 ON");
