@@ -227,7 +227,11 @@ std::string SurfaceEditor::cli (const std::string& arguments)
 
 std::string SurfaceEditor::mixerValues (const std::string& address)
 {
-    const auto line = trimmed (cli ("get " + address));
+    // Every address holds something: nothing at all is orva-cli giving up
+    // on a machine too busy to answer it in its time, so it asks again.
+    std::string line;
+    for (int attempt = 0; attempt < 3 && line.empty(); ++attempt)
+        line = trimmed (cli ("get " + address));
     return line.rfind (address, 0) == 0 ? trimmed (line.substr (address.size())) : line;
 }
 
