@@ -48,9 +48,10 @@ run_ctest()
     local name="$1" dir="$2"; shift 2
     local start=$SECONDS status=0
     echo "=== $name: ctest in $dir"
-    # Most tests spend their time waiting for timers, sockets and the X
-    # server rather than computing: two at a time per core keep the cores busy.
-    isolated ctest --test-dir "$dir" --output-on-failure -j"$((2 * $(nproc)))" "$@" 2>&1 | tee "$LOGS/$name" || status=$?
+    # One test per core: most of them wait for timers, sockets and the X
+    # server, and two per core, though faster, left a GUI test now and then
+    # waiting longer than it allows for what it watches.
+    isolated ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "$@" 2>&1 | tee "$LOGS/$name" || status=$?
     local result
     result="$(grep -E 'tests passed|tests failed' "$LOGS/$name" | tail -1 || true)"
     [ "$status" -eq 0 ] || FAILED=1
