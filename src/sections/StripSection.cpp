@@ -84,7 +84,7 @@ StripSection::StripSection (MixerRoot& m, EditorState& l, Kind k, Links lk)
             addAndMakeVisible (move);
         }
         controls.add (showMixer);
-        showMixer.bind (mixer.localPrefs->users[kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : 2]->showmix);
+        showMixer.bind (userSet()->showmix);
         addAndMakeVisible (showMixer);
     }
     setOpaque (true);
@@ -100,7 +100,7 @@ StripSection::~StripSection()
 
 UserStripSet* StripSection::userSet() const noexcept
 {
-    const int set = kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : kind == Kind::dcaSpill ? 2 : -1;
+    const int set = setNumber();
     return set < 0 ? nullptr : mixer.localPrefs->users[set];
 }
 
@@ -387,7 +387,7 @@ void StripSection::buttonClicked (juce::Button* b)
     {
         // Choosing strips while the pad covers them would hide what changes.
         showMovePad (false);
-        auto c = std::make_unique<StripChooser> (mixer, kind == Kind::dcaSpill ? 2 : kind == Kind::user1 ? 0 : 1);
+        auto c = std::make_unique<StripChooser> (mixer, setNumber());
         chooser = c.get();
         launch (std::move (c), select);
     }

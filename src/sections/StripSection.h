@@ -95,6 +95,11 @@ private:
     void fitSize();
     void showMovePad (bool shouldShow);
     bool isUserSet() const noexcept { return kind == Kind::user1 || kind == Kind::user2; }
+    /** The user strip set the kind keeps its list in (the spill's is 2); -1 for none. */
+    int setNumber() const noexcept
+    {
+        return kind == Kind::user1 ? 0 : kind == Kind::user2 ? 1 : kind == Kind::dcaSpill ? 2 : -1;
+    }
     UserStripSet* userSet() const noexcept;
     bool showsMixerStrips() const noexcept;
     int columnsWide() const;

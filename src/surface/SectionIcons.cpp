@@ -28,6 +28,12 @@ namespace
         }
     }
 
+    void line (juce::Path& p, float x0, float y0, float x1, float y1)
+    {
+        p.startNewSubPath (x0, y0);
+        p.lineTo (x1, y1);
+    }
+
     void gear (juce::Path& p)
     {
         p.addEllipse (13.0f, 13.0f, 10.0f, 10.0f);
@@ -55,8 +61,7 @@ namespace
     /** A fader: its slot and its cap at height y. */
     void fader (Drawing& d, float x, float y)
     {
-        d.lines.startNewSubPath (x, 8.0f);
-        d.lines.lineTo (x, 28.0f);
+        line (d.lines, x, 8.0f, x, 28.0f);
         d.solids.addRectangle (x - 3.0f, y - 1.5f, 6.0f, 3.0f);
     }
 
@@ -148,10 +153,8 @@ namespace
             case chooseStrips: // strips in a row, one more to add
                 for (float x : { 5.0f, 12.0f })
                     l.addRectangle (x, 9.0f, 5.0f, 20.0f);
-                l.startNewSubPath (25.0f, 12.0f);
-                l.lineTo (25.0f, 26.0f);
-                l.startNewSubPath (18.0f, 19.0f);
-                l.lineTo (32.0f, 19.0f);
+                line (l, 25.0f, 12.0f, 25.0f, 26.0f);
+                line (l, 18.0f, 19.0f, 32.0f, 19.0f);
                 break;
             case moveStrips: // a strip taken sideways
                 l.addRectangle (15.5f, 9.0f, 5.0f, 18.0f);
@@ -165,12 +168,8 @@ namespace
             case showMixerStrips: // a mixer strip's send bars above its channel strip's fader
                 l.addRoundedRectangle (10.0f, 4.0f, 16.0f, 28.0f, 2.0f);
                 for (auto [y, length] : { std::pair { 9.0f, 9.0f }, { 13.0f, 5.0f }, { 17.0f, 7.0f } })
-                {
-                    l.startNewSubPath (13.5f, y);
-                    l.lineTo (13.5f + length, y);
-                }
-                l.startNewSubPath (18.0f, 21.0f);
-                l.lineTo (18.0f, 29.0f);
+                    line (l, 13.5f, y, 13.5f + length, y);
+                line (l, 18.0f, 21.0f, 18.0f, 29.0f);
                 s.addRectangle (15.0f, 24.0f, 6.0f, 3.0f);
                 break;
         }

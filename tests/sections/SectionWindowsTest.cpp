@@ -140,6 +140,13 @@ protected:
         return n;
     }
 
+    /** A chooser's button shows its strip chosen: blue where it is grey otherwise. */
+    bool looksLit (juce::Button& b)
+    {
+        const auto c = pixelAt (b, { 6, b.getHeight() / 2 });
+        return (c & 0xff) > ((c >> 16) & 0xff) + 0x40;
+    }
+
     static constexpr unsigned frame = Palette::sectionFrame & 0xffffffu;
     static unsigned veil() { return through (frame, Palette::movePadVeil); }
 };
@@ -328,16 +335,12 @@ TEST_F (SectionWindows, TheSpillChooserShowsALinkedPartnerJoiningWithItsChannel)
     auto* chooser = openChooser (spill);
     ASSERT_NE (chooser, nullptr);
     auto& partner = *dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 02"));
-    const auto lit = [&] (juce::Button& b) {
-        const auto c = pixelAt (b, { 6, b.getHeight() / 2 });
-        return (c & 0xff) > ((c >> 16) & 0xff) + 0x40;
-    };
-    EXPECT_FALSE (lit (partner));
+    EXPECT_FALSE (looksLit (partner));
 
     clickInChooser (*chooser, "Chan 01");
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/02/grp/dca").find ("%0001") != std::string::npos; }))
         << mixerValues ("/ch/02/grp/dca");
-    EXPECT_TRUE (runUntil ([&] { return lit (partner); })) << "the partner's button stays dark";
+    EXPECT_TRUE (runUntil ([&] { return looksLit (partner); })) << "the partner's button stays dark";
     std::vector<int> shown;
     EXPECT_TRUE (runUntil ([&] { return (shown = shownStrips (spill)) == std::vector<int> { 32, 0, 1 }; }))
         << ::testing::PrintToString (shown);
@@ -349,7 +352,7 @@ TEST_F (SectionWindows, TheSpillChooserShowsALinkedPartnerJoiningWithItsChannel)
         display.key (key);
     pump (500);
     EXPECT_NE (mixerValues ("/ch/01/grp/dca").find ("%0001"), std::string::npos) << mixerValues ("/ch/01/grp/dca");
-    EXPECT_TRUE (lit (partner));
+    EXPECT_TRUE (looksLit (partner));
     closeCallOut();
 }
 
@@ -538,10 +541,6 @@ TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAnd
         { "the last strip out takes the gap before it", { 0, blank, 1 }, "Chan 02", { 0 } },
     };
     auto& user = openUser1();
-    const auto lit = [&] (juce::Button& b) {
-        const auto c = pixelAt (b, { 6, b.getHeight() / 2 });
-        return (c & 0xff) > ((c >> 16) & 0xff) + 0x40;
-    };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -568,8 +567,8 @@ TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAnd
     clickInChooser (*chooser, "Chan 02");
     pump (200);
     EXPECT_EQ (user1List(), full);
-    EXPECT_FALSE (lit (chan02)) << "the 41st strip's button shows it was taken";
-    EXPECT_TRUE (lit (*dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 01"))));
+    EXPECT_FALSE (looksLit (chan02)) << "the 41st strip's button shows it was taken";
+    EXPECT_TRUE (looksLit (*dynamic_cast<juce::Button*> (chooser->findChildWithID ("Chan 01"))));
 
     // With room again (the first Chan 01 out, and the gaps left at the ends),
     // the same click adds it and lights it.
@@ -577,7 +576,7 @@ TEST_F (SectionWindows, TheStripChooserKeepsTheListWithoutLeadingOrDoubleGapsAnd
     EXPECT_TRUE (runUntil ([&] { return (int) user1List().size() == UserStripSet::capacity - 3; }, 2000))
         << ::testing::PrintToString (user1List());
     clickInChooser (*chooser, "Chan 02");
-    EXPECT_TRUE (runUntil ([&] { return lit (chan02) && user1List().back() == 1; }, 2000))
+    EXPECT_TRUE (runUntil ([&] { return looksLit (chan02) && user1List().back() == 1; }, 2000))
         << ::testing::PrintToString (user1List());
     closeCallOut();
 }
