@@ -203,6 +203,9 @@ void ConnectionManager::acceptConnection()
 
     com.setConnected (true);
     com.setRetryCounter (0);
+    // The snapshot list and the preferences are read once, at the start of
+    // the transfer; a change made after that is heard only as a report.
+    sub.startChangeReports();
     NetworkState::set (state.status, NetworkState::connected);
     changed();
     askDirection();

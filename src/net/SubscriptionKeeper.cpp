@@ -135,6 +135,13 @@ void SubscriptionKeeper::resubscribeAll()
             subscribe ((MeterStream) i);
 }
 
+void SubscriptionKeeper::startChangeReports()
+{
+    const juce::ScopedLock lock (subscriptionLock);
+    lastKeepAlive.store (juce::Time::getMillisecondCounter());
+    com.sendCommand ("/xremotenfb");
+}
+
 bool SubscriptionKeeper::isSubscribed (MeterStream stream) const noexcept
 {
     return isStream (stream) && slots[(size_t) stream].counter.load() != 0;

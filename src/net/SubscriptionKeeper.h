@@ -68,6 +68,11 @@ public:
     void unsubscribeAll();
     void resubscribeAll();
 
+    /** A connection was just accepted: asks the mixer for its change reports
+        at once, before anything is read from it, so that nothing another
+        client changes after the read goes unheard until the next keep-alive. */
+    void startChangeReports();
+
     bool isSubscribed (MeterStream stream) const noexcept;
     juce::uint32 renewalCounter (MeterStream stream) const noexcept;
 

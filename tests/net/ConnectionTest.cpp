@@ -1,6 +1,7 @@
 #include "ConnectionTestSupport.h"
 
 #include "model/MixerActions.h"
+#include "model/SnapshotStore.h"
 #include "model/MixerPreferences.h"
 
 #include <fstream>
@@ -554,4 +555,26 @@ TEST (ManualAddress, TextThatIsNoAddressIsRefusedWithAWarningAndChangesNothing)
         ASSERT_EQ (editor.questions.history().size(), ++warnings) << typed;
         EXPECT_EQ (editor.questions.history().back().title, "Invalid IP address") << typed;
     }
+}
+
+TEST (Connection, ASnapshotAnotherClientSavesJustAfterTheConnectionShows)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    EditorStack editor (sim.port);
+    editor.sub.startThread();
+    editor.questions.script ({ 0 }); // "Mixer -> PC"
+    ASSERT_TRUE (editor.connectTo ("127.0.0.1"));
+    ASSERT_TRUE (editor.waitForTransfer());
+
+    // Another client saves into a slot the transfer has read already.
+    PeerSocket other;
+    other.sendTo (sim.port, oscMessage ("/-snap/name", "Late"));
+    other.sendTo (sim.port, oscMessage ("/-snap/save", (osc::int32) 5));
+    MixerReader reader (sim.port);
+    ASSERT_TRUE (waitUntil ([&] { return textAnswer (reader, "/-snap/05/name") == "Late"; }, nullptr, 5000));
+
+    auto* name = editor.mixer->snap->items[4]->name;
+    EXPECT_TRUE (waitUntil ([&] { editor.drain(); return std::string (name->textValue()) == "Late"; }, nullptr, 10000));
 }
