@@ -141,7 +141,8 @@ void WindowSet::restoreWindowState (int entry, UtilityWindow& w)
     {
         w.centreWithSize (w.getWidth(), w.getHeight());
     }
-    else if (! s.keepsRestoredSize && ! (s.compactWidth > 0 && isCompact (s)))
+    // A window the user sizes keeps the size it was left at.
+    else if (! s.keepsRestoredSize && ! s.resizable && ! (s.compactWidth > 0 && isCompact (s)))
     {
         const auto size = standardSize (s, &w);
         w.setSize (size.getWidth(), size.getHeight());

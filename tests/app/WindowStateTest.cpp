@@ -77,6 +77,29 @@ TEST_F (WindowStateTest, OpenWindowsComeBackWhereTheyWereAtTheirStandardSize)
         << initLine ("-localprefs/windows/setup") << " / " << initLine ("-localprefs");
 }
 
+// The analyser window is the one the user sizes: it comes back at the size
+// it was left at, not at its standard size.
+TEST_F (WindowStateTest, TheAnalyserWindowComesBackAtItsStoredSize)
+{
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    ASSERT_EQ (closeEditor(), 0);
+
+    ASSERT_TRUE (setInitValue ("-localprefs", winrestoreValue, "ON"));
+    ASSERT_TRUE (setInitLine ("-localprefs/windows/rta", "ON \"120 90 1100 550\""));
+
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << editorOutput();
+    auto rta = x.waitForWindow ("RTA", 10s);
+    ASSERT_TRUE (rta) << "the RTA window did not come back";
+    const auto restored = x.geometry (*rta);
+    EXPECT_EQ (restored.x, 120);
+    EXPECT_EQ (restored.y, 90);
+    EXPECT_EQ (restored.width, 1100);
+    EXPECT_EQ (restored.height, 550);
+    EXPECT_EQ (closeEditor(), 0) << describe();
+}
+
 TEST_F (WindowStateTest, EscapeClosesTheSetupWindowAndF9ClosesItToo)
 {
     ASSERT_TRUE (startEditor());
