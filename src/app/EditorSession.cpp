@@ -77,6 +77,7 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       com (*mixer, queue, meters),
       queueSendsThroughCom ([this] { queue.setLink (nullptr); }),
       sub (com, queue, network, questions),
+      streamHolds (sub, [this] { return com.isConnected(); }),
       transfer (com, &sub, network),
       firmware (network),
       initFile (*mixer, dataDirectory),

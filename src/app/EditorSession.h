@@ -16,6 +16,7 @@
 #include "model/MeterStore.h"
 #include "net/NetworkState.h"
 #include "net/MixerConnection.h"
+#include "net/MeterStreamHolds.h"
 #include "net/SubscriptionKeeper.h"
 #include "net/TransferThread.h"
 #include "scenes/InitFile.h"
@@ -104,6 +105,8 @@ public:
     AnsweringQuestions& getQuestions() noexcept { return questions; }
     MixerConnection& getCom() noexcept { return com; }
     SubscriptionKeeper& getSub() noexcept { return sub; }
+    /** The meter streams that several views share. */
+    MeterStreamHolds& getStreamHolds() noexcept { return streamHolds; }
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
@@ -162,6 +165,7 @@ private:
     Unhook queueSendsThroughCom;
 
     SubscriptionKeeper sub;
+    MeterStreamHolds streamHolds;
     TransferThread transfer;
     FirmwareUpdater firmware;
     InitFile initFile;

@@ -42,7 +42,10 @@
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
 #include "model/MixerPreferences.h"
+#include "model/AnalyserSource.h"
 #include "model/MixerRoot.h"
+#include "model/MixerStatus.h"
+#include "model/Parameter.h"
 #include "model/NodeKind.h"
 #include "model/Strip.h"
 
@@ -245,12 +248,30 @@ namespace
     }
 
     /** Asks the connected mixer for the analyser stream. */
-    std::function<void()> analyserLink (EditorSession& s)
+    /** The EQ editors' curves hold the analyser for the strip they draw: the
+        mixer listens to that strip for as long as one of them shows. */
+    AnalyserHold analyserLink (EditorSession& s)
     {
-        return [&s] {
-            if (s.getCom().isConnected())
-                s.getSub().subscribe (MeterStream::analyser);
+        return [&s] (const void* holder, int strip) {
+            auto& holds = s.getStreamHolds();
+            if (strip < 0)
+            {
+                holds.release (MeterStream::analyser, holder);
+                return;
+            }
+            s.getMixer().stat->rta->source->setIndex (strip);
+            holds.hold (MeterStream::analyser, holder);
         };
+    }
+
+    /** The analyser window shares its stream with the EQ curves: it holds
+        the stream while it is open, and the stream goes once neither shows. */
+    RtaPage::Links analyserWindowLinks (EditorSession& s)
+    {
+        const auto holder = std::make_shared<char> (0);
+        return { [&s] { return s.getCom().isConnected(); },
+                 [&s, holder] (MeterStream stream) { s.getStreamHolds().hold (stream, holder.get()); },
+                 [&s, holder] (MeterStream stream) { s.getStreamHolds().release (stream, holder.get()); } };
     }
 
     /** What a window that shows a meter stream needs: asks for it and gives it back. */
@@ -503,7 +524,7 @@ namespace
               .inUtilityMenu = true, .offlineWarning = "RTA not available!",
               .create = [] (const PageContext& c) -> std::unique_ptr<Page> {
                   auto& s = c.session;
-                  return std::make_unique<RtaPage> (s.getMixer(), s.getLocal(), streamLinks (s));
+                  return std::make_unique<RtaPage> (s.getMixer(), s.getLocal(), analyserWindowLinks (s));
               } },
             sectionRow ("buses", P::busesWindow, "Buses", CommandTable::toggleBuses, StripSection::Kind::buses),
             sectionRow ("dcas", P::dcasWindow, "DCAs", CommandTable::toggleDcas, StripSection::Kind::dcas),

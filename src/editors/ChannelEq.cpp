@@ -16,12 +16,12 @@ namespace
     const char* const tabNames[] = { "PEQ", "GEQ", "TEQ" };
 }
 
-ChannelEq::ChannelEq (MixerRoot& m, EditorState& l, QuestionBox& questions, std::function<void()> renewAnalyser)
+ChannelEq::ChannelEq (MixerRoot& m, EditorState& l, QuestionBox& questions, AnalyserHold holdAnalyser)
     : ChannelPage ("ChannelEq"),
       mixer (m),
       local (l),
-      peq (m, l, questions, renewAnalyser),
-      geq (m, l, questions, renewAnalyser)
+      peq (m, l, questions, holdAnalyser),
+      geq (m, l, questions, holdAnalyser)
 {
     tabs.setTabBarDepth (tabBarDepth);
     tabs.setOutline (0);
@@ -65,6 +65,8 @@ void ChannelEq::showChannel (int index)
     peq.showStrip (hasEq ? index : -1);
     if (mode != nullptr)
         geq.showStrip (index);
+    else
+        geq.followAnalyser(); // out of the tabs, it lets the analyser go
 }
 
 void ChannelEq::refreshAll()

@@ -18,7 +18,7 @@ class ChannelEq : public ChannelPage,
 public:
     static constexpr int tabBarDepth = 24;
 
-    ChannelEq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ChannelEq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, AnalyserHold holdAnalyser);
     ~ChannelEq() override;
 
     void showChannel (int stripIndex) override;

@@ -29,12 +29,12 @@ namespace
     }
 }
 
-ChannelGeq::ChannelGeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::function<void()> renew)
+ChannelGeq::ChannelGeq (MixerRoot& m, EditorState& l, QuestionBox& q, AnalyserHold hold)
     : Page ("ChannelGeq"),
       mixer (m),
       local (l),
       questions (q),
-      renewAnalyser (std::move (renew)),
+      holdAnalyser (std::move (hold)),
       fields (m, l, *this)
 {
     analyser.setInterceptsMouseClicks (false, false);
@@ -121,8 +121,18 @@ void ChannelGeq::showAnalyser()
     analyser.setAlpha (juce::jlimit (0.0f, 1.0f, (float) local.rta->visibility->getIndex() * overlayStep));
     analyser.setVisible (on);
     analyser.setSpectrograph (local.rta->modegeq->getIndex() == 1);
-    if (on && strip != nullptr && renewAnalyser != nullptr)
-        renewAnalyser();
+    followAnalyser();
+}
+
+void ChannelGeq::followAnalyser()
+{
+    // Only a curve the user can see holds the mixer's analyser, and it
+    // listens to the strip that curve is drawn for; a page taken out of its
+    // window shows nothing.
+    const bool shows = local.rta->rtaongeq->getIndex() == 1 && strip != nullptr && view.isInView()
+                       && getTopLevelComponent()->isOnDesktop();
+    if (holdAnalyser != nullptr)
+        holdAnalyser (this, shows ? stripIndex : -1);
 }
 
 void ChannelGeq::buttonClicked (juce::Button* b)

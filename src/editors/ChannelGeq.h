@@ -3,8 +3,10 @@
 #include "ChannelEdgeFields.h"
 #include "graphs/RtaCurve.h"
 
+#include "AnalyserHold.h"
 #include "controls/FxFader.h"
 #include "controls/Page.h"
+#include "controls/ViewWatcher.h"
 #include "controls/Palette.h"
 #include "controls/RadioButtonRow.h"
 #include "controls/TickBox.h"
@@ -39,12 +41,14 @@ public:
     static constexpr int faderTop = 40;
     static constexpr int faderHeight = 128;
 
-    ChannelGeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    ChannelGeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, AnalyserHold holdAnalyser);
     ~ChannelGeq() override;
 
     /** Binds to a bus or the main LR; any other strip is ignored. */
     void showStrip (int stripIndex);
     void refreshAll() override;
+    /** Takes or lets go of the analyser as the curve behind shows or not. */
+    void followAnalyser();
 
     int getStripIndex() const noexcept { return stripIndex; }
     FxFader& getBandFader (int band) { return bandFaders[(size_t) band]; }
@@ -69,7 +73,7 @@ private:
     MixerRoot& mixer;
     EditorState& local;
     QuestionBox& questions;
-    std::function<void()> renewAnalyser;
+    AnalyserHold holdAnalyser;
     Strip* strip = nullptr;
     int stripIndex = -1;
 
@@ -82,6 +86,9 @@ private:
     TextSwitch analyserOn { "RTA", juce::Colour (Palette::accent) };
     TickBox analyserPost { "Post" }, analyserSpec { "Spec" };
     ChannelEdgeFields fields;
+
+    // Declared last: it may call followAnalyser as the editor goes.
+    ViewWatcher view { *this, [this] { followAnalyser(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelGeq)
 };

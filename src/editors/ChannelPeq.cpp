@@ -50,12 +50,12 @@ namespace
     }
 }
 
-ChannelPeq::ChannelPeq (MixerRoot& m, EditorState& l, QuestionBox& q, std::function<void()> renew)
+ChannelPeq::ChannelPeq (MixerRoot& m, EditorState& l, QuestionBox& q, AnalyserHold hold)
     : Page ("ChannelPeq"),
       mixer (m),
       local (l),
       questions (q),
-      renewAnalyser (std::move (renew)),
+      holdAnalyser (std::move (hold)),
       curve (m, l.chan),
       fields (m, l, *this)
 {
@@ -298,8 +298,18 @@ void ChannelPeq::showAnalyser()
     analyser.setSpectrograph (local.rta->modeeq->getIndex() == 1);
     // The analyser shows through the curve only while it is on.
     curve.setBackgroundColour (juce::Colour (on ? Palette::transparent : Palette::curveBackground));
-    if (on && strip != nullptr && renewAnalyser != nullptr)
-        renewAnalyser();
+    followAnalyser();
+}
+
+void ChannelPeq::followAnalyser()
+{
+    // Only a curve the user can see holds the mixer's analyser, and it
+    // listens to the strip that curve is drawn for; a page taken out of its
+    // window shows nothing.
+    const bool shows = local.rta->oneq->getIndex() == 1 && strip != nullptr && view.isInView()
+                       && getTopLevelComponent()->isOnDesktop();
+    if (holdAnalyser != nullptr)
+        holdAnalyser (this, shows ? stripIndex : -1);
 }
 
 //==============================================================================

@@ -4,7 +4,9 @@
 #include "ChannelEdgeFields.h"
 #include "graphs/RtaCurve.h"
 
+#include "AnalyserHold.h"
 #include "controls/Page.h"
+#include "controls/ViewWatcher.h"
 #include "controls/Palette.h"
 #include "controls/ImageSwitch.h"
 #include "controls/RadioButtonRow.h"
@@ -40,14 +42,17 @@ class ChannelPeq : public Page,
 public:
     static constexpr int bands = 6;
 
-    /** renewAnalyser asks the mixer for the analyser of the selected strip. */
-    ChannelPeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, std::function<void()> renewAnalyser);
+    /** holdAnalyser takes the mixer's analyser for the strip shown while the
+        analyser behind the curve shows, and lets it go when it stops showing. */
+    ChannelPeq (MixerRoot& mixer, EditorState& local, QuestionBox& questions, AnalyserHold holdAnalyser);
     ~ChannelPeq() override;
 
     /** Binds everything to the strip and shows it afresh; a strip without
         an EQ leaves the editor unbound. */
     void showStrip (int stripIndex);
     void refreshAll() override;
+    /** Takes or lets go of the analyser as the curve behind shows or not. */
+    void followAnalyser();
 
     int getStripIndex() const noexcept { return stripIndex; }
     int bandCount() const noexcept;
@@ -59,6 +64,7 @@ public:
     juce::Button& getBandSwitch (int band) { return bandSwitches[(size_t) band]; }
     juce::TextButton& getResetButton() noexcept { return resetButton; }
     TextSwitch& getEqButton() noexcept { return eqOn; }
+    TextSwitch& getAnalyserButton() noexcept { return analyserOn; }
     ValueSelector& getTypeBox (int band) { return typeBoxes[(size_t) band]; }
     ValueBox& getGainBox (int band) { return gainBoxes[(size_t) band]; }
     RadioButtonRow& getModeButtons() noexcept { return modeButtons; }
@@ -82,7 +88,7 @@ private:
     MixerRoot& mixer;
     EditorState& local;
     QuestionBox& questions;
-    std::function<void()> renewAnalyser;
+    AnalyserHold holdAnalyser;
     Strip* strip = nullptr;
     int stripIndex = -1;
     int selectedBand = 0;
@@ -104,6 +110,9 @@ private:
     // Gain, frequency and Q of the selected band.
     LinearFader gainFader { LinearFader::FaderKind::horizontal }, frequencyFader { LinearFader::FaderKind::horizontal }, qFader { LinearFader::FaderKind::horizontal };
     ChannelEdgeFields fields;
+
+    // Declared last: it may call followAnalyser as the editor goes.
+    ViewWatcher view { *this, [this] { followAnalyser(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPeq)
 };

@@ -2,6 +2,9 @@
 
 #include "analyser/RtaPage.h"
 #include "app/EditorSession.h"
+#include "editors/ChannelEq.h"
+#include "editors/ChannelPeq.h"
+#include "surface/FaderSection.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 #include "app/UtilityWindow.h"
@@ -131,6 +134,55 @@ TEST_F (RtaWindowOnTheMixer, ClosingTheWindowStopsTheStream)
     const auto later = mixerTrace();
     EXPECT_EQ (count (later, std::string ("/renew ") + stream4, traced), 0);
     EXPECT_EQ (count (later, std::string ("/batchsubscribe ") + stream4, traced), 0);
+}
+
+// The analyser behind the EQ curve listens to the strip the curve is drawn
+// for, with the analyser window open or not, and the overlay holds stream 4
+// for as long as it shows: closing the window leaves it streaming; leaving
+// the tab or switching the overlay off gives the stream back.
+TEST_F (RtaWindowOnTheMixer, TheEqOverlayFollowsTheSelectionAndHoldsTheStreamWhileItShows)
+{
+    ASSERT_TRUE (connect());
+    session().getLocal().rta->source->setIndex (0);
+    show (0, FaderSection::eqTab);
+    auto& peq = page<ChannelEq> ("eq").getPeq();
+    ASSERT_EQ (session().getLocal().rta->oneq->getIndex(), 0);
+    clickCentre (peq.getAnalyserButton());
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/batchsubscribe ") + stream4) != std::string::npos; }));
+
+    show (4, FaderSection::eqTab);
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/-stat/rta/source") == "Ch05"; })) << "the mixer analyses another channel";
+    EXPECT_TRUE (runUntil ([&] { return std::abs (loudestBand() - 34) <= 4; })) << "the overlay is not channel 5's";
+
+    // The window opens and closes; the overlay still shows and keeps the stream.
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    const auto closed = mixerTrace().size();
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return ! isOpen(); }));
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/renew ") + stream4, closed) != std::string::npos; }, 5000))
+        << "the overlay's stream is not renewed after the window closed";
+    EXPECT_EQ (count (mixerTrace(), std::string ("/unsubscribe ") + stream4, closed), 0);
+
+    // Another tab: the stream is given back and not renewed.
+    const auto left = mixerTrace().size();
+    show (4, FaderSection::mixerTab);
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/unsubscribe ") + stream4, left) != std::string::npos; }, 2000))
+        << "leaving the tab kept the stream";
+    const auto gone = mixerTrace().size();
+    pump (3000);
+    EXPECT_EQ (count (mixerTrace(), std::string ("/renew ") + stream4, gone), 0);
+    EXPECT_EQ (count (mixerTrace(), std::string ("/batchsubscribe ") + stream4, gone), 0);
+
+    // Back on the tab it is asked for again; switched off, given back.
+    show (4, FaderSection::eqTab);
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/batchsubscribe ") + stream4, gone) != std::string::npos; }));
+    const auto again = mixerTrace().size();
+    ASSERT_TRUE (runUntil ([&] { return peq.getAnalyser().isShowing(); }));
+    clickCentre (peq.getAnalyserButton());
+    ASSERT_TRUE (runUntil ([&] { return session().getLocal().rta->oneq->getIndex() == 0; }));
+    EXPECT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/unsubscribe ") + stream4, again) != std::string::npos; }, 2000))
+        << "switching the overlay off kept the stream";
 }
 
 // Screenshots of bars and spectrograph at GUI scale 1 and 2 (ORVA_TEST_SHOTS).
