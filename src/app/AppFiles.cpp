@@ -7,14 +7,13 @@ namespace orva
 
 juce::File AppFiles::directory (const CommandLine& options)
 {
-    if (options.dataDir.isNotEmpty())
-        return juce::File::getCurrentWorkingDirectory().getChildFile (options.dataDir);
-
-    const auto own = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
+    const auto own = options.dataDir.isNotEmpty()
+                         ? juce::File::getCurrentWorkingDirectory().getChildFile (options.dataDir)
+                         : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (folderName);
 
     // The demo reads the simulator's mixer into the editor and remembers it
-    // at exit: in the user's own files that would replace a show prepared
-    // offline and the address of the real mixer.
+    // at exit: in the user's own files, wherever they are kept, that would
+    // replace a show prepared offline and the address of the real mixer.
     return options.demo ? own.getChildFile (demoFolderName) : own;
 }
 

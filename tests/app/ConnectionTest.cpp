@@ -65,6 +65,34 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
     }, 5s));
 }
 
+// A data folder of the user's own choice holds a show too: the demo keeps to
+// the folder's Demo subfolder, whether the folder is named on the command line
+// or in the environment.
+TEST_F (ConnectionTest, TheDemoLeavesTheShowInAChosenDataFolderAlone)
+{
+    struct Case { const char* how; std::vector<std::string> arguments; bool byVariable; };
+    const auto folder = home / "shows";
+    for (const auto& c : { Case { "--data-dir", { "--demo", "--data-dir", folder.string() }, false },
+                           Case { "ORVA_EDIT_DATA_DIR", { "--demo" }, true } })
+    {
+        std::filesystem::remove_all (folder);
+        std::filesystem::create_directories (folder);
+        const std::string show = "ch/01/config \"Vocals\" 1 RD 1\n";
+        ASSERT_TRUE (writeFile ((folder / "ORVAEdit.init").string(), show));
+
+        ASSERT_TRUE (startEditor (c.arguments, c.byVariable ? folder.string() : std::string())) << c.how;
+        ASSERT_TRUE (waitForMainWindow()) << c.how << "\n" << editorOutput();
+        const std::string connected = "ORVA Edit [ORVA-Demo, IP: 127.0.0.1]";
+        EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 60s))
+            << c.how << ": " << x.title (*mainWindow) << "\n" << describe();
+        EXPECT_EQ (closeEditor(), 0) << c.how << "\n" << describe();
+
+        // Compared whole, but not printed whole: an init file runs to thousands of lines.
+        EXPECT_TRUE (readFile ((folder / "ORVAEdit.init").string()) == show) << c.how << ": the user's init file was written";
+        EXPECT_TRUE (std::filesystem::exists (folder / "Demo" / "ORVAEdit.init")) << c.how;
+    }
+}
+
 TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 {
     // Not on 127.0.0.1, where the demo test's simulator may be running at the

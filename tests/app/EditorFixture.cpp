@@ -35,12 +35,12 @@ void EditorFixture::TearDown()
     std::filesystem::remove_all (home, ignored);
 }
 
-bool EditorFixture::startEditor (const std::vector<std::string>& arguments)
+bool EditorFixture::startEditor (const std::vector<std::string>& arguments, const std::string& dataDirVariable)
 {
     mainWindow.reset();
     return editor.start (ORVA_EDIT_PATH, arguments,
                          { { "HOME", home.string() }, { "DISPLAY", x.displayName() }, { "XDG_CONFIG_HOME", "" },
-                           { "ORVA_EDIT_DATA_DIR", "" } },
+                           { "ORVA_EDIT_DATA_DIR", dataDirVariable } },
                          (home / "editor.log").string());
 }
 

@@ -22,8 +22,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /** Starts the editor; false when it could not be started. */
-    bool startEditor (const std::vector<std::string>& arguments = {});
+    /** Starts the editor; false when it could not be started. The data
+        folder variable is unset unless dataDirVariable names a folder. */
+    bool startEditor (const std::vector<std::string>& arguments = {}, const std::string& dataDirVariable = {});
     /** Waits for the main window and gives it the keyboard. */
     std::optional<XWindowId> waitForMainWindow (std::chrono::milliseconds timeout = std::chrono::seconds (20));
     /** Presses a key in the main window until the window it opens is there
