@@ -39,8 +39,28 @@ juce::String NetworkAddressCheck::problem (const Texts& texts, bool staticMode)
 
     if (! isContiguousMask (mask))
         return "Subnet Mask is not contiguous";
+    if (mask == 0)
+        return "Subnet Mask 0.0.0.0 makes no subnet";
     if (gateway != 0 && (gateway & mask) != (address & mask))
         return "Gateway is outside the subnet";
+    return hostProblem (address, mask, gateway);
+}
+
+juce::String NetworkAddressCheck::hostProblem (juce::uint32 address, juce::uint32 mask, juce::uint32 gateway)
+{
+    // A subnet of one or two addresses (a point-to-point link) has no
+    // network and broadcast address of its own to keep free.
+    const juce::uint32 hostPart = ~mask;
+    if (hostPart < 3)
+        return {};
+
+    const juce::uint32 network = address & mask, broadcast = network | hostPart;
+    if (address == network)
+        return "IP Address is the subnet's network address";
+    if (address == broadcast)
+        return "IP Address is the subnet's broadcast address";
+    if (gateway == broadcast)
+        return "Gateway is the subnet's broadcast address";
     return {};
 }
 

@@ -17,7 +17,19 @@ TEST (NetworkAddressCheck, RefusesWhatMakesNoNetworkAndSaysWhy)
         { { "192.168.1.50", "255.255.255.0", "192.168.1.1" }, true, "" },
         { { "192.168.1.50", "255.255.255.0", "0.0.0.0" }, true, "" },   // no gateway
         { { "10.0.0.7", "255.0.0.0", "10.200.0.1" }, true, "" },
-        { { "10.0.0.7", "0.0.0.0", "0.0.0.0" }, true, "" },
+        { { "10.0.0.7", "0.0.0.0", "0.0.0.0" }, true, "Subnet Mask 0.0.0.0 makes no subnet" },
+        { { "192.168.1.50", "255.255.255.0", "192.168.1.255" }, true, "Gateway is the subnet's broadcast address" },
+        { { "192.168.1.0", "255.255.255.0", "192.168.1.1" }, true, "IP Address is the subnet's network address" },
+        { { "192.168.1.255", "255.255.255.0", "192.168.1.1" }, true, "IP Address is the subnet's broadcast address" },
+        { { "10.0.0.0", "255.0.0.0", "0.0.0.0" }, true, "IP Address is the subnet's network address" },
+        { { "10.1.2.2", "255.255.255.252", "10.1.2.1" }, true, "" },
+        { { "10.1.2.2", "255.255.255.252", "10.1.2.3" }, true, "Gateway is the subnet's broadcast address" },
+        { { "10.1.2.3", "255.255.255.252", "10.1.2.1" }, true, "IP Address is the subnet's broadcast address" },
+        // A point-to-point subnet of two addresses, and one of one.
+        { { "10.1.2.4", "255.255.255.254", "10.1.2.5" }, true, "" },
+        { { "10.1.2.4", "255.255.255.255", "0.0.0.0" }, true, "" },
+        // With DHCP the mixer is given its address: no subnet is checked.
+        { { "192.168.1.255", "0.0.0.0", "192.168.1.255" }, false, "" },
         { { "192.168.001.050", "255.255.255.0", "192.168.1.1" }, true, "" },
         { { "192.168.1", "255.255.255.0", "192.168.1.1" }, true, "IP Address is not four numbers 0..255" },
         { { "192.168.1.256", "255.255.255.0", "192.168.1.1" }, true, "IP Address is not four numbers 0..255" },

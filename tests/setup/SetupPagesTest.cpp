@@ -209,6 +209,10 @@ TEST_F (SetupOnTheMixer, AddressesThatMakeNoNetworkAreRefusedWithTheReasonAndNot
         { "192.168.1.5", "255.255.255.0", "192.168.1.", "Gateway is not four numbers 0..255" },
         { "192.168.1.5", "255.0.255.0", "192.168.1.1", "Subnet Mask is not contiguous" },
         { "192.168.1.5", "255.255.255.0", "192.168.2.1", "Gateway is outside the subnet" },
+        { "192.168.1.5", "0.0.0.0", "0.0.0.0", "Subnet Mask 0.0.0.0 makes no subnet" },
+        { "192.168.1.5", "255.255.255.0", "192.168.1.255", "Gateway is the subnet's broadcast address" },
+        { "192.168.1.0", "255.255.255.0", "192.168.1.1", "IP Address is the subnet's network address" },
+        { "192.168.1.255", "255.255.255.0", "192.168.1.1", "IP Address is the subnet's broadcast address" },
     };
 
     ASSERT_TRUE (connect());
