@@ -8,6 +8,7 @@
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 #include "model/MixerPreferences.h"
+#include "model/MixerStatus.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
@@ -84,6 +85,8 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       initFileAutosave (initFile, [this] { return ! com.isConnected(); }),
       connection (com, sub, transfer, meterFeed, firmware, network, questions),
       comReportsToConnection ([this] { com.setListener (nullptr); }),
+      usbListing (com, *mixer->stat, [this] { return network.requestWindow(); },
+                  [this] { return com.isConnected() && ! transfer.isThreadRunning(); }),
       effectsReread ([this] {
           if (! com.isConnected())
               return;

@@ -5,6 +5,7 @@
 #include "DatagramHandOver.h"
 #include "DemoMixer.h"
 #include "InitFileAutosave.h"
+#include "UsbListing.h"
 #include "Unhook.h"
 #include "model/ChangeQueue.h"
 #include "model/EditRecorder.h"
@@ -107,6 +108,8 @@ public:
     SubscriptionKeeper& getSub() noexcept { return sub; }
     /** The meter streams that several views share. */
     MeterStreamHolds& getStreamHolds() noexcept { return streamHolds; }
+    /** Reads the stick's listing from the mixer. */
+    UsbListing& getUsbListing() noexcept { return usbListing; }
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
@@ -172,6 +175,7 @@ private:
     InitFileAutosave initFileAutosave;
     ConnectionManager connection;
     Unhook comReportsToConnection;
+    UsbListing usbListing;
 
     Later effectsReread;
 

@@ -554,7 +554,8 @@ namespace
                   auto& s = c.session;
                   const auto links = streamLinks (s);
                   return std::make_unique<RecorderControl> (
-                      s.getMixer(), RecorderControl::Links { links.isConnected, links.subscribe, links.unsubscribe });
+                      s.getMixer(), RecorderControl::Links { links.isConnected, links.subscribe, links.unsubscribe,
+                                                             [&s] { s.getUsbListing().read(); } });
               } },
         };
     }

@@ -302,6 +302,9 @@ void RecorderControl::windowOpened()
     refreshAll();
     if (links.isConnected != nullptr && links.isConnected() && links.subscribe != nullptr)
         links.subscribe (MeterStream::recorder);
+    // What was reported while the window was closed may have been lost.
+    if (links.readListing != nullptr)
+        links.readListing();
 }
 
 void RecorderControl::windowClosed()
@@ -346,6 +349,10 @@ void RecorderControl::recordArrived (const ChangeMessage& m)
         ++listing;
         showPath();
         locateCurrent();
+        // The mixer reports a new folder's listing in one burst, of which
+        // parts, the count among them, may never arrive.
+        if (links.readListing != nullptr)
+            links.readListing();
     }
     else if (p == mixer.stat->usbCount)
     {

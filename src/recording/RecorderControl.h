@@ -39,6 +39,8 @@ public:
         std::function<bool()> isConnected;
         std::function<void (MeterStream)> subscribe;
         std::function<void (MeterStream)> unsubscribe;
+        /** Asks the mixer for the listing of the folder shown. */
+        std::function<void()> readListing;
     };
 
     static constexpr int stripX = 470, stripZone = 53, stripZones = 6;
@@ -61,6 +63,8 @@ public:
     juce::String getElapsedText() const { return elapsed.getText(); }
     juce::String getRemainingText() const { return remaining.getText(); }
     juce::TableListBox& getTable() noexcept { return table; }
+    /** The name the table shows in a row. */
+    juce::String getEntryName (int row) const { return nameOf (row); }
     ImageSwitch& getTransportButton (Button b) noexcept { return transportButtons[(size_t) b]; }
     juce::Button& getFolderUpButton() noexcept { return up; }
     TextSwitch& getPlayFolderSwitch() noexcept { return playFolder; }

@@ -15,6 +15,9 @@
 #include "recorder/TapeTransport.h"
 #include "recording/RecorderControl.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -219,6 +222,81 @@ TEST_F (RecorderWindowOnTheMixer, AFileEndingMovesToTheNextWithPlayFolder)
     EXPECT_EQ (recorder().getTitle(), juce::String (TapeTransport::titleOf (next)));
     EXPECT_EQ (mixerValues ("/-stat/tape/state"), "PLAY");
     EXPECT_TRUE (recorder().getElapsedText().startsWith ("  00:0"));
+}
+
+namespace
+{
+    /** The recorder window against a stick made of a folder on disk: a
+        folder of two files and one of the most a mixer lists, 200. */
+    class RecorderWindowOnAFullStick : public SurfaceEditor
+    {
+    protected:
+        void SetUp() override
+        {
+            SurfaceEditor::SetUp();
+            const auto stick = dataDir / "stick";
+            std::filesystem::create_directories (stick / "Big");
+            std::filesystem::create_directories (stick / "Small");
+            for (const char* name : { "One.wav", "Two.wav" })
+                std::ofstream (stick / "Small" / name).put ('\0');
+            for (int i = 1; i <= RecorderFileEntry::count; ++i)
+                std::ofstream (stick / "Big" / ("Take " + std::to_string (1000 + i).substr (1) + ".wav")).put ('\0');
+
+            ASSERT_TRUE (connect ({ "--usb-dir", stick.string() }));
+            focusMainWindow();
+            display.key ("F3", { "Shift_L" });
+            ASSERT_TRUE (runUntil ([&] { return window().getContent().getWindows().isOpen (EditorPreferences::recorderWindow); }))
+                << "Shift+F3 opened no window";
+        }
+
+        RecorderControl& recorder() { return page<RecorderControl> ("recorder"); }
+
+        /** The rows the table shows, by the names it shows. */
+        std::vector<std::string> shownRows()
+        {
+            auto& table = recorder().getTable();
+            std::vector<std::string> rows;
+            for (int row = 0; row < table.getNumRows(); ++row)
+                rows.push_back (recorder().getEntryName (row).toStdString());
+            return rows;
+        }
+
+        void openFolder (const std::string& name)
+        {
+            const auto rows = shownRows();
+            const auto at = std::find (rows.begin(), rows.end(), name);
+            ASSERT_NE (at, rows.end()) << name << " is not listed";
+            auto& table = recorder().getTable();
+            const int row = (int) (at - rows.begin());
+            table.scrollToEnsureRowIsOnscreen (row);
+            pump (100);
+            const auto p = onScreen (table, table.getRowPosition (row, true).getCentre().translated (60, 0));
+            display.doubleClick (p.x, p.y);
+            pump (100);
+        }
+    };
+}
+
+// A folder of 200 files, opened after a small one, is listed whole with
+// every name: not the small folder's rows, nor rows without names.
+TEST_F (RecorderWindowOnAFullStick, AFolderOfTwoHundredFilesIsListedWhole)
+{
+    ASSERT_TRUE (runUntil ([&] { return shownRows() == std::vector<std::string> { "Big", "Small" }; }))
+        << shownRows().size() << " rows";
+    openFolder ("Small");
+    ASSERT_TRUE (runUntil ([&] { return shownRows() == std::vector<std::string> { "One.wav", "Two.wav" }; }));
+    clickCentre (recorder().getFolderUpButton());
+    ASSERT_TRUE (runUntil ([&] { return shownRows() == std::vector<std::string> { "Big", "Small" }; }));
+
+    std::vector<std::string> big;
+    for (int i = 1; i <= RecorderFileEntry::count; ++i)
+        big.push_back ("Take " + std::to_string (1000 + i).substr (1) + ".wav");
+    openFolder ("Big");
+    EXPECT_TRUE (runUntil ([&] { return shownRows() == big; }, 20000)) << [&] {
+        const auto rows = shownRows();
+        const auto named = std::count_if (rows.begin(), rows.end(), [] (const std::string& r) { return r.rfind ("Take ", 0) == 0; });
+        return std::to_string (rows.size()) + " rows, " + std::to_string (named) + " of them with a name of the folder";
+    }();
 }
 
 } // namespace orva::test
