@@ -7,6 +7,7 @@
 #include "model/EditorState.h"
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
+#include "net/SyncLists.h"
 #include "model/MixerPreferences.h"
 #include "model/MixerStatus.h"
 #include "model/LocalTree.h"
@@ -183,6 +184,14 @@ void EditorSession::copyNetworkSettings()
 {
     copyValues (*mixer->prefs, *local->prefsCopy);
     local->network->formatAddresses();
+}
+
+void EditorSession::rereadNetworkSettings()
+{
+    if (com.isConnected() && ! transfer.isThreadRunning())
+        for (const auto& path : SyncLists::network())
+            com.requestValue (path.c_str());
+    copyNetworkSettings();
 }
 
 void EditorSession::applyNetworkSettings()

@@ -70,6 +70,11 @@ public:
         addresses as dotted text (at start and whenever the setup pages show
         them afresh). */
     void copyNetworkSettings();
+    /** Asks the connected mixer for its network settings again and copies
+        what the editor holds of them meanwhile: a report of a change that
+        never arrived must not leave the Setup pages checking against
+        values the mixer no longer has. */
+    void rereadNetworkSettings();
     /** The reverse, for "APPLY": the editor's copy of the network settings
         into the mixer's, which sends every value that differs. */
     void applyNetworkSettings();

@@ -489,6 +489,7 @@ namespace
                       if (row.setupTab != nullptr)
                           module->addPage (row.setupTab, c.page<Page> (row.name));
                   module->onTabChanged = [&s = c.session] { s.copyNetworkSettings(); };
+                  module->onOpened = [&s = c.session] { s.rereadNetworkSettings(); };
                   return module;
               } },
 

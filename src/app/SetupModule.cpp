@@ -173,6 +173,15 @@ bool SetupModule::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
+void SetupModule::windowOpened()
+{
+    if (onOpened)
+        onOpened();
+    Page::windowOpened();
+    if (auto* shown = dynamic_cast<Page*> (tabs->getCurrentContentComponent()))
+        shown->refreshAll();
+}
+
 void SetupModule::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     if (onTabChanged)

@@ -28,6 +28,10 @@ public:
 
     /** Runs on every tab change (the network settings are copied afresh). */
     std::function<void()> onTabChanged;
+    /** Runs as the window opens, before the page in view shows its values. */
+    std::function<void()> onOpened;
+
+    void windowOpened() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;

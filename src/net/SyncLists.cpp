@@ -115,6 +115,19 @@ int SyncLists::preferenceCountFor (int modelClass) noexcept
     return hasRecorder (modelClass) ? preferenceCount : preferenceCountWithoutRecorder;
 }
 
+const std::vector<std::string>& SyncLists::network()
+{
+    static const auto list = [] {
+        std::vector<std::string> paths;
+        for (const auto& p : preferences())
+            for (const char* prefix : { "/-prefs/lan", "/-prefs/ap", "/-prefs/is" })
+                if (p.rfind (prefix, 0) == 0)
+                    paths.push_back (p);
+        return paths;
+    }();
+    return list;
+}
+
 const std::vector<std::string>& SyncLists::mixing()
 {
     static const auto list = buildMixing();

@@ -24,6 +24,10 @@ public:
 
     static const std::vector<std::string>& mixing();
 
+    /** The preference paths of the three network interfaces (LAN, access
+        point, WLAN client), as the preference list holds them. */
+    static const std::vector<std::string>& network();
+
     /** "/-stat/usb/001" .. "/-stat/usb/200" for number 1..200. */
     static std::string usbEntry (int number);
 

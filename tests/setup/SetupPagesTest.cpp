@@ -238,6 +238,43 @@ TEST_F (SetupOnTheMixer, AddressesThatMakeNoNetworkAreRefusedWithTheReasonAndNot
     EXPECT_EQ (count (trace, "/-action/updnet"), 0) << trace;
 }
 
+// The Setup window shows the network settings the mixer holds as it opens,
+// and checks against them: here the mixer's report of a new mask never
+// reached the editor, which still believes the old one.
+TEST_F (SetupOnTheMixer, TheNetworkPagesShowTheMixersSettingsAsTheyAreWhenOpened)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /-prefs/lan STATIC");
+    cli ("set /-prefs/lan/addr 10 20 30 40");
+    cli ("set /-prefs/lan/mask 255 255 255 0");
+    cli ("set /-prefs/lan/gateway 10 20 30 1");
+    auto& mask = mixerPrefs().lanMask;
+    ASSERT_TRUE (runUntil ([&] { return mask.octets[2]->getIndex() == 255 && mixerPrefs().lanGateway.octets[3]->getIndex() == 1; }));
+
+    // The report lost: the mixer now has a /16, the editor's mirror the /24.
+    cli ("set /-prefs/lan/mask 255 255 0 0");
+    ASSERT_TRUE (runUntil ([&] { return mask.octets[2]->getIndex() == 0; }));
+    session().getCom().setConnected (false); // so that nothing of this reaches the mixer
+    mask.octets[2]->setIndex (255);
+    ASSERT_TRUE (runUntil ([&] { return ! session().getQueue().isBusy(); }));
+    session().getCom().setConnected (true);
+    ASSERT_EQ (mixerValues ("/-prefs/lan/mask"), "255 255 0 0");
+
+    ASSERT_TRUE (openSetup());
+    ASSERT_TRUE (showTab ("LAN"));
+    auto& lan = lanPage ("lan");
+    EXPECT_TRUE (runUntil ([&] { return addressBox (lan, 1).getText() == "255.255.0.0"; }))
+        << "the page shows the mask " << addressBox (lan, 1).getText();
+
+    // A gateway inside the mixer's /16 but outside the /24 the editor believed.
+    typeInto (addressBox (lan, 2), "10.20.99.1");
+    display.key ("Return");
+    ASSERT_TRUE (runUntil ([&] { return buttonIn (lan, "APPLY")->isEnabled(); }));
+    clickOn (*buttonIn (lan, "APPLY"));
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/-prefs/lan/gateway") == "10 20 99 1"; }))
+        << "the gateway was refused against a stale mask: " << (alert() != nullptr ? alert()->getName() : juce::String ("no alert"));
+}
+
 TEST_F (SetupOnTheMixer, TheWirelessKeyIsTypedAsDotsAndReachesOnlyTheMixer)
 {
     const std::string secret = "Xq7-stage-key";
