@@ -321,6 +321,12 @@ bool LanSetup::checkAddresses()
     if (mode == accessPoint)
         return true;
 
+    // Only addressing the user changes is refused: the mixer runs with what
+    // it holds already, and a client interface never set up (a fixed
+    // address of 0.0.0.0, as a mixer comes) must still take a new key.
+    if (! addressingChanged())
+        return true;
+
     const auto* texts = addressTexts();
     const bool fixed = (mode == lan ? copy.lanMode : copy.isMode)->getIndex() == 0;
     const auto reason = NetworkAddressCheck::problem ({ textOf (texts[0]), textOf (texts[1]), textOf (texts[2]) }, fixed);
@@ -328,6 +334,22 @@ bool LanSetup::checkAddresses()
         return true;
 
     context.questions.warn (Icon::warning, reason.toStdString(), " Please check!");
+    return false;
+}
+
+bool LanSetup::addressingChanged() const
+{
+    const bool lanPage = mode == lan;
+    if ((lanPage ? copy.lanMode : copy.isMode)->getIndex() != (lanPage ? mixer.lanMode : mixer.isMode)->getIndex())
+        return true;
+
+    const MixerPreferences::Address* const held[] = { lanPage ? &mixer.lanAddr : &mixer.isAddr,
+                                                      lanPage ? &mixer.lanMask : &mixer.isMask,
+                                                      lanPage ? &mixer.lanGateway : &mixer.isGateway };
+    const auto* texts = addressTexts();
+    for (int k = 0; k < NetworkSetupState::addressTexts; ++k)
+        if (textOf (texts[k]).trim() != dotted (*held[k]))
+            return true;
     return false;
 }
 

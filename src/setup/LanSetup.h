@@ -49,6 +49,8 @@ private:
     void apply();
     bool checkWireless();
     bool checkAddresses();
+    /** The page's mode or address texts differ from what the mixer holds. */
+    bool addressingChanged() const;
     bool needsUpdate() const;
     bool movesConnectedMixer() const;
     void sendToMixer (bool update);
