@@ -145,7 +145,9 @@ void RtaPage::windowOpened()
 
 void RtaPage::windowClosed()
 {
-    if (links.isConnected != nullptr && links.isConnected() && links.unsubscribe != nullptr)
+    // Given back while disconnected too: the stream is shared with the EQ
+    // curves, and a hold kept by a closed window would outlast it.
+    if (links.unsubscribe != nullptr)
         links.unsubscribe (MeterStream::analyser);
 }
 

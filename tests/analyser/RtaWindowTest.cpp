@@ -18,6 +18,7 @@
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/SelectedStripState.h"
+#include "net/NetworkState.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,40 @@ TEST_F (RtaWindowOnTheMixer, TheEqOverlayFollowsTheSelectionAndHoldsTheStreamWhi
     ASSERT_TRUE (runUntil ([&] { return session().getLocal().rta->oneq->getIndex() == 0; }));
     EXPECT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/unsubscribe ") + stream4, again) != std::string::npos; }, 2000))
         << "switching the overlay off kept the stream";
+}
+
+// The analyser window closed while the mixer was disconnected holds nothing
+// after the next connection: the EQ curve that takes the stream then gives
+// it back alone when its tab is left.
+TEST_F (RtaWindowOnTheMixer, AWindowClosedWhileDisconnectedLeavesTheStreamToTheEqCurve)
+{
+    ASSERT_TRUE (connect());
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/batchsubscribe ") + stream4) != std::string::npos; }));
+
+    auto& connection = session().getConnection();
+    connection.connectPressed(); // the Connect button again: disconnected
+    ASSERT_TRUE (runUntil ([&] { return ! session().getCom().isConnected(); }));
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return ! isOpen(); }));
+
+    session().getQuestions().answerNext ("Synchronize (recommended)", NetworkState::mixerToEditor);
+    connection.connectPressed();
+    ASSERT_TRUE (runUntil ([&] {
+        return session().getNetwork().statusValue() == NetworkState::connected && ! session().getTransfer().isThreadRunning()
+            && juce::Component::getNumCurrentlyModalComponents() == 0;
+    }, 30000));
+
+    const auto shown = mixerTrace().size();
+    show (0, FaderSection::eqTab);
+    clickCentre (page<ChannelEq> ("eq").getPeq().getAnalyserButton());
+    ASSERT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/batchsubscribe ") + stream4, shown) != std::string::npos; }));
+
+    const auto left = mixerTrace().size();
+    show (0, FaderSection::mixerTab);
+    EXPECT_TRUE (runUntil ([&] { return mixerTrace().find (std::string ("/unsubscribe ") + stream4, left) != std::string::npos; }, 2000))
+        << "the stream stayed for a window closed long ago";
 }
 
 // Screenshots of bars and spectrograph at GUI scale 1 and 2 (ORVA_TEST_SHOTS).
