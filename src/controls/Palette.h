@@ -113,6 +113,7 @@ namespace Palette
     constexpr juce::uint32 analyserBars = 0x5563a9ff;  // the analyser behind the EQ curve
     constexpr juce::uint32 rtaBars = 0xff00a0ff;       // the analyser's bars
     constexpr juce::uint32 rtaPeak = 0xff80ffff;       // its held peaks
+    constexpr juce::uint32 labelBacking = 0xc0000000;  // under the source's name on the spectrograph
     constexpr juce::uint32 geqFaderArea = 0xff161718;  // behind the graphic EQ's band faders
     // Bands 1..6: "Low", "Low2", "LoMid", "HiMid", "High2", "High"
     constexpr juce::uint32 eqBands[6] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xff39b54a, 0xffed1c24 };
