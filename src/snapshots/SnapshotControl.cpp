@@ -249,6 +249,24 @@ void SnapshotControl::snapshotChanged (const void* parameter)
     table.repaint();
 }
 
+void SnapshotControl::scopeChanged (const void* parameter)
+{
+    if (std::find (std::begin (local.scenes->scope), std::end (local.scenes->scope), parameter)
+        != std::end (local.scenes->scope))
+        refreshAllToggles();
+}
+
+void SnapshotControl::refreshAllToggles()
+{
+    std::array<bool, groupCount> every;
+    every.fill (true);
+    for (int s = 0; s < scopeCount; ++s)
+        if (! isOn (local.scenes->scope[s]))
+            every[(size_t) groupOf (s)] = false;
+    for (int g = 0; g < groupCount; ++g)
+        all[(size_t) g].setToggleState (every[(size_t) g], juce::dontSendNotification);
+}
+
 bool SnapshotControl::isCompact() const
 {
     return isOn (mixer.localPrefs->snapcompact);
