@@ -105,10 +105,10 @@ void DefaultLookAndFeel::drawDocumentWindowTitleBar (juce::DocumentWindow& windo
     if (w * h == 0)
         return;
 
+    // Darker than the window, as JUCE's lighter bar left the light-blue
+    // title below 4.5:1 (4.3:1) on the utility windows' grey.
     const auto background = window.getBackgroundColour();
-    g.setGradientFill (juce::ColourGradient::vertical (background, 0.0f,
-                                                       background.contrasting (window.isActiveWindow() ? 0.15f : 0.05f),
-                                                       (float) h));
+    g.setGradientFill (juce::ColourGradient::vertical (background.darker (0.5f), 0.0f, background.darker (0.2f), (float) h));
     g.fillAll();
 
     // "User 1 " keeps its trailing blank as its name; only its ink is laid out.

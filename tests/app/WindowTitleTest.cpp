@@ -1,5 +1,6 @@
 #include "app/DefaultLookAndFeel.h"
 #include "controls/Palette.h"
+#include "support/Contrast.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -77,15 +78,20 @@ namespace
         }
         ~TitledWindow() { window.setLookAndFeel (nullptr); }
 
-        /** The title's ink left of the title-bar buttons, at a scale. */
-        Ink titleInk (float scale)
+        /** The title bar left of its buttons, at a scale. */
+        juce::Rectangle<int> titleArea (float scale)
         {
-            const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, scale);
             const int buttonsLeft = window.getMinimiseButton()->getX();
-            const auto bar = juce::Rectangle<int> (0, 0, (int) (buttonsLeft * scale),
-                                                   (int) (window.getTitleBarHeight() * scale));
-            return inkOf (image, bar);
+            return { 0, 0, (int) (buttonsLeft * scale), (int) (window.getTitleBarHeight() * scale) };
         }
+
+        juce::Image snapshot (float scale)
+        {
+            return window.createComponentSnapshot (window.getLocalBounds(), true, scale);
+        }
+
+        /** The title's ink left of the title-bar buttons, at a scale. */
+        Ink titleInk (float scale) { return inkOf (snapshot (scale), titleArea (scale)); }
 
         DefaultLookAndFeel lookAndFeel;
         juce::DocumentWindow window;
@@ -117,6 +123,20 @@ TEST (WindowTitle, ANarrowWindowShowsItsWholeTitle)
             EXPECT_GE (last.bottom - last.top, narrow.tallest() * 2 / 5) << "ends in a dot";
         }
     }
+}
+
+// The light-blue title reads on the bar of every utility window's background.
+TEST (WindowTitle, TheTitleStandsOutFromItsBar)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    for (auto background : { Palette::panelLight, Palette::panelGroove })
+        for (float scale : { 1.0f, 2.0f })
+        {
+            TitledWindow w ("Snapshots", 400);
+            w.window.setBackgroundColour (juce::Colour (background));
+            EXPECT_GE (textContrast (w.snapshot (scale), w.titleArea (scale)), 4.5)
+                << std::hex << background << " at scale " << scale;
+        }
 }
 
 } // namespace orva::test
