@@ -8,6 +8,8 @@ PACKAGES=(
     libfreetype-dev libpng-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation libxtst-dev procps
+    # Names in other scripts and with emoji: the typefaces that have them
+    fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-symbola
     iproute2 util-linux
     clang libclang-rt-14-dev lld ccache
     dpkg-dev file desktop-file-utils appstream man-db groff-base

@@ -13,6 +13,7 @@
 #include "model/SelectedStripState.h"
 
 #include <cmath>
+#include <vector>
 
 namespace orva
 {
@@ -23,6 +24,11 @@ namespace
     constexpr float pageBrightness = 0.7f;
     constexpr int curveX = 20, curveY = 10;
     constexpr int rightColumn = 220, bottomRows = 80, axisHeight = 30;
+    constexpr int faderTop = 220, leastFaderHeight = 40;
+    // The page sizes below which parts of the layout no longer fit.
+    constexpr int minimumColumnPageWidth = 480, columnHeight = 200, overlayRowsPageHeight = 300;
+    // "EQ Overlay" and its list end the second overlay row.
+    constexpr int overlayX = 378, overlayHeadingWidth = 72, overlayRowsRight = overlayX + overlayHeadingWidth + 80;
 
     constexpr std::pair<const char*, double> axisLabels[] = {
         { "20", 20 }, { "40", 40 }, { "60", 60 }, { "80", 80 }, { "100", 100 }, { "200", 200 }, { "400", 400 },
@@ -116,7 +122,7 @@ RtaPage::RtaPage (MixerRoot& m, EditorState& l, Links lk)
              &geqSpectrograph, &geqPost, &visibility })
         addAndMakeVisible (c);
 
-    setSize (pageWidth, pageHeight);
+    setSize (windowWidth, windowHeight);
 }
 
 bool RtaPage::rangeIs60() const
@@ -252,6 +258,37 @@ void RtaPage::recordArrived (const ChangeMessage& m)
 }
 
 //==============================================================================
+void RtaPage::paintAxisLabels (juce::Graphics& g, juce::Rectangle<int> c) const
+{
+    const auto font = ControlLookAndFeel::arial (12.0f);
+    g.setFont (font);
+
+    // On a narrow curve the labels of 5k, 6k and 8k would run into each
+    // other: the decades and the unit come first, and any other label only
+    // where it keeps a gap to those already drawn.
+    constexpr int gap = 4;
+    std::vector<juce::Rectangle<int>> drawn;
+    const auto draw = [&] (const char* text, double hz) {
+        const int x = hz <= 20 ? -4 : (int) ((std::log (hz) - 2.9957323) * 0.14476483 * c.getWidth()) - 9;
+        const juce::Rectangle<int> box (c.getX() + x, c.getBottom() + 2, 30, 18);
+        const int inkWidth = font.getStringWidth (juce::String (text).trimEnd());
+        const auto ink = box.withSizeKeepingCentre (inkWidth, box.getHeight()).expanded (gap / 2, 0);
+        for (const auto& other : drawn)
+            if (ink.intersects (other))
+                return;
+        drawn.push_back (ink);
+        g.drawText (text, box, juce::Justification::centred, false);
+    };
+
+    const auto isKey = [] (double hz) { return hz == 20 || hz == 100 || hz == 1000 || hz == 10000 || hz == 18000; };
+    for (const auto& [text, hz] : axisLabels)
+        if (isKey (hz))
+            draw (text, hz);
+    for (const auto& [text, hz] : axisLabels)
+        if (! isKey (hz))
+            draw (text, hz);
+}
+
 void RtaPage::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (Palette::panelLight));
@@ -260,29 +297,55 @@ void RtaPage::paint (juce::Graphics& g)
     g.fillRect (c);
 
     g.setColour (juce::Colour (Palette::text));
-    g.setFont (ControlLookAndFeel::arial (12.0f));
-    for (const auto& [text, hz] : axisLabels)
-    {
-        const int x = hz <= 20 ? -4 : (int) ((std::log (hz) - 2.9957323) * 0.14476483 * c.getWidth()) - 9;
-        g.drawText (text, c.getX() + x, c.getBottom() + 2, 30, 18, juce::Justification::centred, false);
-    }
+    paintAxisLabels (g, c);
 
     const int rx = getWidth() - rightColumn, by = getHeight() - bottomRows;
     g.setFont (ControlLookAndFeel::arial (14.0f));
-    heading (g, "RTA Source", rx, 8, 120);
-    heading (g, "Range:", rx, 112, 60);
-    heading (g, "Decay", rx, 200, 60);
-    heading (g, "Peak Hold", rx + 70, 200, 70);
-    heading (g, "RTA Gain", rx + 145, 200, 70);
-    heading (g, "Channel EQ:", 20, by, 90);
-    heading (g, "Graphic EQ:", 20, by + 30, 90);
-    heading (g, "EQ Overlay", 520, by, 90);
+    if (showsColumn)
+    {
+        heading (g, "RTA Source", rx, 8, 120);
+        heading (g, "Range:", rx, 112, 60);
+    }
+    if (showsFaders)
+    {
+        heading (g, "Decay", rx, 200, 60);
+        heading (g, "Peak Hold", rx + 70, 200, 70);
+        heading (g, "RTA Gain", rx + 145, 200, 70);
+    }
+    if (showsOverlayRows)
+    {
+        heading (g, "Channel EQ:", 20, by, 90);
+        heading (g, "Graphic EQ:", 20, by + 30, 90);
+        heading (g, "EQ Overlay", overlayX, by + 30, overlayHeadingWidth);
+    }
 }
 
 void RtaPage::resized()
 {
-    const int rx = getWidth() - rightColumn, by = getHeight() - bottomRows;
+    // What does not fit beside the curve at a small window size stays
+    // hidden until the window is large enough again, rather than being
+    // drawn over: first the EQ overlay rows, then the three faders, and in
+    // a window as small as the compact one everything but the curve.
+    const int w = getWidth(), h = getHeight();
+    showsColumn = w >= minimumColumnPageWidth && h >= columnHeight;
+    const int rx = showsColumn ? w - rightColumn : w;
+    showsOverlayRows = showsColumn && h >= overlayRowsPageHeight && rx - 4 >= overlayRowsRight;
+    const int by = showsOverlayRows ? h - bottomRows : h;
+    const int faderBottom = showsOverlayRows ? by - 10 : h - 10;
+    showsFaders = showsColumn && faderBottom - faderTop >= leastFaderHeight;
+
     curve.setBounds (curveX, curveY, std::max (2, rx - 20 - curveX), std::max (2, by - axisHeight - curveY));
+
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &sourceList, &position, &detector, &range,
+                                                                          &autoGain, &spectrograph, &soloPriority })
+        c->setVisible (showsColumn);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &decay, &decayScale, &peakHold, &holdScale,
+                                                                          &gainFader, &gainScale })
+        c->setVisible (showsFaders);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &eqOverlay, &eqSpectrograph, &eqPre, &eqSource,
+                                                                          &geqOverlay, &geqSpectrograph, &geqPost,
+                                                                          &visibility })
+        c->setVisible (showsOverlayRows);
 
     sourceList.setBounds (rx, 28, 130, 22);
     position.setBounds (rx, 58, 110, 20);
@@ -292,13 +355,13 @@ void RtaPage::resized()
     spectrograph.setBounds (rx + 100, 158, 110, 20);
     soloPriority.setBounds (rx, 178, 120, 20);
 
-    const int faderHeight = std::max (60, by - 230);
-    decay.setBounds (rx + 20, 220, 24, faderHeight);
-    decayScale.setBounds (rx - 12, 220, 32, faderHeight);
-    peakHold.setBounds (rx + 95, 220, 24, faderHeight);
-    holdScale.setBounds (rx + 63, 220, 32, faderHeight);
-    gainFader.setBounds (rx + 170, 220, 24, faderHeight);
-    gainScale.setBounds (rx + 138, 220, 32, faderHeight);
+    const int faderHeight = std::max (leastFaderHeight, faderBottom - faderTop);
+    decay.setBounds (rx + 20, faderTop, 24, faderHeight);
+    decayScale.setBounds (rx - 12, faderTop, 32, faderHeight);
+    peakHold.setBounds (rx + 95, faderTop, 24, faderHeight);
+    holdScale.setBounds (rx + 63, faderTop, 32, faderHeight);
+    gainFader.setBounds (rx + 170, faderTop, 24, faderHeight);
+    gainScale.setBounds (rx + 138, faderTop, 32, faderHeight);
 
     eqOverlay.setBounds (110, by, 60, 20);
     eqSpectrograph.setBounds (170, by, 110, 20);
@@ -307,7 +370,7 @@ void RtaPage::resized()
     geqOverlay.setBounds (110, by + 30, 60, 20);
     geqSpectrograph.setBounds (170, by + 30, 110, 20);
     geqPost.setBounds (280, by + 30, 90, 20);
-    visibility.setBounds (520, by + 20, 90, 22);
+    visibility.setBounds (overlayX + overlayHeadingWidth, by + 29, 80, 22);
 }
 
 } // namespace orva

@@ -56,10 +56,17 @@ public:
     /** The mixer source the local setting asks for: the selected strip when it follows the selection. */
     int wantedSource() const;
 
-    static constexpr int pageWidth = 900, pageHeight = 420;
+    /** The window's standard size, and the least it may be made: small
+        enough to keep beside the mixer, the compact one for the curve alone. */
+    static constexpr int windowWidth = 780, windowHeight = 424;
+    static constexpr int minWidth = 680, minHeight = 240, compactMinWidth = 300, compactMinHeight = 100;
 
 private:
     void recordArrived (const ChangeMessage&) override;
+    void paintAxisLabels (juce::Graphics&, juce::Rectangle<int> curveArea) const;
+
+    // Which parts of the layout the page's size leaves room for.
+    bool showsColumn = true, showsFaders = true, showsOverlayRows = true;
     void configureCurve();
     void bindGainFader();
     void applySource();

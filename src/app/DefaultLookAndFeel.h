@@ -38,6 +38,21 @@ public:
                                 int columnFlags) override;
 
     juce::Button* createDocumentWindowButton (int buttonType) override;
+    /** The title in the room left of the buttons, in a smaller font where the
+        window is too narrow for the whole title: a narrow window's title
+        shrinks rather than being cut to "Us...". */
+    void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
+                                     int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+
+    /** The title-bar buttons a little narrower and closer than JUCE's, so
+        that a narrow window keeps more of its bar for its title. */
+    void positionDocumentWindowButtons (juce::DocumentWindow&, int titleBarX, int titleBarY, int titleBarW,
+                                        int titleBarH, juce::Button* minimiseButton, juce::Button* maximiseButton,
+                                        juce::Button* closeButton, bool positionTitleBarButtonsOnLeft) override;
+
+    /** The title's font: bold, 0.65 of the bar's height, smaller where the
+        title needs it to fit into the given width, down to a least size. */
+    static juce::Font titleFont (const juce::String& title, int barHeight, int width);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DefaultLookAndFeel)

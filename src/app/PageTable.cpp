@@ -519,7 +519,9 @@ namespace
                   return std::make_unique<MainSoloMeter>();
               } },
             { .name = "rta", .window = { .entry = P::rtaWindow, .title = "RTA", .resizable = true,
-                          .width = RtaPage::pageWidth, .height = RtaPage::pageHeight, .minWidth = 700, .minHeight = 380 },
+                          .width = RtaPage::windowWidth, .height = RtaPage::windowHeight,
+                          .compact = &P::rtacompact, .minWidth = RtaPage::minWidth, .minHeight = RtaPage::minHeight,
+                          .compactMinWidth = RtaPage::compactMinWidth, .compactMinHeight = RtaPage::compactMinHeight },
               .command = CommandTable::toggleRta,
               .fanout = PageRow::Fanout::whileOpen,
               .inUtilityMenu = true, .offlineWarning = "RTA not available!",

@@ -35,11 +35,15 @@ namespace
     /** The label of a disabled button on its body: dark on a light body,
         light on a dark one, so that it stays readable (3:1 at least). On the
         standard grey body (0xff8a8a8a) that is the dark panel colour at
-        4.7:1; the half-transparent accent it replaces came to 1.2:1. */
+        4.7:1; the half-transparent accent it replaces came to 1.2:1. On a
+        dark body it is a grey, dimmer than an enabled button's label but
+        still 3:1 (3.9:1 on the plain buttons' body). */
     juce::Colour disabledText (juce::Colour body)
     {
-        const juce::Colour dark (Palette::panel), light (Palette::text);
-        return contrast (dark, body) >= contrast (light, body) ? dark : light;
+        const juce::Colour dark (Palette::panel), grey (Palette::inactiveLight), light (Palette::text);
+        if (contrast (dark, body) >= contrast (light, body))
+            return dark;
+        return contrast (grey, body) >= 3.0 ? grey : light;
     }
 
     bool isStripButton (juce::Button& b)
@@ -62,7 +66,10 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::Slider::backgroundColourId, Colour (Palette::black));
     setColour (juce::Slider::textBoxOutlineColourId, Colour (Palette::transparentWhite));
 
-    setColour (juce::TextButton::buttonColourId, Colour (Palette::buttonOff));
+    // A plain button's light-blue label would not read on the grey of the
+    // switches (1.4:1): plain buttons (the dialogs', the pages' own) get a
+    // dark body instead, on which it does.
+    setColour (juce::TextButton::buttonColourId, Colour (Palette::plainButton));
     setColour (juce::TextButton::buttonOnColourId, Colour (Palette::accent));
     setColour (juce::TextButton::textColourOffId, Colour (Palette::accent));
     setColour (juce::TextButton::textColourOnId, Colour (Palette::text));
@@ -88,6 +95,19 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::BubbleComponent::backgroundColourId, Colour (Palette::panel));
     setColour (juce::BubbleComponent::outlineColourId, Colour (Palette::accent));
     setColour (juce::TooltipWindow::textColourId, Colour (Palette::text));
+    setColour (juce::TooltipWindow::backgroundColourId, Colour (Palette::panelDarkest));
+    setColour (juce::TooltipWindow::outlineColourId, Colour (Palette::accent));
+
+    // JUCE's own file dialogs, drawn for a light theme by default.
+    setColour (juce::FileChooserDialogBox::titleTextColourId, Colour (Palette::text));
+    setColour (juce::DirectoryContentsDisplayComponent::textColourId, Colour (Palette::text));
+    setColour (juce::DirectoryContentsDisplayComponent::highlightColourId, Colour (Palette::accent));
+    setColour (juce::DirectoryContentsDisplayComponent::highlightedTextColourId, Colour (Palette::panelDarkest));
+    setColour (juce::FileBrowserComponent::currentPathBoxBackgroundColourId, Colour (Palette::black));
+    setColour (juce::FileBrowserComponent::currentPathBoxTextColourId, Colour (Palette::text));
+    setColour (juce::FileBrowserComponent::currentPathBoxArrowColourId, Colour (Palette::accent));
+    setColour (juce::FileBrowserComponent::filenameBoxBackgroundColourId, Colour (Palette::black));
+    setColour (juce::FileBrowserComponent::filenameBoxTextColourId, Colour (Palette::text));
 
     setColour (juce::ComboBox::backgroundColourId, Colour (Palette::panelDarkest));
     setColour (juce::ComboBox::outlineColourId, Colour (Palette::outline));
@@ -98,6 +118,51 @@ ControlLookAndFeel::ControlLookAndFeel()
     setColour (juce::PopupMenu::highlightedBackgroundColourId, Colour (Palette::accent));
     setColour (juce::ToggleButton::textColourId, Colour (Palette::text));
     setColour (juce::ToggleButton::tickColourId, Colour (Palette::text));
+}
+
+//==============================================================================
+void ControlLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File& file,
+                                             const juce::String& filename, juce::Image* icon,
+                                             const juce::String& fileSizeDescription,
+                                             const juce::String& fileTimeDescription, bool isDirectory,
+                                             bool isItemSelected, int itemIndex,
+                                             juce::DirectoryContentsDisplayComponent& list)
+{
+    // JUCE draws size and date in a fixed dark grey, meant for a white list.
+    LookAndFeel_V3::drawFileBrowserRow (g, width, height, file, filename, icon, {}, {}, isDirectory, isItemSelected,
+                                        itemIndex, list);
+    if (width <= 450 || isDirectory)
+        return;
+
+    const int sizeX = juce::roundToInt ((float) width * 0.7f), dateX = juce::roundToInt ((float) width * 0.8f);
+    g.setFont ((float) height * 0.5f);
+    g.setColour (juce::Colour (isItemSelected ? Palette::panelDarkest : Palette::secondaryText));
+    g.drawFittedText (fileSizeDescription, sizeX, 0, dateX - sizeX - 8, height, juce::Justification::centredRight, 1);
+    g.drawFittedText (fileTimeDescription, dateX, 0, width - 8 - dateX, height, juce::Justification::centredRight, 1);
+}
+
+void ControlLookAndFeel::layoutFileBrowserComponent (juce::FileBrowserComponent& browser,
+                                                     juce::DirectoryContentsDisplayComponent* list,
+                                                     juce::FilePreviewComponent* preview, juce::ComboBox* pathBox,
+                                                     juce::TextEditor* filenameBox, juce::Button* goUp)
+{
+    LookAndFeel_V3::layoutFileBrowserComponent (browser, list, preview, pathBox, filenameBox, goUp);
+    // The browser's one label, "file:", is black by JUCE's default.
+    for (auto* child : browser.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            label->setColour (juce::Label::textColourId, juce::Colour (Palette::text));
+}
+
+juce::Button* ControlLookAndFeel::createFileBrowserGoUpButton()
+{
+    auto* up = new juce::DrawableButton ("up", juce::DrawableButton::ImageOnButtonBackground);
+    juce::Path arrow;
+    arrow.addArrow ({ 50.0f, 100.0f, 50.0f, 0.0f }, 40.0f, 100.0f, 50.0f);
+    juce::DrawablePath image;
+    image.setFill (juce::Colour (Palette::accent));
+    image.setPath (arrow);
+    up->setImages (&image);
+    return up;
 }
 
 //==============================================================================

@@ -14,6 +14,7 @@ namespace Palette
     constexpr juce::uint32 outline = 0xff4b4b4b;
     constexpr juce::uint32 inactive = 0xff808080;
     constexpr juce::uint32 inactiveLight = 0xff8a8a8a;
+    constexpr juce::uint32 secondaryText = 0xffa8a8a8;  // small print beside a list's names
     constexpr juce::uint32 sectionFrame = 0xffbdbbba;
     constexpr juce::uint32 black = 0xff000000;
     constexpr juce::uint32 white = 0xffffffff;
@@ -58,6 +59,7 @@ namespace Palette
 
     // Buttons
     constexpr juce::uint32 buttonOff = 0xff8a8a8a;
+    constexpr juce::uint32 plainButton = panelGroove;   // the body of a button that sets no colours
     constexpr juce::uint32 cancelText = 0xffffff00;     // the setup pages' "CANCEL"
     constexpr juce::uint32 applyText = 0xff00ff00;      // and "APPLY"
     constexpr juce::uint32 SquareSwitchOff = dialog;
@@ -113,6 +115,7 @@ namespace Palette
     constexpr juce::uint32 analyserBars = 0x5563a9ff;  // the analyser behind the EQ curve
     constexpr juce::uint32 rtaBars = 0xff00a0ff;       // the analyser's bars
     constexpr juce::uint32 rtaPeak = 0xff80ffff;       // its held peaks
+    constexpr juce::uint32 labelBacking = 0xc0000000;  // under the source's name on the spectrograph
     constexpr juce::uint32 geqFaderArea = 0xff161718;  // behind the graphic EQ's band faders
     // Bands 1..6: "Low", "Low2", "LoMid", "HiMid", "High2", "High"
     constexpr juce::uint32 eqBands[6] = { 0xff00ccc9, 0xff23727f, 0xffec008c, 0xffffa800, 0xff39b54a, 0xffed1c24 };

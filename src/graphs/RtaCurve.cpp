@@ -109,11 +109,12 @@ void RtaCurve::recreateImage()
 //==============================================================================
 void RtaCurve::paint (juce::Graphics& g)
 {
-    drawGridAndLabel (g);
-
     const int16_t* values = dataSource != nullptr ? dataSource() : nullptr;
     if (values == nullptr)
+    {
+        drawGridAndLabel (g);
         return;
+    }
 
     if (newData)
     {
@@ -127,9 +128,14 @@ void RtaCurve::paint (juce::Graphics& g)
         // blocks of one colour, so the cheapest stretch looks the same.
         g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
         g.drawImageAt (image, 0, 0);
+        // The picture is opaque: grid and label go over it, or it hides them.
+        drawGridAndLabel (g);
     }
     else
+    {
+        drawGridAndLabel (g);
         paintBars (g);
+    }
 }
 
 void RtaCurve::drawGridAndLabel (juce::Graphics& g) const
@@ -153,11 +159,29 @@ void RtaCurve::drawGridAndLabel (juce::Graphics& g) const
     if (source.isEmpty())
         return;
 
+    const auto font = ControlLookAndFeel::arialBold (h == 156 ? 12.0f : 16.0f);
+    const juce::Rectangle<int> sourceBox (w - 104, 4, 100, 18), positionBox (w - 104, 20, 100, 20);
+
+    // The spectrograph's colours reach bright green and yellow, where light
+    // text alone would not read: it gets a dark backing there.
+    if (spectrograph)
+    {
+        g.setColour (juce::Colour (Palette::labelBacking));
+        const auto backing = [&font] (const juce::String& text, juce::Rectangle<int> box) {
+            const int textWidth = juce::jmin (box.getWidth(), font.getStringWidth (text));
+            return box.removeFromRight (textWidth).expanded (3, 0).toFloat();
+        };
+        auto area = backing (source, sourceBox);
+        if (position.isNotEmpty())
+            area = area.getUnion (backing (position, positionBox));
+        g.fillRoundedRectangle (area, 3.0f);
+    }
+
     g.setColour (juce::Colour (Palette::text));
-    g.setFont (ControlLookAndFeel::arialBold (h == 156 ? 12.0f : 16.0f));
-    g.drawText (source, w - 104, 4, 100, 18, juce::Justification::centredRight, false);
+    g.setFont (font);
+    g.drawText (source, sourceBox, juce::Justification::centredRight, false);
     if (position.isNotEmpty())
-        g.drawText (position, w - 104, 20, 100, 20, juce::Justification::centredRight, false);
+        g.drawText (position, positionBox, juce::Justification::centredRight, false);
 }
 
 //==============================================================================

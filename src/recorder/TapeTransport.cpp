@@ -191,6 +191,10 @@ std::string TapeTransport::titleOf (const std::string& path)
     auto name = slash == std::string::npos ? path : path.substr (slash + 1);
     if (name.size() >= 4 && name[name.size() - 4] == '.')
         name.resize (name.size() - 4);
+    // The box has one line: a line break would push half of the name out of it.
+    for (auto& c : name)
+        if ((unsigned char) c < 0x20 || c == 0x7f)
+            c = ' ';
     return name;
 }
 

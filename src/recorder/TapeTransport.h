@@ -86,7 +86,8 @@ namespace TapeTransport
     std::string joinPath (const std::string& folder, const std::string& name);
 
     /** What the recorder's file box shows: the name after the last '/',
-        without a final four-character extension such as ".wav". */
+        without a final four-character extension such as ".wav", on one
+        line (control characters such as line breaks become blanks). */
     std::string titleOf (const std::string& path);
 }
 

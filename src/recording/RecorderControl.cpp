@@ -1,5 +1,6 @@
 #include "RecorderControl.h"
 
+#include "controls/NameFont.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
 #include "model/MixerPreferences.h"
@@ -20,6 +21,7 @@ namespace
     constexpr Icon transportIcons[] = { Icon::stop, Icon::play, Icon::rewind, Icon::fastForward, Icon::record };
     constexpr Icon stripIcons[] = { Icon::stop, Icon::play, Icon::pause, Icon::rewind, Icon::fastForward, Icon::record };
     constexpr int numberColumn = 1, titleColumn = 2;
+    constexpr float titleHeight = 20.0f;
     constexpr int stripY = 96, stripHeight = 30;
 
     juce::StringArray sourceNames()
@@ -97,7 +99,7 @@ RecorderControl::RecorderControl (MixerRoot& m, Links lk)
 
     for (auto* l : { &title, &elapsed, &remaining, &dropouts, &path })
     {
-        styleText (*l, l == &title ? 20.0f : 15.0f);
+        styleText (*l, l == &title ? titleHeight : 15.0f);
         addAndMakeVisible (l);
     }
 
@@ -263,6 +265,7 @@ void RecorderControl::showTitle()
     const bool mounted = isOn (mixer.stat->usbmounted);
     title.setText (mounted ? fromUtf8 (TapeTransport::titleOf (mixer.stat->tape->file->textCopy())) : juce::String(),
                    juce::dontSendNotification);
+    title.setFont (NameFont::forText (title.getText(), ControlLookAndFeel::arial (titleHeight)));
 }
 
 void RecorderControl::showTimes()
@@ -430,7 +433,9 @@ void RecorderControl::paintCell (juce::Graphics& g, int row, int column, int w, 
     }
 
     // The name as the stick holds it: drawn as text, nothing in it read.
-    g.drawText (nameOf (row), 4, 0, w - 8, h, juce::Justification::centredLeft, true);
+    const auto name = nameOf (row);
+    g.setFont (NameFont::forText (name, ControlLookAndFeel::arial (14.0f)));
+    g.drawText (name, 4, 0, w - 8, h, juce::Justification::centredLeft, true);
 }
 
 void RecorderControl::cellClicked (int row, int, const juce::MouseEvent& e)

@@ -60,6 +60,7 @@ public:
 
     int getCurrentEntry() const noexcept { return current; }
     juce::String getTitle() const { return title.getText(); }
+    juce::Label& getTitleLabel() noexcept { return title; }
     juce::String getElapsedText() const { return elapsed.getText(); }
     juce::String getRemainingText() const { return remaining.getText(); }
     juce::TableListBox& getTable() noexcept { return table; }

@@ -35,6 +35,8 @@ void SceneModule::recordArrived (const ChangeMessage& m)
         control.compactChanged();
         fitWindowToLayout();
     }
+    else if (m.parameter() != nullptr)
+        control.scopeChanged (m.parameter());
 }
 
 void SceneModule::fitWindowToLayout()
@@ -51,6 +53,7 @@ void SceneModule::refreshAll()
 {
     Page::refreshAll();
     control.compactChanged();
+    control.refreshAllToggles();
     // The window opens on the snapshot the mixer holds as current.
     control.snapshotChanged (mixer.snap->index);
 }

@@ -1,5 +1,6 @@
 #include "SnapshotControl.h"
 
+#include "controls/NameFont.h"
 #include "controls/BoundControlList.h"
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
@@ -249,6 +250,24 @@ void SnapshotControl::snapshotChanged (const void* parameter)
     table.repaint();
 }
 
+void SnapshotControl::scopeChanged (const void* parameter)
+{
+    if (std::find (std::begin (local.scenes->scope), std::end (local.scenes->scope), parameter)
+        != std::end (local.scenes->scope))
+        refreshAllToggles();
+}
+
+void SnapshotControl::refreshAllToggles()
+{
+    std::array<bool, groupCount> every;
+    every.fill (true);
+    for (int s = 0; s < scopeCount; ++s)
+        if (! isOn (local.scenes->scope[s]))
+            every[(size_t) groupOf (s)] = false;
+    for (int g = 0; g < groupCount; ++g)
+        all[(size_t) g].setToggleState (every[(size_t) g], juce::dontSendNotification);
+}
+
 bool SnapshotControl::isCompact() const
 {
     return isOn (mixer.localPrefs->snapcompact);
@@ -279,9 +298,9 @@ void SnapshotControl::paintRowBackground (juce::Graphics& g, int, int, int, bool
 void SnapshotControl::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
 {
     g.setColour (juce::Colour (selected ? Palette::black : Palette::text));
-    g.setFont (ControlLookAndFeel::arial (14.0f));
     const juce::String text = column == numberColumn ? juce::String (row + 1)
                                                      : juce::String::fromUTF8 (slotName (row).c_str());
+    g.setFont (NameFont::forText (text, ControlLookAndFeel::arial (14.0f)));
     g.drawText (text, 4, 0, width - 6, height, juce::Justification::centredLeft, true);
     g.setColour (juce::Colour (Palette::inactiveLight));
     g.drawHorizontalLine (height - 1, 0.0f, (float) width);

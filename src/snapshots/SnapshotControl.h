@@ -51,6 +51,10 @@ public:
     /** A change of the mixer's snapshot store or of the compact switch. */
     void snapshotChanged (const void* parameter);
     void compactChanged();
+    /** A change of a scope switch: a group's "All" is lit while every
+        switch of its group is on, and dark otherwise. */
+    void scopeChanged (const void* parameter);
+    void refreshAllToggles();
 
     juce::TableListBox& getTable() noexcept { return table; }
     juce::TextEditor& getNameEditor() noexcept { return nameEditor; }

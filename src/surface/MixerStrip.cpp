@@ -169,7 +169,9 @@ MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls
     eqThumbnail.setStrokeColour (juce::Colour (Palette::accent));
     eqThumbnail.setFillColour (juce::Colour (Palette::accent));
     eqThumbnail.setFillMode (CurveView::fillOnly);
-    eqThumbnail.setEqAlwaysOn (true);
+    // The mixer strip shows a channel's EQ as it would sound switched on; the
+    // bus section's column greys the curve of an EQ that is off.
+    eqThumbnail.setEqAlwaysOn (layout == Layout::full);
     const DynamicsCurveView::Look on { juce::Colour (Palette::accent), 2.2f }, off { juce::Colour (Palette::inactive), 1.0f };
     for (auto* t : { &gateThumbnail, &compThumbnail })
         t->setLooks (on, off);

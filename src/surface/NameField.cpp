@@ -1,5 +1,6 @@
 #include "NameField.h"
 
+#include "controls/NameFont.h"
 #include "StripColours.h"
 #include "model/Strip.h"
 #include "model/StripConfig.h"
@@ -120,8 +121,10 @@ void NameField::paint (juce::Graphics& g)
     }
 
     g.setColour (StripColours::text (colour));
-    g.setFont (juce::Font ("Arial", juce::jmin (0.9f * (float) getHeight(), 14.0f), juce::Font::bold));
-    g.drawFittedText (button.getButtonText(), area.reduced (2, 1), juce::Justification::centred, 2, 0.7f);
+    const auto name = button.getButtonText();
+    g.setFont (NameFont::forText (name, juce::Font ("Arial", juce::jmin (0.9f * (float) getHeight(), 14.0f),
+                                                    juce::Font::bold)));
+    g.drawFittedText (name, area.reduced (2, 1), juce::Justification::centred, 2, 0.7f);
 }
 
 void NameField::resized()

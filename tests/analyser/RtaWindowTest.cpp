@@ -220,6 +220,62 @@ TEST_F (RtaWindowOnTheMixer, AWindowClosedWhileDisconnectedLeavesTheStreamToTheE
         << "the stream stayed for a window closed long ago";
 }
 
+// The window opens at its standard 780 x 424 and may be made as small as
+// 680 x 240; there the frequency labels under the curve still stand apart,
+// none running into the next.
+TEST_F (RtaWindowOnTheMixer, OpensAtItsSizeAndKeepsItsLabelsApartAtTheLeast)
+{
+    ASSERT_TRUE (connect());
+    toggleWithKey();
+    ASSERT_TRUE (runUntil ([&] { return isOpen(); }));
+    auto* w = windows().window (EditorPreferences::rtaWindow);
+    ASSERT_NE (w, nullptr);
+    EXPECT_EQ (w->getWidth(), 780);
+    EXPECT_EQ (w->getHeight(), 424);
+    ASSERT_NE (w->getConstrainer(), nullptr);
+    EXPECT_EQ (w->getConstrainer()->getMinimumWidth(), 680);
+    EXPECT_EQ (w->getConstrainer()->getMinimumHeight(), 240);
+
+    for (const auto& size : { juce::Point<int> (780, 424), juce::Point<int> (680, 240) })
+    {
+        SCOPED_TRACE (size.toString());
+        w->setSize (size.x, size.y);
+        w->setTopLeftPosition (0, 0);
+        pump (500);
+        shot ("rta-" + std::to_string (size.x) + "x" + std::to_string (size.y));
+
+        // The labels' strip under the curve, as the screen shows it.
+        auto& curve = rta().getCurve();
+        const auto c = curve.getScreenBounds();
+        const XSession::Rect strip { c.getX() - 8, c.getBottom() + 2, c.getWidth() + 16, 18 };
+        const auto pixels = display.capture (strip);
+        ASSERT_EQ ((int) pixels.size(), strip.width * strip.height);
+
+        // Words: glyphs with fewer than three blank columns between them.
+        std::vector<int> words;
+        int blank = 3, width = 0;
+        for (int x = 0; x < strip.width; ++x)
+        {
+            bool ink = false;
+            for (int y = 0; y < strip.height && ! ink; ++y)
+                ink = (pixels[(size_t) (y * strip.width + x)] >> 16 & 0xff) > 0xa0;
+            if (ink)
+            {
+                width = blank >= 3 ? 1 : width + blank + 1;
+                if (blank >= 3)
+                    words.push_back (0);
+                words.back() = width;
+                blank = 0;
+            }
+            else
+                ++blank;
+        }
+        EXPECT_GE (words.size(), 8u) << "too few labels";
+        for (int wordWidth : words)
+            EXPECT_LE (wordWidth, 24) << "two labels run into each other";
+    }
+}
+
 // Screenshots of bars and spectrograph at GUI scale 1 and 2 (ORVA_TEST_SHOTS).
 // The spectrograph switch, clicked, changes the mode and the picture.
 TEST_F (RtaWindowOnTheMixer, BarsAndSpectrographOnScreen)

@@ -2,6 +2,7 @@
 
 #include "controls/Palette.h"
 #include "graphs/RtaCurve.h"
+#include "support/Contrast.h"
 
 #include <array>
 #include <vector>
@@ -198,4 +199,23 @@ TEST_F (RtaCurveFrames, SpectrographScrollsRowsUp)
     EXPECT_LT (newest.getRed(), 20);
     EXPECT_EQ (top.getRed(), 255);
     EXPECT_EQ (juce::Colour (RtaCurve::paletteColour (75)).getBlue(), 255);
+}
+
+// The spectrograph's picture covers the whole curve: the source's name and
+// the frequency grid still show over it, not only in bar mode.
+TEST_F (RtaCurveFrames, SpectrographKeepsItsLabelAndGridOnTop)
+{
+    curve.setSpectrograph (true);
+    curve.configure (30, false, 0.0, true);
+    curve.setLabel ("Ch01", "Post");
+    setAll (-15.0);
+    juce::Image image;
+    for (int i = 0; i < height; ++i) // the picture filled from bottom to top
+        image = frame();
+
+    const auto label = juce::Rectangle<int> (width - 104, 4, 100, 36);
+    EXPECT_GE (textContrast (image, label), 4.5);
+
+    const int x100Hz = (int) ((std::log (100.0) - 2.995732274) * 0.144764827 * width);
+    EXPECT_GT (countInColumn (image, x100Hz, juce::Colour (Palette::curveGrid), 2), height / 2);
 }

@@ -111,6 +111,9 @@ TEST (TapeTransport, TheTitleIsTheNameWithoutFolderAndExtension)
     EXPECT_EQ (titleOf ("/REC/notes.flac"), "notes.flac") << "only a four-character extension goes";
     EXPECT_EQ (titleOf ("SONG"), "SONG");
     EXPECT_EQ (titleOf (""), "");
+    // The box has one line: a line break or tab in a name shows as a blank.
+    EXPECT_EQ (titleOf ("/REC/Encore\nTake 2.wav"), "Encore Take 2");
+    EXPECT_EQ (titleOf ("A\r\nB\tC.wav"), "A  B C");
 }
 
 TEST (TapeTransport, TheCompactStripsZones)

@@ -200,6 +200,34 @@ TEST_F (RecorderWindowOnTheMixer, FoldersAndAwkwardNamesAreListedAndChosenAsData
     pump (300);
 }
 
+// A name with a line feed in it (a stick written elsewhere) stays on the one
+// line of the title box: the box shows it as one line, whole, and no glyph
+// is cut by the box's top or bottom edge as two lines squeezed in would be.
+TEST_F (RecorderWindowOnTheMixer, ANameWithALineFeedStaysInTheTitleBox)
+{
+    auto& box = recorder().getTitleLabel();
+    const std::string name = "Encore\nTake 2.wav";
+    stat().tape->file->setText (name.c_str(), (int) name.size());
+    ASSERT_TRUE (runUntil ([&] { return recorder().getTitle().startsWith ("Encore"); }));
+    EXPECT_EQ (recorder().getTitle(), "Encore Take 2");
+    pump (300);
+
+    const auto r = box.getScreenBounds();
+    const auto pixels = display.capture ({ r.getX(), r.getY(), r.getWidth(), r.getHeight() });
+    ASSERT_EQ ((int) pixels.size(), r.getWidth() * r.getHeight());
+    const auto inkInRow = [&] (int y) {
+        int n = 0;
+        for (int x = 0; x < r.getWidth(); ++x)
+            if ((pixels[(size_t) (y * r.getWidth() + x)] & 0xff) > 0x80)
+                ++n;
+        return n;
+    };
+    EXPECT_GT (inkInRow (r.getHeight() / 2), 0) << "no title shown";
+    EXPECT_EQ (inkInRow (0), 0) << "a line cut at the box's top";
+    EXPECT_EQ (inkInRow (r.getHeight() - 1), 0) << "a line cut at the box's bottom";
+    shot ("recorder-line-feed");
+}
+
 // A file that ends on the mixer moves the window to the next file when
 // "Play Folder" is on.
 TEST_F (RecorderWindowOnTheMixer, AFileEndingMovesToTheNextWithPlayFolder)

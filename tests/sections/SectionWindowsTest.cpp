@@ -11,6 +11,9 @@
 #include "model/SetupPageState.h"
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
+#include "model/Strip.h"
+#include "model/EqBand.h"
+#include "model/StripEq.h"
 #include "model/UserStripSet.h"
 #include "sections/StripChooser.h"
 #include "sections/StripSection.h"
@@ -170,6 +173,32 @@ TEST_F (SectionWindows, ShiftF7AndShiftF10OpenTheBusAndDcaWindows)
     EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("Buses").has_value(); }, 5000));
     keyOnMainWindow ("F10", { "Shift_L" });
     EXPECT_TRUE (runUntil ([&] { return ! display.findWindow ("DCAs").has_value(); }, 5000));
+}
+
+// A bus whose EQ is off draws its EQ curve in the bus section grey, and in
+// blue again once the EQ is back on.
+TEST_F (SectionWindows, TheBusSectionGreysTheCurveOfAnEqThatIsOff)
+{
+    auto& eq = *session().getMixer().channels[Strip::firstBus]->eq;
+    ASSERT_EQ (eq.mode->getIndex(), 0) << "bus 1 starts with its parametric EQ";
+    eq.bands[2]->g->setReal (12.0f); // a boost, so that the curve has an area to fill
+    eq.on->setIndex (1);
+    keyOnMainWindow ("F7", { "Shift_L" });
+    ASSERT_TRUE (runUntil ([&] { return display.findWindow ("Buses").has_value(); }, 5000));
+    pump (300);
+
+    auto* column = sectionPage ("buses").getMixerStrip (0);
+    ASSERT_NE (column, nullptr);
+    auto& curve = column->getEqThumbnail();
+    ASSERT_TRUE (curve.isShowing());
+    EXPECT_TRUE (runUntil ([&] { return bluePixelsOf (curve) > 20; }, 3000)) << "the EQ on: a blue curve";
+
+    eq.on->setIndex (0);
+    EXPECT_TRUE (runUntil ([&] { return bluePixelsOf (curve) == 0; }, 3000)) << "the EQ off: still blue";
+    shot ("buses-eq-off");
+
+    eq.on->setIndex (1);
+    EXPECT_TRUE (runUntil ([&] { return bluePixelsOf (curve) > 20; }, 3000));
 }
 
 TEST_F (SectionWindows, AUserSetBuiltInTheUserSectionSurvivesARestart)

@@ -143,6 +143,40 @@ TEST_F (SnapshotWindowOnTheMixer, SaveRecallWithScopeAndDelete)
     EXPECT_TRUE (runUntil ([&] { return session().getMixer().snap->items[4]->name->textCopy().empty(); }));
 }
 
+// A group's "All" shows whether its whole group is in the scope: lit once
+// it switched the group on, dark again when the user switched the group's
+// switches off one by one, and dark for a slot whose scope leaves it out.
+TEST_F (SnapshotWindowOnTheMixer, AllIsLitOnlyWhileItsWholeGroupIsOn)
+{
+    ASSERT_TRUE (connect());
+    ASSERT_TRUE (openWithKey());
+    constexpr int global = 2;
+    auto& all = control().getAllToggle (global);
+    // The tick is drawn in the light text colour; the box alone has none of it.
+    const auto tickPixels = [&] {
+        int n = 0;
+        for (int y = 0; y < all.getHeight(); ++y)
+            for (int x = 0; x < std::min (all.getWidth(), all.getHeight()); ++x)
+                if (const auto c = pixelAt (all, { x, y }); (c & 0xff) > 0xc0 && ((c >> 8) & 0xff) > 0xc0)
+                    ++n;
+        return n;
+    };
+
+    clickRow (4); // an empty slot: nothing in its scope
+    ASSERT_TRUE (runUntil ([&] { return ! all.getToggleState(); }));
+    const int dark = tickPixels();
+
+    clickCentre (all);
+    EXPECT_TRUE (runUntil ([&] { return all.getToggleState() && tickPixels() > dark + 10; })) << "lit with its group";
+
+    for (int s = 0; s < SnapshotControl::scopeCount; ++s)
+        if (SnapshotControl::groupOf (s) == global)
+            clickScope (s);
+    EXPECT_TRUE (runUntil ([&] { return ! all.getToggleState() && tickPixels() <= dark + 2; }))
+        << "still lit with its whole group off";
+    shot ("snapshots-all-dark");
+}
+
 // Another client's recall reaches the editor whole: afterwards every value
 // the editor holds equals the mixer's.
 TEST_F (SnapshotWindowOnTheMixer, AnotherClientsRecallReachesTheEditorWhole)
