@@ -67,23 +67,35 @@ void EditJournal::endStep() noexcept
         closeStep();
 }
 
-void EditJournal::record (Parameter& param, int before, int after) noexcept
+void EditJournal::record (Parameter& param, int before, int after, bool shaped) noexcept
 {
-    if (applying || param.isTextKind())
+    add ({ &param, before, after, shaped, false });
+}
+
+void EditJournal::recordKept (Parameter& param, int value) noexcept
+{
+    add ({ &param, value, value, true, true });
+}
+
+void EditJournal::add (const Edit& edit) noexcept
+{
+    if (applying || edit.param->isTextKind())
         return;
 
     const bool ownStep = depth == 0;
     if (ownStep)
         openStep (nullptr);
 
-    if (Edit* earlier = findInOpenStep (param))
+    if (Edit* earlier = findInOpenStep (*edit.param))
     {
-        earlier->after = after;
+        earlier->after = edit.after;
+        earlier->shaped = earlier->shaped || edit.shaped;
+        earlier->kept = earlier->kept || edit.kept;
     }
     else if (makeRoomForEdit())
     {
-        editAt (nextEdit) = { &param, before, after };
-        remember (param, nextEdit);
+        editAt (nextEdit) = edit;
+        remember (*edit.param, nextEdit);
         ++nextEdit;
         ++open.editCount;
     }
@@ -177,7 +189,7 @@ int EditJournal::dropUnchangedEdits() noexcept
     for (int64_t s = open.firstEdit; s < open.firstEdit + open.editCount; ++s)
     {
         const Edit e = editAt (s);
-        if (e.before != e.after)
+        if (e.before != e.after || e.kept)
             editAt (kept++) = e;
     }
     open.editCount = (int) (kept - open.firstEdit);
@@ -223,19 +235,31 @@ std::vector<std::string> EditJournal::redo()
 
 std::vector<std::string> EditJournal::apply (const Step& step, bool backwards)
 {
+    // Undone in the reverse order of the edits, so that what an edit caused
+    // is taken back before the edit itself; the shaped values last, once
+    // their slot has the type they belong to.
+    std::vector<const Edit*> order;
+    order.reserve ((size_t) step.editCount);
+    for (const bool shaped : { false, true })
+        for (int n = 0; n < step.editCount; ++n)
+            if (const Edit& e = editAt (step.firstEdit + (backwards ? step.editCount - 1 - n : n)); e.shaped == shaped)
+                order.push_back (&e);
+
+    // Whether a value is still the step's is asked before anything is set:
+    // a type set back resets its slot's values.
+    std::vector<const Edit*> held;
     std::vector<std::string> left;
-    applying = true;
-    for (int n = 0; n < step.editCount; ++n)
+    for (const Edit* e : order)
     {
-        // Undone in the reverse order of the edits, so that what an edit
-        // caused is taken back before the edit itself.
-        const Edit& e = editAt (step.firstEdit + (backwards ? step.editCount - 1 - n : n));
-        const int expected = backwards ? e.after : e.before;
-        if (e.param->getIndex() == expected)
-            e.param->setIndex (backwards ? e.before : e.after);
+        if (e->param->getIndex() == (backwards ? e->after : e->before))
+            held.push_back (e);
         else
-            left.emplace_back (e.param->path);
+            left.emplace_back (e->param->path);
     }
+
+    applying = true;
+    for (const Edit* e : held)
+        e->param->setIndex (backwards ? e->before : e->after);
     applying = false;
     return left;
 }

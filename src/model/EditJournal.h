@@ -39,8 +39,14 @@ public:
     void endStep() noexcept;
 
     /** Records one edit the user made. Outside an open step it is a step of
-        its own. Ignored while the journal applies a step itself. */
-    void record (Parameter& param, int before, int after) noexcept;
+        its own. Ignored while the journal applies a step itself. A shaped
+        parameter (an effect's value, whose meaning its slot's type decides)
+        is set after the step's other edits, in either direction, since a
+        type set by the step resets it. */
+    void record (Parameter& param, int before, int after, bool shaped = false) noexcept;
+    /** Records a shaped parameter that the open step left at value but that
+        must be set again after the step's type change: the type resets it. */
+    void recordKept (Parameter& param, int value) noexcept;
 
     /** Takes back the last step through the parameters' setters (nothing
         while a step is open). Parameters
@@ -74,6 +80,8 @@ private:
         Parameter* param = nullptr;
         int before = 0;
         int after = 0;
+        bool shaped = false; // set after the step's other edits
+        bool kept = false;   // stays in its step though unchanged
     };
 
     struct Step
@@ -98,6 +106,7 @@ private:
     void closeStep() noexcept;
     bool makeRoomForEdit() noexcept;
     void dropOldestStep() noexcept;
+    void add (const Edit& edit) noexcept;
     Edit* findInOpenStep (Parameter& param) noexcept;
     void remember (Parameter& param, int64_t sequence) noexcept;
     int dropUnchangedEdits() noexcept;

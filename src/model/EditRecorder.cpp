@@ -1,7 +1,11 @@
 #include "EditRecorder.h"
 
+#include "EffectSlot.h"
 #include "MixerRoot.h"
+#include "NodeKind.h"
 #include "Parameter.h"
+
+#include <algorithm>
 
 namespace orva
 {
@@ -20,6 +24,23 @@ namespace
         }
         for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
             collectValues (*child, values);
+    }
+
+    /** The slot of an effect's value, whose type decides what it means;
+        null for any other parameter. */
+    EffectSlot* slotShaping (const Parameter& param) noexcept
+    {
+        if (param.parent == nullptr || param.parent->kind != NodeKind::effectParameters)
+            return nullptr;
+        return static_cast<EffectSlot*> (param.parent->parent);
+    }
+
+    bool isBelow (const TreeNode& node, const TreeNode& top) noexcept
+    {
+        for (const TreeNode* n = &node; n != nullptr; n = n->parent)
+            if (n == &top)
+                return true;
+        return false;
     }
 }
 
@@ -58,16 +79,20 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
     if (! isUsersEdit (param))
         return;
 
+    auto* slot = slotShaping (param);
     if (explicitSteps > 0)
     {
-        journal.record (param, before, after);
+        journal.record (param, before, after, slot != nullptr);
         return;
     }
 
     // The component hears its press before anyone else does, so the button
     // state tells of a press whose first edit comes ahead of mouseWentDown.
     const bool pressed = mouseHeld || (isPressed && isPressed());
-    if (open == Open::burst && (pressed || &param != burstParameter))
+    // A new effect type resets its slot before the type's own edit is heard:
+    // the reset belongs to the type's step.
+    const Parameter* gesture = slot != nullptr && slot->isResetting() ? slot->type : &param;
+    if (open == Open::burst && (pressed || gesture != burstParameter))
         closeOpen();
     if (open == Open::press && ! pressed)
         closeOpen();
@@ -76,10 +101,10 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
     {
         journal.beginStep ("");
         open = pressed ? Open::press : Open::burst;
-        burstParameter = &param;
+        burstParameter = gesture;
     }
 
-    journal.record (param, before, after);
+    journal.record (param, before, after, slot != nullptr);
     if (open == Open::burst)
         startTimer (burstMs);
 }
@@ -115,8 +140,25 @@ void EditRecorder::recordLoad (TreeNode& node)
     beginStep (name.c_str());
     for (const auto& [param, before] : load.before)
         if (param->getIndex() != before)
-            journal.record (*param, before, param->getIndex());
+            journal.record (*param, before, param->getIndex(), slotShaping (*param) != nullptr);
+    recordReshapedSlots (load);
     endStep();
+}
+
+void EditRecorder::recordReshapedSlots (const Load& load)
+{
+    // A slot whose type the load changed was reset by it: the values the
+    // load set equal to the old type's must be set again after the type too.
+    for (auto* slot : mixer.fxUnits)
+    {
+        const auto typeBefore = std::find_if (load.before.begin(), load.before.end(),
+                                              [slot] (const auto& value) { return value.first == slot->type; });
+        if (typeBefore == load.before.end() || typeBefore->second == slot->type->getIndex())
+            continue;
+        for (const auto& [param, before] : load.before)
+            if (param->getIndex() == before && slotShaping (*param) == slot)
+                journal.recordKept (*param, before);
+    }
 }
 
 void EditRecorder::mouseWentDown() noexcept

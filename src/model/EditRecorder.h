@@ -100,6 +100,7 @@ private:
     bool isUsersEdit (const Parameter& param) const noexcept;
     void closeOpen() noexcept;
     void recordLoad (TreeNode& node);
+    void recordReshapedSlots (const Load& load);
     void timerCallback() override;
 
     EditJournal& journal;

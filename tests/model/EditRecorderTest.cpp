@@ -1,4 +1,6 @@
 #include "model/EditRecorder.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
 #include "model/MixerRoot.h"
 #include "model/MixerStatus.h"
 #include "model/MixerTree.h"
@@ -7,9 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace juce
+{
+    // JUCE's own step of its message loop: a load's step is recorded on the
+    // message thread, after the queue thread has applied it.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
 
 using namespace orva;
 
@@ -127,4 +138,71 @@ TEST_F (RecorderFixture, AValueSetSinceByAnotherClientIsLeftAndNamed)
     EXPECT_EQ (recorder.undo(), std::vector<std::string> { "Ch 03 fader" });
     EXPECT_EQ (fader (2).getIndex(), 200);
     EXPECT_EQ (mute (2).getIndex(), muted);
+}
+
+namespace
+{
+    /** The slot's values as a file line writes them. */
+    std::string slotValues (const EffectSlot& unit) { return unit.toText (0); }
+
+    void dispatchUntil (const std::function<bool()>& done)
+    {
+        for (int turn = 0; turn < 10000 && ! done(); ++turn)
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                std::this_thread::yield();
+    }
+}
+
+// A new effect type resets the slot to the type's defaults (offline the
+// editor does it, online the mixer), so whatever sets the type must set the
+// slot's values after it, in either direction: also those the step left as
+// they were, and also a value that merely equals the old type's.
+TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEitherType)
+{
+    auto& unit = *mixer->fxUnits[0];
+    struct Case
+    {
+        const char* what;
+        bool asLoad;
+    };
+    for (const auto& c : { Case { "a preset that sets the type and then a value", true },
+                           Case { "the user's choice of another type", false } })
+    {
+        SCOPED_TRACE (c.what);
+        recorder.clear();
+        recorder.unrecorded ([&] {
+            unit.type->parseValue ("HALL", 4);
+            unit.pars[1]->parseValue ("3.00", 4); // Decay away from its default
+        });
+        ASSERT_EQ (unit.pars[0]->getIndex(), unit.pars[0]->indexForReal (20.0f)); // PreDelay
+        const auto hall = slotValues (unit);
+
+        if (c.asLoad)
+        {
+            // As the change queue applies a file: off the message thread,
+            // the first line reshaping the slot before the next fills it.
+            recorder.loadStarting (unit);
+            std::thread ([&] {
+                const std::string text = "type PLAT\npar 20\n";
+                unit.applyText (text.data(), (int) text.size());
+            }).join();
+            recorder.loadFinished (unit);
+            dispatchUntil ([&] { return journal.undoCount() == 1; });
+            ASSERT_EQ (journal.undoCount(), 1);
+            ASSERT_FLOAT_EQ (unit.pars[0]->realValue(), 20.0f);
+        }
+        else
+        {
+            unit.type->parseValue ("PLAT", 4);
+            recorder.settle();
+            ASSERT_EQ (journal.undoCount(), 1);
+        }
+        const auto plate = slotValues (unit);
+        ASSERT_NE (plate, hall);
+
+        EXPECT_EQ (recorder.undo(), std::vector<std::string> {});
+        EXPECT_EQ (slotValues (unit), hall);
+        EXPECT_EQ (recorder.redo(), std::vector<std::string> {});
+        EXPECT_EQ (slotValues (unit), plate);
+    }
 }
