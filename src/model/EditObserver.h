@@ -21,6 +21,11 @@ public:
     virtual void loadStarting (TreeNode& node) = 0;
     /** ... and has been applied, on the change queue's thread. */
     virtual void loadFinished (TreeNode& node) = 0;
+
+    /** The user's edits until the matching endStep are one step named name
+        (a built-in preset applied at once, a paste). */
+    virtual void beginStep (const char* name) noexcept = 0;
+    virtual void endStep() noexcept = 0;
 };
 
 } // namespace orva

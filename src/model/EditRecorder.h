@@ -55,8 +55,8 @@ public:
     void mouseWentUp() noexcept;
 
     /** Everything until the matching endStep is one step. */
-    void beginStep (const char* name) noexcept;
-    void endStep() noexcept;
+    void beginStep (const char* name) noexcept override;
+    void endStep() noexcept override;
 
     /** Ends what is open and takes back (or does again) the last step. The
         labels of the parameters left because someone else changed them
