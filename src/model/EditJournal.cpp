@@ -22,9 +22,9 @@ namespace
     }
 
     /** Appends text to a name buffer, cut to its capacity. */
-    int append (char* name, int length, const char* text) noexcept
+    int append (char* name, int length, const char* text, int capacity = EditJournal::nameCapacity) noexcept
     {
-        while (*text != 0 && length < EditJournal::nameCapacity - 1)
+        while (*text != 0 && length < capacity - 1)
             name[length++] = *text++;
         name[length] = 0;
         return length;
@@ -137,6 +137,7 @@ void EditJournal::closeStep() noexcept
     step.firstEdit = open.firstEdit;
     step.editCount = open.editCount;
     std::memcpy (step.name, open.name, sizeof (step.name));
+    step.passedAfter[0] = 0;
     nameStep (step);
     ++stored;
     ++done;
@@ -152,6 +153,7 @@ bool EditJournal::makeRoomForEdit() noexcept
 
 void EditJournal::dropOldestStep() noexcept
 {
+    std::memcpy (passedFirst, stepAt (0).passedAfter, sizeof (passedFirst));
     first = (first + 1) % stepCapacity;
     --stored;
     done = std::max (0, done - 1);
@@ -221,6 +223,7 @@ std::vector<std::string> EditJournal::undo()
 {
     if (! canUndo() || depth > 0)
         return {};
+    passedAt (done)[0] = 0; // the user has been told, and crosses it now
     --done;
     return apply (stepAt (done), true);
 }
@@ -229,8 +232,23 @@ std::vector<std::string> EditJournal::redo()
 {
     if (! canRedo() || depth > 0)
         return {};
+    passedAt (done)[0] = 0;
     ++done;
     return apply (stepAt (done - 1), false);
+}
+
+void EditJournal::passOver (const char* what) noexcept
+{
+    if (canUndo() || canRedo())
+    {
+        char* note = passedAt (done);
+        if (std::strstr (note, what) != nullptr)
+            return;
+        int length = (int) std::strlen (note);
+        if (length > 0)
+            length = append (note, length, " and ", passedCapacity);
+        append (note, length, what, passedCapacity);
+    }
 }
 
 std::vector<std::string> EditJournal::apply (const Step& step, bool backwards)
@@ -293,6 +311,7 @@ std::string EditJournal::label (const char* path)
 void EditJournal::clear() noexcept
 {
     first = stored = done = 0;
+    passedFirst[0] = 0;
     // An open gesture goes on, but what it recorded belonged to the old show.
     nextEdit = open.firstEdit = 0;
     open.editCount = 0;

@@ -28,6 +28,7 @@ public:
     static constexpr int stepCapacity = 1000;
     static constexpr int editCapacity = 1 << 16;
     static constexpr int nameCapacity = 160;
+    static constexpr int passedCapacity = 96;
 
     EditJournal();
 
@@ -57,6 +58,11 @@ public:
         that no longer hold the value the undo left. */
     std::vector<std::string> redo();
 
+    /** The user did something here that undo cannot take back, such as "a
+        snapshot recall": undo and redo from here say that they pass over
+        it, until one of them has. */
+    void passOver (const char* what) noexcept;
+
     /** How the user reads a parameter's path: "/ch/03/mix/fader" is
         "Ch 03 fader", "/bus/02/eq/1/g" is "Bus 02 eq 1 g". */
     static std::string label (const char* path);
@@ -72,6 +78,10 @@ public:
         when there is none. */
     const char* undoName() const noexcept;
     const char* redoName() const noexcept;
+    /** What undo() and redo() would pass over, such as "a snapshot recall
+        and a GUI scale change"; empty when nothing. */
+    const char* undoPasses() const noexcept { return passedAt (done); }
+    const char* redoPasses() const noexcept { return canRedo() ? passedAt (done) : ""; }
     bool isApplying() const noexcept { return applying; }
 
 private:
@@ -89,6 +99,7 @@ private:
         int64_t firstEdit = 0; // sequence number of its first edit in the pool
         int editCount = 0;
         char name[nameCapacity] {};
+        char passedAfter[passedCapacity] {}; // what the user did after it that undo cannot take back
     };
 
     struct Slot
@@ -111,6 +122,10 @@ private:
     void remember (Parameter& param, int64_t sequence) noexcept;
     int dropUnchangedEdits() noexcept;
     void nameStep (Step& step) noexcept;
+    /** The note of what undo cannot take back at a position between steps
+        (0: before the first one kept). */
+    char* passedAt (int position) noexcept { return position == 0 ? passedFirst : stepAt (position - 1).passedAfter; }
+    const char* passedAt (int position) const noexcept { return position == 0 ? passedFirst : stepAt (position - 1).passedAfter; }
     std::vector<std::string> apply (const Step& step, bool backwards);
 
     std::vector<Step> steps;
@@ -124,6 +139,7 @@ private:
     int64_t nextEdit = 0;
 
     Step open;
+    char passedFirst[passedCapacity] {};
     int depth = 0;
     bool applying = false;
 };

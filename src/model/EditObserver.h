@@ -15,6 +15,8 @@ class EditObserver
 public:
     virtual ~EditObserver() = default;
     virtual void edited (Parameter& param, int before, int after) noexcept = 0;
+    /** A local setter changed a text (a name), which has no index to keep. */
+    virtual void textEdited (Parameter& param) noexcept = 0;
 
     /** A block of text lines (a scene or preset file) is about to be applied
         below node, on the thread that asked for it ... */

@@ -6,6 +6,7 @@
 #include "Parameter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orva
 {
@@ -24,6 +25,44 @@ namespace
         }
         for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
             collectValues (*child, values);
+    }
+
+    /** Every name below node, the "/-" nodes aside. */
+    void collectNames (TreeNode& node, std::vector<std::pair<Parameter*, std::string>>& names)
+    {
+        if (node.isParameter())
+        {
+            auto& p = static_cast<Parameter&> (node);
+            if (p.isTextKind())
+                names.emplace_back (&p, p.textCopy());
+            return;
+        }
+        for (auto* child = node.firstChildOrNull(); child != nullptr; child = node.childAfter (child))
+            if (child->name[0] != '-')
+                collectNames (*child, names);
+    }
+
+    /** The user's settings outside the mix that change what the mix is or
+        how it shows, so that an undo after them would take back an edit the
+        user no longer has in mind: the top node, the parameter, the words. */
+    struct PassedOver
+    {
+        const char* top;
+        const char* name;
+        const char* what;
+    };
+    constexpr PassedOver passedOverTable[] = {
+        { "-snap", "load", "a snapshot recall" },
+        { "-snap", "scope", "a recall scope change" },
+        { "-localprefs", "guiscale", "a GUI scale change" },
+    };
+
+    const TreeNode& topNode (const Parameter& param) noexcept
+    {
+        const TreeNode* top = &param;
+        while (top->parent != nullptr && top->parent->parent != nullptr)
+            top = top->parent;
+        return *top;
     }
 
     /** The slot of an effect's value, whose type decides what it means;
@@ -62,22 +101,43 @@ void EditRecorder::start (std::function<bool()> pressTest)
     mixer.setEditObserver (this);
 }
 
-bool EditRecorder::isUsersEdit (const Parameter& param) const noexcept
+bool EditRecorder::isUsersChange() const noexcept
 {
     // The thread first: what the other members say belongs to this one.
-    if (! juce::MessageManager::existsAndIsCurrentThread() || ignoring || journal.isApplying())
-        return false;
+    return juce::MessageManager::existsAndIsCurrentThread() && ! ignoring && ! journal.isApplying();
+}
 
-    const TreeNode* top = &param;
-    while (top->parent != nullptr && top->parent->parent != nullptr)
-        top = top->parent;
-    return top->name[0] != '-';
+void EditRecorder::notePassedOver (const Parameter& param) noexcept
+{
+    if (explicitSteps > 0)
+        return;
+    const char* top = topNode (param).name;
+    for (const auto& entry : passedOverTable)
+    {
+        if (std::strcmp (top, entry.top) == 0 && std::strcmp (param.name, entry.name) == 0)
+        {
+            closeOpen(); // an edit still open came before it
+            journal.passOver (entry.what);
+            return;
+        }
+    }
+}
+
+void EditRecorder::textEdited (Parameter& param) noexcept
+{
+    if (isUsersChange())
+        notePassedOver (param);
 }
 
 void EditRecorder::edited (Parameter& param, int before, int after) noexcept
 {
-    if (! isUsersEdit (param))
+    if (! isUsersChange())
         return;
+    if (topNode (param).name[0] == '-')
+    {
+        notePassedOver (param);
+        return;
+    }
 
     auto* slot = slotShaping (param);
     if (explicitSteps > 0)
@@ -114,8 +174,9 @@ void EditRecorder::loadStarting (TreeNode& node)
     if (! juce::MessageManager::existsAndIsCurrentThread() || ignoring || node.root() != &mixer)
         return;
 
-    Load load { &node, {} };
+    Load load { &node, {}, {} };
     collectValues (node, load.before);
+    collectNames (node, load.namesBefore);
     loads.push_back (std::move (load));
 }
 
@@ -135,8 +196,11 @@ void EditRecorder::recordLoad (TreeNode& node)
 
     const auto load = std::move (loads.front());
     loads.pop_front();
-    const auto name = node.parent == nullptr ? std::string ("Load scene")
-                                             : "Load " + EditJournal::label (node.path);
+    auto name = node.parent == nullptr ? std::string ("Load scene") : "Load " + EditJournal::label (node.path);
+    const bool namesChanged = std::any_of (load.namesBefore.begin(), load.namesBefore.end(),
+                                           [] (const auto& n) { return n.first->textCopy() != n.second; });
+    if (namesChanged)
+        name += " (undo leaves the names as loaded)";
     beginStep (name.c_str());
     for (const auto& [param, before] : load.before)
         if (param->getIndex() != before)

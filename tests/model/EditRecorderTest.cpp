@@ -2,7 +2,10 @@
 #include "model/EffectParameter.h"
 #include "model/EffectSlot.h"
 #include "model/MixerRoot.h"
+#include "model/EditorPreferences.h"
 #include "model/MixerStatus.h"
+#include "model/SnapshotEntry.h"
+#include "model/SnapshotStore.h"
 #include "model/MixerTree.h"
 #include "model/Parameter.h"
 #include "model/StripMix.h"
@@ -12,6 +15,7 @@
 #include <functional>
 
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -204,5 +208,76 @@ TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEither
         EXPECT_EQ (slotValues (unit), hall);
         EXPECT_EQ (recorder.redo(), std::vector<std::string> {});
         EXPECT_EQ (slotValues (unit), plate);
+    }
+}
+
+// What the user does that undo cannot take back is no step, but the next
+// undo says it passes over it: a key pressed to take back a recall must not
+// silently take back an older edit instead.
+TEST_F (RecorderFixture, UndoSaysWhatItPassesOverUntilItHas)
+{
+    auto recall = [&] { mixer->snap->load->setIndex (3); };
+    auto scale = [&] { mixer->localPrefs->guiscale->setReal (1.5f); };
+    auto scope = [&] { mixer->snap->items[2]->scope->parseValue ("+-+-+-", 6); };
+    struct Case
+    {
+        const char* what;
+        std::vector<std::function<void()>> acts;
+        const char* passes;
+    };
+    const std::vector<Case> cases {
+        { "a snapshot recall", { recall }, "a snapshot recall" },
+        { "a GUI scale change", { scale }, "a GUI scale change" },
+        { "a recall scope change", { scope }, "a recall scope change" },
+        { "two of them, one twice", { recall, scale, recall }, "a snapshot recall and a GUI scale change" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        recorder.clear();
+        recorder.unrecorded ([&] {
+            mixer->snap->load->setIndex (0);
+            mixer->localPrefs->guiscale->setReal (1.0f);
+            mixer->snap->items[2]->scope->parseValue ("------", 6);
+        });
+        mute (2).setIndex (1 - mute (2).getIndex());
+        fader (2).setIndex (fader (2).getIndex() + 10); // still open: the act ends it
+        for (const auto& act : c.acts)
+            act();
+        EXPECT_EQ (journal.undoCount(), 2);
+        EXPECT_EQ (std::string (journal.undoPasses()), c.passes);
+
+        // Taking the fader back passes over it; the mute before it does not.
+        recorder.undo();
+        EXPECT_EQ (std::string (journal.undoPasses()), "");
+        EXPECT_EQ (std::string (journal.redoPasses()), "");
+    }
+
+    // A step after it is taken back without a word; the one before it is not.
+    recorder.clear();
+    recorder.unrecorded ([&] { mixer->snap->load->setIndex (0); }); // the mixer's answer to the last one
+    mute (2).setIndex (1 - mute (2).getIndex());
+    recall();
+    fader (2).setIndex (fader (2).getIndex() + 10);
+    recorder.settle();
+    EXPECT_EQ (std::string (journal.undoPasses()), "");
+    recorder.undo();
+    EXPECT_EQ (std::string (journal.undoPasses()), "a snapshot recall");
+}
+
+// A load's undo takes back its values but not its names: its step says so.
+TEST_F (RecorderFixture, ALoadThatChangedANameSaysUndoLeavesTheNames)
+{
+    auto& strip = *mixer->channels[0];
+    for (const auto& [text, name] : { std::pair<std::string, std::string> { "mix/fader -10\n", "Load Ch 01" },
+                                      { "config \"Kick\"\nmix/fader -20\n", "Load Ch 01 (undo leaves the names as loaded)" } })
+    {
+        SCOPED_TRACE (name);
+        recorder.clear();
+        recorder.loadStarting (strip);
+        std::thread ([&, lines = text] { strip.applyText (lines.data(), (int) lines.size()); }).join();
+        recorder.loadFinished (strip);
+        dispatchUntil ([&] { return journal.undoCount() == 1; });
+        EXPECT_EQ (std::string (journal.undoName()).rfind (name, 0), 0u) << journal.undoName();
     }
 }

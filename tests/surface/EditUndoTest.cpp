@@ -7,6 +7,7 @@
 #include "model/StripMix.h"
 #include "model/EffectParameter.h"
 #include "model/EffectSlot.h"
+#include "model/SnapshotStore.h"
 #include "model/GroupMembership.h"
 #include "model/TreeNode.h"
 #include "model/MixerTree.h"
@@ -248,6 +249,45 @@ TEST_F (UndoOnTheMixer, AnEffectPresetOfAnotherTypeReachesTheMixerWholeAndUndoes
     ctrlKey ("z", true);
     EXPECT_TRUE (mixerHolds ("/fx/1/type", "PLAT"));
     EXPECT_TRUE (mixerHolds ("/fx/1/par", presetValues)) << mixerValues ("/fx/1/par");
+    EXPECT_EQ (openAlert ("Redo"), nullptr);
+}
+
+// A snapshot recall cannot be undone; Ctrl+Z after it would take back the
+// mute from before it, which the user no longer has in mind. It asks first,
+// saying so, and the mixer keeps its value until the user says "Undo".
+TEST_F (UndoOnTheMixer, CtrlZAfterASnapshotRecallAsksFirstSayingWhatItPassesOver)
+{
+    ASSERT_TRUE (connect());
+    const auto before = mixerValues ("/ch/03/mix/on");
+    const auto muted = before == "ON" ? std::string ("OFF") : std::string ("ON");
+    clickCentre (section().getStrip (2).getMuteButton());
+    ASSERT_TRUE (mixerHolds ("/ch/03/mix/on", muted));
+
+    // The recall as the snapshot row asks for it (the slot is empty, so the
+    // mixer's mix stays as it is).
+    session().getMixer().snap->load->setIndex (1);
+    const juce::String passes = "(a snapshot recall since cannot be undone)";
+    auto& undoButton = page<MainSection> ("main").getUndoButtons().getUndoButton();
+    const auto tip = dynamic_cast<juce::TooltipClient&> (undoButton).getTooltip();
+    EXPECT_TRUE (tip.startsWith ("Undo: Ch 03 on") && tip.endsWith (passes)) << tip;
+
+    ctrlKey ("z");
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
+    const auto question = openAlert ("Undo")->getDescription();
+    EXPECT_TRUE (question.contains ("Undo: Ch 03 on") && question.endsWith (passes)) << question;
+    display.key ("Escape");
+    EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/03/mix/on"), muted);
+
+    ctrlKey ("z");
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
+    display.key ("Return");
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/on", before));
+
+    // Told once: redoing and undoing it again asks nothing.
+    ctrlKey ("z", true);
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/on", muted));
     EXPECT_EQ (openAlert ("Redo"), nullptr);
 }
 
