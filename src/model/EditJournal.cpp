@@ -72,9 +72,9 @@ void EditJournal::record (Parameter& param, int before, int after, bool shaped) 
     add ({ &param, before, after, shaped, false });
 }
 
-void EditJournal::recordKept (Parameter& param, int value) noexcept
+void EditJournal::recordKept (Parameter& param, int before, int after) noexcept
 {
-    add ({ &param, value, value, true, true });
+    add ({ &param, before, after, true, true });
 }
 
 void EditJournal::add (const Edit& edit) noexcept

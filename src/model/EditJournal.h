@@ -45,9 +45,9 @@ public:
         is set after the step's other edits, in either direction, since a
         type set by the step resets it. */
     void record (Parameter& param, int before, int after, bool shaped = false) noexcept;
-    /** Records a shaped parameter that the open step left at value but that
-        must be set again after the step's type change: the type resets it. */
-    void recordKept (Parameter& param, int value) noexcept;
+    /** Records a shaped parameter that must be set after the step's type
+        change in either direction, changed or not: the type resets it. */
+    void recordKept (Parameter& param, int before, int after) noexcept;
 
     /** Takes back the last step through the parameters' setters (nothing
         while a step is open). Parameters

@@ -1,5 +1,6 @@
 #include "EditRecorder.h"
 
+#include "EffectParameter.h"
 #include "EffectSlot.h"
 #include "MixerRoot.h"
 #include "NodeKind.h"
@@ -143,6 +144,7 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
     if (explicitSteps > 0)
     {
         journal.record (param, before, after, slot != nullptr);
+        recordTypeReset (param);
         return;
     }
 
@@ -165,8 +167,30 @@ void EditRecorder::edited (Parameter& param, int before, int after) noexcept
     }
 
     journal.record (param, before, after, slot != nullptr);
+    recordTypeReset (param);
     if (open == Open::burst)
         startTimer (burstMs);
+}
+
+void EditRecorder::recordTypeReset (const Parameter& param) noexcept
+{
+    if (param.parent == nullptr || param.parent->kind != NodeKind::effectUnit)
+        return;
+    auto& unit = static_cast<EffectSlot&> (*param.parent);
+    if (&param != unit.type)
+        return;
+
+    // A new type resets its slot, offline here and online on the mixer, which
+    // reports its values later. Every value of the slot is part of the type's
+    // step: undo brings back the old type's, redo the new type's defaults.
+    const int shape = unit.type->getIndex();
+    const int count = EffectTypes::effectParameterCount (shape);
+    for (int i = 0; i < EffectSlot::parameterCount; ++i)
+    {
+        auto& p = *unit.pars[i];
+        const int reset = i < count ? p.law().clamp (p.indexForReal (EffectTypes::effectDefault (shape, i))) : 0;
+        journal.recordKept (p, p.getIndex(), reset);
+    }
 }
 
 void EditRecorder::loadStarting (TreeNode& node)
@@ -221,7 +245,7 @@ void EditRecorder::recordReshapedSlots (const Load& load)
             continue;
         for (const auto& [param, before] : load.before)
             if (param->getIndex() == before && slotShaping (*param) == slot)
-                journal.recordKept (*param, before);
+                journal.recordKept (*param, before, before);
     }
 }
 

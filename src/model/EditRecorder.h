@@ -107,6 +107,7 @@ private:
     void closeOpen() noexcept;
     void recordLoad (TreeNode& node);
     void recordReshapedSlots (const Load& load);
+    void recordTypeReset (const Parameter& param) noexcept;
     void timerCallback() override;
 
     EditJournal& journal;

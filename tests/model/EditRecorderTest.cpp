@@ -164,15 +164,27 @@ namespace
 TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEitherType)
 {
     auto& unit = *mixer->fxUnits[0];
+    enum How { load, choice, choiceOnline };
     struct Case
     {
         const char* what;
-        bool asLoad;
+        How how;
     };
-    for (const auto& c : { Case { "a preset that sets the type and then a value", true },
-                           Case { "the user's choice of another type", false } })
+    // Online the editor keeps the values until the mixer reports its reset.
+    struct MixerSink : ChangeSink
+    {
+        void post (const ChangeMessage&, bool) override {}
+        bool isConnected() const noexcept override { return true; }
+    } online;
+    auto plateDefaults = buildMixerTree();
+    plateDefaults->fxUnits[0]->type->parseValue ("PLAT", 4);
+
+    for (const auto& c : { Case { "a preset that sets the type and then a value", load },
+                           Case { "the user's choice of another type", choice },
+                           Case { "the user's choice of another type, online", choiceOnline } })
     {
         SCOPED_TRACE (c.what);
+        mixer->setChangeSink (nullptr);
         recorder.clear();
         recorder.unrecorded ([&] {
             unit.type->parseValue ("HALL", 4);
@@ -181,7 +193,7 @@ TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEither
         ASSERT_EQ (unit.pars[0]->getIndex(), unit.pars[0]->indexForReal (20.0f)); // PreDelay
         const auto hall = slotValues (unit);
 
-        if (c.asLoad)
+        if (c.how == load)
         {
             // As the change queue applies a file: off the message thread,
             // the first line reshaping the slot before the next fills it.
@@ -197,9 +209,14 @@ TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEither
         }
         else
         {
+            if (c.how == choiceOnline)
+                mixer->setChangeSink (&online);
             unit.type->parseValue ("PLAT", 4);
             recorder.settle();
             ASSERT_EQ (journal.undoCount(), 1);
+            if (c.how == choiceOnline)
+                for (int i = 0; i < EffectSlot::parameterCount; ++i)
+                    unit.pars[i]->setIndexFromMixer (plateDefaults->fxUnits[0]->pars[i]->getIndex());
         }
         const auto plate = slotValues (unit);
         ASSERT_NE (plate, hall);
@@ -209,6 +226,7 @@ TEST_F (RecorderFixture, AStepThatChangesAnEffectTypeBringsBackTheValuesOfEither
         EXPECT_EQ (recorder.redo(), std::vector<std::string> {});
         EXPECT_EQ (slotValues (unit), plate);
     }
+    mixer->setChangeSink (nullptr);
 }
 
 // What the user does that undo cannot take back is no step, but the next
