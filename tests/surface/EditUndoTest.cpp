@@ -275,6 +275,7 @@ TEST_F (UndoOnTheMixer, CtrlZAfterASnapshotRecallAsksFirstSayingWhatItPassesOver
     ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
     const auto question = openAlert ("Undo")->getDescription();
     EXPECT_TRUE (question.contains ("Undo: Ch 03 on") && question.endsWith (passes)) << question;
+    shot ("undo-passes-over");
     display.key ("Escape");
     EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
     pump (300);
