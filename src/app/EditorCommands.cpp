@@ -68,7 +68,38 @@ bool EditorCommands::perform (juce::CommandID id)
     }
 }
 
+std::string EditorCommands::stepText (EditRecorder& edits, bool undoing)
+{
+    edits.settle();
+    const auto& journal = edits.getJournal();
+    std::string text = undoing ? journal.undoName() : journal.redoName();
+    const std::string passes = undoing ? journal.undoPasses() : journal.redoPasses();
+    if (! text.empty() && ! passes.empty())
+        text += " (" + passes + " since cannot be undone)";
+    return text;
+}
+
 void EditorCommands::undoOrRedo (EditRecorder& edits, QuestionBox& questions, bool undoing)
+{
+    edits.settle(); // a burst still open is the step undo takes back
+    const auto& journal = edits.getJournal();
+    const std::string passes = undoing ? journal.undoPasses() : journal.redoPasses();
+    if (! passes.empty() && (undoing ? journal.canUndo() : journal.canRedo()))
+    {
+        // The step is older than what the user did last: a key pressed in
+        // the belief that it takes that back must not change the mix unasked.
+        const std::string title = undoing ? "Undo" : "Redo";
+        questions.ask (QuestionBox::Icon::question, title, title + ": " + stepText (edits, undoing),
+                       { title, "Cancel" }, [&edits, &questions, undoing] (int answer) {
+                           if (answer == 0)
+                               applyStep (edits, questions, undoing);
+                       });
+        return;
+    }
+    applyStep (edits, questions, undoing);
+}
+
+void EditorCommands::applyStep (EditRecorder& edits, QuestionBox& questions, bool undoing)
 {
     const auto left = undoing ? edits.undo() : edits.redo();
     if (left.empty())

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <string>
 
 namespace orva
 {
@@ -29,10 +30,17 @@ public:
     bool perform (juce::CommandID id);
 
     /** Takes back (or does again) the user's last step; what it left because
-        another client changed it since is told, by name. */
+        another client changed it since is told, by name. A step that passes
+        over something undo cannot take back (a snapshot recall) is asked
+        first, saying so. */
     static void undoOrRedo (EditRecorder& edits, QuestionBox& questions, bool undo);
+    /** The step undo (or redo) would apply as the user reads it, with what it
+        passes over: "Ch 03 mix on ON → OFF (a snapshot recall since cannot
+        be undone)"; empty when there is none. */
+    static std::string stepText (EditRecorder& edits, bool undo);
 
 private:
+    static void applyStep (EditRecorder& edits, QuestionBox& questions, bool undo);
     bool windowCommand (juce::CommandID id);
     bool channelCommand (juce::CommandID id);
     void soloStrip (int strip);

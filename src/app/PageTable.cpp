@@ -124,9 +124,7 @@ namespace
         l.undo.act = [&s] (bool undo) { EditorCommands::undoOrRedo (s.getEdits(), s.getQuestions(), undo); };
         l.undo.has = [&s] (bool undo) { return undo ? s.getEdits().canUndo() : s.getEdits().canRedo(); };
         l.undo.stepName = [&s] (bool undo) {
-            s.getEdits().settle();
-            const auto& journal = s.getEdits().getJournal();
-            return juce::String::fromUTF8 (undo ? journal.undoName() : journal.redoName());
+            return juce::String::fromUTF8 (EditorCommands::stepText (s.getEdits(), undo).c_str());
         };
         l.applyGuiScale = [&w] (juce::Component& shown) { w.applyGuiScale (shown); };
         l.closeAllWindows = [&w] (juce::Component& shown) { w.closeAllAndResetMainWindow (shown); };

@@ -22,9 +22,9 @@ namespace
     }
 
     /** Appends text to a name buffer, cut to its capacity. */
-    int append (char* name, int length, const char* text) noexcept
+    int append (char* name, int length, const char* text, int capacity = EditJournal::nameCapacity) noexcept
     {
-        while (*text != 0 && length < EditJournal::nameCapacity - 1)
+        while (*text != 0 && length < capacity - 1)
             name[length++] = *text++;
         name[length] = 0;
         return length;
@@ -67,23 +67,35 @@ void EditJournal::endStep() noexcept
         closeStep();
 }
 
-void EditJournal::record (Parameter& param, int before, int after) noexcept
+void EditJournal::record (Parameter& param, int before, int after, bool shaped) noexcept
 {
-    if (applying || param.isTextKind())
+    add ({ &param, before, after, shaped, false });
+}
+
+void EditJournal::recordKept (Parameter& param, int before, int after) noexcept
+{
+    add ({ &param, before, after, true, true });
+}
+
+void EditJournal::add (const Edit& edit) noexcept
+{
+    if (applying || edit.param->isTextKind())
         return;
 
     const bool ownStep = depth == 0;
     if (ownStep)
         openStep (nullptr);
 
-    if (Edit* earlier = findInOpenStep (param))
+    if (Edit* earlier = findInOpenStep (*edit.param))
     {
-        earlier->after = after;
+        earlier->after = edit.after;
+        earlier->shaped = earlier->shaped || edit.shaped;
+        earlier->kept = earlier->kept || edit.kept;
     }
     else if (makeRoomForEdit())
     {
-        editAt (nextEdit) = { &param, before, after };
-        remember (param, nextEdit);
+        editAt (nextEdit) = edit;
+        remember (*edit.param, nextEdit);
         ++nextEdit;
         ++open.editCount;
     }
@@ -125,6 +137,7 @@ void EditJournal::closeStep() noexcept
     step.firstEdit = open.firstEdit;
     step.editCount = open.editCount;
     std::memcpy (step.name, open.name, sizeof (step.name));
+    step.passedAfter[0] = 0;
     nameStep (step);
     ++stored;
     ++done;
@@ -140,6 +153,7 @@ bool EditJournal::makeRoomForEdit() noexcept
 
 void EditJournal::dropOldestStep() noexcept
 {
+    std::memcpy (passedFirst, stepAt (0).passedAfter, sizeof (passedFirst));
     first = (first + 1) % stepCapacity;
     --stored;
     done = std::max (0, done - 1);
@@ -177,7 +191,7 @@ int EditJournal::dropUnchangedEdits() noexcept
     for (int64_t s = open.firstEdit; s < open.firstEdit + open.editCount; ++s)
     {
         const Edit e = editAt (s);
-        if (e.before != e.after)
+        if (e.before != e.after || e.kept)
             editAt (kept++) = e;
     }
     open.editCount = (int) (kept - open.firstEdit);
@@ -209,6 +223,7 @@ std::vector<std::string> EditJournal::undo()
 {
     if (! canUndo() || depth > 0)
         return {};
+    passedAt (done)[0] = 0; // the user has been told, and crosses it now
     --done;
     return apply (stepAt (done), true);
 }
@@ -217,25 +232,52 @@ std::vector<std::string> EditJournal::redo()
 {
     if (! canRedo() || depth > 0)
         return {};
+    passedAt (done)[0] = 0;
     ++done;
     return apply (stepAt (done - 1), false);
 }
 
+void EditJournal::passOver (const char* what) noexcept
+{
+    if (canUndo() || canRedo())
+    {
+        char* note = passedAt (done);
+        if (std::strstr (note, what) != nullptr)
+            return;
+        int length = (int) std::strlen (note);
+        if (length > 0)
+            length = append (note, length, " and ", passedCapacity);
+        append (note, length, what, passedCapacity);
+    }
+}
+
 std::vector<std::string> EditJournal::apply (const Step& step, bool backwards)
 {
+    // Undone in the reverse order of the edits, so that what an edit caused
+    // is taken back before the edit itself; the shaped values last, once
+    // their slot has the type they belong to.
+    std::vector<const Edit*> order;
+    order.reserve ((size_t) step.editCount);
+    for (const bool shaped : { false, true })
+        for (int n = 0; n < step.editCount; ++n)
+            if (const Edit& e = editAt (step.firstEdit + (backwards ? step.editCount - 1 - n : n)); e.shaped == shaped)
+                order.push_back (&e);
+
+    // Whether a value is still the step's is asked before anything is set:
+    // a type set back resets its slot's values.
+    std::vector<const Edit*> held;
     std::vector<std::string> left;
-    applying = true;
-    for (int n = 0; n < step.editCount; ++n)
+    for (const Edit* e : order)
     {
-        // Undone in the reverse order of the edits, so that what an edit
-        // caused is taken back before the edit itself.
-        const Edit& e = editAt (step.firstEdit + (backwards ? step.editCount - 1 - n : n));
-        const int expected = backwards ? e.after : e.before;
-        if (e.param->getIndex() == expected)
-            e.param->setIndex (backwards ? e.before : e.after);
+        if (e->param->getIndex() == (backwards ? e->after : e->before))
+            held.push_back (e);
         else
-            left.emplace_back (e.param->path);
+            left.emplace_back (e->param->path);
     }
+
+    applying = true;
+    for (const Edit* e : held)
+        e->param->setIndex (backwards ? e->before : e->after);
     applying = false;
     return left;
 }
@@ -269,6 +311,7 @@ std::string EditJournal::label (const char* path)
 void EditJournal::clear() noexcept
 {
     first = stored = done = 0;
+    passedFirst[0] = 0;
     // An open gesture goes on, but what it recorded belonged to the old show.
     nextEdit = open.firstEdit = 0;
     open.editCount = 0;

@@ -28,6 +28,7 @@ public:
     static constexpr int stepCapacity = 1000;
     static constexpr int editCapacity = 1 << 16;
     static constexpr int nameCapacity = 160;
+    static constexpr int passedCapacity = 96;
 
     EditJournal();
 
@@ -39,8 +40,14 @@ public:
     void endStep() noexcept;
 
     /** Records one edit the user made. Outside an open step it is a step of
-        its own. Ignored while the journal applies a step itself. */
-    void record (Parameter& param, int before, int after) noexcept;
+        its own. Ignored while the journal applies a step itself. A shaped
+        parameter (an effect's value, whose meaning its slot's type decides)
+        is set after the step's other edits, in either direction, since a
+        type set by the step resets it. */
+    void record (Parameter& param, int before, int after, bool shaped = false) noexcept;
+    /** Records a shaped parameter that must be set after the step's type
+        change in either direction, changed or not: the type resets it. */
+    void recordKept (Parameter& param, int before, int after) noexcept;
 
     /** Takes back the last step through the parameters' setters (nothing
         while a step is open). Parameters
@@ -50,6 +57,11 @@ public:
     /** Does the last undone step again, with the same rule for parameters
         that no longer hold the value the undo left. */
     std::vector<std::string> redo();
+
+    /** The user did something here that undo cannot take back, such as "a
+        snapshot recall": undo and redo from here say that they pass over
+        it, until one of them has. */
+    void passOver (const char* what) noexcept;
 
     /** How the user reads a parameter's path: "/ch/03/mix/fader" is
         "Ch 03 fader", "/bus/02/eq/1/g" is "Bus 02 eq 1 g". */
@@ -66,6 +78,10 @@ public:
         when there is none. */
     const char* undoName() const noexcept;
     const char* redoName() const noexcept;
+    /** What undo() and redo() would pass over, such as "a snapshot recall
+        and a GUI scale change"; empty when nothing. */
+    const char* undoPasses() const noexcept { return passedAt (done); }
+    const char* redoPasses() const noexcept { return canRedo() ? passedAt (done) : ""; }
     bool isApplying() const noexcept { return applying; }
 
 private:
@@ -74,6 +90,8 @@ private:
         Parameter* param = nullptr;
         int before = 0;
         int after = 0;
+        bool shaped = false; // set after the step's other edits
+        bool kept = false;   // stays in its step though unchanged
     };
 
     struct Step
@@ -81,6 +99,7 @@ private:
         int64_t firstEdit = 0; // sequence number of its first edit in the pool
         int editCount = 0;
         char name[nameCapacity] {};
+        char passedAfter[passedCapacity] {}; // what the user did after it that undo cannot take back
     };
 
     struct Slot
@@ -98,10 +117,15 @@ private:
     void closeStep() noexcept;
     bool makeRoomForEdit() noexcept;
     void dropOldestStep() noexcept;
+    void add (const Edit& edit) noexcept;
     Edit* findInOpenStep (Parameter& param) noexcept;
     void remember (Parameter& param, int64_t sequence) noexcept;
     int dropUnchangedEdits() noexcept;
     void nameStep (Step& step) noexcept;
+    /** The note of what undo cannot take back at a position between steps
+        (0: before the first one kept). */
+    char* passedAt (int position) noexcept { return position == 0 ? passedFirst : stepAt (position - 1).passedAfter; }
+    const char* passedAt (int position) const noexcept { return position == 0 ? passedFirst : stepAt (position - 1).passedAfter; }
     std::vector<std::string> apply (const Step& step, bool backwards);
 
     std::vector<Step> steps;
@@ -115,6 +139,7 @@ private:
     int64_t nextEdit = 0;
 
     Step open;
+    char passedFirst[passedCapacity] {};
     int depth = 0;
     bool applying = false;
 };

@@ -22,7 +22,10 @@ class TreeNode;
     A user's edit is a local change made on the message thread to a
     parameter of the mix (not of the "/-" nodes: status, actions, the
     mixer's and the editor's preferences), while the journal is not applying
-    a step itself. Values from the mixer, a transfer, text jobs and the
+    a step itself. Of the rest, what undo cannot take back but the user
+    would miss (a snapshot recall, a recall scope, the GUI scale) is noted
+    in the journal, so that the next undo says it passes over it; names are
+    not kept either, and a load that changed them says so in its name. Values from the mixer, a transfer, text jobs and the
     offline emulation run elsewhere and are never recorded; undoing an edit
     makes the emulation (or the mixer) redo what the edit caused.
 
@@ -45,6 +48,7 @@ public:
     void start (std::function<bool()> isPressed);
 
     void edited (Parameter& param, int before, int after) noexcept override;
+    void textEdited (Parameter& param) noexcept override;
     /** A load the user asked for (on the message thread) becomes one step:
         what changed below the node between its start and its end. */
     void loadStarting (TreeNode& node) override;
@@ -55,8 +59,8 @@ public:
     void mouseWentUp() noexcept;
 
     /** Everything until the matching endStep is one step. */
-    void beginStep (const char* name) noexcept;
-    void endStep() noexcept;
+    void beginStep (const char* name) noexcept override;
+    void endStep() noexcept override;
 
     /** Ends what is open and takes back (or does again) the last step. The
         labels of the parameters left because someone else changed them
@@ -95,11 +99,15 @@ private:
     {
         TreeNode* node;
         std::vector<std::pair<Parameter*, int>> before;
+        std::vector<std::pair<Parameter*, std::string>> namesBefore;
     };
 
-    bool isUsersEdit (const Parameter& param) const noexcept;
+    bool isUsersChange() const noexcept;
+    void notePassedOver (const Parameter& param) noexcept;
     void closeOpen() noexcept;
     void recordLoad (TreeNode& node);
+    void recordReshapedSlots (const Load& load);
+    void recordTypeReset (const Parameter& param) noexcept;
     void timerCallback() override;
 
     EditJournal& journal;

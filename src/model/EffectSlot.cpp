@@ -71,6 +71,7 @@ bool EffectSlot::mixerConnected() const noexcept
 
 void EffectSlot::effectTypeChanged() noexcept
 {
+    bool reshaped = false;
     {
         // The type is read under the lock, so the last reshape follows the
         // last type set, whichever thread set it.
@@ -81,11 +82,17 @@ void EffectSlot::effectTypeChanged() noexcept
             for (int i = 0; i < parameterCount; ++i)
                 defineEffectParameter (shape, i, *pars[i]);
             shapedType = shape;
+            reshaped = true;
         }
     }
 
     if (! mixerConnected())
         loadDefaults();
+    else if (reshaped)
+        // The mixer resets the slot itself. A preset's PreDelay 20 over a
+        // hall's 20 must still be sent, or the mixer keeps the new default.
+        for (auto* p : pars)
+            p->valid.store (false, std::memory_order_relaxed);
 }
 
 void EffectSlot::loadDefaults() noexcept
@@ -94,6 +101,7 @@ void EffectSlot::loadDefaults() noexcept
     // wait for room in the change queue. A type changed meanwhile ends this.
     const int shape = shapedType.load();
     const int n = EffectTypes::effectParameterCount (shape);
+    resetting = true;
     for (int i = 0; i < parameterCount && shapedType.load() == shape; ++i)
     {
         if (i < n)
@@ -101,6 +109,7 @@ void EffectSlot::loadDefaults() noexcept
         else
             pars[i]->setIndex (0); // the one value of an unused parameter
     }
+    resetting = false;
 }
 
 void EffectSlot::insertChanged() noexcept

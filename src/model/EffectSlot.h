@@ -19,7 +19,9 @@ class Parameter;
     When the type changes the slot redefines its parameters in place for the
     new type: those beyond the type's count become inactive. Offline it then
     sets each of them to the type's default, as the mixer does itself; while
-    a mixer is connected the values stay until the mixer reports its own.
+    a mixer is connected the values stay until the mixer reports its own, but
+    no longer count as the mixer's: the mixer has reset them, so a value set
+    next is sent even where it equals the one the editor still holds.
 */
 class EffectSlot : public TreeNode
 {
@@ -41,6 +43,10 @@ public:
         from 0); an index beyond the type's parameters makes it inactive. */
     static void defineEffectParameter (int type, int index, EffectParameter& parameter) noexcept;
 
+    /** True while loadDefaults sets the values: what it sets is caused by
+        the type, not edited for itself. */
+    bool isResetting() const noexcept { return resetting.load(); }
+
     Parameter* type = nullptr;   // id 100 + slot index
     Parameter* insert = nullptr; // id slot index
     TreeNode* par = nullptr;
@@ -55,6 +61,7 @@ private:
     // the parameters take the shape of one type at a time.
     std::mutex shapeLock;
     std::atomic<int> shapedType { -1 };
+    std::atomic<bool> resetting { false };
 };
 
 } // namespace orva

@@ -624,6 +624,10 @@ bool Parameter::storeText (const char* newText, int length, bool fromMixer) noex
     valid.store (true, std::memory_order_relaxed);
     changed();
     announceChange (*this, fromMixer);
+
+    if (! fromMixer)
+        if (auto* observer = root()->editObserver())
+            observer->textEdited (*this);
     return true;
 }
 

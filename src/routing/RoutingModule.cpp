@@ -145,7 +145,7 @@ void RoutingModule::choosePreset (int mode, int button)
                    [self, mode, button] (int answer) {
                        if (self == nullptr || answer != 0)
                            return;
-                       self->mixer.applyText (RoutingPresets::text (mode, button));
+                       RoutingPresets::apply (self->mixer, mode, button);
                        self->repaint();
                    });
 }

@@ -1,5 +1,7 @@
 #include "BuiltInPresets.h"
 
+#include "model/EditJournal.h"
+#include "model/EditStep.h"
 #include "model/TreeNode.h"
 
 #include <cstring>
@@ -70,24 +72,27 @@ const char* BuiltInPresets::eqInitText (int bands) noexcept
     return bands == 4 ? fourBandEqInit : sixBandEqInit;
 }
 
-bool BuiltInPresets::apply (TreeNode& channel, const char* text) noexcept
+bool BuiltInPresets::apply (TreeNode& channel, const char* text, const std::string& what) noexcept
 {
-    return text != nullptr && channel.applyText (text, (int) std::strlen (text));
+    if (text == nullptr)
+        return false;
+    const EditStep step (channel, EditJournal::label (channel.path) + " " + what);
+    return channel.applyText (text, (int) std::strlen (text));
 }
 
 bool BuiltInPresets::applyGatePreset (TreeNode& channel, int n) noexcept
 {
-    return apply (channel, gatePresetText (n));
+    return apply (channel, gatePresetText (n), "gate preset " + std::to_string (n));
 }
 
 bool BuiltInPresets::applyDynPreset (TreeNode& channel, int n) noexcept
 {
-    return apply (channel, dynPresetText (n));
+    return apply (channel, dynPresetText (n), "comp preset " + std::to_string (n));
 }
 
 bool BuiltInPresets::applyEqInit (TreeNode& channel, int bands) noexcept
 {
-    return apply (channel, eqInitText (bands));
+    return apply (channel, eqInitText (bands), "EQ reset");
 }
 
 } // namespace orva

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace orva
 {
 
@@ -22,13 +24,14 @@ public:
     static const char* eqInitText (int bands) noexcept;
 
     /** Apply the text to a channel-like node; true when every value of it
-        was accepted. A preset number out of range changes nothing. */
+        was accepted. A preset number out of range changes nothing. Each is
+        one undo step, like a preset file. */
     static bool applyGatePreset (TreeNode& channel, int n) noexcept;
     static bool applyDynPreset (TreeNode& channel, int n) noexcept;
     static bool applyEqInit (TreeNode& channel, int bands) noexcept;
 
 private:
-    static bool apply (TreeNode& channel, const char* text) noexcept;
+    static bool apply (TreeNode& channel, const char* text, const std::string& what) noexcept;
 };
 
 } // namespace orva

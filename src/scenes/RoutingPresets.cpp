@@ -1,6 +1,8 @@
 #include "RoutingPresets.h"
 
+#include "model/EditStep.h"
 #include "model/RoutingModes.h"
+#include "model/TreeNode.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -176,6 +178,15 @@ std::string RoutingPresets::text (int mode, int button)
         case 1:  return usbSendPreset (button);
         default: return strataPreset (button);
     }
+}
+
+void RoutingPresets::apply (TreeNode& root, int mode, int button)
+{
+    const char* name = buttonText (mode, button);
+    if (name == nullptr)
+        return;
+    const EditStep step (root, std::string ("Routing preset ") + name);
+    root.applyText (text (mode, button));
 }
 
 } // namespace orva

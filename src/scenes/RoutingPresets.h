@@ -5,6 +5,8 @@
 namespace orva
 {
 
+class TreeNode;
+
 /** The twelve built-in routing presets: four each on the "USB Returns",
     "USB Sends" and "Strata" tabs. Each text starts with a title line that
     changes nothing (its address is the root, its first word no value),
@@ -20,6 +22,9 @@ public:
     static const char* buttonText (int mode, int button) noexcept;
     /** The preset's text; empty where buttonText is null. */
     static std::string text (int mode, int button);
+    /** Sets the preset on the mixer tree as one undo step, like a routing
+        scene: a patch half old and half new is no state to undo into. */
+    static void apply (TreeNode& root, int mode, int button);
 };
 
 } // namespace orva

@@ -196,6 +196,44 @@ TEST_F (EqPagesOnTheMixer, PresetsReachTheMixerOnlyWhenConfirmed)
     shot ("comp-ch01-preset");
 }
 
+// A built-in preset is one step, like a preset file: one Ctrl+Z gives the
+// mixer back the whole gate, or every band the reset set.
+TEST_F (EqPagesOnTheMixer, OneCtrlZTakesBackAWholeGatePresetOrEqReset)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /ch/01/gate OFF EXP2 -50 10");
+    cli ("set /ch/01/eq/1 LCut 300 3 5");
+    cli ("set /ch/01/eq/3 HShv 5k 6 2");
+    ASSERT_TRUE (runUntil ([&] { return shown (*mixer().channels[channel1]->eq->bands[2]->type) == "HShv"; }));
+    auto ctrlZ = [&] {
+        focusMainWindow();
+        display.key ("z", { "Control_L" });
+    };
+
+    show (channel1, FaderSection::gateTab);
+    const auto gateBefore = mixerValues ("/ch/01/gate") + mixerValues ("/ch/01/gate/filter");
+    // Answered with the keyboard: no mouse button holds the values together.
+    clickCentre (gate().getPresetButton (1));
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Load gate preset? ") != nullptr; }));
+    display.key ("Return");
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/gate/filter") == "ON 3.0 479.8"; }));
+    ctrlZ();
+    std::string now;
+    EXPECT_TRUE (runUntil ([&] {
+        return (now = mixerValues ("/ch/01/gate") + mixerValues ("/ch/01/gate/filter")) == gateBefore;
+    })) << now;
+
+    show (channel1, FaderSection::eqTab);
+    const auto eqBefore = mixerValues ("/ch/01/eq/1") + mixerValues ("/ch/01/eq/3");
+    clickCentre (peq().getResetButton());
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Reset all bands and ") != nullptr; }));
+    display.key ("Return");
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/ch/01/eq/3/type") == "PEQ"; }));
+    ctrlZ();
+    EXPECT_TRUE (runUntil ([&] { return (now = mixerValues ("/ch/01/eq/1") + mixerValues ("/ch/01/eq/3")) == eqBefore; }))
+        << now;
+}
+
 TEST_F (EqPagesOnTheMixer, AnotherClientsChangeMovesTheHandleAndRedrawsCurveAndThumbnail)
 {
     ASSERT_TRUE (connect());

@@ -143,6 +143,29 @@ TEST_F (EffectWindowOnTheMixer, ARackChoiceReachesTheMixerAndTheWindowFollowsEve
     EXPECT_EQ (effectWindow (0).getHeight(), EffectComponent::height);
 }
 
+// The mixer resets a slot to a new type's defaults; Ctrl+Z after choosing
+// another type gives it back the old type with the values it had.
+TEST_F (EffectWindowOnTheMixer, CtrlZAfterARackChoiceBringsBackTheOldTypesValues)
+{
+    ASSERT_TRUE (connect());
+    cli ("set /fx/1/type HALL");
+    ASSERT_TRUE (runUntil ([&] { return unit (0).type->getIndex() == hall; }));
+    cli ("set /fx/1/par/02 3.00");
+    ASSERT_TRUE (runUntil ([&] { return unit (0).pars[1]->realValue() > 2.5f; }));
+    const auto before = mixerValues ("/fx/1/par");
+
+    showEffectsTab();
+    chooseInRack (0, stereoDelay);
+    ASSERT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/type") == "DLY"; }));
+    ASSERT_NE (mixerValues ("/fx/1/par"), before);
+
+    focusMainWindow();
+    display.key ("z", { "Control_L" });
+    EXPECT_TRUE (runUntil ([&] { return mixerValues ("/fx/1/type") == "HALL"; }));
+    std::string now;
+    EXPECT_TRUE (runUntil ([&] { return (now = mixerValues ("/fx/1/par")) == before; })) << now;
+}
+
 TEST_F (EffectWindowOnTheMixer, AnotherClientsTypeChangeKeepsTheOpenWindowWhereItIs)
 {
     ASSERT_TRUE (connect());

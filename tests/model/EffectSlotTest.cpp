@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -129,6 +130,30 @@ TEST_F (Slot, ConnectedANewTypeKeepsTheIndicesUntilTheMixerSendsItsValues)
     for (std::string word; words >> word;)
         ++count;
     EXPECT_EQ (count, 1 + EffectSlot::parameterCount) << line;
+}
+
+// The mixer resets a slot to a new type's defaults itself; a file that goes
+// on with the type's values must send each of them, also one the editor
+// still holds from the type before (a plate's PreDelay 20 over a hall's 20).
+TEST_F (Slot, ConnectedEveryValueSetAfterANewTypeReachesTheMixer)
+{
+    ASSERT_TRUE (read (*fx1.type, "HALL"));
+    sink.connected = true;
+    ASSERT_TRUE (read (*fx1.type, "PLAT"));
+    sink.posted.clear();
+
+    ASSERT_TRUE (read (*fx1.pars[0], "20")); // held from the hall
+    ASSERT_TRUE (read (*fx1.pars[1], "3.00"));
+    auto sent = [&] (const Parameter* p) {
+        return std::count_if (sink.posted.begin(), sink.posted.end(),
+                              [p] (const ChangeMessage& m) { return m.parameter() == p; });
+    };
+    EXPECT_EQ (sent (fx1.pars[0]), 1);
+    EXPECT_EQ (sent (fx1.pars[1]), 1);
+
+    // Once set, a value is the mixer's again: the same value again sends nothing.
+    ASSERT_TRUE (read (*fx1.pars[0], "20"));
+    EXPECT_EQ (sent (fx1.pars[0]), 1);
 }
 
 TEST_F (Slot, AnEnumerationTakesExactlyItsWords)

@@ -1,8 +1,14 @@
 #include "SceneTestSupport.h"
 
+#include "model/EditRecorder.h"
+#include "model/RoutingModes.h"
 #include "scenes/BuiltInPresets.h"
+#include "scenes/RoutingPresets.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace orva;
 using namespace orva::test;
@@ -97,4 +103,48 @@ TEST (BuiltInPresetsTest, PresetsAStripCannotTakeChangeNothing)
     EXPECT_EQ (BuiltInPresets::gatePresetText (5), nullptr);
 
     EXPECT_EQ (wholeText (*root), before);
+}
+
+// A built-in preset is one step of the user's, like a preset file: one undo
+// takes all of it back, and the step says what it was.
+TEST (BuiltInPresetsTest, EachPresetIsOneUndoStep)
+{
+    juce::MessageManager::getInstance(); // this thread is the message thread
+    auto root = buildMixerTree();
+    EditJournal journal;
+    EditRecorder recorder (journal, *root);
+    recorder.start ([] { return false; });
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases {
+        { "Ch 03 gate preset 2", [&] { BuiltInPresets::applyGatePreset (*root->findAddress ("/ch/03"), 2); } },
+        { "Bus 2 comp preset 3", [&] { BuiltInPresets::applyDynPreset (*root->findAddress ("/bus/2"), 3); } },
+        { "Ch 05 EQ reset", [&] { BuiltInPresets::applyEqInit (*root->findAddress ("/ch/05"), 4); } },
+        { "Routing preset Chn 1-16 / LR", [&] { RoutingPresets::apply (*root, RoutingModes::usbSends, 1); } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        // Every value away from what the preset sets, outside the user's steps.
+        recorder.unrecorded ([&] {
+            for (auto* p : parametersBelow (*root))
+                p->stepValue (1);
+        });
+        recorder.clear();
+        const auto before = root->toText (0);
+
+        c.apply();
+        recorder.settle();
+        ASSERT_NE (root->toText (0), before);
+        EXPECT_EQ (journal.undoCount(), 1);
+        EXPECT_EQ (std::string (journal.undoName()), c.name);
+
+        recorder.undo();
+        EXPECT_TRUE (root->toText (0) == before) << "not all taken back";
+    }
+    juce::MessageManager::deleteInstance();
 }

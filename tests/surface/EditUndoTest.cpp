@@ -5,6 +5,9 @@
 #include "model/MixerRoot.h"
 #include "model/Parameter.h"
 #include "model/StripMix.h"
+#include "model/EffectParameter.h"
+#include "model/EffectSlot.h"
+#include "model/SnapshotStore.h"
 #include "model/GroupMembership.h"
 #include "model/TreeNode.h"
 #include "model/MixerTree.h"
@@ -203,6 +206,90 @@ TEST_F (UndoOnTheMixer, ALoadedChannelPresetIsOneStepThatCtrlZTakesBackWhole)
 
     ctrlKey ("z", true);
     EXPECT_TRUE (runUntil ([&] { return (now = channelOnTheMixer ("/ch/05/")) == loaded; }, 30000)) << now;
+}
+
+// A plate preset over a hall: the mixer resets the slot to the plate's
+// defaults, and a PreDelay of 20 in the preset, equal to the hall's, must
+// still reach it; Ctrl+Z brings the hall back as it was, Ctrl+Shift+Z the
+// preset again.
+TEST_F (UndoOnTheMixer, AnEffectPresetOfAnotherTypeReachesTheMixerWholeAndUndoesWhole)
+{
+    ASSERT_TRUE (connect());
+    auto& slot = *session().getMixer().fxUnits[0];
+    cli ("set /fx/1/type HALL");
+    ASSERT_TRUE (runUntil ([&] { return shown (*slot.type) == "HALL"; })) << shown (*slot.type);
+    cli ("set /fx/1/par/01 20");
+    cli ("set /fx/1/par/02 3.00");
+    ASSERT_TRUE (runUntil ([&] { return shown (*slot.pars[1]) != "1.57"; })) << shown (*slot.pars[1]);
+    const auto hall = mixerValues ("/fx/1/par");
+    ASSERT_EQ (hall.rfind ("20 ", 0), 0u) << hall;
+    ASSERT_EQ (hall.find (" 1.57 "), std::string::npos) << hall;
+
+    auto scratch = buildMixerTree();
+    auto& plate = *scratch->fxUnits[0];
+    plate.type->parseValue ("PLAT", 4);
+    plate.pars[0]->parseValue ("20", 2);
+    const auto preset = plate.par->toText (0);
+    const auto presetValues = preset.substr (preset.find (' ') + 1, preset.size() - preset.find (' ') - 2);
+    const auto file = dataDir / "plate.efx";
+    std::ofstream (file) << plate.toText (SceneFiles::effectPresetSkip);
+
+    SceneFiles files (session().getMixer(), session().getQueue());
+    ASSERT_TRUE (files.loadEffectPreset (juce::File (file.string()), 0));
+    session().rereadEffectsAfterLoad();
+    EXPECT_TRUE (mixerHolds ("/fx/1/type", "PLAT"));
+    EXPECT_TRUE (mixerHolds ("/fx/1/par", presetValues)) << mixerValues ("/fx/1/par");
+    EXPECT_TRUE (runUntil ([&] { return shown (*slot.pars[0]) == "20"; })) << shown (*slot.pars[0]);
+    ASSERT_TRUE (runUntil ([&] { return session().getEdits().getJournal().undoCount() == 1; }));
+
+    ctrlKey ("z");
+    EXPECT_TRUE (mixerHolds ("/fx/1/type", "HALL"));
+    EXPECT_TRUE (mixerHolds ("/fx/1/par", hall)) << mixerValues ("/fx/1/par");
+
+    ctrlKey ("z", true);
+    EXPECT_TRUE (mixerHolds ("/fx/1/type", "PLAT"));
+    EXPECT_TRUE (mixerHolds ("/fx/1/par", presetValues)) << mixerValues ("/fx/1/par");
+    EXPECT_EQ (openAlert ("Redo"), nullptr);
+}
+
+// A snapshot recall cannot be undone; Ctrl+Z after it would take back the
+// mute from before it, which the user no longer has in mind. It asks first,
+// saying so, and the mixer keeps its value until the user says "Undo".
+TEST_F (UndoOnTheMixer, CtrlZAfterASnapshotRecallAsksFirstSayingWhatItPassesOver)
+{
+    ASSERT_TRUE (connect());
+    const auto before = mixerValues ("/ch/03/mix/on");
+    const auto muted = before == "ON" ? std::string ("OFF") : std::string ("ON");
+    clickCentre (section().getStrip (2).getMuteButton());
+    ASSERT_TRUE (mixerHolds ("/ch/03/mix/on", muted));
+
+    // The recall as the snapshot row asks for it (the slot is empty, so the
+    // mixer's mix stays as it is).
+    session().getMixer().snap->load->setIndex (1);
+    const juce::String passes = "(a snapshot recall since cannot be undone)";
+    auto& undoButton = page<MainSection> ("main").getUndoButtons().getUndoButton();
+    const auto tip = dynamic_cast<juce::TooltipClient&> (undoButton).getTooltip();
+    EXPECT_TRUE (tip.startsWith ("Undo: Ch 03 on") && tip.endsWith (passes)) << tip;
+
+    ctrlKey ("z");
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
+    const auto question = openAlert ("Undo")->getDescription();
+    EXPECT_TRUE (question.contains ("Undo: Ch 03 on") && question.endsWith (passes)) << question;
+    shot ("undo-passes-over");
+    display.key ("Escape");
+    EXPECT_TRUE (runUntil ([] { return openAlert ("Undo") == nullptr; }, 5000));
+    pump (300);
+    EXPECT_EQ (mixerValues ("/ch/03/mix/on"), muted);
+
+    ctrlKey ("z");
+    ASSERT_TRUE (runUntil ([] { return openAlert ("Undo") != nullptr; }, 5000));
+    display.key ("Return");
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/on", before));
+
+    // Told once: redoing and undoing it again asks nothing.
+    ctrlKey ("z", true);
+    EXPECT_TRUE (mixerHolds ("/ch/03/mix/on", muted));
+    EXPECT_EQ (openAlert ("Redo"), nullptr);
 }
 
 } // namespace orva::test
