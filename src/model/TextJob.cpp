@@ -1,15 +1,24 @@
 #include "TextJob.h"
 
 #include "TreeNode.h"
+#include "WriteBatch.h"
 
 #include <algorithm>
 
 namespace orva
 {
 
-TextJob::TextJob (TreeNode& startNode, std::string jobText)
-    : text (std::move (jobText)), start (&startNode), current (&startNode)
+TextJob::TextJob (TreeNode& startNode, std::string jobText, std::shared_ptr<WriteBatch> writeBatch)
+    : text (std::move (jobText)), start (&startNode), current (&startNode), batch (std::move (writeBatch))
 {
+}
+
+std::string TextJob::nextAddress() const
+{
+    size_t end = (size_t) position;
+    while (end < text.size() && (unsigned char) text[end] > 32)
+        ++end;
+    return text.substr ((size_t) position, end - (size_t) position);
 }
 
 bool TextJob::applyNextLine() noexcept
@@ -29,8 +38,13 @@ bool TextJob::applyNextLine() noexcept
         ++position;
 
     const int lineLength = std::min (end - begin, (int) TreeNode::lineCapacity);
-    if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
-        accepted = false;
+    {
+        const WriteBatch::Scope scope (batch);
+        if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
+            accepted = false;
+    }
+    if (batch != nullptr)
+        batch->setProgress (position, length);
 
     return ! isFinished();
 }

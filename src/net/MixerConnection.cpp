@@ -5,6 +5,7 @@
 #include "model/ChangeQueue.h"
 #include "model/Parameter.h"
 #include "model/QuestionBox.h"
+#include "model/WriteBatch.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -128,19 +129,48 @@ bool MixerConnection::sendCommand (const char* address)
     return size > 0 && connection.sendBytes (commandBuffer, size);
 }
 
-void MixerConnection::sendParameter (const Parameter& param) noexcept
+bool MixerConnection::writeParameter (const Parameter& param, char* buffer) noexcept
 {
     // The mixer could not tell which of the nodes at a shared address is
     // meant, and would answer the first of them with this one's value.
     if (param.path[0] != '/' || param.hasSharedAddress())
+        return false;
+
+    const int size = OscMessages::buildParameter (param, buffer, parameterBufferSize);
+    if (size <= 0 || ! isConnected())
+        return false;
+
+    connection.sendBytes (buffer, size);
+    return true;
+}
+
+void MixerConnection::sendParameter (const Parameter& param) noexcept
+{
+    if (writeParameter (param, parameterBuffer))
+        unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+}
+
+void MixerConnection::sendParameter (const Parameter& param, const WriteBatches& batches) noexcept
+{
+    if (writeParameter (param, parameterBuffer))
+    {
+        unconfirmed.sent (param, juce::Time::getMillisecondCounter(), batches);
+        return;
+    }
+
+    // A connection that went meanwhile may or may not have taken it.
+    for (const auto& b : batches)
+        isConnected() ? b->notSent (param) : b->unconfirmed (param);
+}
+
+void MixerConnection::rewriteUnanswered()
+{
+    if (! isConnected())
         return;
 
-    const int size = OscMessages::buildParameter (param, parameterBuffer, parameterBufferSize);
-    if (size > 0 && isConnected())
-    {
-        connection.sendBytes (parameterBuffer, size);
-        unconfirmed.sent (param, juce::Time::getMillisecondCounter());
-    }
+    const juce::ScopedLock lock (rewriteLock);
+    for (const auto* param : unconfirmed.rewritesDue (juce::Time::getMillisecondCounter()))
+        writeParameter (*param, rewriteBuffer);
 }
 
 void MixerConnection::sendParameterNow (const Parameter& param)
@@ -411,7 +441,10 @@ void MixerConnection::datagramReceived (const char* data, int size, const juce::
     // thread gets to the datagram, a stalled GUI would look like a mixer
     // gone quiet and put a healthy link's edits in doubt.
     if (size > 0 && isConnected() && sender == connection.getRemoteHost())
+    {
         checkUnconfirmedEdits();
+        rewriteUnanswered();
+    }
 
     if (auto* target = handOverTarget.load())
         target->datagramReceived (data, size, sender);

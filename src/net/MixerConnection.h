@@ -75,6 +75,12 @@ public:
     /** The change queue's path: only tree parameters, only while connected. The
         queue paces these itself. */
     void sendParameter (const Parameter& param) noexcept override;
+    /** The same for a load's, a paste's or a preset's write: written again
+        until the mixer answers it with the value, or given up. */
+    void sendParameter (const Parameter& param, const WriteBatches& batches) noexcept override;
+    /** Writes again what the batches still wait for, as it falls due: the
+        heartbeat calls this every tick, and so does every datagram heard. */
+    void rewriteUnanswered();
     /** The same from the caller's thread for one-shot actions, then 1 ms pause. */
     void sendParameterNow (const Parameter& param);
     /** One message with all leading parameters of node, while connected. */
@@ -175,6 +181,9 @@ private:
         juce::uint32 lastSent = 0;
     };
 
+    /** Builds and sends param's value; false when it went nowhere. */
+    bool writeParameter (const Parameter& param, char* buffer) noexcept;
+
     void issueRequest (const char* address, const char* argument);
     void addRequest (std::string address, std::string argument, const char* data, int size);
     void send (Request& r);
@@ -201,6 +210,8 @@ private:
 
     char parameterBuffer[parameterBufferSize];
     char nowBuffer[parameterBufferSize];
+    char rewriteBuffer[parameterBufferSize];
+    juce::CriticalSection rewriteLock;
     char nodeBuffer[nodeBufferSize];
     char requestBuffer[requestBufferSize];
     juce::WaitableEvent replyEvent;

@@ -186,6 +186,7 @@ void SubscriptionKeeper::tick (juce::uint32 now)
     keepAlive (now);
     watchConnection (now);
     searchTimer (now);
+    com.rewriteUnanswered();
 
     if (com.isConnected() && state.get (state.sync) == 1)
         backgroundRefresh (now);

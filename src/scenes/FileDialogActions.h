@@ -22,7 +22,12 @@ class SceneFiles;
 class FileDialogActions
 {
 public:
+    /** Also tells the user of every load of files that falls short: what
+        the mixer did not confirm, or where a "Cancel" stopped it. */
     FileDialogActions (SceneFiles& files, QuestionBox& questions);
+
+    static constexpr const char* loadIncompleteTitle = "Load incomplete";
+    static constexpr const char* loadCancelledTitle = "Load cancelled";
 
     //==============================================================================
     bool saveScene (const juce::File& chosen);
