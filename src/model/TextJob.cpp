@@ -11,6 +11,14 @@ namespace orva
 TextJob::TextJob (TreeNode& startNode, std::string jobText, std::shared_ptr<WriteBatch> writeBatch)
     : text (std::move (jobText)), start (&startNode), current (&startNode), batch (std::move (writeBatch))
 {
+    // Counted as the job reads them: a line is a run of characters from 32 on.
+    bool inLine = false;
+    for (const char c : this->text)
+    {
+        const bool printable = (unsigned char) c >= 32;
+        lineCount += printable && ! inLine ? 1 : 0;
+        inLine = printable;
+    }
 }
 
 std::string TextJob::nextAddress() const
@@ -43,8 +51,9 @@ bool TextJob::applyNextLine() noexcept
         if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
             accepted = false;
     }
+    linesApplied += end > begin ? 1 : 0;
     if (batch != nullptr)
-        batch->setProgress (position, length);
+        batch->setProgress (linesApplied, lineCount);
 
     return ! isFinished();
 }

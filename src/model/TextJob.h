@@ -32,6 +32,7 @@ public:
 private:
     std::string text;
     int position = 0;
+    int linesApplied = 0, lineCount = 0;
     TreeNode* start;
     TreeNode* current;
     bool accepted = true;

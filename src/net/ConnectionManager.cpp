@@ -6,6 +6,7 @@
 #include "MeterFeed.h"
 #include "MixerConnection.h"
 #include "SubscriptionKeeper.h"
+#include "SyncLists.h"
 #include "TransferThread.h"
 #include "model/MixerActions.h"
 #include "model/EditorPreferences.h"
@@ -13,6 +14,7 @@
 #include "model/MixerPreferences.h"
 #include "model/MixerRoot.h"
 #include "model/QuestionBox.h"
+#include "model/SnapshotStore.h"
 
 namespace orva
 {
@@ -388,6 +390,16 @@ void ConnectionManager::handleChange (const ChangeMessage& message)
 
     if (p == state.status || p == state.sync || p == state.syncDir)
         changed();
+}
+
+void ConnectionManager::recallSent (int slot)
+{
+    // The mixer reports only some of what a recall changed, and over a
+    // lossy link not even that: the editor would show the old values until
+    // the walk came by again, half a minute or more later.
+    auto* snap = state.mixer != nullptr ? state.mixer->snap : nullptr;
+    if (snap != nullptr && slot >= 1 && slot <= SnapshotEntry::count)
+        sub.readBack (SyncLists::recalledBy (snap->items[slot - 1]->scope->textValue()));
 }
 
 juce::String ConnectionManager::statusText (int status, const juce::String& ip)

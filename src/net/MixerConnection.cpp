@@ -146,8 +146,20 @@ bool MixerConnection::writeParameter (const Parameter& param, char* buffer) noex
 
 void MixerConnection::sendParameter (const Parameter& param) noexcept
 {
-    if (writeParameter (param, parameterBuffer))
-        unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+    if (! writeParameter (param, parameterBuffer))
+        return;
+
+    unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+    tellOfRecall (param);
+}
+
+void MixerConnection::tellOfRecall (const Parameter& param) noexcept
+{
+    // Told here, where the slot sent is known: the mixer sets the command
+    // back to 0 as soon as it has recalled.
+    if (std::strcmp (param.path, "/-snap/load") == 0 && param.getIndex() > 0)
+        if (auto* l = listener.load())
+            l->recallSent (param.getIndex());
 }
 
 void MixerConnection::sendParameter (const Parameter& param, const WriteBatches& batches) noexcept
@@ -155,6 +167,7 @@ void MixerConnection::sendParameter (const Parameter& param, const WriteBatches&
     if (writeParameter (param, parameterBuffer))
     {
         unconfirmed.sent (param, juce::Time::getMillisecondCounter(), batches);
+        tellOfRecall (param);
         return;
     }
 
@@ -170,7 +183,8 @@ void MixerConnection::rewriteUnanswered()
 
     const juce::ScopedLock lock (rewriteLock);
     for (const auto* param : unconfirmed.rewritesDue (juce::Time::getMillisecondCounter()))
-        writeParameter (*param, rewriteBuffer);
+        if (writeParameter (*param, rewriteBuffer))
+            tellOfRecall (*param);
 }
 
 void MixerConnection::sendParameterNow (const Parameter& param)

@@ -183,6 +183,7 @@ private:
 
     /** Builds and sends param's value; false when it went nowhere. */
     bool writeParameter (const Parameter& param, char* buffer) noexcept;
+    void tellOfRecall (const Parameter& param) noexcept;
 
     void issueRequest (const char* address, const char* argument);
     void addRequest (std::string address, std::string argument, const char* data, int size);
