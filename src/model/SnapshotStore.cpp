@@ -22,7 +22,7 @@ SnapshotStore::SnapshotStore()
 
 void SnapshotStore::recall (int slot)
 {
-    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Snapshot recall"));
+    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Snapshot recall"), true);
     load->setIndex (slot);
 }
 

@@ -1,6 +1,7 @@
 #include "WriteBatch.h"
 
 #include "Parameter.h"
+#include "QuestionBox.h"
 
 namespace orva
 {
@@ -14,14 +15,27 @@ WriteBatch::WriteBatch (std::string what) : name (std::move (what))
 {
 }
 
-WriteBatch::Scope::Scope (std::shared_ptr<WriteBatch> batch) noexcept
-    : previous (std::exchange (scopeBatch, std::move (batch)))
+WriteBatch::Scope::Scope (std::shared_ptr<WriteBatch> batch, bool finishesBatch) noexcept
+    : previous (std::exchange (scopeBatch, batch)), finished (finishesBatch ? std::move (batch) : nullptr)
 {
 }
 
 WriteBatch::Scope::~Scope()
 {
     scopeBatch = std::move (previous);
+    if (finished != nullptr)
+        finished->finishApplying();
+}
+
+std::shared_ptr<WriteBatch> WriteBatch::toldTo (QuestionBox& box, std::string what, std::string title)
+{
+    auto batch = std::make_shared<WriteBatch> (std::move (what));
+    batch->onSettled = [&box, title = std::move (title)] (const WriteBatch& b) {
+        const auto tally = b.getTally();
+        if (! tally.complete())
+            box.warn (QuestionBox::Icon::warning, tally.cancelled ? cancelledTitle : title, b.describe());
+    };
+    return batch;
 }
 
 const std::shared_ptr<WriteBatch>& WriteBatch::current() noexcept

@@ -12,6 +12,7 @@ namespace orva
 {
 
 class Parameter;
+class QuestionBox;
 
 /** The writes to the mixer of one load, paste or preset, and what became of
     them.
@@ -38,18 +39,27 @@ public:
     explicit WriteBatch (std::string what);
 
     /** While one exists, the local changes made on this thread belong to its
-        batch. Scopes nest; the innermost wins. */
+        batch. Scopes nest; the innermost wins. A scope that finishes its
+        batch ends its applying as it goes (an action done in one call). */
     class Scope
     {
     public:
-        explicit Scope (std::shared_ptr<WriteBatch> batch) noexcept;
+        explicit Scope (std::shared_ptr<WriteBatch> batch, bool finishesBatch = false) noexcept;
         ~Scope();
         Scope (const Scope&) = delete;
         Scope& operator= (const Scope&) = delete;
 
     private:
         std::shared_ptr<WriteBatch> previous;
+        std::shared_ptr<WriteBatch> finished;
     };
+
+    static constexpr const char* cancelledTitle = "Load cancelled";
+
+    /** A batch that, once settled short of complete, tells box so under
+        title, or under cancelledTitle where a "Cancel" stopped it. The
+        report may come on any thread. */
+    static std::shared_ptr<WriteBatch> toldTo (QuestionBox& box, std::string what, std::string title);
 
     /** The batch of the calling thread's innermost scope; null outside one. */
     static const std::shared_ptr<WriteBatch>& current() noexcept;

@@ -212,7 +212,16 @@ void ConnectionManager::acceptConnection()
 
 void ConnectionManager::askDirection()
 {
-    questions.ask (Icon::question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+    std::string message = "Do you want to transfer current settings?";
+
+    // Whichever way the user chooses, the edits are checked with the mixer:
+    // one it lost is sent again, one it changed too is put to the user.
+    if (const auto kept = com.getUnconfirmedEdits().unconfirmedPaths(); ! kept.empty())
+        message += "\n\n" + std::to_string (kept.size()) + " edit(s) made here did not reach the mixer before the "
+                   "connection was lost, the first " + kept.front()
+                   + ". They are kept and sent again; where the mixer changed as well, you are asked.";
+
+    questions.ask (Icon::question, "Synchronize (recommended)", message,
                    { "Mixer -> PC", "PC -> Mixer", "Cancel" }, [this] (int choice) { answerDirection (choice); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "MixerConnectionListener.h"
 #include "OscMessages.h"
+#include "SyncLists.h"
 #include "model/ChangeQueue.h"
 #include "model/Parameter.h"
 #include "model/QuestionBox.h"
@@ -88,12 +89,25 @@ void MixerConnection::setConnected (bool shouldBeConnected) noexcept
 {
     connected.store (shouldBeConnected);
     ++generation;
-    unconfirmed.clear();
 
+    // Edits of the mix that the mixer never confirmed outlive a lost
+    // connection: the same mixer found again is asked about them, as after
+    // any silence, rather than the transfer reading its old values over
+    // them. Another mixer never had them, and a command (a recall, the
+    // clock) is no state to keep: sent again later it would act again.
+    if (shouldBeConnected)
+    {
+        const auto host = connection.getRemoteHost();
+        if (host != editsMadeOn)
+            unconfirmed.clear();
+        editsMadeOn = host;
+        return;
+    }
+
+    unconfirmed.suspend ([] (const Parameter& p) { return SyncLists::isMixingParameter (p.path); });
     // Nobody answers a dropped connection's requests: kept, they would be
     // resent into the void and hold a running transfer until "Cancel".
-    if (! shouldBeConnected)
-        abandonRequest();
+    abandonRequest();
 }
 
 void MixerConnection::setRemoteAddress (const juce::String& ip)
@@ -181,8 +195,15 @@ void MixerConnection::rewriteUnanswered()
     if (! isConnected())
         return;
 
+    // Looked at every few milliseconds, not on every datagram: a scene's
+    // worth of writes may wait.
+    const auto now = juce::Time::getMillisecondCounter();
     const juce::ScopedLock lock (rewriteLock);
-    for (const auto* param : unconfirmed.rewritesDue (juce::Time::getMillisecondCounter()))
+    if (now - lastRewriteLook < rewriteLookMs)
+        return;
+    lastRewriteLook = now;
+
+    for (const auto* param : unconfirmed.rewritesDue (now))
         if (writeParameter (*param, rewriteBuffer))
             tellOfRecall (*param);
 }

@@ -202,6 +202,7 @@ private:
     std::atomic<bool> connected { false };
     std::atomic<juce::uint32> generation { 0 }; // counts connections, for late answers
     UnconfirmedEdits unconfirmed;
+    juce::String editsMadeOn; // the mixer the unconfirmed edits were sent to
     std::atomic<QuestionBox*> questions { nullptr };
 
     juce::CriticalSection requestLock;
@@ -213,6 +214,8 @@ private:
     char nowBuffer[parameterBufferSize];
     char rewriteBuffer[parameterBufferSize];
     juce::CriticalSection rewriteLock;
+    static constexpr juce::uint32 rewriteLookMs = 10;
+    juce::uint32 lastRewriteLook = 0; // under the rewrite lock
     char nodeBuffer[nodeBufferSize];
     char requestBuffer[requestBufferSize];
     juce::WaitableEvent replyEvent;

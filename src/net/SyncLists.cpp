@@ -144,6 +144,15 @@ namespace
     }
 }
 
+bool SyncLists::isMixingParameter (const char* path)
+{
+    const std::string p (path);
+    for (const auto& node : mixing())
+        if (p == node || (p.size() > node.size() && p[node.size()] == '/' && p.compare (0, node.size(), node) == 0))
+            return true;
+    return false;
+}
+
 std::vector<std::string> SyncLists::recalledBy (const std::string& scope)
 {
     const auto included = [&] (int position) { return position < (int) scope.size() && scope[(size_t) position] == '+'; };

@@ -24,6 +24,10 @@ public:
 
     static const std::vector<std::string>& mixing();
 
+    /** Whether path is a parameter of one of the mixing list's nodes (or
+        one of them): the mix itself, not a preference or a command. */
+    static bool isMixingParameter (const char* path);
+
     /** The paths of the mixing list that a snapshot recall with this scope
         (59 characters, '+' for each item recalled) may change, in the
         list's order: the strips chosen, whole, and the chosen DCAs, effect

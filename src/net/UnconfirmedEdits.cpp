@@ -279,25 +279,72 @@ bool UnconfirmedEdits::isUnconfirmed (const Parameter& param) const
     return edits.count (&param) > 0;
 }
 
-void UnconfirmedEdits::clear()
+std::vector<std::pair<const Parameter*, WriteBatches>> UnconfirmedEdits::detachBatches()
 {
-    std::vector<std::pair<const Parameter*, WriteBatches>> waiting;
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        for (auto& [param, edit] : edits)
-            if (edit.awaitsAnswer())
-                waiting.emplace_back (param, std::move (edit.batches));
-    }
-    for (const auto& [param, batches] : waiting)
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    for (auto& [param, edit] : edits)
+        if (edit.awaitsAnswer())
+            detached.emplace_back (param, std::exchange (edit.batches, {}));
+    return detached;
+}
+
+void UnconfirmedEdits::tellUnconfirmed (const std::vector<std::pair<const Parameter*, WriteBatches>>& detached)
+{
+    for (const auto& [param, batches] : detached)
         for (const auto& b : batches)
             b->unconfirmed (*param);
+}
 
+void UnconfirmedEdits::suspend (const std::function<bool (const Parameter&)>& keeps)
+{
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        detached = detachBatches();
+
+        // A question of the lost connection is never answered (its answer
+        // is ignored): the next connection checks and asks afresh.
+        for (auto e = edits.begin(); e != edits.end();)
+        {
+            if (! keeps (*e->first))
+            {
+                e = edits.erase (e);
+                continue;
+            }
+            e->second.state = State::sent;
+            e->second.due = false;
+            ++e;
+        }
+        lastHeard.reset();
+        lastBurst.reset();
+        questionOpen = false;
+    }
+    tellUnconfirmed (detached);
+}
+
+void UnconfirmedEdits::clear()
+{
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        detached = detachBatches();
+        edits.clear();
+        known.clear();
+        lastHeard.reset();
+        lastBurst.reset();
+        questionOpen = false;
+    }
+    tellUnconfirmed (detached);
+}
+
+std::vector<std::string> UnconfirmedEdits::unconfirmedPaths() const
+{
     const std::lock_guard<std::mutex> guard (lock);
-    edits.clear();
-    known.clear();
-    lastHeard.reset();
-    lastBurst.reset();
-    questionOpen = false;
+    std::vector<std::string> paths;
+    for (const auto& [param, edit] : edits)
+        paths.emplace_back (param->path);
+    std::sort (paths.begin(), paths.end());
+    return paths;
 }
 
 } // namespace orva

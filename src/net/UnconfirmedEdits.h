@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -102,9 +103,16 @@ public:
     /** What the mixer was last heard to hold for param. */
     std::optional<Value> mixerValue (const Parameter& param) const;
     bool isUnconfirmed (const Parameter& param) const;
-    /** Forgets everything: a new connection, or none. The batch writes
+    /** The connection is gone: the edits that keeps keeps stay, to be
+        checked once the same mixer is heard again (a silence like any
+        other, only longer); the others go. The batch writes still waiting
+        count as unconfirmed for their batches. */
+    void suspend (const std::function<bool (const Parameter&)>& keeps);
+    /** Forgets everything: a connection to another mixer. The batch writes
         still waiting count as unconfirmed. */
     void clear();
+    /** The parameters of the edits not confirmed yet, by path. */
+    std::vector<std::string> unconfirmedPaths() const;
 
 private:
     enum class State
@@ -138,6 +146,9 @@ private:
     Verdict checkAnswer (const Parameter& param, Edit& edit, const Value& reported);
     static void joinBatches (Edit& edit, const WriteBatches& batches, juce::uint32 now);
     std::vector<const Parameter*> takeDueChecks (juce::uint32 now);
+    /** Takes the batches off every edit; the caller tells them. */
+    std::vector<std::pair<const Parameter*, WriteBatches>> detachBatches();
+    static void tellUnconfirmed (const std::vector<std::pair<const Parameter*, WriteBatches>>& detached);
 
     mutable std::mutex lock;
     std::unordered_map<const Parameter*, Edit> edits;

@@ -1,6 +1,7 @@
 #include "BuiltInPresets.h"
 
 #include "model/TreeNode.h"
+#include "model/WriteBatch.h"
 
 #include <cstring>
 
@@ -72,6 +73,8 @@ const char* BuiltInPresets::eqInitText (int bands) noexcept
 
 bool BuiltInPresets::apply (TreeNode& channel, const char* text) noexcept
 {
+    // Written again until the mixer confirms each value, like any preset.
+    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Preset"), true);
     return text != nullptr && channel.applyText (text, (int) std::strlen (text));
 }
 

@@ -17,14 +17,7 @@ FileDialogActions::FileDialogActions (SceneFiles& sceneFiles, QuestionBox& quest
     // The report may come on any thread, after this object is gone: it
     // holds on to the question box only.
     files.setBatchMaker ([&box = questions] (const std::string& name) {
-        auto batch = std::make_shared<WriteBatch> (name);
-        batch->onSettled = [&box] (const WriteBatch& b) {
-            const auto tally = b.getTally();
-            if (! tally.complete())
-                box.warn (QuestionBox::Icon::warning, tally.cancelled ? loadCancelledTitle : loadIncompleteTitle,
-                          b.describe());
-        };
-        return batch;
+        return WriteBatch::toldTo (box, name, loadIncompleteTitle);
     });
 }
 

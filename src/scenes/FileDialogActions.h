@@ -4,6 +4,8 @@
 #include "RoutingScene.h"
 #include "RoutingSceneReader.h"
 
+#include "model/WriteBatch.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -27,7 +29,7 @@ public:
     FileDialogActions (SceneFiles& files, QuestionBox& questions);
 
     static constexpr const char* loadIncompleteTitle = "Load incomplete";
-    static constexpr const char* loadCancelledTitle = "Load cancelled";
+    static constexpr const char* loadCancelledTitle = WriteBatch::cancelledTitle;
 
     //==============================================================================
     bool saveScene (const juce::File& chosen);
