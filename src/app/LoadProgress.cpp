@@ -32,16 +32,16 @@ std::shared_ptr<WriteBatch> LoadProgress::current() const
 juce::String LoadProgress::statusOf (const WriteBatch& b)
 {
     const auto tally = b.getTally();
-    const juce::String name = juce::String::fromUTF8 (b.getName().c_str());
-    if (b.isApplying())
-        return name + ": line " + juce::String (tally.linesApplied) + " of " + juce::String (tally.lines);
-    return name + ": waiting for the mixer to confirm " + juce::String (tally.waiting) + " values";
+    return juce::String::fromUTF8 (b.getName().c_str()) + ": line " + juce::String (tally.linesApplied) + " of "
+           + juce::String (tally.lines);
 }
 
 ProgressWindow::Source LoadProgress::source()
 {
     ProgressWindow::Source s;
-    s.isRunning = [this] { auto b = current(); return b != nullptr && ! b->isSettled(); };
+    // Shown while lines are applied: the writes still unanswered after the
+    // last line are told by the load's report, and need no window.
+    s.isRunning = [this] { auto b = current(); return b != nullptr && b->isApplying(); };
     s.progress = [this] { auto b = current(); return b != nullptr ? b->getProgress() : 0.0; };
     s.status = [this] { auto b = current(); return b != nullptr ? statusOf (*b) : juce::String(); };
     s.cancel = [this] { if (auto b = current()) b->cancel(); };

@@ -16,8 +16,9 @@ class WriteBatch;
 
 /** Follows the file load running on the change queue, for its progress
     window: a big scene takes minutes line by line, and without a window the
-    user neither knew how far it was nor could stop it. The window's "Cancel"
-    stops the load between two lines; what it applied is then told by whoever
+    user neither knew how far it was nor could stop it. The window shows
+    while lines are applied; its "Cancel" stops the load between two lines.
+    What it applied, and what the mixer did not confirm, is told by whoever
     started the load (FileDialogActions). */
 class LoadProgress
 {

@@ -249,9 +249,24 @@ bool UnconfirmedEdits::Edit::isOwnOrBefore (const Value& v) const
 
 const Parameter* UnconfirmedEdits::answered (const Parameter& param)
 {
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    const auto* next = nextQuestion (param, detached);
+    // A value the user had to decide on is no value the mixer confirmed.
+    tellUnconfirmed (detached);
+    return next;
+}
+
+const Parameter* UnconfirmedEdits::nextQuestion (const Parameter& param,
+                                                 std::vector<std::pair<const Parameter*, WriteBatches>>& detached)
+{
     const std::lock_guard<std::mutex> guard (lock);
 
-    edits.erase (&param);
+    if (const auto e = edits.find (&param); e != edits.end())
+    {
+        if (e->second.awaitsAnswer())
+            detached.emplace_back (&param, std::move (e->second.batches));
+        edits.erase (e);
+    }
     questionOpen = false;
 
     for (auto& [next, edit] : edits)

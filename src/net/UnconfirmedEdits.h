@@ -146,6 +146,8 @@ private:
     Verdict checkAnswer (const Parameter& param, Edit& edit, const Value& reported);
     static void joinBatches (Edit& edit, const WriteBatches& batches, juce::uint32 now);
     std::vector<const Parameter*> takeDueChecks (juce::uint32 now);
+    const Parameter* nextQuestion (const Parameter& param,
+                                   std::vector<std::pair<const Parameter*, WriteBatches>>& detached);
     /** Takes the batches off every edit; the caller tells them. */
     std::vector<std::pair<const Parameter*, WriteBatches>> detachBatches();
     static void tellUnconfirmed (const std::vector<std::pair<const Parameter*, WriteBatches>>& detached);
