@@ -43,6 +43,7 @@ MainContentComponent::MainContentComponent (MainWindow& o, const CommandLine& op
     session.getQueue().addChangeListener (this);
     session.getTransfer().onStarted = [this] { transferProgress.threadStarted(); };
     session.getFirmware().onStarted = [this] { firmwareProgress.threadStarted(); };
+    load.onStarted = [this] { loadProgress.threadStarted(); };
 
     setSize (designWidth, designHeight);
     createPages();
@@ -57,6 +58,7 @@ MainContentComponent::~MainContentComponent()
 {
     session.getTransfer().onStarted = nullptr;
     session.getFirmware().onStarted = nullptr;
+    load.onStarted = nullptr;
     // The workers stop before the pages their records are for go.
     session.stopThreads();
     session.getQueue().removeChangeListener (this);

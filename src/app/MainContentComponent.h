@@ -7,6 +7,7 @@
 #include "GuiQuestionBox.h"
 #include "MainContentViewport.h"
 #include "PageRow.h"
+#include "LoadProgress.h"
 #include "ProgressWindow.h"
 #include "WindowSet.h"
 #include "controls/ControlContext.h"
@@ -96,6 +97,8 @@ private:
     EditorCommands commands;
     EditGestures editGestures { session.getEdits() };
     ProgressWindow transferProgress, firmwareProgress;
+    LoadProgress load { session.getQueue() };
+    ProgressWindow loadProgress { LoadProgress::title, load.source() };
 
     MainContentViewport viewport { *this };
     juce::TooltipWindow tooltipWindow;

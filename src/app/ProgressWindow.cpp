@@ -25,6 +25,7 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::handleAsyncUpdate()
 {
+    startedAt = juce::Time::getMillisecondCounter();
     startTimer (pollMs);
     timerCallback();
 }
@@ -33,13 +34,18 @@ void ProgressWindow::timerCallback()
 {
     const bool running = source.isRunning != nullptr && source.isRunning();
 
-    if (running && window == nullptr)
-        show();
-    else if (! running)
+    if (! running)
     {
         hide();
         stopTimer();
         return;
+    }
+
+    if (window == nullptr)
+    {
+        if ((int) (juce::Time::getMillisecondCounter() - startedAt) < source.showAfterMs)
+            return;
+        show();
     }
 
     progress = source.progress != nullptr ? juce::jlimit (0.0, 1.0, source.progress()) : -1.0;

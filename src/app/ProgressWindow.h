@@ -23,6 +23,9 @@ public:
         std::function<double()> progress;
         std::function<juce::String()> status; // optional
         std::function<void()> cancel;
+        /** The window waits this long after the start before it appears,
+            so that work done at once shows nothing. */
+        int showAfterMs = 0;
     };
 
     ProgressWindow (const juce::String& title, Source source);
@@ -42,6 +45,7 @@ private:
     const juce::String title;
     Source source;
     double progress = 0;
+    juce::uint32 startedAt = 0;
     std::unique_ptr<juce::AlertWindow> window;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgressWindow)

@@ -6,7 +6,9 @@
 #include "Parameter.h"
 #include "MixerLink.h"
 #include "TextJob.h"
+#include "WriteBatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -77,8 +79,43 @@ bool ChangeQueue::tryPut (const ChangeMessage& message, bool dedupe, bool& dropp
     return true;
 }
 
+void MixerLink::sendParameter (const Parameter& param, const WriteBatches& batches) noexcept
+{
+    sendParameter (param);
+    for (const auto& b : batches)
+        b->notSent (param);
+}
+
+void ChangeQueue::noteBatchWrite (const ChangeMessage& message)
+{
+    const auto& batch = WriteBatch::current();
+    auto* p = message.parameter();
+    if (batch == nullptr || message.type() != ChangeType::localChange || p == nullptr || p->path[0] != '/')
+        return;
+
+    batch->noted (*p);
+    const std::lock_guard<std::mutex> guard (batchLock);
+    auto& batches = batchWrites[p];
+    if (std::find (batches.begin(), batches.end(), batch) == batches.end())
+        batches.push_back (batch);
+}
+
+WriteBatches ChangeQueue::takeBatchWrites (const Parameter& param)
+{
+    const std::lock_guard<std::mutex> guard (batchLock);
+    const auto entry = batchWrites.find (&param);
+    if (entry == batchWrites.end())
+        return {};
+    auto batches = std::move (entry->second);
+    batchWrites.erase (entry);
+    return batches;
+}
+
 void ChangeQueue::post (const ChangeMessage& message, bool dedupe)
 {
+    // Noted before the record can be taken, so that the batch never looks
+    // done while its last writes still wait in the ring.
+    noteBatchWrite (message);
     bool dropped = false;
 
     while (! tryPut (message, dedupe, dropped))
@@ -137,12 +174,24 @@ void ChangeQueue::postPacket (const char* data, int size)
     post (ChangeMessage::packet (copy, size), false);
 }
 
-void ChangeQueue::startJob (TreeNode& start, std::string text)
+void ChangeQueue::setJobWatcher (std::function<void (const std::shared_ptr<WriteBatch>&)> watcher)
+{
+    const std::lock_guard<std::mutex> guard (watcherLock);
+    jobWatcher = std::move (watcher);
+}
+
+void ChangeQueue::startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch)
 {
     if (auto* observer = start.root()->editObserver())
         observer->loadStarting (start);
+    if (batch != nullptr)
+    {
+        const std::lock_guard<std::mutex> guard (watcherLock);
+        if (jobWatcher)
+            jobWatcher (batch);
+    }
     ++jobsInFlight;
-    post (ChangeMessage::job (new TextJob (start, std::move (text))), false);
+    post (ChangeMessage::job (new TextJob (start, std::move (text), std::move (batch))), false);
 }
 
 void ChangeQueue::discard (const ChangeMessage& message) noexcept
@@ -229,14 +278,10 @@ void ChangeQueue::handle (ChangeMessage message)
     {
         message.markShown();
     }
-    else if (message.type() == ChangeType::localChange && connected)
+    else if (message.type() == ChangeType::localChange)
     {
-        auto* p = message.parameter();
-        if (p != nullptr && p->path[0] == '/')
-        {
-            mixerLink.load()->sendParameter (*p);
-            pause(); // paces sending at about one parameter per millisecond
-        }
+        if (auto* p = message.parameter())
+            sendOrSettle (*p, connected);
     }
 
     forward.post (message, false);
@@ -245,13 +290,40 @@ void ChangeQueue::handle (ChangeMessage message)
         offlineReaction (message);
 }
 
+void ChangeQueue::sendOrSettle (const Parameter& p, bool connected)
+{
+    const auto batches = takeBatchWrites (p);
+    if (! connected || p.path[0] != '/')
+    {
+        // Offline the value is simply the editor's: nothing to confirm.
+        for (const auto& b : batches)
+            b->notSent (p);
+        return;
+    }
+
+    auto* link = mixerLink.load();
+    if (batches.empty())
+        link->sendParameter (p);
+    else
+        link->sendParameter (p, batches);
+    pause(); // paces sending at about one parameter per millisecond
+}
+
 void ChangeQueue::applyJobLine (TextJob* job)
 {
-    if (job->applyNextLine())
+    const auto& batch = job->getBatch();
+    const bool cancelled = batch != nullptr && batch->isCancelled() && ! job->isFinished();
+    if (cancelled)
+        batch->setFirstUnapplied (job->nextAddress());
+
+    if (! cancelled && job->applyNextLine())
     {
         post (ChangeMessage::job (job), false);
         return;
     }
+
+    if (batch != nullptr)
+        batch->finishApplying();
 
     if (auto* observer = job->getStart().root()->editObserver())
         observer->loadFinished (job->getStart());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeMessage.h"
+#include "MixerLink.h"
 
 #include <juce_events/juce_events.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orva
@@ -51,8 +53,13 @@ public:
 
     /** Posts a copy of a received packet; the queue thread applies it. */
     void postPacket (const char* data, int size);
-    /** Posts a text job that applies text line by line from start. */
-    void startJob (TreeNode& start, std::string text);
+    /** Posts a text job that applies text line by line from start; with a
+        batch, its writes are counted there and it can be cancelled. */
+    void startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch = nullptr);
+
+    /** Hears every text job started with a batch, on the thread that
+        started it (a progress window watches the batch from then on). */
+    void setJobWatcher (std::function<void (const std::shared_ptr<WriteBatch>&)> watcher);
 
     /** True while records or text jobs wait to be handled. */
     bool isBusy() const noexcept;
@@ -72,10 +79,16 @@ private:
     void discard (const ChangeMessage& message) noexcept;
     bool tryPut (const ChangeMessage& message, bool dedupe, bool& dropped) noexcept;
     bool takeLocked (ChangeMessage& out) noexcept;
+    /** Notes a local change made inside a WriteBatch scope. */
+    void noteBatchWrite (const ChangeMessage& message);
+    WriteBatches takeBatchWrites (const Parameter& param);
+    void sendOrSettle (const Parameter& param, bool connected);
 
     ChangeSink& forward;
     std::atomic<MixerLink*> mixerLink { nullptr };
     std::function<void (const ChangeMessage&)> offlineReaction;
+    std::mutex watcherLock;
+    std::function<void (const std::shared_ptr<WriteBatch>&)> jobWatcher;
 
     mutable std::mutex ringLock;
     std::vector<ChangeMessage> ring;
@@ -84,6 +97,11 @@ private:
     // Records the queue thread posts to itself while the ring is full: it
     // cannot wait for room that only it can make.
     std::vector<ChangeMessage> overflow;
+
+    // The batches whose writes wait in the ring, by parameter: records have
+    // no room for them, and a deduplicated record stands for all its copies.
+    std::mutex batchLock;
+    std::unordered_map<const Parameter*, WriteBatches> batchWrites;
 
     TextJob* pendingJob = nullptr;
     std::atomic<int> jobsInFlight { 0 };

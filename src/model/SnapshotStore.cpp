@@ -2,6 +2,7 @@
 
 #include "Parameter.h"
 #include "NodeKind.h"
+#include "WriteBatch.h"
 
 namespace orva
 {
@@ -17,6 +18,12 @@ SnapshotStore::SnapshotStore()
 
     for (int i = 0; i < SnapshotEntry::count; ++i)
         items[i] = appendChild (new SnapshotEntry (i + 1));
+}
+
+void SnapshotStore::recall (int slot)
+{
+    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Snapshot recall"), true);
+    load->setIndex (slot);
 }
 
 } // namespace orva

@@ -16,6 +16,11 @@ public:
 
     SnapshotStore();
 
+    /** Asks the mixer to recall slot (1..64), written again until the mixer
+        answers it: a recall lost on the way would leave the show as it was
+        while the user believes it changed. */
+    void recall (int slot);
+
     Parameter* name = nullptr;
     Parameter* index = nullptr;
     Parameter* load = nullptr;

@@ -1,15 +1,32 @@
 #include "TextJob.h"
 
 #include "TreeNode.h"
+#include "WriteBatch.h"
 
 #include <algorithm>
 
 namespace orva
 {
 
-TextJob::TextJob (TreeNode& startNode, std::string jobText)
-    : text (std::move (jobText)), start (&startNode), current (&startNode)
+TextJob::TextJob (TreeNode& startNode, std::string jobText, std::shared_ptr<WriteBatch> writeBatch)
+    : text (std::move (jobText)), start (&startNode), current (&startNode), batch (std::move (writeBatch))
 {
+    // Counted as the job reads them: a line is a run of characters from 32 on.
+    bool inLine = false;
+    for (const char c : this->text)
+    {
+        const bool printable = (unsigned char) c >= 32;
+        lineCount += printable && ! inLine ? 1 : 0;
+        inLine = printable;
+    }
+}
+
+std::string TextJob::nextAddress() const
+{
+    size_t end = (size_t) position;
+    while (end < text.size() && (unsigned char) text[end] > 32)
+        ++end;
+    return text.substr ((size_t) position, end - (size_t) position);
 }
 
 bool TextJob::applyNextLine() noexcept
@@ -29,8 +46,14 @@ bool TextJob::applyNextLine() noexcept
         ++position;
 
     const int lineLength = std::min (end - begin, (int) TreeNode::lineCapacity);
-    if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
-        accepted = false;
+    {
+        const WriteBatch::Scope scope (batch);
+        if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
+            accepted = false;
+    }
+    linesApplied += end > begin ? 1 : 0;
+    if (batch != nullptr)
+        batch->setProgress (linesApplied, lineCount);
 
     return ! isFinished();
 }

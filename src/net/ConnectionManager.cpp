@@ -6,6 +6,7 @@
 #include "MeterFeed.h"
 #include "MixerConnection.h"
 #include "SubscriptionKeeper.h"
+#include "SyncLists.h"
 #include "TransferThread.h"
 #include "model/MixerActions.h"
 #include "model/EditorPreferences.h"
@@ -13,6 +14,7 @@
 #include "model/MixerPreferences.h"
 #include "model/MixerRoot.h"
 #include "model/QuestionBox.h"
+#include "model/SnapshotStore.h"
 
 namespace orva
 {
@@ -213,7 +215,16 @@ void ConnectionManager::acceptConnection()
 
 void ConnectionManager::askDirection()
 {
-    questions.ask (Icon::question, "Synchronize (recommended)", "Do you want to transfer current settings?",
+    std::string message = "Do you want to transfer current settings?";
+
+    // Whichever way the user chooses, the edits are checked with the mixer:
+    // one it lost is sent again, one it changed too is put to the user.
+    if (const auto kept = com.getUnconfirmedEdits().unconfirmedPaths(); ! kept.empty())
+        message += "\n\n" + std::to_string (kept.size()) + " edit(s) made here did not reach the mixer before the "
+                   "connection was lost, the first " + kept.front()
+                   + ". They are kept and sent again; where the mixer changed as well, you are asked.";
+
+    questions.ask (Icon::question, "Synchronize (recommended)", message,
                    { "Mixer -> PC", "PC -> Mixer", "Cancel" }, [this] (int choice) { answerDirection (choice); });
 }
 
@@ -391,6 +402,16 @@ void ConnectionManager::handleChange (const ChangeMessage& message)
 
     if (p == state.status || p == state.sync || p == state.syncDir)
         changed();
+}
+
+void ConnectionManager::recallSent (int slot)
+{
+    // The mixer reports only some of what a recall changed, and over a
+    // lossy link not even that: the editor would show the old values until
+    // the walk came by again, half a minute or more later.
+    auto* snap = state.mixer != nullptr ? state.mixer->snap : nullptr;
+    if (snap != nullptr && slot >= 1 && slot <= SnapshotEntry::count)
+        sub.readBack (SyncLists::recalledBy (snap->items[slot - 1]->scope->textValue()));
 }
 
 juce::String ConnectionManager::statusText (int status, const juce::String& ip)

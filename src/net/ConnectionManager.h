@@ -16,6 +16,7 @@ class SubscriptionKeeper;
 class QuestionBox;
 class TransferThread;
 struct ChangeMessage;
+class Parameter;
 
 /** The logic of the connection page: the list of mixers that answered
     discovery, the scan, selecting and connecting, the firmware check, the
@@ -95,6 +96,8 @@ public:
     void statusAnswered (const juce::String& ip, const juce::String& name) override;
     void meterUpdated (int slot) override;
     void meterAlive() override;
+    /** What the recalled snapshot's scope may have changed is read again. */
+    void recallSent (int slot) override;
 
 private:
     void changed();

@@ -2,9 +2,11 @@
 
 #include "MixerConnectionListener.h"
 #include "OscMessages.h"
+#include "SyncLists.h"
 #include "model/ChangeQueue.h"
 #include "model/Parameter.h"
 #include "model/QuestionBox.h"
+#include "model/WriteBatch.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -87,12 +89,25 @@ void MixerConnection::setConnected (bool shouldBeConnected) noexcept
 {
     connected.store (shouldBeConnected);
     ++generation;
-    unconfirmed.clear();
 
+    // Edits of the mix that the mixer never confirmed outlive a lost
+    // connection: the same mixer found again is asked about them, as after
+    // any silence, rather than the transfer reading its old values over
+    // them. Another mixer never had them, and a command (a recall, the
+    // clock) is no state to keep: sent again later it would act again.
+    if (shouldBeConnected)
+    {
+        const auto host = connection.getRemoteHost();
+        if (host != editsMadeOn)
+            unconfirmed.clear();
+        editsMadeOn = host;
+        return;
+    }
+
+    unconfirmed.suspend ([] (const Parameter& p) { return SyncLists::isMixingParameter (p.path); });
     // Nobody answers a dropped connection's requests: kept, they would be
     // resent into the void and hold a running transfer until "Cancel".
-    if (! shouldBeConnected)
-        abandonRequest();
+    abandonRequest();
 }
 
 void MixerConnection::setRemoteAddress (const juce::String& ip)
@@ -128,19 +143,69 @@ bool MixerConnection::sendCommand (const char* address)
     return size > 0 && connection.sendBytes (commandBuffer, size);
 }
 
-void MixerConnection::sendParameter (const Parameter& param) noexcept
+bool MixerConnection::writeParameter (const Parameter& param, char* buffer) noexcept
 {
     // The mixer could not tell which of the nodes at a shared address is
     // meant, and would answer the first of them with this one's value.
     if (param.path[0] != '/' || param.hasSharedAddress())
+        return false;
+
+    const int size = OscMessages::buildParameter (param, buffer, parameterBufferSize);
+    if (size <= 0 || ! isConnected())
+        return false;
+
+    connection.sendBytes (buffer, size);
+    return true;
+}
+
+void MixerConnection::sendParameter (const Parameter& param) noexcept
+{
+    if (! writeParameter (param, parameterBuffer))
         return;
 
-    const int size = OscMessages::buildParameter (param, parameterBuffer, parameterBufferSize);
-    if (size > 0 && isConnected())
+    unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+    tellOfRecall (param);
+}
+
+void MixerConnection::tellOfRecall (const Parameter& param) noexcept
+{
+    // Told here, where the slot sent is known: the mixer sets the command
+    // back to 0 as soon as it has recalled.
+    if (std::strcmp (param.path, "/-snap/load") == 0 && param.getIndex() > 0)
+        if (auto* l = listener.load())
+            l->recallSent (param.getIndex());
+}
+
+void MixerConnection::sendParameter (const Parameter& param, const WriteBatches& batches) noexcept
+{
+    if (writeParameter (param, parameterBuffer))
     {
-        connection.sendBytes (parameterBuffer, size);
-        unconfirmed.sent (param, juce::Time::getMillisecondCounter());
+        unconfirmed.sent (param, juce::Time::getMillisecondCounter(), batches);
+        tellOfRecall (param);
+        return;
     }
+
+    // A connection that went meanwhile may or may not have taken it.
+    for (const auto& b : batches)
+        isConnected() ? b->notSent (param) : b->unconfirmed (param);
+}
+
+void MixerConnection::rewriteUnanswered()
+{
+    if (! isConnected())
+        return;
+
+    // Looked at every few milliseconds, not on every datagram: a scene's
+    // worth of writes may wait.
+    const auto now = juce::Time::getMillisecondCounter();
+    const juce::ScopedLock lock (rewriteLock);
+    if (now - lastRewriteLook < rewriteLookMs)
+        return;
+    lastRewriteLook = now;
+
+    for (const auto* param : unconfirmed.rewritesDue (now))
+        if (writeParameter (*param, rewriteBuffer))
+            tellOfRecall (*param);
 }
 
 void MixerConnection::sendParameterNow (const Parameter& param)
@@ -411,7 +476,10 @@ void MixerConnection::datagramReceived (const char* data, int size, const juce::
     // thread gets to the datagram, a stalled GUI would look like a mixer
     // gone quiet and put a healthy link's edits in doubt.
     if (size > 0 && isConnected() && sender == connection.getRemoteHost())
+    {
         checkUnconfirmedEdits();
+        rewriteUnanswered();
+    }
 
     if (auto* target = handOverTarget.load())
         target->datagramReceived (data, size, sender);

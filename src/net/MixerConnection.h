@@ -75,6 +75,12 @@ public:
     /** The change queue's path: only tree parameters, only while connected. The
         queue paces these itself. */
     void sendParameter (const Parameter& param) noexcept override;
+    /** The same for a load's, a paste's or a preset's write: written again
+        until the mixer answers it with the value, or given up. */
+    void sendParameter (const Parameter& param, const WriteBatches& batches) noexcept override;
+    /** Writes again what the batches still wait for, as it falls due: the
+        heartbeat calls this every tick, and so does every datagram heard. */
+    void rewriteUnanswered();
     /** The same from the caller's thread for one-shot actions, then 1 ms pause. */
     void sendParameterNow (const Parameter& param);
     /** One message with all leading parameters of node, while connected. */
@@ -175,6 +181,10 @@ private:
         juce::uint32 lastSent = 0;
     };
 
+    /** Builds and sends param's value; false when it went nowhere. */
+    bool writeParameter (const Parameter& param, char* buffer) noexcept;
+    void tellOfRecall (const Parameter& param) noexcept;
+
     void issueRequest (const char* address, const char* argument);
     void addRequest (std::string address, std::string argument, const char* data, int size);
     void send (Request& r);
@@ -192,6 +202,7 @@ private:
     std::atomic<bool> connected { false };
     std::atomic<juce::uint32> generation { 0 }; // counts connections, for late answers
     UnconfirmedEdits unconfirmed;
+    juce::String editsMadeOn; // the mixer the unconfirmed edits were sent to
     std::atomic<QuestionBox*> questions { nullptr };
 
     juce::CriticalSection requestLock;
@@ -201,6 +212,10 @@ private:
 
     char parameterBuffer[parameterBufferSize];
     char nowBuffer[parameterBufferSize];
+    char rewriteBuffer[parameterBufferSize];
+    juce::CriticalSection rewriteLock;
+    static constexpr juce::uint32 rewriteLookMs = 10;
+    juce::uint32 lastRewriteLook = 0; // under the rewrite lock
     char nodeBuffer[nodeBufferSize];
     char requestBuffer[requestBufferSize];
     juce::WaitableEvent replyEvent;

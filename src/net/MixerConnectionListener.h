@@ -23,6 +23,9 @@ public:
     virtual void meterUpdated (int slot) = 0;
     /** Any meter datagram with one argument arrived, accepted or not. */
     virtual void meterAlive() = 0;
+    /** A snapshot recall of this slot (1..64) went to the mixer; on the
+        change queue's thread. */
+    virtual void recallSent (int) {}
 };
 
 } // namespace orva

@@ -8,6 +8,8 @@
 
 #include <osc/OscOutboundPacketStream.h>
 
+#include <algorithm>
+
 namespace orva
 {
 
@@ -193,8 +195,9 @@ void SubscriptionKeeper::tick (juce::uint32 now)
     keepAlive (now);
     watchConnection (now);
     searchTimer (now);
+    com.rewriteUnanswered();
 
-    if (com.isConnected() && state.get (state.sync) == 1)
+    if (com.isConnected())
         backgroundRefresh (now);
 }
 
@@ -292,9 +295,34 @@ void SubscriptionKeeper::searchTimer (juce::uint32 now)
     searchTime.store (juce::jmax ((juce::uint32) 1, now));
 }
 
+void SubscriptionKeeper::readBack (const std::vector<std::string>& paths)
+{
+    const juce::ScopedLock subscriptions (subscriptionLock);
+    for (const auto& path : paths)
+        if (std::find (readBackPaths.begin(), readBackPaths.end(), path) == readBackPaths.end())
+            readBackPaths.push_back (path);
+    readingBack = readingBack || ! readBackPaths.empty();
+}
+
+int SubscriptionKeeper::readBackWaiting() const
+{
+    const juce::ScopedLock subscriptions (subscriptionLock);
+    return (int) readBackPaths.size();
+}
+
 void SubscriptionKeeper::backgroundRefresh (juce::uint32 now)
 {
     const juce::ScopedLock subscriptions (subscriptionLock);
+    // The walk waits for a transfer to complete; what a recall changed is
+    // read back at once either way.
+    // Without a walk, the requests outstanding belong to the read-back
+    // alone until it is done (a transfer's own are none of its business).
+    const bool walking = state.get (state.sync) == 1;
+    if (readingBack && readBackPaths.empty() && com.pendingCount() == 0)
+        readingBack = false;
+    if (! walking && ! readingBack)
+        return;
+
     const juce::ScopedLock request (com.getRequestLock());
 
     // Only slots that were free when the tick began take new paths: a
@@ -303,19 +331,30 @@ void SubscriptionKeeper::backgroundRefresh (juce::uint32 now)
     int free = state.requestWindow() - com.pendingCount();
     com.ageByTick (backgroundResendEvery, backgroundGiveUp);
 
+    for (; free > 0; --free)
+        if (! requestNext (now, walking))
+            return;
+}
+
+bool SubscriptionKeeper::requestNext (juce::uint32 now, bool walking)
+{
+    if (! readBackPaths.empty())
+    {
+        com.requestValue (readBackPaths.front().c_str());
+        readBackPaths.pop_front();
+        return true;
+    }
+
     const auto& list = SyncLists::mixing();
     const int last = (int) list.size() - 1;
+    const int position = refreshPosition.load();
+    if (! walking || ((position < 0 || position == last) && ! nextWalkDue (now)))
+        return false;
 
-    for (; free > 0; --free)
-    {
-        const int position = refreshPosition.load();
-        if ((position < 0 || position == last) && ! nextWalkDue (now))
-            return;
-
-        const int next = position == last ? 0 : position + 1;
-        refreshPosition.store (next);
-        com.requestValue (list[(size_t) next].c_str());
-    }
+    const int next = position == last ? 0 : position + 1;
+    refreshPosition.store (next);
+    com.requestValue (list[(size_t) next].c_str());
+    return true;
 }
 
 bool SubscriptionKeeper::nextWalkDue (juce::uint32 now)

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orva
 {
@@ -85,6 +88,12 @@ public:
     void stopSearching() noexcept { searchTime.store (0); }
     bool isSearching() const noexcept { return searchTime.load() != 0; }
 
+    /** Reads these paths again before the walk goes on (and also while no
+        walk runs): the values a snapshot recall changed on the mixer. */
+    void readBack (const std::vector<std::string>& paths);
+    /** Paths still to be read back. */
+    int readBackWaiting() const;
+
     /** Position of the last background request in the mixing list; -1 before the first. */
     int backgroundPosition() const noexcept { return refreshPosition.load(); }
 
@@ -104,6 +113,8 @@ private:
     void searchTimer (juce::uint32 now);
     void backgroundRefresh (juce::uint32 now);
     bool nextWalkDue (juce::uint32 now);
+    /** Requests the next path to read back or of the walk; false when none is due. */
+    bool requestNext (juce::uint32 now, bool walking);
     static bool olderThan (juce::uint32 then, juce::uint32 now, juce::uint32 ms) noexcept;
 
     struct Slot
@@ -122,9 +133,11 @@ private:
     std::atomic<bool> questionOpen { false };
     std::atomic<int> refreshPosition { -1 };
     juce::uint32 walkStart = 0; // 0: no walk yet (background refresh only, under the subscription lock)
+    std::deque<std::string> readBackPaths; // under the subscription lock
+    bool readingBack = false;              // until its last answer came (same lock)
     std::array<Slot, slotCount> slots;
 
-    juce::CriticalSection subscriptionLock;
+    mutable juce::CriticalSection subscriptionLock;
     juce::CriticalSection bufferLock;
     char buffer[1500];
 

@@ -1,6 +1,7 @@
 #include "SyncLists.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace orva
 {
@@ -132,6 +133,48 @@ const std::vector<std::string>& SyncLists::mixing()
 {
     static const auto list = buildMixing();
     return list;
+}
+
+namespace
+{
+    /** The scope position that decides whether a recall reaches path; -1
+        for paths every recall may reach. */
+    int scopePositionOf (const std::string& path)
+    {
+        const auto number = [&] (size_t at) { return std::atoi (path.c_str() + at); };
+        if (path.rfind ("/ch/", 0) == 0)      return number (4) - 1;      // Ch 01..16: 0..15
+        if (path.rfind ("/rtn/aux", 0) == 0)  return 16;
+        if (path.rfind ("/rtn/", 0) == 0)     return 16 + number (5);     // FX 1..4 returns: 17..20
+        if (path.rfind ("/bus/", 0) == 0)     return 20 + number (5);     // Bus 1..6: 21..26
+        if (path.rfind ("/fxsend/", 0) == 0)  return 26 + number (8);     // FX 1..4 sends: 27..30
+        if (path.rfind ("/lr", 0) == 0)       return 31;
+        if (path.rfind ("/dca/", 0) == 0)     return 31 + number (5);     // DCA 1..4: 32..35
+        if (path.rfind ("/fx/", 0) == 0)      return 35 + number (4);     // FX 1..4 Slot: 36..39
+        if (path.rfind ("/headamp/", 0) == 0) return 41;                  // Input
+        if (path.rfind ("/routing/", 0) == 0) return 57;                  // In/Out
+        if (path.rfind ("/config/", 0) == 0)  return 58;                  // Config
+        return -1;
+    }
+}
+
+bool SyncLists::isMixingParameter (const char* path)
+{
+    const std::string p (path);
+    for (const auto& node : mixing())
+        if (p == node || (p.size() > node.size() && p[node.size()] == '/' && p.compare (0, node.size(), node) == 0))
+            return true;
+    return false;
+}
+
+std::vector<std::string> SyncLists::recalledBy (const std::string& scope)
+{
+    const auto included = [&] (int position) { return position < (int) scope.size() && scope[(size_t) position] == '+'; };
+
+    std::vector<std::string> paths;
+    for (const auto& path : mixing())
+        if (const int position = scopePositionOf (path); position < 0 || included (position))
+            paths.push_back (path);
+    return paths;
 }
 
 std::string SyncLists::usbEntry (int number)

@@ -28,6 +28,17 @@ public:
         point, WLAN client), as the preference list holds them. */
     static const std::vector<std::string>& network();
 
+    /** Whether path is a parameter of one of the mixing list's nodes (or
+        one of them): the mix itself, not a preference or a command. */
+    static bool isMixingParameter (const char* path);
+
+    /** The paths of the mixing list that a snapshot recall with this scope
+        (59 characters, '+' for each item recalled) may change, in the
+        list's order: the strips chosen, whole, and the chosen DCAs, effect
+        slots, routing, head amps and configuration. More than the recall
+        changes where it takes only some of a strip's parameters, never less. */
+    static std::vector<std::string> recalledBy (const std::string& scope);
+
     /** "/-stat/usb/001" .. "/-stat/usb/200" for number 1..200. */
     static std::string usbEntry (int number);
 

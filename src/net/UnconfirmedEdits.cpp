@@ -1,6 +1,7 @@
 #include "UnconfirmedEdits.h"
 
 #include "model/Parameter.h"
+#include "model/WriteBatch.h"
 
 #include <algorithm>
 
@@ -14,12 +15,14 @@ UnconfirmedEdits::Value UnconfirmedEdits::Value::of (const Parameter& param)
     return { param.getIndex(), {} };
 }
 
-void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now)
+void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now, const WriteBatches& batches)
 {
     const auto value = Value::of (param);
     const std::lock_guard<std::mutex> guard (lock);
 
-    auto [edit, isNew] = edits.try_emplace (&param, Edit { {}, {}, State::sent, now, false, false, {} });
+    Edit fresh;
+    fresh.time = now;
+    auto [edit, isNew] = edits.try_emplace (&param, std::move (fresh));
     if (isNew)
         if (const auto k = known.find (&param); k != known.end())
             edit->second.before = k->second;
@@ -32,6 +35,67 @@ void UnconfirmedEdits::sent (const Parameter& param, juce::uint32 now)
         edit->second.sentValues.push_back (value);
     if (edit->second.state == State::sent)
         edit->second.time = now;
+    joinBatches (edit->second, batches, now);
+}
+
+void UnconfirmedEdits::joinBatches (Edit& edit, const WriteBatches& batches, juce::uint32 now)
+{
+    for (const auto& b : batches)
+        if (std::find (edit.batches.begin(), edit.batches.end(), b) == edit.batches.end())
+            edit.batches.push_back (b);
+
+    if (! edit.awaitsAnswer())
+        return;
+
+    // A new value starts its tries afresh; the silence checks leave it to
+    // the answer, which decides it better.
+    edit.writes = 1;
+    edit.rewriteAt = now + firstRewriteMs;
+    if (edit.state == State::checking)
+    {
+        edit.state = State::sent;
+        edit.due = false;
+    }
+}
+
+std::vector<const Parameter*> UnconfirmedEdits::rewritesDue (juce::uint32 now)
+{
+    std::vector<const Parameter*> due;
+    WriteBatches givenUp;
+    std::vector<const Parameter*> givenUpParams;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        for (auto e = edits.begin(); e != edits.end() && due.size() < rewritesPerTurn;)
+        {
+            auto& [param, edit] = *e;
+            if (! edit.awaitsAnswer() || edit.state != State::sent || (juce::int32) (now - edit.rewriteAt) < 0)
+            {
+                ++e;
+                continue;
+            }
+
+            if (edit.writes >= maxWrites)
+            {
+                for (const auto& b : edit.batches)
+                {
+                    givenUp.push_back (b);
+                    givenUpParams.push_back (param);
+                }
+                e = edits.erase (e);
+                continue;
+            }
+
+            ++edit.writes;
+            edit.rewriteAt = now + juce::jmin (longestRewriteMs, firstRewriteMs << juce::jmin (edit.writes - 1, 8));
+            due.push_back (param);
+            ++e;
+        }
+    }
+
+    // Outside the lock: a batch that settles reports at once.
+    for (size_t i = 0; i < givenUp.size(); ++i)
+        givenUp[i]->unconfirmed (*givenUpParams[i]);
+    return due;
 }
 
 std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
@@ -44,6 +108,12 @@ std::vector<const Parameter*> UnconfirmedEdits::heard (juce::uint32 now)
     for (auto e = edits.begin(); e != edits.end();)
     {
         auto& [param, edit] = *e;
+
+        if (edit.awaitsAnswer())
+        {
+            ++e;
+            continue;
+        }
 
         if (afterSilence && (edit.state == State::sent || edit.state == State::checking))
         {
@@ -102,7 +172,23 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, co
     if (e == edits.end())
         return Verdict::apply;
 
+    if (e->second.awaitsAnswer() && e->second.state == State::sent)
+        return checkAnswer (param, e->second, value);
     return check (param, e->second, value, now);
+}
+
+UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param, Edit& edit, const Value& reported)
+{
+    // Anything but the value written is a late answer, a report from before
+    // it, or the mixer still holding another value: the rewrite settles it.
+    if (! (reported == edit.value))
+        return Verdict::keep;
+
+    const auto batches = std::move (edit.batches);
+    edits.erase (&param);
+    for (const auto& b : batches)
+        b->confirmed (param); // under the lock: a batch's report only posts
+    return Verdict::apply;
 }
 
 UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit& edit, const Value& reported,
@@ -163,9 +249,24 @@ bool UnconfirmedEdits::Edit::isOwnOrBefore (const Value& v) const
 
 const Parameter* UnconfirmedEdits::answered (const Parameter& param)
 {
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    const auto* next = nextQuestion (param, detached);
+    // A value the user had to decide on is no value the mixer confirmed.
+    tellUnconfirmed (detached);
+    return next;
+}
+
+const Parameter* UnconfirmedEdits::nextQuestion (const Parameter& param,
+                                                 std::vector<std::pair<const Parameter*, WriteBatches>>& detached)
+{
     const std::lock_guard<std::mutex> guard (lock);
 
-    edits.erase (&param);
+    if (const auto e = edits.find (&param); e != edits.end())
+    {
+        if (e->second.awaitsAnswer())
+            detached.emplace_back (&param, std::move (e->second.batches));
+        edits.erase (e);
+    }
     questionOpen = false;
 
     for (auto& [next, edit] : edits)
@@ -193,14 +294,72 @@ bool UnconfirmedEdits::isUnconfirmed (const Parameter& param) const
     return edits.count (&param) > 0;
 }
 
+std::vector<std::pair<const Parameter*, WriteBatches>> UnconfirmedEdits::detachBatches()
+{
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    for (auto& [param, edit] : edits)
+        if (edit.awaitsAnswer())
+            detached.emplace_back (param, std::exchange (edit.batches, {}));
+    return detached;
+}
+
+void UnconfirmedEdits::tellUnconfirmed (const std::vector<std::pair<const Parameter*, WriteBatches>>& detached)
+{
+    for (const auto& [param, batches] : detached)
+        for (const auto& b : batches)
+            b->unconfirmed (*param);
+}
+
+void UnconfirmedEdits::suspend (const std::function<bool (const Parameter&)>& keeps)
+{
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        detached = detachBatches();
+
+        // A question of the lost connection is never answered (its answer
+        // is ignored): the next connection checks and asks afresh.
+        for (auto e = edits.begin(); e != edits.end();)
+        {
+            if (! keeps (*e->first))
+            {
+                e = edits.erase (e);
+                continue;
+            }
+            e->second.state = State::sent;
+            e->second.due = false;
+            ++e;
+        }
+        lastHeard.reset();
+        lastBurst.reset();
+        questionOpen = false;
+    }
+    tellUnconfirmed (detached);
+}
+
 void UnconfirmedEdits::clear()
 {
+    std::vector<std::pair<const Parameter*, WriteBatches>> detached;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        detached = detachBatches();
+        edits.clear();
+        known.clear();
+        lastHeard.reset();
+        lastBurst.reset();
+        questionOpen = false;
+    }
+    tellUnconfirmed (detached);
+}
+
+std::vector<std::string> UnconfirmedEdits::unconfirmedPaths() const
+{
     const std::lock_guard<std::mutex> guard (lock);
-    edits.clear();
-    known.clear();
-    lastHeard.reset();
-    lastBurst.reset();
-    questionOpen = false;
+    std::vector<std::string> paths;
+    for (const auto& [param, edit] : edits)
+        paths.emplace_back (param->path);
+    std::sort (paths.begin(), paths.end());
+    return paths;
 }
 
 } // namespace orva

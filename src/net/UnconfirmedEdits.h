@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/MixerLink.h"
+
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +29,12 @@ class Parameter;
     parameter), and any other value means someone else changed it meanwhile,
     which is for the user to decide rather than for either side to overwrite.
 
+    A write of a load, a paste or a preset (one a WriteBatch waits for) is
+    stricter: random loss never makes a silence, so only the mixer's answer
+    with the value written confirms it. Until then it is written again, ever
+    less often, and given up after maxWrites writes; each of its batches
+    learns the outcome.
+
     Only the rules live here; the caller sends and asks. Times are passed in
     (milliseconds of a monotonic clock) so that the rules can be exercised
     without waiting. Any thread may call; calls never call back.
@@ -45,6 +54,16 @@ public:
         hundreds of edits may wait, and the link must not drown in them. */
     static constexpr size_t checksPerBurst = 4;
     static constexpr juce::uint32 burstSpacingMs = 20;
+    /** A batch's write unanswered this long is written again; each further
+        wait doubles, up to the longest. Over 30 % loss each way a round trip
+        fails half the time, so a value is tried often enough that losing
+        every try is next to impossible, and given up within about half a
+        minute when the mixer keeps another value. */
+    static constexpr juce::uint32 firstRewriteMs = 500;
+    static constexpr juce::uint32 longestRewriteMs = 2000;
+    static constexpr int maxWrites = 16;
+    /** Rewrites per call: a scene's worth must not go out in one burst. */
+    static constexpr size_t rewritesPerTurn = 16;
 
     /** A value as the mixer and the editor hold it: the index, or the text of
         a Text parameter. */
@@ -65,8 +84,12 @@ public:
         askUser     ///< both sides changed it: ask which one stays
     };
 
-    /** An edit of param has just been sent to the mixer. */
-    void sent (const Parameter& param, juce::uint32 now);
+    /** An edit of param has just been sent to the mixer; batches wait for
+        the mixer to confirm it. */
+    void sent (const Parameter& param, juce::uint32 now, const WriteBatches& batches = {});
+    /** The batch writes whose answer is overdue, to be written again now.
+        Those tried maxWrites times are given up: their batches learn it. */
+    std::vector<const Parameter*> rewritesDue (juce::uint32 now);
     /** A datagram from the mixer has arrived (now is its arrival on the
         network, not when it was handled). Returns the parameters whose value
         is to be asked of the mixer now. */
@@ -80,8 +103,16 @@ public:
     /** What the mixer was last heard to hold for param. */
     std::optional<Value> mixerValue (const Parameter& param) const;
     bool isUnconfirmed (const Parameter& param) const;
-    /** Forgets everything: a new connection, or none. */
+    /** The connection is gone: the edits that keeps keeps stay, to be
+        checked once the same mixer is heard again (a silence like any
+        other, only longer); the others go. The batch writes still waiting
+        count as unconfirmed for their batches. */
+    void suspend (const std::function<bool (const Parameter&)>& keeps);
+    /** Forgets everything: a connection to another mixer. The batch writes
+        still waiting count as unconfirmed. */
     void clear();
+    /** The parameters of the edits not confirmed yet, by path. */
+    std::vector<std::string> unconfirmedPaths() const;
 
 private:
     enum class State
@@ -101,13 +132,25 @@ private:
         bool due = false;            // a check waits for its turn to go out
         bool resent = false;         // sent again after a check found it lost
         std::vector<Value> sentValues; // every value this edit sent, oldest first
+        WriteBatches batches;        // waiting for the mixer's answer
+        int writes = 0;              // of the last value, for a batch
+        juce::uint32 rewriteAt = 0;
+
+        bool awaitsAnswer() const noexcept { return ! batches.empty(); }
 
         bool isOwn (const Value& v) const;
         bool isOwnOrBefore (const Value& v) const;
     };
 
     Verdict check (const Parameter& param, Edit& edit, const Value& reported, juce::uint32 now);
+    Verdict checkAnswer (const Parameter& param, Edit& edit, const Value& reported);
+    static void joinBatches (Edit& edit, const WriteBatches& batches, juce::uint32 now);
     std::vector<const Parameter*> takeDueChecks (juce::uint32 now);
+    const Parameter* nextQuestion (const Parameter& param,
+                                   std::vector<std::pair<const Parameter*, WriteBatches>>& detached);
+    /** Takes the batches off every edit; the caller tells them. */
+    std::vector<std::pair<const Parameter*, WriteBatches>> detachBatches();
+    static void tellUnconfirmed (const std::vector<std::pair<const Parameter*, WriteBatches>>& detached);
 
     mutable std::mutex lock;
     std::unordered_map<const Parameter*, Edit> edits;

@@ -4,6 +4,7 @@
 #include "controls/Palette.h"
 #include "model/EditorState.h"
 #include "model/MixerRoot.h"
+#include "model/WriteBatch.h"
 #include "model/NodeKind.h"
 #include "model/Parameter.h"
 #include "model/QuestionBox.h"
@@ -142,9 +143,11 @@ void RoutingModule::choosePreset (int mode, int button)
 
     juce::Component::SafePointer<RoutingModule> self (this);
     questions.ask (QuestionBox::Icon::question, "Load routing preset? ", name, { "OK", "Cancel" },
-                   [self, mode, button] (int answer) {
+                   [self, mode, button, name] (int answer) {
                        if (self == nullptr || answer != 0)
                            return;
+                       const WriteBatch::Scope confirmed (
+                           WriteBatch::toldTo (self->questions, name, "Preset incomplete"), true);
                        RoutingPresets::apply (self->mixer, mode, button);
                        self->repaint();
                    });

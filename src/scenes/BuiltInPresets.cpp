@@ -3,6 +3,7 @@
 #include "model/EditJournal.h"
 #include "model/EditStep.h"
 #include "model/TreeNode.h"
+#include "model/WriteBatch.h"
 
 #include <cstring>
 
@@ -77,6 +78,8 @@ bool BuiltInPresets::apply (TreeNode& channel, const char* text, const std::stri
     if (text == nullptr)
         return false;
     const EditStep step (channel, EditJournal::label (channel.path) + " " + what);
+    // Written again until the mixer confirms each value, like any preset.
+    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Preset"), true);
     return channel.applyText (text, (int) std::strlen (text));
 }
 

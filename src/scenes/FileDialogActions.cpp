@@ -6,6 +6,7 @@
 #include "SceneFiles.h"
 
 #include "model/QuestionBox.h"
+#include "model/WriteBatch.h"
 
 namespace orva
 {
@@ -13,6 +14,11 @@ namespace orva
 FileDialogActions::FileDialogActions (SceneFiles& sceneFiles, QuestionBox& questionBox)
     : files (sceneFiles), questions (questionBox)
 {
+    // The report may come on any thread, after this object is gone: it
+    // holds on to the question box only.
+    files.setBatchMaker ([&box = questions] (const std::string& name) {
+        return WriteBatch::toldTo (box, name, loadIncompleteTitle);
+    });
 }
 
 void FileDialogActions::tellIoError()
@@ -130,7 +136,7 @@ bool FileDialogActions::loadRoutingScene (const juce::File& chosen, int modelCla
             return true;
         }
 
-        files.loadRoutingLines (std::move (read.text));
+        files.loadRoutingLines (std::move (read.text), f.getFileName().toStdString());
         return true;
     });
 }

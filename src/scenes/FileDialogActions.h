@@ -4,6 +4,8 @@
 #include "RoutingScene.h"
 #include "RoutingSceneReader.h"
 
+#include "model/WriteBatch.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -22,7 +24,12 @@ class SceneFiles;
 class FileDialogActions
 {
 public:
+    /** Also tells the user of every load of files that falls short: what
+        the mixer did not confirm, or where a "Cancel" stopped it. */
     FileDialogActions (SceneFiles& files, QuestionBox& questions);
+
+    static constexpr const char* loadIncompleteTitle = "Load incomplete";
+    static constexpr const char* loadCancelledTitle = WriteBatch::cancelledTitle;
 
     //==============================================================================
     bool saveScene (const juce::File& chosen);

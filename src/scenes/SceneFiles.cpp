@@ -5,6 +5,7 @@
 
 #include "model/ChangeQueue.h"
 #include "model/MixerRoot.h"
+#include "model/WriteBatch.h"
 
 #include <cstring>
 #include <utility>
@@ -48,13 +49,19 @@ bool SceneFiles::readFile (const juce::File& file, std::string& text)
     return true;
 }
 
+void SceneFiles::start (TreeNode& node, std::string text, const std::string& name)
+{
+    auto batch = makeBatch != nullptr ? makeBatch (name) : std::make_shared<WriteBatch> (name);
+    queue.startJob (node, std::move (text), std::move (batch));
+}
+
 bool SceneFiles::loadFileInto (const juce::File& file, TreeNode& node)
 {
     std::string text;
     if (! readFile (file, text))
         return false;
 
-    queue.startJob (node, std::move (text));
+    start (node, std::move (text), file.getFileName().toStdString());
     return true;
 }
 
@@ -64,13 +71,13 @@ bool SceneFiles::loadRoutingScene (const juce::File& file, const RoutingLineFilt
     if (! readFile (file, text))
         return false;
 
-    queue.startJob (root, RoutingScene::filter (text.data(), text.size(), filter));
+    start (root, RoutingScene::filter (text.data(), text.size(), filter), file.getFileName().toStdString());
     return true;
 }
 
-void SceneFiles::loadRoutingLines (std::string lines)
+void SceneFiles::loadRoutingLines (std::string lines, const std::string& name)
 {
-    queue.startJob (root, std::move (lines));
+    start (root, std::move (lines), name);
 }
 
 //==============================================================================

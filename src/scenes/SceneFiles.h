@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace orva
@@ -13,6 +15,7 @@ class Strip;
 class ChangeQueue;
 class TreeNode;
 class MixerRoot;
+class WriteBatch;
 
 /** Saving and loading of scene and preset files.
 
@@ -20,7 +23,9 @@ class MixerRoot;
     it happens at once, on the caller's thread. Loading reads the whole file
     and hands it to the change queue as a text job, which applies it line by
     line so that every value reaches the mixer and the GUI while other traffic
-    goes on. Nothing here asks the user anything: FileDialogActions does.
+    goes on; each load's writes are counted in a WriteBatch of its own, which
+    also shows its progress and takes its "Cancel". Nothing here asks the
+    user anything: FileDialogActions does.
 */
 class SceneFiles
 {
@@ -29,6 +34,12 @@ public:
     static constexpr int effectPresetSkip = 6;
 
     SceneFiles (MixerRoot& root, ChangeQueue& queue);
+
+    /** Makes the batch of each load, named for what is loaded; the owner
+        sets what happens once it settled before the load starts. Without
+        one a plain batch counts the load. */
+    using BatchMaker = std::function<std::shared_ptr<WriteBatch> (const std::string& name)>;
+    void setBatchMaker (BatchMaker maker) { makeBatch = std::move (maker); }
 
     //==============================================================================
     /** Writes node with paths shortened by skip; false when the file could
@@ -44,7 +55,7 @@ public:
     /** Starts a text job on the root with the file's lines that filter keeps. */
     bool loadRoutingScene (const juce::File& file, const RoutingLineFilter& filter);
     /** Starts a text job on the root with routing lines already read and checked. */
-    void loadRoutingLines (std::string lines);
+    void loadRoutingLines (std::string lines, const std::string& name = "Routing scene");
 
     //==============================================================================
     bool saveScene (const juce::File& file) const;
@@ -62,9 +73,11 @@ public:
 
 private:
     static bool writeText (const juce::File& file, const std::string& text);
+    void start (TreeNode& node, std::string text, const std::string& name);
 
     MixerRoot& root;
     ChangeQueue& queue;
+    BatchMaker makeBatch;
 };
 
 } // namespace orva

@@ -8,6 +8,7 @@
 #include "model/Parameter.h"
 #include "model/QuestionBox.h"
 #include "model/SelectedStripState.h"
+#include "model/WriteBatch.h"
 
 namespace orva
 {
@@ -50,7 +51,13 @@ bool ChannelPaste::pasteIntoSelected()
 
     const auto name = "Paste " + ChannelCopy::nameOf (target);
     edits.beginStep (name.toRawUTF8());
-    const bool accepted = ChannelCopy::apply (paste, target);
+    bool accepted = false;
+    {
+        // Each value written again until the mixer confirms it; what it
+        // never does is told.
+        const WriteBatch::Scope confirmed (WriteBatch::toldTo (questions, name.toStdString(), "Paste incomplete"), true);
+        accepted = ChannelCopy::apply (paste, target);
+    }
     edits.endStep();
     return accepted;
 }

@@ -70,7 +70,7 @@ namespace
 MixerSim::MixerSim (const SimOptions& o)
     : options (o),
       root (buildMixerTree()),
-      socket (o.lossPercent, o.delayMs),
+      socket (o.lossPercent, o.delayMs, o.lossSeed),
       meters (*root),
       recorder (*root, o.usbDir),
       snapshots (*root)

@@ -41,6 +41,7 @@ const char* SimOptions::usage() noexcept
            "  --state FILE           keep the mixer's state in FILE between runs\n"
            "  --demo                 start with a small show: channels named, faders up, EQ and compressor at work\n"
            "  --loss PERCENT         drop this share of datagrams in both directions\n"
+           "  --loss-seed N          which datagrams the loss takes: the same seed drops the same ones (default 12345)\n"
            "  --delay MS             delay every datagram sent by MS milliseconds\n"
            "  --meters-stop-after S  stop sending meter data S seconds after start\n"
            "  --refuse-firmware      answer every firmware step with a refusal\n"
@@ -85,6 +86,12 @@ bool SimOptions::parse (int argc, const char* const* argv, std::string& error)
         else if (option == "--state")             stateFile = value;
         else if (option == "--trace")             traceFile = value;
         else if (option == "--loss")              ok = toNumber (value, 0, 100, lossPercent);
+        else if (option == "--loss-seed")
+        {
+            int seed = 0;
+            ok = toInt (value, 0, 2147483647, seed);
+            lossSeed = (unsigned) seed;
+        }
         else if (option == "--delay")             ok = toInt (value, 0, 60000, delayMs);
         else if (option == "--meters-stop-after") ok = toNumber (value, 0, 1.0e6, metersStopAfter);
         else

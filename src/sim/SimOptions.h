@@ -18,6 +18,7 @@ struct SimOptions
     std::string stateFile;            // empty: nothing kept between runs
     std::string traceFile;            // empty: no trace of received messages
     double lossPercent = 0;
+    unsigned lossSeed = 12345;        // which datagrams the loss takes
     int delayMs = 0;
     double metersStopAfter = -1;      // seconds; negative: never
     bool refuseFirmware = false;

@@ -3,7 +3,8 @@
 namespace orva
 {
 
-SimSocket::SimSocket (double lossPercent, int delayMs) : loss (lossPercent), delay (delayMs)
+SimSocket::SimSocket (double lossPercent, int delayMs, unsigned lossSeed)
+    : loss (lossPercent), delay (delayMs), random (lossSeed)
 {
 }
 

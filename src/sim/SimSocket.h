@@ -14,7 +14,7 @@ namespace orva
 class SimSocket
 {
 public:
-    SimSocket (double lossPercent, int delayMs);
+    SimSocket (double lossPercent, int delayMs, unsigned lossSeed = 12345);
 
     bool bind (int port, const std::string& address);
 

@@ -94,7 +94,7 @@ void SnapshotRow::loadSnapshot()
                                   return;
                               auto* recall = self->mixer.snap->load;
                               if (recall->getIndex() == 0)
-                                  recall->setIndex (n);
+                                  self->mixer.snap->recall (n);
                           });
 }
 

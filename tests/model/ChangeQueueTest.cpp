@@ -3,6 +3,7 @@
 #include "model/Parameter.h"
 #include "model/MixerLink.h"
 #include "model/NodeKind.h"
+#include "model/WriteBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,43 @@ TEST_F (QueueFixture, TextJobAppliesOneLinePerIdleTurn)
     EXPECT_EQ (fader->getIndex(), 767);
     EXPECT_EQ (pan->getIndex(), 75);
     EXPECT_GE (turns, 3);   // three lines, one per idle turn, with their announcements between
+}
+
+TEST_F (QueueFixture, AJobsBatchCountsItsLinesAndWritesAndItsCancelStopsItBetweenTwoLinesSayingWhere)
+{
+    // The default link counts every write as not sent: there is nobody to
+    // confirm it, and nothing to wait for.
+    for (const bool cancelled : { false, true })
+    {
+        SCOPED_TRACE (cancelled ? "cancelled after the first line" : "to its end");
+        fader->setIndex (0);
+        pan->setIndex (0);
+        while (queue.processOne()) {}
+
+        auto batch = std::make_shared<WriteBatch> ("Mix.scn");
+        int settled = 0;
+        batch->onSettled = [&] (const WriteBatch&) { ++settled; };
+        queue.startJob (root, "/mix/fader -10\n/mix/pan +50\n/mix/fader 0\n", batch);
+
+        queue.processOne(); // takes the job
+        queue.processOne(); // the first line
+        if (cancelled)
+            batch->cancel();
+        for (int turns = 0; queue.isBusy() && turns < 50; ++turns)
+            queue.processOne();
+
+        EXPECT_EQ (settled, 1);
+        const auto tally = batch->getTally();
+        EXPECT_EQ (tally.linesApplied, cancelled ? 1 : 3);
+        EXPECT_EQ (tally.lines, 3);
+        EXPECT_EQ (tally.cancelled, cancelled);
+        EXPECT_EQ (tally.firstUnapplied, cancelled ? "/mix/pan" : "");
+        EXPECT_EQ (pan->getIndex(), cancelled ? 0 : 75);
+        EXPECT_EQ (tally.written, 0) << "nothing the mixer could confirm";
+        if (cancelled)
+            EXPECT_EQ (batch->describe(), "Mix.scn: cancelled after 1 of 3 lines, nothing applied from /mix/pan on; "
+                                          "nothing was sent to a mixer");
+    }
 }
 
 TEST_F (QueueFixture, LocalEditsAreSentBetweenTheLinesOfALongJob)

@@ -204,4 +204,45 @@ TEST (Dropout, AValueAnotherClientChangedDuringTheCutIsPutToTheUserWhoseAnswerBo
     }
 }
 
+TEST (Dropout, AnEditTheConnectionLostIsNamedAtTheReconnectAndMixerToPcKeepsAndSendsIt)
+{
+    if (! UdpCut::isPossibleHere())
+        GTEST_SKIP() << "cuts the link only in the test command's private network namespace";
+
+    // "Mixer -> PC", "Try reconnect", the offer's "Connect", "Mixer -> PC" again.
+    ConnectedEditor e ({ 0, 0, 0, 0 });
+    ASSERT_TRUE (e.ready);
+
+    auto& fader = *e.editor.mixer->channels[0]->mix->fader;
+    const int moved = e.onTheMixer (fader) == 800 ? 700 : 800;
+    const auto asked = [&] (const char* title) {
+        const auto shown = e.editor.questions.history();
+        return (int) std::count_if (shown.begin(), shown.end(), [&] (auto& q) { return q.title == title; });
+    };
+
+    {
+        auto cut = e.cut();
+        if (! cut.isActive())
+            GTEST_SKIP() << "ip rule could not cut the link here (not permitted?)";
+        std::this_thread::sleep_for (1s);
+        fader.setIndex (moved);
+        ASSERT_TRUE (waitUntil ([&] { return asked ("       Lost connection!") == 1; }, nullptr, 30000));
+    }
+
+    ASSERT_TRUE (waitUntil ([&] { return asked ("Synchronize (recommended)") == 2 && ! e.editor.transfer.isThreadRunning()
+                                         && e.editor.local->sync->getIndex() == 1; },
+                            nullptr, 60000));
+    const auto shown = e.editor.questions.history();
+    const auto question = *std::find_if (shown.rbegin(), shown.rend(),
+                                         [] (auto& q) { return q.title == "Synchronize (recommended)"; });
+    EXPECT_NE (question.message.find ("Do you want to transfer current settings?"), std::string::npos);
+    EXPECT_NE (question.message.find ("1 edit(s) made here did not reach the mixer"), std::string::npos) << question.message;
+    EXPECT_NE (question.message.find ("/ch/01/mix/fader"), std::string::npos) << question.message;
+
+    EXPECT_TRUE (waitUntil ([&] { return e.onTheMixer (fader) == moved; }, nullptr, 10000));
+    EXPECT_TRUE (e.editor.drain());
+    EXPECT_EQ (fader.getIndex(), moved);
+    EXPECT_EQ (e.conflictQuestions(), 0);
+}
+
 } // namespace orva::test

@@ -6,6 +6,7 @@
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
+#include "model/WriteBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,75 @@ TEST_F (UnconfirmedEditsTest, ChecksAfterASilenceGoOutAFewAtATimeAndEachBeforeAn
     std::sort (asked.begin(), asked.end());
     EXPECT_EQ (std::adjacent_find (asked.begin(), asked.end()), asked.end()) << "one asked twice before all were asked";
     EXPECT_EQ (asked.size(), params.size());
+}
+
+TEST_F (UnconfirmedEditsTest, ABatchWriteCountsOnlyWhenTheMixerAnswersItsValueAndIsRewrittenEverLessOftenUntilGivenUp)
+{
+    auto batch = std::make_shared<WriteBatch> ("Scene");
+    int settled = 0;
+    batch->onSettled = [&] (const WriteBatch&) { ++settled; };
+    for (auto* p : { &fader, &mute })
+        batch->noted (*p);
+    batch->finishApplying();
+
+    fader.setIndex (600);
+    mute.setIndex (0);
+    edits.sent (fader, 1000, { batch });
+    edits.sent (mute, 1000, { batch });
+
+    // The traffic of a link that never falls silent confirms nothing, and
+    // a report of another value (a late one, or the mixer's before the
+    // write) is not taken.
+    EXPECT_TRUE (meters (1050, 1450).empty());
+    EXPECT_EQ (report (fader, 100, 1460), Verdict::keep);
+    EXPECT_EQ (report (fader, 600, 1470), Verdict::apply);
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (batch->getTally().confirmed, 1);
+
+    // The unanswered one goes again after 0.5 s, 1 s, then every 2 s.
+    std::vector<juce::uint32> rewrites;
+    for (juce::uint32 t = 1000; t <= 60000; t += 10)
+        if (! edits.rewritesDue (t).empty())
+            rewrites.push_back (t - 1000);
+    ASSERT_EQ ((int) rewrites.size(), UnconfirmedEdits::maxWrites - 1);
+    EXPECT_EQ (rewrites[0], 500u);
+    EXPECT_EQ (rewrites[1], 1500u);
+    EXPECT_EQ (rewrites[2], 3500u);
+    EXPECT_EQ (rewrites[3], 5500u);
+
+    // Given up after its last try: the batch settles once, naming it.
+    EXPECT_FALSE (edits.isUnconfirmed (mute));
+    EXPECT_EQ (settled, 1);
+    const auto tally = batch->getTally();
+    EXPECT_EQ (tally.unconfirmed, 1);
+    EXPECT_EQ (tally.firstUnconfirmed, mute.path);
+    EXPECT_EQ (batch->describe(), "Scene: 1 of 2 values confirmed by the mixer, 1 not: the first /ch/02/mix/on");
+}
+
+TEST_F (UnconfirmedEditsTest, ALostConnectionKeepsTheEditsForTheNextOneAndTellsTheBatchesWhatIsOpen)
+{
+    auto batch = std::make_shared<WriteBatch> ("Paste");
+    batch->noted (name);
+    batch->finishApplying();
+    meters (0, 1000);
+    report (fader, 100, 1000);
+    edit (fader, 600, 1010);
+    rename (name, "Vox", 1010);
+    edits.sent (name, 1010, { batch });
+    edit (mute, 0, 1010);
+
+    edits.suspend ([&] (const Parameter& p) { return &p != &mute; }); // the mute as a command
+    EXPECT_EQ (batch->getTally().unconfirmed, 1) << "the batch does not wait for a connection that went";
+    EXPECT_EQ (edits.unconfirmedPaths(), (std::vector<std::string> { "/ch/01/mix/fader", "/ch/03/config/name" }));
+
+    // Heard again: checked as after any silence, the mixer's old value
+    // meaning lost, so sent again.
+    const auto checks = meters (90000, 90000);
+    EXPECT_EQ (checks.size(), 2u);
+    EXPECT_EQ (report (fader, 100, 90010), Verdict::sendAgain);
+
+    edits.clear();
+    EXPECT_TRUE (edits.unconfirmedPaths().empty());
 }
 
 } // namespace orva::test

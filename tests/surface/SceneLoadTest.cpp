@@ -6,6 +6,8 @@
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
+#include "app/LoadProgress.h"
+#include "scenes/FileDialogActions.h"
 #include "scenes/SceneFiles.h"
 
 #include <fstream>
@@ -56,6 +58,42 @@ TEST_F (SceneLoad, AnEffectSlotShowsTheScenesValuesOnceTheMixerHasResetIt)
     pump (1500);
     EXPECT_EQ (afterAddress (editorSlot.par->toText (0)), parameters);
     EXPECT_EQ (mixerValues ("/fx/1/par"), parameters);
+}
+
+// A big scene goes out line by line for a long time: the user sees how far
+// it is and can stop it, and is told what it applied.
+TEST_F (SceneLoad, ABigSceneShowsItsProgressAndItsCancelStopsItSayingHowFarItGot)
+{
+    ASSERT_TRUE (connect());
+
+    auto scratch = buildMixerTree();
+    changeEveryValue (*scratch);
+    std::string scene;
+    for (int i = 0; i < 4; ++i)
+        scene += scratch->toText (0);
+    const auto file = dataDir / "big.scn";
+    std::ofstream (file) << scene;
+
+    SceneFiles files (session().getMixer(), session().getQueue());
+    FileDialogActions actions (files, session().getQuestions());
+    ASSERT_TRUE (actions.loadScene (juce::File (file.string())));
+
+    ASSERT_TRUE (runUntil ([] { return openAlert (LoadProgress::title) != nullptr; }));
+    shot ("scene-load-progress");
+    juce::TextButton* cancel = nullptr;
+    for (auto* child : openAlert (LoadProgress::title)->getChildren())
+        if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == "Cancel")
+            cancel = b;
+    ASSERT_NE (cancel, nullptr);
+    clickCentre (*cancel);
+
+    ASSERT_TRUE (runUntil ([] { return openAlert (FileDialogActions::loadCancelledTitle) != nullptr; }, 60000));
+    shot ("scene-load-cancelled");
+    const auto report = openAlert (FileDialogActions::loadCancelledTitle)->getDescription().toStdString();
+    EXPECT_NE (report.find ("big.scn: cancelled after "), std::string::npos) << report;
+    EXPECT_NE (report.find (" lines, nothing applied from /"), std::string::npos) << report;
+    EXPECT_NE (report.find ("values confirmed by the mixer"), std::string::npos) << report;
+    EXPECT_EQ (openAlert (LoadProgress::title), nullptr);
 }
 
 } // namespace orva::test
