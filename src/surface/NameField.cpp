@@ -1,4 +1,5 @@
 #include "NameField.h"
+#include "controls/ControlRule.h"
 
 #include "StripColours.h"
 #include "model/Strip.h"
@@ -20,6 +21,7 @@ NameField::NameField (MixerRoot& m, EditorState& l)
     button.setTriggeredOnMouseDown (true);
     button.addListener (this);
     addAndMakeVisible (button);
+    ControlRule::allowRightClick (button, "opens the name and colour selector");
 }
 
 NameField::~NameField()
