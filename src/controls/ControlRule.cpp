@@ -11,6 +11,15 @@ namespace
         out of the way, so that the rule of a page around another page finds
         the control, not the inner page's rule. */
     bool probing = false;
+
+    const juce::Identifier ownRuleProperty ("orvaControlRule");
+
+    /** A rule kept among a component's properties, which go with it. */
+    struct KeptRule : juce::ReferenceCountedObject
+    {
+        explicit KeptRule (juce::Component& root) : rule (std::make_unique<ControlRule> (root)) {}
+        std::unique_ptr<ControlRule> rule;
+    };
 }
 
 ControlRule::ControlRule (juce::Component& p)
@@ -33,6 +42,18 @@ ControlRule::~ControlRule()
 {
     for (auto* c : watched)
         c->removeComponentListener (this);
+}
+
+void ControlRule::holdForLife (juce::Component& root)
+{
+    if (! root.getProperties().contains (ownRuleProperty))
+        root.getProperties().set (ownRuleProperty, new KeptRule (root));
+}
+
+juce::CallOutBox& ControlRule::callOut (std::unique_ptr<juce::Component> content, juce::Rectangle<int> screenArea)
+{
+    holdForLife (*content);
+    return juce::CallOutBox::launchAsynchronously (std::move (content), screenArea, nullptr);
 }
 
 void ControlRule::allowRightClick (juce::Component& control, const char* reason)
@@ -87,7 +108,7 @@ void ControlRule::holdToRule (juce::Component& c)
 //==============================================================================
 bool ControlRule::hitTest (int x, int y)
 {
-    if (probing)
+    if (probing || pageGone)
         return false;
 
     const auto mods = juce::ModifierKeys::currentModifiers;
@@ -104,13 +125,15 @@ bool ControlRule::hitTest (int x, int y)
 
 void ControlRule::parentSizeChanged()
 {
-    setBounds (page.getLocalBounds());
+    if (! pageGone)
+        setBounds (page.getLocalBounds());
 }
 
 void ControlRule::parentHierarchyChanged()
 {
     // Shown in a window or a tab: whatever was added meanwhile is held too.
-    applyToAll();
+    if (! pageGone)
+        applyToAll();
 }
 
 void ControlRule::visibilityChanged()
@@ -128,6 +151,8 @@ std::unique_ptr<juce::AccessibilityHandler> ControlRule::createAccessibilityHand
 //==============================================================================
 void ControlRule::componentChildrenChanged (juce::Component& parent)
 {
+    if (pageGone)
+        return;
     for (auto* child : parent.getChildren())
         if (watched.count (child) == 0)
             take (*child);
@@ -141,6 +166,16 @@ void ControlRule::componentBeingDeleted (juce::Component& c)
 {
     c.removeComponentListener (this);
     watched.erase (&c);
+
+    // A rule kept by its page outlives the page's own end by a little:
+    // from now on it holds nothing.
+    if (&c == &page)
+    {
+        pageGone = true;
+        for (auto* other : watched)
+            other->removeComponentListener (this);
+        watched.clear();
+    }
 }
 
 } // namespace orva

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
 #include <unordered_set>
 
 namespace orva
@@ -35,6 +36,13 @@ public:
     explicit ControlRule (juce::Component& page);
     ~ControlRule() override;
 
+    /** Holds a component that is no page (the content of a call-out box) to
+        the rule for as long as it lives. */
+    static void holdForLife (juce::Component& root);
+    /** Shows a call-out box pointing at a screen area, its content held to
+        the rule: the way every call-out of the editor opens. */
+    static juce::CallOutBox& callOut (std::unique_ptr<juce::Component> content, juce::Rectangle<int> screenArea);
+
     /** Declares that a control has a right-click action of its own (named by
         reason): the right button reaches it and whatever lies on it. */
     static void allowRightClick (juce::Component& control, const char* reason);
@@ -65,6 +73,7 @@ private:
 
     juce::Component& page;
     std::unordered_set<juce::Component*> watched;
+    bool pageGone = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlRule)
 };
