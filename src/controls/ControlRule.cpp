@@ -6,13 +6,12 @@ namespace orva
 namespace
 {
     const juce::Identifier rightClickProperty ("orvaRightClick");
+    const juce::Identifier ownRuleProperty ("orvaControlRule");
 
     /** Set while a rule looks for what lies beneath it: every rule is then
         out of the way, so that the rule of a page around another page finds
         the control, not the inner page's rule. */
     bool probing = false;
-
-    const juce::Identifier ownRuleProperty ("orvaControlRule");
 
     /** A rule kept among a component's properties, which go with it. */
     struct KeptRule : juce::ReferenceCountedObject
