@@ -13,6 +13,18 @@ namespace
         the control, not the inner page's rule. */
     bool probing = false;
 
+    /** An open menu picks the item under the pointer when any button comes
+        up over it, so a press of another button than the left closes the
+        menu before its release can pick. */
+    struct MenuGuard : juce::MouseListener
+    {
+        void mouseDown (const juce::MouseEvent& e) override
+        {
+            if (! e.mods.isLeftButtonDown())
+                juce::PopupMenu::dismissAllActiveMenus();
+        }
+    };
+
     /** A rule kept among a component's properties, which go with it. */
     struct KeptRule : juce::ReferenceCountedObject
     {
@@ -53,6 +65,12 @@ juce::CallOutBox& ControlRule::callOut (std::unique_ptr<juce::Component> content
 {
     holdForLife (*content);
     return juce::CallOutBox::launchAsynchronously (std::move (content), screenArea, nullptr);
+}
+
+void ControlRule::holdMenu (juce::Component& menuWindow)
+{
+    static MenuGuard guard;
+    menuWindow.addMouseListener (&guard, true);
 }
 
 void ControlRule::allowRightClick (juce::Component& control, const char* reason)

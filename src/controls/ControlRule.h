@@ -43,6 +43,10 @@ public:
         the rule: the way every call-out of the editor opens. */
     static juce::CallOutBox& callOut (std::unique_ptr<juce::Component> content, juce::Rectangle<int> screenArea);
 
+    /** Holds a pop-up menu's window (a list's open items) to the rule: a press
+        of another button than the left closes the menu and picks nothing. */
+    static void holdMenu (juce::Component& menuWindow);
+
     /** Declares that a control has a right-click action of its own (named by
         reason): the right button reaches it and whatever lies on it. */
     static void allowRightClick (juce::Component& control, const char* reason);

@@ -328,4 +328,36 @@ TEST_F (StrayInputInTheWindows, AClickOnASevenSegmentValueLeavesIt)
     }
 }
 
+// An open list's menu is a list too: a right or middle click on one of its
+// items picks nothing.
+TEST_F (StrayInputInTheWindows, ARightOrMiddleClickInAnOpenListPicksNothing)
+{
+    open (EditorPreferences::recorderWindow, "Recorder");
+    auto& recorder = page<RecorderControl> ("recorder");
+    auto& left = *session().getMixer().outputs[RoutedOutput::firstUsb]->src;
+    auto* list = findChild<ValueSelector> (recorder, [&] (ValueSelector& s) { return s.getParameter() == &left; });
+    ASSERT_NE (list, nullptr);
+    const auto before = onMixer (left);
+
+    for (const int button : { 3, 2 })
+    {
+        SCOPED_TRACE (button);
+        clickCentre (*list);
+        ASSERT_TRUE (runUntil ([&] { return list->isPopupActive() && openMenu() != nullptr; }));
+        pump (400);
+        const int other = list->getSelectedItemIndex() >= 3 ? list->getSelectedItemIndex() - 2 : list->getSelectedItemIndex() + 2;
+        auto* item = findChild<juce::Component> (*openMenu(), [&, n = 0] (juce::Component&) mutable { return n++ == other; });
+        ASSERT_NE (item, nullptr);
+        clickCentre (*item, button);
+        pump (400);
+        if (list->isPopupActive())
+        {
+            display.key ("Escape");
+            ASSERT_TRUE (runUntil ([&] { return ! list->isPopupActive(); }));
+        }
+        pump (300);
+        EXPECT_EQ (onMixer (left), before);
+    }
+}
+
 } // namespace orva::test
