@@ -120,8 +120,8 @@ protected:
         pump (400);
         auto* menu = openMenu();
         // A pick with room above it, where Up would go.
-        const int shown = list.getSelectedItemIndex();
-        const int picked = shown >= 3 ? shown - 2 : shown + 2;
+        const int current = list.getSelectedItemIndex();
+        const int picked = current >= 3 ? current - 2 : current + 2;
         auto* item = findChild<juce::Component> (*menu, [&, n = 0] (juce::Component&) mutable { return n++ == picked; });
         ASSERT_NE (item, nullptr);
         const auto before = onMixer (p);
