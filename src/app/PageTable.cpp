@@ -1,4 +1,5 @@
 #include "PageTable.h"
+#include "controls/ControlRule.h"
 
 #include "CommandTable.h"
 #include "ConnectPage.h"
@@ -60,7 +61,7 @@ namespace
 
     void callOut (std::unique_ptr<juce::Component> content, juce::Component& at)
     {
-        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
+        ControlRule::callOut (std::move (content), at.getScreenBounds());
     }
 
     FaderSection::Links faderLinks (EditorSession& s)

@@ -1,4 +1,5 @@
 #include "ControlLookAndFeel.h"
+#include "ControlRule.h"
 
 #include "Palette.h"
 
@@ -181,6 +182,12 @@ juce::Font ControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonH
     // The large transport buttons are exactly 55 pixels high and carry bigger text.
     const float limit = buttonHeight == 55 ? 20.0f : 14.0f;
     return arialBold (juce::jmin (0.9f * (float) buttonHeight, limit));
+}
+
+void ControlLookAndFeel::preparePopupMenuWindow (juce::Component& menuWindow)
+{
+    juce::LookAndFeel_V3::preparePopupMenuWindow (menuWindow);
+    ControlRule::holdMenu (menuWindow);
 }
 
 void ControlLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour& background,

@@ -17,6 +17,9 @@ public:
     ControlLookAndFeel();
 
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    /** Every pop-up menu (a list's items) keeps the input rule of the
+        controls: see ControlRule::holdMenu. */
+    void preparePopupMenuWindow (juce::Component& menuWindow) override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool isMouseOver, bool isButtonDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isMouseOver, bool isButtonDown) override;

@@ -2,6 +2,7 @@
 
 #include "BoundControlList.h"
 #include "ControlContext.h"
+#include "ControlRule.h"
 #include "model/ChangeMessage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -70,6 +71,9 @@ protected:
 
 private:
     const ControlContext* context = nullptr;
+    // Everything the page shows, built now or later, keeps the one input
+    // rule of the controls: see ControlRule.
+    ControlRule rule { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Page)
 };

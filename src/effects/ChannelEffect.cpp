@@ -1,4 +1,5 @@
 #include "ChannelEffect.h"
+#include "controls/ControlRule.h"
 
 #include <algorithm>
 #include <limits>
@@ -239,8 +240,7 @@ void ChannelEffect::buttonClicked (juce::Button* b)
         if (b == &c.tap)
             tapTempo (s, juce::Time::getMillisecondCounter());
         else if (b == &c.rack)
-            juce::CallOutBox::launchAsynchronously (std::make_unique<EffectRack> (*mixer.fxUnits[s]->type),
-                                                    c.rack.getScreenBounds(), nullptr);
+            ControlRule::callOut (std::make_unique<EffectRack> (*mixer.fxUnits[s]->type), c.rack.getScreenBounds());
     }
 }
 

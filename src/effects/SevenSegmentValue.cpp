@@ -21,6 +21,9 @@ SevenSegmentValue::SevenSegmentValue()
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     // Only the digits show; the slider is there to be dragged.
     slider.setAlpha (0.0f);
+    // A click without a drag leaves the value: the digits show no place to
+    // jump to, and a click meant to read them must not set them.
+    slider.setSliderSnapsToMousePosition (false);
     addAndMakeVisible (slider);
 }
 

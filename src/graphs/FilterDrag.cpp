@@ -1,4 +1,5 @@
 #include "FilterDrag.h"
+#include "controls/ControlRule.h"
 
 #include "EqCurveView.h"
 
@@ -12,6 +13,7 @@ FilterDrag::FilterDrag (EqCurveView& owner, int bandIndex)
 {
     setSize (EqCurveView::handleSize, EqCurveView::handleSize);
     setRepaintsOnMouseActivity (false);
+    ControlRule::allowRightClick (*this, "a drag with the right button sets the band's Q");
 }
 
 void FilterDrag::paint (juce::Graphics& g)

@@ -1,4 +1,5 @@
 #include "RoutingMatrix.h"
+#include "controls/ControlRule.h"
 
 #include "controls/ControlLookAndFeel.h"
 #include "controls/Palette.h"
@@ -13,6 +14,7 @@ namespace orva
 RoutingMatrix::RoutingMatrix (MixerRoot& m, EditorState& l, int newMode)
     : mixer (m), local (l), mode (newMode)
 {
+    ControlRule::allowRightClick (*this, "opens the tap list of a row that has one");
     setModelClass (0);
 }
 

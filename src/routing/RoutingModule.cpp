@@ -1,4 +1,5 @@
 #include "RoutingModule.h"
+#include "controls/ControlRule.h"
 
 #include "RoutingPresetSelect.h"
 #include "controls/Palette.h"
@@ -190,7 +191,7 @@ void RoutingModule::openPresetPanel()
     auto panel = std::make_unique<RoutingPresetSelect> (*local.routing, controls, [this] {
         choose (false, folder, [this] (const juce::File& f) { loadRoutingScene (f); });
     });
-    juce::CallOutBox::launchAsynchronously (std::move (panel), presetButton.getScreenBounds(), nullptr);
+    ControlRule::callOut (std::move (panel), presetButton.getScreenBounds());
 }
 
 //==============================================================================

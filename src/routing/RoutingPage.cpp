@@ -1,4 +1,5 @@
 #include "RoutingPage.h"
+#include "controls/ControlRule.h"
 
 #include "TapSelector.h"
 #include "controls/BoundControlList.h"
@@ -83,8 +84,7 @@ void RoutingPage::setModelClass (int modelClass)
 
 void RoutingPage::showTapChoice (Parameter& tap, juce::Rectangle<int> cellArea)
 {
-    juce::CallOutBox::launchAsynchronously (std::make_unique<TapSelector> (tap), matrix.localAreaToGlobal (cellArea),
-                                            nullptr);
+    ControlRule::callOut (std::make_unique<TapSelector> (tap), matrix.localAreaToGlobal (cellArea));
 }
 
 void RoutingPage::buttonClicked (juce::Button* b)

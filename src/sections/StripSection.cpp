@@ -1,4 +1,5 @@
 #include "StripSection.h"
+#include "controls/ControlRule.h"
 
 #include "DcaChooser.h"
 #include "StripChooser.h"
@@ -47,7 +48,7 @@ namespace
 
     void launch (std::unique_ptr<juce::Component> content, juce::Component& at)
     {
-        juce::CallOutBox::launchAsynchronously (std::move (content), at.getScreenBounds(), nullptr);
+        ControlRule::callOut (std::move (content), at.getScreenBounds());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "EffectWindowButtons.h"
+#include "controls/ControlRule.h"
 
 #include "MainSection.h"
 #include "model/EditorPreferences.h"
@@ -17,6 +18,7 @@ EffectWindowButtons::EffectWindowButtons (EditorPreferences& p, Links newLinks)
         b.setButtonText ("FX " + juce::String (k + 1));
         b.bind (p.windowStates[EditorPreferences::fx1Window + k]->actpage);
         b.setClickAction ([this, k] { click (k); });
+        ControlRule::allowRightClick (b, "shows the FX tab; a plain click opens the effect window");
         addAndMakeVisible (b);
     }
     // Clicks between the buttons reach the section under them.

@@ -1,4 +1,5 @@
 #include "MasterColumn.h"
+#include "controls/ControlRule.h"
 
 #include "LayerSelector.h"
 #include "MainSection.h"
@@ -62,6 +63,7 @@ MasterColumn::MasterColumn (MixerRoot& m, EditorState& l, BoundControlList& list
         // No body of its own, a frame that lights while it is on.
         SectionLooks::setColours (*b, Palette::transparent, Palette::transparent, Palette::transparent, Palette::accent);
         b->addListener (this);
+        ControlRule::allowRightClick (*b, "opens the EQ or Comp tab; a plain click switches the section");
         addChildComponent (*b);
     }
     pan.setName ("lcr");

@@ -1,4 +1,5 @@
 #include "MixerStrip.h"
+#include "controls/ControlRule.h"
 
 #include "FaderSection.h"
 #include "MainSection.h"
@@ -154,6 +155,7 @@ MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls
         const int w = b == phantom ? 15 : 14;
         inputButtons[(size_t) b].setImagePair (EqIcons::get (icon, false, w), EqIcons::get (icon, true, w));
         inputButtons[(size_t) b].addListener (this);
+        ControlRule::allowRightClick (inputButtons[(size_t) b], "switches the input setting; a plain click opens the Input tab");
     }
     // Phantom power can harm a source not made for it: a whole click (press
     // and release on the switch) only, never a press dragged across it.
@@ -163,6 +165,7 @@ MixerStrip::MixerStrip (MixerRoot& m, EditorState& l, BoundControlList& controls
     {
         makeBareOverlay (o);
         o.addListener (this);
+        ControlRule::allowRightClick (o, "switches the section; a plain click opens its tab");
     }
 
     eqThumbnail.setHandleCount (0);

@@ -1,4 +1,5 @@
 #include "NameColourSelector.h"
+#include "controls/ControlRule.h"
 
 #include "controls/Palette.h"
 #include "model/StripConfig.h"
@@ -131,8 +132,7 @@ NameColourSelector::~NameColourSelector()
 
 void NameColourSelector::showFor (StripConfig& config, juce::Component& target)
 {
-    auto& box = juce::CallOutBox::launchAsynchronously (std::make_unique<NameColourSelector> (config),
-                                                        target.getScreenBounds(), nullptr);
+    auto& box = ControlRule::callOut (std::make_unique<NameColourSelector> (config), target.getScreenBounds());
     box.setName (windowName);
 }
 

@@ -1,4 +1,5 @@
 #include "NameField.h"
+#include "controls/ControlRule.h"
 
 #include "controls/NameFont.h"
 #include "StripColours.h"
@@ -21,6 +22,7 @@ NameField::NameField (MixerRoot& m, EditorState& l)
     button.setTriggeredOnMouseDown (true);
     button.addListener (this);
     addAndMakeVisible (button);
+    ControlRule::allowRightClick (button, "opens the name and colour selector");
 }
 
 NameField::~NameField()

@@ -89,6 +89,31 @@ protected:
         }, 4000);
     }
 
+    /** Opens a list with a click and clicks the item after the one it shows. */
+    void pickNextItem (juce::ComboBox& list)
+    {
+        const int next = list.getSelectedItemIndex() + 1;
+        clickCentre (list);
+        juce::Component* menu = nullptr;
+        ASSERT_TRUE (runUntil ([&] { return list.isPopupActive() && (menu = openMenu()) != nullptr; }));
+        pump (300);
+        ASSERT_GT (menu->getNumChildComponents(), next);
+        clickCentre (*menu->getChildComponent (next));
+        ASSERT_TRUE (runUntil ([&] { return ! list.isPopupActive() && list.getSelectedItemIndex() == next; }));
+        pump (100);
+    }
+
+    /** The open pop-up menu's window on the desktop. */
+    static juce::Component* openMenu()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* c = desktop.getComponent (i);
+                c != nullptr && juce::String (typeid (*c).name()).contains ("MenuWindow") && c->isShowing())
+                return c;
+        return nullptr;
+    }
+
     EffectPanel& openPanel (int slot)
     {
         auto& page = effectWindow (slot);
@@ -434,11 +459,11 @@ TEST_F (EffectWindowOnTheMixer, TapTempoSetsTheAverageOfTheTapsAndInsertTargetsM
     ASSERT_TRUE (runUntil ([&] { return ch5.getIndex() == 2; }));
     ASSERT_TRUE (runUntil ([&] { return effects().getColumn (0).target[1].getSelectedId() == 1 + 5; }));
 
+    // Five picks from FX 2 A's list, each the item after the last, as the
+    // arrow keys stepped through it before lists left the keyboard alone.
     auto& box = effects().getColumn (1).target[0];
-    box.grabKeyboardFocus();
-    pump (50);
     for (int k = 0; k < 5; ++k)
-        display.key ("Down");
+        pickNextItem (box);
     EXPECT_TRUE (runUntil ([&] { return mixerValues ("/ch/05/insert/sel") == "Fx2A"; }));
     EXPECT_EQ (ch5.getIndex(), 3);
     EXPECT_EQ (effects().getColumn (0).target[1].getSelectedId(), 1); // "OFF"
