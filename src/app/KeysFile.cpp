@@ -1,5 +1,7 @@
 #include "KeysFile.h"
 
+#include "scenes/SafeFileReader.h"
+
 namespace orva
 {
 
@@ -15,6 +17,48 @@ namespace
             body = body.fromFirstOccurrenceOf ("?>", false, false);
         return body.contains ("<?");
     }
+
+    bool isHexDigit (char c) noexcept
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+
+    bool isNameCharacter (char c) noexcept
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+
+    /** The length of the reference after a '&' at text[at] ("amp;", "#38;",
+        "#x26;"), or 0 when it is none. */
+    size_t referenceLength (const std::string& text, size_t at) noexcept
+    {
+        size_t end = at + 1, digits = 0;
+        bool (*accepted) (char) noexcept = isNameCharacter;
+        size_t most = 8;
+        if (end < text.size() && text[end] == '#')
+        {
+            ++end;
+            const bool hex = end < text.size() && (text[end] == 'x' || text[end] == 'X');
+            end += hex ? 1 : 0;
+            accepted = hex ? isHexDigit : [] (char c) noexcept { return c >= '0' && c <= '9'; };
+            most = hex ? 8 : 12;
+        }
+        for (; end < text.size() && digits < most && accepted (text[end]); ++end)
+            ++digits;
+        return digits > 0 && end < text.size() && text[end] == ';' ? end + 1 - at : 0;
+    }
+
+    // JUCE's parser steps over the character that ends a broken character
+    // reference, and when that is the end of the text ("&#x" last) it reads
+    // on past its buffer (found by fuzz_keys). The editor writes only whole
+    // references, so a file with another is not its own.
+    bool hasBrokenReference (const std::string& text)
+    {
+        for (size_t at = text.find ('&'); at != std::string::npos; at = text.find ('&', at + 1))
+            if (referenceLength (text, at) == 0)
+                return true;
+        return false;
+    }
 }
 
 std::unique_ptr<juce::XmlElement> KeysFile::restore (juce::KeyPressMappingSet& mappings, const juce::File& file)
@@ -22,7 +66,15 @@ std::unique_ptr<juce::XmlElement> KeysFile::restore (juce::KeyPressMappingSet& m
     if (! file.existsAsFile())
         return nullptr;
 
-    const auto text = file.loadFileAsString();
+    // JUCE's string and XML functions take for granted that what they are
+    // given is well-formed, and run past the end of a buffer on what is not:
+    // the file is checked as bytes first. The editor writes UTF-8 only.
+    std::string bytes;
+    if (SafeFileReader::read (file, bytes).failed() || ! SafeFileReader::isUtf8Text (bytes.data(), bytes.size())
+        || hasBrokenReference (bytes))
+        return nullptr;
+
+    const auto text = juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
     if (hasProcessingInstruction (text))
         return nullptr;
 
