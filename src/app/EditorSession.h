@@ -107,6 +107,9 @@ public:
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
+    /** Writes the init file, as at exit; the first write that fails in a
+        run is told to the user, with the folder and the reason. */
+    void writeInitFile();
     /** Where the init and keys files are kept. */
     const juce::File& getDataDirectory() const noexcept { return dataDirectory; }
     ConnectionManager& getConnection() noexcept { return connection; }
@@ -136,9 +139,11 @@ private:
     void connectToDemo();
     void warnIfSettingsCannotBeSaved();
     void warnIfSettingsWereUnreadable();
+    void reportInitFileWrite (const juce::Result& written);
 
     const CommandLine options;
     const juce::File dataDirectory;
+    bool saveFailureTold = false;
 
     std::unique_ptr<MixerRoot> mixer;
     std::unique_ptr<EditorState> local;
