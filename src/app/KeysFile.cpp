@@ -2,6 +2,8 @@
 
 #include "scenes/SafeFileReader.h"
 
+#include <string_view>
+
 namespace orva
 {
 
@@ -18,34 +20,37 @@ namespace
         return body.contains ("<?");
     }
 
-    bool isHexDigit (char c) noexcept
-    {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    }
+    bool isDecimalDigit (char c) noexcept { return c >= '0' && c <= '9'; }
+    bool isHexDigit (char c) noexcept     { return isDecimalDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+    bool isLetter (char c) noexcept       { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-    bool isNameCharacter (char c) noexcept
+    /** What may follow a '&': a start, then up to most characters of a
+        kind, then ';' ("#x26;", "#38;", "amp;"). */
+    struct ReferenceForm
     {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    }
+        const char* start;
+        bool (*accepts) (char) noexcept;
+        size_t most;
+    };
 
-    /** The length of the reference after a '&' at text[at] ("amp;", "#38;",
-        "#x26;"), or 0 when it is none. */
-    size_t referenceLength (const std::string& text, size_t at) noexcept
+    constexpr ReferenceForm referenceForms[] = {
+        { "#x", isHexDigit, 8 }, { "#X", isHexDigit, 8 }, { "#", isDecimalDigit, 12 }, { "", isLetter, 8 }
+    };
+
+    bool isWholeReference (const std::string& text, size_t at)
     {
-        size_t end = at + 1, digits = 0;
-        bool (*accepted) (char) noexcept = isNameCharacter;
-        size_t most = 8;
-        if (end < text.size() && text[end] == '#')
+        for (const auto& form : referenceForms)
         {
-            ++end;
-            const bool hex = end < text.size() && (text[end] == 'x' || text[end] == 'X');
-            end += hex ? 1 : 0;
-            accepted = hex ? isHexDigit : [] (char c) noexcept { return c >= '0' && c <= '9'; };
-            most = hex ? 8 : 12;
+            const std::string_view start (form.start);
+            if (text.compare (at + 1, start.size(), start) != 0)
+                continue;
+
+            size_t end = at + 1 + start.size(), count = 0;
+            for (; end < text.size() && count < form.most && form.accepts (text[end]); ++end)
+                ++count;
+            return count > 0 && end < text.size() && text[end] == ';';
         }
-        for (; end < text.size() && digits < most && accepted (text[end]); ++end)
-            ++digits;
-        return digits > 0 && end < text.size() && text[end] == ';' ? end + 1 - at : 0;
+        return false;
     }
 
     // JUCE's parser steps over the character that ends a broken character
@@ -55,7 +60,7 @@ namespace
     bool hasBrokenReference (const std::string& text)
     {
         for (size_t at = text.find ('&'); at != std::string::npos; at = text.find ('&', at + 1))
-            if (referenceLength (text, at) == 0)
+            if (! isWholeReference (text, at))
                 return true;
         return false;
     }
