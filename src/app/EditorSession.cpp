@@ -217,23 +217,30 @@ void EditorSession::warnIfSettingsCannotBeSaved()
 
 void EditorSession::writeInitFile()
 {
-    reportInitFileWrite (initFile.write());
+    // At exit no box can be seen any more: the failure is printed only.
+    const auto written = initFile.write();
+    if (written.failed() && ! saveFailureTold)
+        std::fprintf (stderr, "ORVA-Edit: %s\n", saveFailureText (written).toRawUTF8());
 }
 
 void EditorSession::reportInitFileWrite (const juce::Result& written)
 {
     // Once: the autosave tries again after every edit, and a box per edit
-    // would stop all work. The exit's own failure comes when no box can be
-    // seen any more, so it is also printed.
+    // would stop all work.
     if (written.wasOk() || saveFailureTold)
         return;
 
     saveFailureTold = true;
-    const auto text = dataDirectory.getFullPathName() + ": the settings could not be saved there ("
-                      + written.getErrorMessage() + "). Settings prepared offline will be lost at exit unless "
-                      "the folder takes them again; the editor keeps trying.";
+    const auto text = saveFailureText (written);
     std::fprintf (stderr, "ORVA-Edit: %s\n", text.toRawUTF8());
     questions.warn (QuestionBox::Icon::warning, "Settings cannot be saved", text.toStdString());
+}
+
+juce::String EditorSession::saveFailureText (const juce::Result& written) const
+{
+    return dataDirectory.getFullPathName() + ": the settings could not be saved there (" + written.getErrorMessage()
+           + "). Settings prepared offline will be lost at exit unless the folder takes them again; the editor "
+             "keeps trying.";
 }
 
 void EditorSession::warnIfSettingsWereUnreadable()

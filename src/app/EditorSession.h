@@ -107,8 +107,9 @@ public:
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
-    /** Writes the init file, as at exit; the first write that fails in a
-        run is told to the user, with the folder and the reason. */
+    /** Writes the init file at exit; a failure not told before is printed.
+        (The autosave's first failure in a run is put to the user, with the
+        folder and the reason.) */
     void writeInitFile();
     /** Where the init and keys files are kept. */
     const juce::File& getDataDirectory() const noexcept { return dataDirectory; }
@@ -140,6 +141,7 @@ private:
     void warnIfSettingsCannotBeSaved();
     void warnIfSettingsWereUnreadable();
     void reportInitFileWrite (const juce::Result& written);
+    juce::String saveFailureText (const juce::Result& written) const;
 
     const CommandLine options;
     const juce::File dataDirectory;

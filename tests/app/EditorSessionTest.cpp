@@ -126,13 +126,17 @@ TEST_F (EditorSessionTest, TheFirstFailedWriteOfTheInitFileIsToldOnceAndTheWrite
     std::filesystem::remove_all (dir);
     ASSERT_TRUE (juce::File (dir.string()).replaceWithText ("in the way"));
 
+    // The exit's write puts up no box, which no one would see.
+    session->writeInitFile();
+    EXPECT_TRUE (told.warnings.empty());
+
     fader->setIndex (100);
     ASSERT_TRUE (runMessagesUntil ([&] { return ! told.warnings.empty(); }, 10000));
     EXPECT_NE (told.warnings[0].find ("Settings cannot be saved: " + dir.string() + ": "), std::string::npos)
         << told.warnings[0];
     EXPECT_NE (told.warnings[0].find ("(the folder cannot be made"), std::string::npos) << told.warnings[0];
 
-    // The exit's write fails too, and says nothing more.
+    // Told once: the exit's write fails too, and says nothing more.
     session->writeInitFile();
     EXPECT_EQ (told.warnings.size(), 1u);
 
