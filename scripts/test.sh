@@ -14,13 +14,20 @@
 # every stage still runs, and the summaries of all come last.
 #
 # ORVA_BUILD_PREFIX renames the build directories (build-h8 -> build-h8-asan,
-# ...); ORVA_FUZZ_SECONDS sets the length of each fuzz run (default 60).
+# ...); ORVA_FUZZ_SECONDS sets the length of each fuzz run (default 600).
+# The fuzzers' corpora grow from run to run in a cache outside the clone,
+# like the compiler's: ORVA_FUZZ_CACHE, by default orva-edit-fuzz in the
+# user's cache folder; a finding is kept there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"
 
 PREFIX="${ORVA_BUILD_PREFIX:-build}"
-FUZZ_SECONDS="${ORVA_FUZZ_SECONDS:-60}"
+# A minute each was too short: fuzz_keys took minutes to find a file that
+# made JUCE read past a buffer. Ten minutes each, two targets at a time on
+# CI's two cores, keep the whole command well within CI's 90 minutes.
+FUZZ_SECONDS="${ORVA_FUZZ_SECONDS:-600}"
+FUZZ_CACHE="${ORVA_FUZZ_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orva-edit-fuzz}"
 FUZZERS=(fuzz_datagram fuzz_meters fuzz_text fuzz_files fuzz_firmware fuzz_keys)
 
 scripts/packages.sh
@@ -62,13 +69,17 @@ run_ctest()
 run_fuzzer()
 {
     local fuzzer="$1" dir="$2"
-    local corpus="$LOGS/corpus-$fuzzer" start=$SECONDS status=0
-    # The committed seeds stay as they are; the run grows a copy.
-    mkdir -p "$corpus"
-    cp fuzz/corpus/"$fuzzer"/* "$corpus"/
-    echo "=== $fuzzer: $FUZZ_SECONDS s"
+    local corpus="$FUZZ_CACHE/corpus/$fuzzer" findings="$FUZZ_CACHE/findings" start=$SECONDS status=0
+    # The committed seeds stay as they are; the run grows the cached corpus,
+    # which the next run starts from.
+    mkdir -p "$corpus" "$findings"
+    local seed
+    for seed in fuzz/corpus/"$fuzzer"/*; do
+        [ -e "$corpus/${seed##*/}" ] || cp "$seed" "$corpus"/
+    done
+    echo "=== $fuzzer: $FUZZ_SECONDS s, corpus in $corpus"
     (cd "$LOGS" && isolated "$ROOT/$dir/fuzz/$fuzzer" -max_total_time="$FUZZ_SECONDS" \
-         -print_final_stats=1 "$corpus") > "$LOGS/$fuzzer" 2>&1 || status=$?
+         -print_final_stats=1 -artifact_prefix="$findings/$fuzzer-" "$corpus") > "$LOGS/$fuzzer" 2>&1 || status=$?
     echo "$status $((SECONDS - start))" > "$LOGS/$fuzzer.result"
 }
 
@@ -82,7 +93,7 @@ report_fuzzer()
     if [ "$status" != 0 ]; then
         tail -60 "$LOGS/$fuzzer" || true
         FAILED=1
-        SUMMARY+=("$fuzzer ($seconds s): FINDING (exit $status), input saved in $LOGS")
+        SUMMARY+=("$fuzzer ($seconds s): FINDING (exit $status), input saved in $FUZZ_CACHE/findings, log in $LOGS")
         trap - EXIT
     else
         SUMMARY+=("$fuzzer ($seconds s): ${runs:-?} inputs, no finding")

@@ -13,6 +13,7 @@
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace orva
@@ -83,7 +84,8 @@ EditorSession::EditorSession (juce::MessageListener& recordReceiver, QuestionBox
       transfer (com, &sub, network),
       firmware (network),
       initFile (*mixer, dataDirectory),
-      initFileAutosave (initFile, [this] { return ! com.isConnected(); }),
+      initFileAutosave (initFile, [this] { return ! com.isConnected(); },
+                        [this] (const juce::Result& written) { reportInitFileWrite (written); }),
       connection (com, sub, transfer, meterFeed, firmware, network, questions),
       comReportsToConnection ([this] { com.setListener (nullptr); }),
       usbListing (com, *mixer->stat, [this] { return network.requestWindow(); },
@@ -218,9 +220,40 @@ void EditorSession::warnIfSettingsCannotBeSaved()
     // Every write fails quietly there; without a word the user would find a
     // session's settings and shortcuts gone at the next start.
     if (! AppFiles::isWritable (dataDirectory))
+    {
+        saveFailureTold = true;
         questions.warn (QuestionBox::Icon::warning, "Settings cannot be saved",
                         (dataDirectory.getFullPathName() + " is not a folder this program can write to: "
                          "settings and shortcuts changed now will be lost at exit.").toStdString());
+    }
+}
+
+void EditorSession::writeInitFile()
+{
+    // At exit no box can be seen any more: the failure is printed only.
+    const auto written = initFile.write();
+    if (written.failed() && ! saveFailureTold)
+        std::fprintf (stderr, "ORVA-Edit: %s\n", saveFailureText (written).toRawUTF8());
+}
+
+void EditorSession::reportInitFileWrite (const juce::Result& written)
+{
+    // Once: the autosave tries again after every edit, and a box per edit
+    // would stop all work.
+    if (written.wasOk() || saveFailureTold)
+        return;
+
+    saveFailureTold = true;
+    const auto text = saveFailureText (written);
+    std::fprintf (stderr, "ORVA-Edit: %s\n", text.toRawUTF8());
+    questions.warn (QuestionBox::Icon::warning, "Settings cannot be saved", text.toStdString());
+}
+
+juce::String EditorSession::saveFailureText (const juce::Result& written) const
+{
+    return dataDirectory.getFullPathName() + ": the settings could not be saved there (" + written.getErrorMessage()
+           + "). Settings prepared offline will be lost at exit unless the folder takes them again; the editor "
+             "keeps trying.";
 }
 
 void EditorSession::warnIfSettingsWereUnreadable()
@@ -232,8 +265,9 @@ void EditorSession::warnIfSettingsWereUnreadable()
         return;
 
     questions.warn (QuestionBox::Icon::warning, "Settings could not be read",
-                    (initFile.getFile().getFullPathName() + " could not be read: the editor starts with the default "
-                     "settings. The file is kept as " + kept.getFileName() + ".").toStdString());
+                    (initFile.getFile().getFullPathName() + " could not be read (" + juce::String (initFile.readProblem())
+                     + "): the editor starts with the default settings. The file is kept as " + kept.getFileName()
+                     + ".").toStdString());
 }
 
 //==============================================================================

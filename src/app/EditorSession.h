@@ -118,6 +118,10 @@ public:
     TransferThread& getTransfer() noexcept { return transfer; }
     FirmwareUpdater& getFirmware() noexcept { return firmware; }
     InitFile& getInitFile() noexcept { return initFile; }
+    /** Writes the init file at exit; a failure not told before is printed.
+        (The autosave's first failure in a run is put to the user, with the
+        folder and the reason.) */
+    void writeInitFile();
     /** Where the init and keys files are kept. */
     const juce::File& getDataDirectory() const noexcept { return dataDirectory; }
     ConnectionManager& getConnection() noexcept { return connection; }
@@ -147,9 +151,12 @@ private:
     void connectToDemo();
     void warnIfSettingsCannotBeSaved();
     void warnIfSettingsWereUnreadable();
+    void reportInitFileWrite (const juce::Result& written);
+    juce::String saveFailureText (const juce::Result& written) const;
 
     const CommandLine options;
     const juce::File dataDirectory;
+    bool saveFailureTold = false;
 
     std::unique_ptr<MixerRoot> mixer;
     std::unique_ptr<EditorState> local;

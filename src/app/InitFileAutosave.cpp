@@ -6,8 +6,9 @@
 namespace orva
 {
 
-InitFileAutosave::InitFileAutosave (InitFile& f, std::function<bool()> offline)
-    : file (f), isOffline (std::move (offline))
+InitFileAutosave::InitFileAutosave (InitFile& f, std::function<bool()> offline,
+                                    std::function<void (const juce::Result&)> whenWritten)
+    : file (f), isOffline (std::move (offline)), written (std::move (whenWritten))
 {
 }
 
@@ -39,7 +40,7 @@ void InitFileAutosave::timerCallback()
     const auto text = file.text();
     std::string onDisk;
     if (! SceneFiles::readFile (file.getFile(), onDisk) || onDisk != text)
-        file.writeInitFile();
+        written (file.write());
 }
 
 } // namespace orva

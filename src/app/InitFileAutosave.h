@@ -25,8 +25,9 @@ public:
     static constexpr int settleMs = 2000;
 
     /** isOffline tells whether the editor is still without a mixer when the
-        wait is over. */
-    InitFileAutosave (InitFile& file, std::function<bool()> isOffline);
+        wait is over; written hears how each write went. */
+    InitFileAutosave (InitFile& file, std::function<bool()> isOffline,
+                      std::function<void (const juce::Result&)> written);
     ~InitFileAutosave() override;
 
     /** A saved value was edited offline just now. */
@@ -38,6 +39,7 @@ private:
 
     InitFile& file;
     std::function<bool()> isOffline;
+    std::function<void (const juce::Result&)> written;
 
     JUCE_DECLARE_NON_COPYABLE (InitFileAutosave)
 };

@@ -12,8 +12,10 @@ namespace orva
 struct KeysFile
 {
     /** Applies the file to mappings (which hold the defaults). Returns the
-        parsed document, or null when the file is missing, a directory or not
-        a key mapping document: the defaults then stay, without a message. */
+        parsed document, or null when the file is missing, a directory, no
+        regular file, larger than SafeFileReader allows, not UTF-8 text or
+        not a key mapping document: the defaults then stay, without a
+        message. */
     static std::unique_ptr<juce::XmlElement> restore (juce::KeyPressMappingSet& mappings, const juce::File& file);
 
     /** Writes the differences from the defaults in UTF-8, replacing the file;

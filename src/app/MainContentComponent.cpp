@@ -140,7 +140,7 @@ void MainContentComponent::closeWindowsKeepingState()
 
 void MainContentComponent::writeInitFile()
 {
-    session.getInitFile().writeInitFile();
+    session.writeInitFile();
 }
 
 juce::String MainContentComponent::windowTitle()

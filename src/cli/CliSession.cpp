@@ -438,8 +438,9 @@ int CliSession::loadScene()
 {
     const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (options.arguments[0]));
     std::string text;
-    if (! SceneFiles::readFile (file, text))
-        return fail (fileError, "cannot read " + file.getFullPathName().toStdString());
+    juce::String whyNot;
+    if (! SceneFiles::readFile (file, text, &whyNot))
+        return fail (fileError, "cannot read " + file.getFullPathName().toStdString() + ": " + whyNot.toStdString());
 
     // A line that does not read stops the load before anything is sent:
     // half a scene on a live mixer is worse than none.

@@ -60,6 +60,22 @@ namespace
         return -1;
     }
 
+    bool isControl (char c) noexcept
+    {
+        return (unsigned char) c < 32 || c == 127;
+    }
+
+    /** Whether text, once its control characters are left out, is what
+        buffer holds. */
+    bool sameCleanText (const char* buffer, const char* text, int length) noexcept
+    {
+        int b = 0;
+        for (int k = 0; k < length; ++k)
+            if (! isControl (text[k]) && buffer[b++] != text[k])
+                return false;
+        return buffer[b] == 0;
+    }
+
     /** Guards the bytes of every Text buffer: held only while a text is
         compared and copied in, or copied out. Texts change rarely, so one
         lock for all of them costs nothing. */
@@ -613,12 +629,18 @@ bool Parameter::storeText (const char* newText, int length, bool fromMixer) noex
         std::lock_guard<std::mutex> lock (textValueLock());
         char* buffer = textBuffer.get();
 
-        if (isValid() && std::strncmp (buffer, newText, (size_t) n) == 0 && buffer[n] == 0
-            && (int) std::strlen (buffer) == n)
+        if (isValid() && sameCleanText (buffer, newText, n))
             return true;
 
-        std::memmove (buffer, newText, (size_t) n);
-        buffer[n] = 0;
+        // Every reader of the files ends a line at a control character: a
+        // line feed typed, pasted or sent by a mixer into a name would split
+        // its line, and the rest would be read as another. They never enter.
+        // (Forward only, so a text already in the buffer copies safely.)
+        int kept = 0;
+        for (int k = 0; k < n; ++k)
+            if (! isControl (newText[k]))
+                buffer[kept++] = newText[k];
+        buffer[kept] = 0;
     }
 
     valid.store (true, std::memory_order_relaxed);

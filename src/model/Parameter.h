@@ -115,7 +115,8 @@ public:
 
     void setIndexFromMixer (int newIndex) noexcept;
     void setNormalizedFromMixer (float normalized) noexcept;
-    /** Accepted by Text parameters only. */
+    /** Accepted by Text parameters only. Both text setters leave out
+        control characters: no file line can hold them. */
     bool setTextFromMixer (const char* newText) noexcept;
     /** Sets a Text value without the placeholder rule of parseValue. */
     bool setText (const char* newText, int length) noexcept;

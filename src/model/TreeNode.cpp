@@ -204,12 +204,17 @@ namespace
     };
 
     /** Text values go in double quotes; a quote or backslash inside is escaped
-        with a backslash so that every text reads back as it was written. */
+        with a backslash so that every text reads back as it was written.
+        A control character would end the line for every reader, and the
+        format has no escape for one: it is left out (the text setters never
+        let one in). */
     void putQuoted (TextOutput& out, const char* text) noexcept
     {
         out.put ('"');
         for (const char* c = text; *c != 0 && ! out.overflow; ++c)
         {
+            if ((unsigned char) *c < 32)
+                continue;
             if (*c == '"' || *c == '\\')
                 out.put ('\\');
             out.put (*c);

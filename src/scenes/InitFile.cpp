@@ -10,6 +10,8 @@
 #include "model/MixerRoot.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 namespace orva
 {
@@ -35,6 +37,23 @@ namespace
 
         return text;
     }
+
+    /** A line as the user is shown it: a garbled one may hold any bytes,
+        and a long one would fill the message. */
+    std::string shownLine (const char* line, int length)
+    {
+        constexpr int shownLimit = 60;
+        std::string shown;
+        for (int k = 0; k < std::min (length, shownLimit); ++k)
+            shown += (unsigned char) line[k] < 127 ? line[k] : '?';
+        return length > shownLimit ? shown + "..." : shown;
+    }
+
+    bool isRegular (const juce::File& file)
+    {
+        std::error_code error;
+        return std::filesystem::is_regular_file (file.getFullPathName().toStdString(), error);
+    }
 }
 
 juce::File InitFile::defaultDirectory()
@@ -55,27 +74,43 @@ juce::File InitFile::getFile() const
 //==============================================================================
 bool InitFile::readInitFile()
 {
+    problem.clear();
     std::string content;
-    if (! SceneFiles::readFile (getFile(), content))
+    juce::String whyNot;
+    if (! SceneFiles::readFile (getFile(), content, &whyNot))
+    {
+        problem = "it " + whyNot.toStdString();
         return false;
+    }
 
+    problem = applyLines (content);
+    return problem.empty();
+}
+
+std::string InitFile::applyLines (const std::string& content)
+{
     // Applied here at once, line by line from the root: the editor starts
     // from this state, before any mixer is involved.
     TreeNode* current = &root;
     linesAccepted = true;
-    int linesApplied = 0;
+    int linesApplied = 0, lineNumber = 0, firstBadLine = 0;
+    std::string firstBad;
+    bool reachedPreferences = false;
     const char* data = content.data();
     const int length = (int) content.size();
 
     for (int position = 0; position < length;)
     {
         while (position < length && (unsigned char) data[position] < 32)
-            ++position;
+            lineNumber += data[position++] == '\n' ? 1 : 0;
 
         const int start = position;
         while (position < length && (unsigned char) data[position] >= 32)
             ++position;
+        if (position == start)
+            break;
 
+        const int number = lineNumber + 1;
         const int lineLength = std::min (position - start, (int) TreeNode::lineCapacity);
         int first = start;
         while (first < start + lineLength && data[first] == ' ')
@@ -84,15 +119,48 @@ bool InitFile::readInitFile()
             continue;
 
         if (TreeNode::applyLine (data + start, lineLength, &root, current))
+        {
             ++linesApplied;
-        else
+            reachedPreferences = reachedPreferences || isPreferencesLine (data + first, start + lineLength - first);
+        }
+        else if (linesAccepted)
+        {
             linesAccepted = false;
+            firstBadLine = number;
+            firstBad = shownLine (data + first, start + lineLength - first);
+        }
     }
 
-    // An empty or garbled file (a crash that left it truncated, a disk
-    // error) would leave the whole tree at its built values, which are no
-    // show at all: every strip muted. It counts as no file.
-    return linesApplied > 0;
+    return completeness (content, linesApplied, reachedPreferences, firstBadLine, firstBad);
+}
+
+bool InitFile::isPreferencesLine (const char* line, int length) noexcept
+{
+    static constexpr char address[] = "-localprefs";
+    constexpr int size = (int) sizeof (address) - 1;
+    return length >= size && std::memcmp (line, address, size) == 0 && (length == size || line[size] == ' ');
+}
+
+std::string InitFile::completeness (const std::string& content, int linesApplied, bool reachedPreferences,
+                                    int firstBadLine, const std::string& firstBad)
+{
+    // Lines of another version's tree are skipped, but a file that stops
+    // short (a crash while it was copied, junk after a good line) would
+    // leave every value it does not reach at its built value, which is no
+    // show at all: every strip muted. The writer ends every line and writes
+    // the editor's preferences last, so a whole file has both.
+    const int lines = (int) std::count (content.begin(), content.end(), '\n');
+    const bool endsLine = ! content.empty() && (content.back() == '\n' || content.back() == '\r');
+
+    if (linesApplied > 0 && endsLine && reachedPreferences)
+        return {};
+    if (! endsLine && linesApplied > 0)
+        return "it ends in the middle of line " + std::to_string (lines + 1);
+    if (firstBadLine > 0)
+        return "line " + std::to_string (firstBadLine) + " does not read: " + firstBad;
+    if (linesApplied == 0)
+        return "it holds no settings";
+    return "it ends after line " + std::to_string (lines) + ", before the editor's preferences";
 }
 
 std::string InitFile::text() const
@@ -102,8 +170,13 @@ std::string InitFile::text() const
 
 bool InitFile::writeInitFile() const
 {
+    return write().wasOk();
+}
+
+juce::Result InitFile::write() const
+{
     const auto content = text();
-    return SafeFileWriter::writeFile (getFile(), content.data(), content.size());
+    return SafeFileWriter::write (getFile(), content.data(), content.size());
 }
 
 bool InitFile::resetToDefaults()
@@ -133,8 +206,9 @@ void InitFile::keepUnreadableFile()
     const auto aside = file.getSiblingFile (juce::String (fileName) + ".unreadable-" + stamp).getNonexistentSibling();
 
     // Copied where it cannot be moved, so that the defaults written next
-    // still leave it somewhere.
-    if (file.moveFileTo (aside) || file.copyFileTo (aside))
+    // still leave it somewhere; but only a file: a copy of a device or a
+    // pipe would never end.
+    if (file.moveFileTo (aside) || (isRegular (file) && file.copyFileTo (aside)))
         keptAs = aside;
 }
 

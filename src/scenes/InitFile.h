@@ -34,14 +34,22 @@ public:
 
     //==============================================================================
     /** Applies every line of an existing init file; false when there is none
-        (or it is a directory, or cannot be read, or not one of its lines
-        sets anything: empty or garbled). Lines that do not resolve or read
-        are skipped; allLinesAccepted() tells afterwards. */
+        (or it is a directory, no regular file, too large, or cannot be
+        read), when not one of its lines sets anything (empty or garbled),
+        or when it is not whole: cut short before the editor's preferences,
+        which are written last, or in the middle of a line. Lines that do
+        not resolve or read are skipped (an older or newer editor's lines);
+        allLinesAccepted() tells afterwards. */
     bool readInitFile();
+    /** Why the last readInitFile returned false, for the user: the first
+        line that did not read, or where the file stopped. */
+    const std::string& readProblem() const noexcept { return problem; }
     bool allLinesAccepted() const noexcept { return linesAccepted; }
 
     /** Writes the whole text at once through a safe replacement. */
     bool writeInitFile() const;
+    /** The same, saying why when it fails. */
+    juce::Result write() const;
     /** The text of the init file. It is never cut, however long the texts
         and window states in it are. */
     std::string text() const;
@@ -59,6 +67,12 @@ public:
     juce::File unreadableFileKeptAs() const { return keptAs; }
 
 private:
+    /** Applies the lines; the problem that makes the file no init file, or
+        nothing when it read whole. */
+    std::string applyLines (const std::string& content);
+    static bool isPreferencesLine (const char* line, int length) noexcept;
+    static std::string completeness (const std::string& content, int linesApplied, bool reachedPreferences,
+                                     int firstBadLine, const std::string& firstBad);
     void announceNamesAndColours();
     /** Moves the unreadable file out of the way under a name of its own,
         so that the defaults written now do not replace it. */
@@ -67,6 +81,7 @@ private:
     MixerRoot& root;
     juce::File directory;
     bool linesAccepted = true;
+    std::string problem;
     juce::File keptAs;
 };
 

@@ -20,9 +20,11 @@ public:
     /** True when target now holds exactly these bytes. Creates the target's
         directory when needed; a target that is a directory is refused. */
     static bool writeFile (const juce::File& target, const void* data, size_t size);
+    /** The same, saying why when it fails ("the disk is full"). */
+    static juce::Result write (const juce::File& target, const void* data, size_t size);
 
 private:
-    static bool writeTemporary (const juce::File& temporary, const void* data, size_t size);
+    static juce::Result writeTemporary (const juce::File& temporary, const void* data, size_t size);
 };
 
 } // namespace orva

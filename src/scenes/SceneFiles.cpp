@@ -1,6 +1,7 @@
 #include "SceneFiles.h"
 
 #include "ChannelPresets.h"
+#include "SafeFileReader.h"
 #include "SafeFileWriter.h"
 
 #include "model/ChangeQueue.h"
@@ -29,23 +30,23 @@ bool SceneFiles::saveNodeFile (const juce::File& file, const TreeNode& node, int
     return writeText (file, node.toText (skip));
 }
 
-bool SceneFiles::readFile (const juce::File& file, std::string& text)
+bool SceneFiles::readFile (const juce::File& file, std::string& text, juce::String* whyNot)
 {
-    if (! file.existsAsFile())
-        return false;
-
     // Bytes as they are: names may carry any code page, and the lines must
     // reach the tree exactly as they were written.
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data) || (juce::int64) data.getSize() != file.getSize())
+    const auto result = SafeFileReader::read (file, text);
+    if (result.failed())
+    {
+        if (whyNot != nullptr)
+            *whyNot = result.getErrorMessage();
         return false;
+    }
 
     // Editors on some systems begin a UTF-8 file with a byte order mark,
     // which would make the first line's address unknown.
     static constexpr char byteOrderMark[] = "\xef\xbb\xbf";
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const size_t skip = data.getSize() >= 3 && std::memcmp (bytes, byteOrderMark, 3) == 0 ? 3 : 0;
-    text.assign (bytes + skip, data.getSize() - skip);
+    if (text.size() >= 3 && std::memcmp (text.data(), byteOrderMark, 3) == 0)
+        text.erase (0, 3);
     return true;
 }
 

@@ -47,8 +47,9 @@ public:
     static bool saveNodeFile (const juce::File& file, const TreeNode& node, int skip);
 
     /** Reads a whole file as bytes, without a UTF-8 byte order mark at its
-        start; false when it is no readable file. */
-    static bool readFile (const juce::File& file, std::string& text);
+        start; false when it is no readable file (a device, a pipe, a folder,
+        one larger than SafeFileReader allows), whyNot then saying which. */
+    static bool readFile (const juce::File& file, std::string& text, juce::String* whyNot = nullptr);
 
     /** Starts a text job on node with the file's whole text. */
     bool loadFileInto (const juce::File& file, TreeNode& node);

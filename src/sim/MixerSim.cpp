@@ -6,6 +6,7 @@
 #include "model/NodeKind.h"
 #include "net/OscMessages.h"
 #include "scenes/DefaultSettings.h"
+#include "scenes/SafeFileReader.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -476,7 +477,11 @@ bool MixerSim::loadState()
     if (options.stateFile.empty() || ! file.existsAsFile())
         return false;
 
-    const std::string text = file.loadFileAsString().toStdString();
+    // As bytes, as the editor reads its files: a pipe or a device given as
+    // the state file would hold the simulator at start.
+    std::string text;
+    if (SafeFileReader::read (file, text).failed())
+        return false;
     root->applyText (snapshots.readState (text));
 
     recorder.list();

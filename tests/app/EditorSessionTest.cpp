@@ -49,6 +49,17 @@ namespace
                   std::function<void (int)>) override {}
     };
 
+    struct Recorded : QuestionBox
+    {
+        void warn (Icon, const std::string& title, const std::string& message) override
+        {
+            warnings.push_back (title + ": " + message);
+        }
+        void ask (Icon, const std::string&, const std::string&, const std::vector<std::string>&,
+                  std::function<void (int)>) override {}
+        std::vector<std::string> warnings;
+    };
+
     class EditorSessionTest : public ::testing::Test
     {
     protected:
@@ -98,6 +109,43 @@ TEST_F (EditorSessionTest, AnEditReachesThePagesOnTheMessageThreadWithTheMixersO
 
     // Taken down with its threads running and records on their way.
     group->setIndex (0);
+    session.reset();
+}
+
+// A show prepared offline lives only in the init file: a folder that takes
+// no file lost it at exit without a word.
+TEST_F (EditorSessionTest, TheFirstFailedWriteOfTheInitFileIsToldOnceAndTheWritesGoOn)
+{
+    CommandLine options;
+    options.dataDir = dir.string();
+    Recorded told;
+    auto session = std::make_unique<EditorSession> (receiver, told, options);
+    auto* fader = session->getMixer().channels[2]->mix->fader;
+
+    // The folder is gone and a file has its name.
+    std::filesystem::remove_all (dir);
+    ASSERT_TRUE (juce::File (dir.string()).replaceWithText ("in the way"));
+
+    // The exit's write puts up no box, which no one would see.
+    session->writeInitFile();
+    EXPECT_TRUE (told.warnings.empty());
+
+    fader->setIndex (100);
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! told.warnings.empty(); }, 10000));
+    EXPECT_NE (told.warnings[0].find ("Settings cannot be saved: " + dir.string() + ": "), std::string::npos)
+        << told.warnings[0];
+    EXPECT_NE (told.warnings[0].find ("(the folder cannot be made"), std::string::npos) << told.warnings[0];
+
+    // Told once: the exit's write fails too, and says nothing more.
+    session->writeInitFile();
+    EXPECT_EQ (told.warnings.size(), 1u);
+
+    // The folder comes back: the next edit is written without a word.
+    std::filesystem::remove (dir);
+    std::filesystem::create_directories (dir);
+    fader->setIndex (200);
+    ASSERT_TRUE (runMessagesUntil ([&] { return std::filesystem::exists (dir / "ORVAEdit.init"); }, 10000));
+    EXPECT_EQ (told.warnings.size(), 1u);
     session.reset();
 }
 

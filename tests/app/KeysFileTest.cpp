@@ -5,6 +5,9 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 namespace orva::test
 {
 
@@ -198,6 +201,44 @@ TEST_F (KeysFileTest, AKeysFileThatIsNoDocumentLeavesTheDefaults)
     std::filesystem::create_directories (keysFile());
     Commands commands;
     EXPECT_EQ (KeysFile::restore (commands.mappings(), juce::File (keysFile().string())), nullptr);
+}
+
+// JUCE's string and XML functions run past the end of a buffer on what is
+// not well-formed (found by fuzz_keys); such a file never reaches them, and
+// what is no file of a sane size is not read at all.
+TEST_F (KeysFileTest, AKeysFileThatIsNoUtf8TextOrNoFileLeavesTheDefaults)
+{
+    std::filesystem::create_directories (dataDir());
+    static const char withNul[] = "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2010\" description=\"\0\" "
+                                  "key=\"F5\"/></KEYMAPPINGS>";
+    const auto finding = [] (const char* name) {
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (juce::File (FUZZ_KEYS_CORPUS).getChildFile (name).loadFileAsData (bytes)) << name;
+        return std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    };
+    const std::string texts[] = {
+        finding ("finding-1"), // as found, with the rest of its bytes
+        finding ("finding-2"), // "<a>&#x": the reference that ends the text
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2010\" description=\"&#x\"/></KEYMAPPINGS>",
+        "<KEYMAPPINGS basedOnDefaults=\"1\"><MAPPING commandId=\"2010\" description=\"\xe9\" key=\"F5\"/></KEYMAPPINGS>",
+        std::string (withNul, sizeof (withNul) - 1),
+    };
+
+    std::vector<std::pair<std::string, std::function<void()>>> cases;
+    for (const auto& text : texts)
+        cases.emplace_back (testing::PrintToString (text), [&, text] { writeFile (keysFile().string(), text); });
+    cases.emplace_back ("a link to /dev/zero", [&] { std::filesystem::create_symlink ("/dev/zero", keysFile()); });
+    cases.emplace_back ("a pipe", [&] { ASSERT_EQ (::mkfifo (keysFile().c_str(), 0600), 0); });
+
+    for (const auto& [name, make] : cases)
+    {
+        SCOPED_TRACE (name);
+        std::filesystem::remove (keysFile());
+        make();
+        Commands commands;
+        EXPECT_EQ (KeysFile::restore (commands.mappings(), juce::File (keysFile().string())), nullptr);
+        EXPECT_EQ (commands.mappings().findCommandForKeyPress (juce::KeyPress (juce::KeyPress::F9Key)), setup);
+    }
 }
 
 } // namespace orva::test

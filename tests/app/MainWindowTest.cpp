@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace orva::test
 {
@@ -258,6 +259,31 @@ TEST_F (MainWindowTest, AnUnreadableInitFileStartsTheDefaultsIsKeptAsItWasAndIsR
         EXPECT_EQ (closeEditor(), 0) << describe();
         EXPECT_EQ (filesStartingWith (dataDir(), "ORVAEdit.init.unreadable-").size(), 1u);
     }
+}
+
+// A link to a device or a pipe as the init or keys file was read until
+// memory ran out, or waited on for ever, and the editor died at every start.
+TEST_F (MainWindowTest, AnEndlessInitOrKeysFileIsNoFileTheEditorStartsWithTheDefaults)
+{
+    std::filesystem::create_directories (dataDir());
+    std::filesystem::create_symlink ("/dev/zero", initFile());
+    ASSERT_EQ (::mkfifo (keysFile().c_str(), 0600), 0);
+
+    ASSERT_TRUE (startEditor());
+    ASSERT_TRUE (waitForMainWindow()) << describe();
+    auto warning = x.waitForWindow ("Settings could not be read", 10s);
+    ASSERT_TRUE (warning) << describe();
+    x.focus (*warning);
+    x.key ("Return");
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Settings could not be read"); }, 5s));
+    EXPECT_EQ (closeEditor(), 0) << describe();
+
+    // The link was moved aside; the defaults took its place.
+    const auto kept = filesStartingWith (dataDir(), "ORVAEdit.init.unreadable-");
+    ASSERT_EQ (kept.size(), 1u);
+    EXPECT_TRUE (std::filesystem::is_symlink (kept[0]));
+    EXPECT_TRUE (std::filesystem::is_regular_file (std::filesystem::symlink_status (initFile())));
+    EXPECT_EQ (initLine ("lr/mix").rfind ("ON ", 0), 0u) << initLine ("lr/mix");
 }
 
 } // namespace orva::test

@@ -1197,3 +1197,62 @@ TEST_F (MixerTree, EachStripHasItsSoloSwitch)
     EXPECT_EQ (root->stat->soloSwitchOf (-1), nullptr);
     EXPECT_EQ (root->stat->soloSwitchOf (36), nullptr);
 }
+
+namespace
+{
+    /** A name holding byte b once, between two letters: b itself below
+        0x80; above, both the character U+00bb in UTF-8 and the raw byte
+        (names may come in any code page). */
+    std::vector<std::string> namesWithByte (int b)
+    {
+        if (b < 0x80)
+            return { std::string ("A") + (char) b + "B" };
+        const char utf8[] = { (char) (0xc0 | (b >> 6)), (char) (0x80 | (b & 0x3f)), 0 };
+        return { std::string ("A") + utf8 + "B", std::string ("A") + (char) b + "B" };
+    }
+
+    /** What the tree keeps of a name: no control characters. */
+    std::string kept (const std::string& name)
+    {
+        std::string clean;
+        for (char c : name)
+            if ((unsigned char) c >= 32 && c != 127)
+                clean += c;
+        return clean;
+    }
+}
+
+// Every reader of the files ends a line at a control character: a name
+// with one split its line, and the next start read a wrong colour and
+// source for the channel.
+TEST (SceneText, AChannelNameWithAnyByteSurvivesWithItsLine)
+{
+    for (int b = 0; b < 256; ++b)
+    {
+        for (const auto& name : namesWithByte (b))
+        {
+            SCOPED_TRACE (testing::PrintToString (name));
+            auto source = buildMixerTree();
+            auto& config = *source->channels[4]->config;
+            // Typed or pasted, and sent by a mixer.
+            config.name->setText (name.data(), (int) name.size());
+            EXPECT_EQ (std::string (config.name->textValue()), kept (name));
+            // (A mixer's text ends at a NUL, as every OSC string does.)
+            const auto fromMixer = kept (name.c_str());
+            source->channels[5]->config->name->setTextFromMixer (name.c_str());
+            EXPECT_EQ (std::string (source->channels[5]->config->name->textValue()), fromMixer);
+            config.color->setIndex (5);
+            config.insrc->setIndex (7);
+
+            const auto text = source->toText (0);
+            auto target = buildMixerTree();
+            EXPECT_TRUE (target->applyText (text));
+            const auto& read = *target->channels[4]->config;
+            EXPECT_EQ (std::string (read.name->textValue()), kept (name));
+            EXPECT_EQ (read.color->getIndex(), 5);
+            EXPECT_EQ (read.insrc->getIndex(), 7);
+            EXPECT_EQ (std::string (target->channels[5]->config->name->textValue()), fromMixer);
+            EXPECT_EQ (target->toText (0), text);
+        }
+    }
+}

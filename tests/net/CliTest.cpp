@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace orva;
 using namespace orva::test;
 
@@ -198,6 +200,29 @@ TEST (Cli, EachErrorHasItsMessageAndExitCode)
     const auto help = cli ({ "--help" });
     EXPECT_EQ (help.code, 0);
     EXPECT_NE (help.output.find ("usage: orva-cli"), std::string::npos);
+}
+
+// Read to the end, a link to /dev/zero ran orva-cli out of memory, and a
+// pipe without a writer held it for ever.
+TEST (Cli, LoadSceneRefusesWhatIsNoRegularFile)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+
+    const auto dir = juce::File::createTempFile ("");
+    ASSERT_TRUE (dir.createDirectory());
+    const auto zero = dir.getChildFile ("zero.scn"), pipe = dir.getChildFile ("pipe.scn");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (zero, false));
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    for (const auto& file : { zero, pipe })
+    {
+        const auto r = cli (at (sim.port, { "load-scene", file.getFullPathName() }));
+        EXPECT_EQ (r.code, 5) << r.output;
+        EXPECT_NE (r.output.find ("cannot read " + file.getFullPathName().toStdString() + ": is not a regular file"),
+                   std::string::npos) << r.output;
+    }
+    dir.deleteRecursively();
 }
 
 TEST (Cli, DiscoverListsTheMixerAndFirmwareGoesThroughTheUpdatePort)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -341,6 +342,24 @@ TEST (SimProgram, RefusesFirmwareWhenAskedTo)
     const auto answer = client.receive (1000);
     ASSERT_FALSE (answer.empty());
     EXPECT_NE (answer[0], 'Y');
+}
+
+TEST (SimProgram, AStateFileThatIsNoRegularFileIsNoState)
+{
+    // A pipe without a writer held the simulator at start, a link to
+    // /dev/zero ran it out of memory.
+    const auto dir = juce::File::createTempFile ("");
+    ASSERT_TRUE (dir.createDirectory());
+    const auto zero = dir.getChildFile ("zero"), pipe = dir.getChildFile ("pipe");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (zero, false));
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    for (const auto& file : { pipe, zero })
+    {
+        SimProcess sim ({ "--state", file.getFullPathName() });
+        EXPECT_TRUE (sim.started) << file.getFileName();
+    }
+    dir.deleteRecursively();
 }
 
 TEST (SimProgram, BadOptionsFailWithAMessage)

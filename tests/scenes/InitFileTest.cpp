@@ -7,6 +7,7 @@
 #include "model/UserStripSet.h"
 #include "model/SavedWindowState.h"
 
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <gtest/gtest.h>
@@ -279,7 +280,12 @@ TEST (InitFileTest, StartWithAFileReadsIt)
 {
     TempDirectory dir;
     auto root = buildMixerTree();
-    const std::string content = "ch/01/mix OFF +4.0\nch/01/config \"Kick\" 5\n";
+    // Whole: the writer's last line, the editor's preferences, is there.
+    const auto lines = linesOf (InitFile (*buildMixerTree(), dir.get()).text());
+    const auto prefs = std::find_if (lines.begin(), lines.end(),
+                                     [] (const std::string& l) { return l.rfind ("-localprefs ", 0) == 0; });
+    ASSERT_NE (prefs, lines.end());
+    const std::string content = "ch/01/mix OFF +4.0\nch/01/config \"Kick\" 5\n" + *prefs + "\n";
     ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (content.data(), content.size()));
 
     InitFile init (*root, dir.get());
@@ -335,4 +341,64 @@ TEST (InitFileTest, ADirectoryOrAnUnwritablePlaceIsNoInitFile)
     ASSERT_TRUE (dir["file"].replaceWithText ("x"));
     EXPECT_FALSE (InitFile (*root, dir["file"]).writeInitFile());
     EXPECT_EQ (fileText (dir["file"]), "x");
+}
+
+TEST (InitFileTest, AFileThatIsNotWholeIsKeptAsideAndNamesWhereItStopped)
+{
+    auto source = buildMixerTree();
+    source->channels[14]->config->name->setText ("Keys L", 6);
+    TempDirectory scratch;
+    const auto whole = InitFile (*source, scratch.get()).text();
+    const auto firstLineEnd = whole.find ('\n');
+    const auto half = whole.substr (0, whole.size() / 2);
+    const auto lineBoundary = whole.substr (0, whole.rfind ('\n', whole.size() / 2) + 1);
+    const int linesInHalf = (int) std::count (half.begin(), half.end(), '\n');
+
+    const std::pair<std::string, std::string> cases[] = {
+        { whole.substr (0, firstLineEnd + 1) + "\x01\x02 zz9 qq\n\x1b[0m\xff\xfe\n",
+          "line 2 does not read: zz9 qq" },
+        { half, "it ends in the middle of line " + std::to_string (linesInHalf + 1) },
+        { lineBoundary, "before the editor's preferences" },
+    };
+
+    for (const auto& [content, problem] : cases)
+    {
+        SCOPED_TRACE (problem);
+        TempDirectory dir;
+        auto root = buildMixerTree();
+        ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (content.data(), content.size()));
+
+        InitFile init (*root, dir.get());
+        init.loadAtStart();
+        EXPECT_NE (init.readProblem().find (problem), std::string::npos) << testing::PrintToString (init.readProblem());
+
+        // The defaults, not the built values the file did not reach (every
+        // strip muted, channel 15 from In01), and the file is kept.
+        EXPECT_EQ (mismatch (*root->findAddress ("/lr/mix"), "ON -oo"), "");
+        EXPECT_EQ (std::string (root->channels[14]->config->name->textValue()), "");
+        EXPECT_EQ (fileText (init.getFile()), init.text());
+        EXPECT_EQ (fileText (init.unreadableFileKeptAs()), content);
+    }
+
+    // Whole, it reads.
+    TempDirectory dir;
+    auto root = buildMixerTree();
+    ASSERT_TRUE (dir["ORVAEdit.init"].replaceWithData (whole.data(), whole.size()));
+    InitFile init (*root, dir.get());
+    EXPECT_TRUE (init.readInitFile()) << init.readProblem();
+    EXPECT_EQ (std::string (root->channels[14]->config->name->textValue()), "Keys L");
+}
+
+TEST (InitFileTest, AnEndlessFileIsNoInitFileAndIsKeptAside)
+{
+    TempDirectory dir;
+    auto root = buildMixerTree();
+    std::filesystem::create_symlink ("/dev/zero", dir["ORVAEdit.init"].getFullPathName().toStdString());
+
+    InitFile init (*root, dir.get());
+    init.loadAtStart();
+    EXPECT_EQ (init.readProblem(), "it is not a regular file");
+    EXPECT_EQ (mismatch (*root->findAddress ("/lr/mix"), "ON -oo"), "");
+    EXPECT_TRUE (init.unreadableFileKeptAs().getFileName().startsWith ("ORVAEdit.init.unreadable-"));
+    EXPECT_EQ (fileText (init.getFile()), init.text());
 }
