@@ -65,15 +65,20 @@ namespace
         return (unsigned char) c < 32 || c == 127;
     }
 
-    /** Whether text, once its control characters are left out, is what
-        buffer holds. */
+    /** What a text keeps of character c: a control character becomes a
+        blank, so that words a line feed or tab kept apart stay apart. */
+    char cleanCharacter (char c) noexcept
+    {
+        return isControl (c) ? ' ' : c;
+    }
+
+    /** Whether text, once cleaned, is what buffer holds. */
     bool sameCleanText (const char* buffer, const char* text, int length) noexcept
     {
-        int b = 0;
         for (int k = 0; k < length; ++k)
-            if (! isControl (text[k]) && buffer[b++] != text[k])
+            if (buffer[k] != cleanCharacter (text[k]))
                 return false;
-        return buffer[b] == 0;
+        return buffer[length] == 0;
     }
 
     /** Guards the bytes of every Text buffer: held only while a text is
@@ -621,7 +626,8 @@ bool Parameter::storeText (const char* newText, int length, bool fromMixer) noex
     if (! isTextKind() || textBuffer == nullptr)
         return false;
 
-    const int n = length < maxIndex ? length : maxIndex;
+    // A text ends at its first NUL, as every C and OSC string does.
+    const int n = (int) strnlen (newText, (size_t) (length < maxIndex ? length : maxIndex));
 
     {
         // Only the compare and the copy are guarded; nothing is notified
@@ -634,13 +640,12 @@ bool Parameter::storeText (const char* newText, int length, bool fromMixer) noex
 
         // Every reader of the files ends a line at a control character: a
         // line feed typed, pasted or sent by a mixer into a name would split
-        // its line, and the rest would be read as another. They never enter.
-        // (Forward only, so a text already in the buffer copies safely.)
-        int kept = 0;
+        // its line, and the rest would be read as another. They never enter:
+        // each is kept as a blank. (Forward only, so a text already in the
+        // buffer copies safely.)
         for (int k = 0; k < n; ++k)
-            if (! isControl (newText[k]))
-                buffer[kept++] = newText[k];
-        buffer[kept] = 0;
+            buffer[k] = cleanCharacter (newText[k]);
+        buffer[n] = 0;
     }
 
     valid.store (true, std::memory_order_relaxed);

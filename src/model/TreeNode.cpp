@@ -206,15 +206,18 @@ namespace
     /** Text values go in double quotes; a quote or backslash inside is escaped
         with a backslash so that every text reads back as it was written.
         A control character would end the line for every reader, and the
-        format has no escape for one: it is left out (the text setters never
-        let one in). */
+        format has no escape for one: it is written as a blank (the text
+        setters never let one in). */
     void putQuoted (TextOutput& out, const char* text) noexcept
     {
         out.put ('"');
         for (const char* c = text; *c != 0 && ! out.overflow; ++c)
         {
             if ((unsigned char) *c < 32)
+            {
+                out.put (' ');
                 continue;
+            }
             if (*c == '"' || *c == '\\')
                 out.put ('\\');
             out.put (*c);

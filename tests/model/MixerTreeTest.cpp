@@ -1211,13 +1211,17 @@ namespace
         return { std::string ("A") + utf8 + "B", std::string ("A") + (char) b + "B" };
     }
 
-    /** What the tree keeps of a name: no control characters. */
+    /** What the tree keeps of a name: the text up to a NUL, with a blank
+        for each control character. */
     std::string kept (const std::string& name)
     {
         std::string clean;
         for (char c : name)
-            if ((unsigned char) c >= 32 && c != 127)
-                clean += c;
+        {
+            if (c == 0)
+                break;
+            clean += (unsigned char) c >= 32 && c != 127 ? c : ' ';
+        }
         return clean;
     }
 }
