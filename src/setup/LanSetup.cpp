@@ -391,14 +391,11 @@ void LanSetup::sendToMixer (bool update)
 
     // The mixer takes the new values first and only then re-applies its
     // interface; waiting here would stop the whole surface meanwhile.
-    juce::WeakReference<LanSetup> self (this);
-    juce::Timer::callAfterDelay (updateDelayMs, [self] {
-        if (self == nullptr)
-            return;
-        auto& updnet = *self->context.mixer.action->updnet;
-        updnet.setIndex (self->mode + 1);
-        if (self->context.isConnected())
-            self->context.sendNow (updnet);
+    updateCall.callAfter (updateDelayMs, [this] {
+        auto& updnet = *context.mixer.action->updnet;
+        updnet.setIndex (mode + 1);
+        if (context.isConnected())
+            context.sendNow (updnet);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SetupContext.h"
+#include "controls/DelayedCall.h"
 #include "controls/Page.h"
 #include "controls/TextSwitch.h"
 #include "controls/ValueBox.h"
@@ -78,6 +79,8 @@ private:
     juce::ToggleButton showPassword { "Show password" };
     juce::TextButton cancelButton { "CANCEL" }, applyButton { "APPLY" };
     ValueSelector channelBox { "WLAN Channel" };
+    /** The mixer's "update network" action, sent a moment after the values. */
+    DelayedCall updateCall;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LanSetup)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LanSetup)

@@ -85,6 +85,9 @@ TEST_F (ConnectionTest, TheDemoLeavesTheShowInAChosenDataFolderAlone)
         const std::string connected = "ORVA Edit [ORVA-Demo, IP: 127.0.0.1]";
         EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 60s))
             << c.how << ": " << x.title (*mainWindow) << "\n" << describe();
+        // The title shows the mixer while the transfer's window may still
+        // hold the keyboard: Ctrl+Q goes in once the transfer is over.
+        EXPECT_TRUE (XSession::waitUntil ([&] { return x.titles().size() == 1; }, 60s)) << c.how << "\n" << describe();
         EXPECT_EQ (closeEditor(), 0) << c.how << "\n" << describe();
 
         // Compared whole, but not printed whole: an init file runs to thousands of lines.
