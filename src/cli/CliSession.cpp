@@ -36,13 +36,14 @@ namespace
         return nullptr;
     }
 
-    /** Prints each change the mixer reports, as the dispatcher would apply it. */
+    /** Prints each change the mixer reports, as the dispatcher would apply it;
+        the connection hands over nothing from anyone but the mixer. */
     struct ChangePrinter : DatagramReceiver
     {
         ChangePrinter (MixerRoot& r, std::FILE* o, std::function<std::string (const TreeNode&)> l)
             : root (r), out (o), line (std::move (l)) {}
 
-        void datagramReceived (const char* data, int size, const juce::String&) override
+        void datagramReceived (const char* data, int size, const juce::String&, int) override
         {
             if (size <= 0 || data[0] != '/')
                 return;

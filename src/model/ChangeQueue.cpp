@@ -137,12 +137,12 @@ void ChangeQueue::postPacket (const char* data, int size)
     post (ChangeMessage::packet (copy, size), false);
 }
 
-void ChangeQueue::startJob (TreeNode& start, std::string text)
+void ChangeQueue::startJob (TreeNode& start, std::string text, bool fromMixer)
 {
     if (auto* observer = start.root()->editObserver())
         observer->loadStarting (start);
     ++jobsInFlight;
-    post (ChangeMessage::job (new TextJob (start, std::move (text))), false);
+    post (ChangeMessage::job (new TextJob (start, std::move (text), fromMixer)), false);
 }
 
 void ChangeQueue::discard (const ChangeMessage& message) noexcept

@@ -51,8 +51,9 @@ public:
 
     /** Posts a copy of a received packet; the queue thread applies it. */
     void postPacket (const char* data, int size);
-    /** Posts a text job that applies text line by line from start. */
-    void startJob (TreeNode& start, std::string text);
+    /** Posts a text job that applies text line by line from start; the
+        mixer's own text is applied as the mixer's changes. */
+    void startJob (TreeNode& start, std::string text, bool fromMixer = false);
 
     /** True while records or text jobs wait to be handled. */
     bool isBusy() const noexcept;

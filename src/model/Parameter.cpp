@@ -491,6 +491,11 @@ std::string Parameter::textCopy() const
 
 bool Parameter::parseValue (const char* text, int length) noexcept
 {
+    return parse (text, length, false);
+}
+
+bool Parameter::parse (const char* text, int length, bool fromMixer) noexcept
+{
     if (length > 0 && text[0] == '\\')
         return true;
 
@@ -501,7 +506,7 @@ bool Parameter::parseValue (const char* text, int length) noexcept
         {
             int value = 0;
             if (TextReader::readInteger (text, length, value) > 0)
-                setIndex (value);
+                store (value, fromMixer);
             return true;
         }
 
@@ -512,25 +517,25 @@ bool Parameter::parseValue (const char* text, int length) noexcept
                 int value = 0;
                 if (TextReader::readInteger (text + 1, length - 1, value) == 0)
                     return false;
-                setIndex (value);
+                store (value, fromMixer);
                 return true;
             }
 
             const int i = wordIndex (l, text, length);
             if (i < 0)
                 return false;
-            setIndex (i);
+            store (i, fromMixer);
             return true;
         }
 
         case textKind:
-            return setText (text, length);
+            return storeText (text, length, fromMixer);
 
         case faderKind:
         case levelKind:
             if (length >= 3 && std::strncmp (text, "-oo", 3) == 0)
             {
-                setIndex (0);
+                store (0, fromMixer);
                 return true;
             }
             [[fallthrough]];
@@ -541,7 +546,7 @@ bool Parameter::parseValue (const char* text, int length) noexcept
             double value = 0;
             if (TextReader::readNumber (text, length, value) == 0)
                 return false;
-            setIndex (l.indexFor ((float) value));
+            store (l.indexFor ((float) value), fromMixer);
             return true;
         }
 

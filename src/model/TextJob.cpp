@@ -7,8 +7,8 @@
 namespace orva
 {
 
-TextJob::TextJob (TreeNode& startNode, std::string jobText)
-    : text (std::move (jobText)), start (&startNode), current (&startNode)
+TextJob::TextJob (TreeNode& startNode, std::string jobText, bool mixersOwn)
+    : text (std::move (jobText)), start (&startNode), current (&startNode), fromMixer (mixersOwn)
 {
 }
 
@@ -29,7 +29,7 @@ bool TextJob::applyNextLine() noexcept
         ++position;
 
     const int lineLength = std::min (end - begin, (int) TreeNode::lineCapacity);
-    if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
+    if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current, fromMixer))
         accepted = false;
 
     return ! isFinished();

@@ -13,7 +13,9 @@ class TreeNode;
 class TextJob
 {
 public:
-    TextJob (TreeNode& start, std::string text);
+    /** fromMixer: the text is the mixer's own report of its values (a node
+        answer), applied as the mixer's so that none is sent back to it. */
+    TextJob (TreeNode& start, std::string text, bool fromMixer = false);
 
     /** Applies the next line; false once the text is used up. */
     bool applyNextLine() noexcept;
@@ -28,6 +30,7 @@ private:
     TreeNode* start;
     TreeNode* current;
     bool accepted = true;
+    bool fromMixer;
 };
 
 } // namespace orva

@@ -142,7 +142,7 @@ void UdpConnection::receiveOne (juce::DatagramSocket& s, juce::HeapBlock<char>& 
     const int n = s.read (buffer.get(), readCapacity, false, sender, senderPort);
 
     if (n > 0 && n <= datagramLimit && (n % 4) == 0 && postEnabled.load())
-        receiver.datagramReceived (buffer.get(), n, sender);
+        receiver.datagramReceived (buffer.get(), n, sender, senderPort);
 }
 
 } // namespace orva
