@@ -252,6 +252,15 @@ TEST_F (MixerConnectionFixture, TheSameRemoteAddressKeepsTheSocket)
     EXPECT_EQ (com.getRemoteAddress(), "127.0.0.3");
 }
 
+TEST_F (MixerConnectionFixture, NoOtherSocketCanShareTheEditorsPort)
+{
+    // Not even one that asks for address reuse: the mixer's answers to this
+    // port are the editor's alone.
+    juce::DatagramSocket intruder (false);
+    intruder.setEnablePortReuse (true);
+    EXPECT_FALSE (intruder.bindToPort (editorPort()));
+}
+
 TEST_F (MixerConnectionFixture, WhileConnectedOnlyTheMixerIsHeard)
 {
     PeerSocket stranger ("127.0.0.2");
