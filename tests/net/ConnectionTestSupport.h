@@ -274,12 +274,19 @@ struct AgainstSilentMixer : ::testing::Test
     }
 
     /** Addresses and first string arguments the mixer received, until
-        nothing more came for waitMs. */
+        nothing more came for waitMs; what is no OSC message (the raw
+        six-byte probe) as "raw" and its text, for oscpack would throw. */
     std::vector<std::string> received (int waitMs = 100)
     {
         std::vector<std::string> all;
         for (auto d = mixer.receive (waitMs); ! d.empty(); d = mixer.receive (waitMs))
         {
+            if (! OscMessages::isWellFormed (d.data(), (int) d.size()))
+            {
+                all.push_back ("raw " + std::string (d.c_str()));
+                continue;
+            }
+
             osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
             std::string line = m.AddressPattern();
             if (m.ArgumentCount() > 0 && m.ArgumentsBegin()->IsString())
