@@ -225,7 +225,8 @@ TEST (Cli, DiscoverListsTheMixerAndFirmwareGoesThroughTheUpdatePort)
 
 TEST (Cli, WatchPrintsChangesMadeByOtherClients)
 {
-    SimChild sim ({ "--bind", "127.0.0.1" });
+    TempFile trace;
+    SimChild sim ({ "--bind", "127.0.0.1", "--trace", trace.path().toStdString() });
     ASSERT_TRUE (sim.started);
 
     // Interrupted as a user would, so that it ends on its own terms; late
@@ -234,7 +235,8 @@ TEST (Cli, WatchPrintsChangesMadeByOtherClients)
     args.addArray (at (sim.port, { "watch" }));
     juce::ChildProcess watcher;
     ASSERT_TRUE (watcher.start (args, juce::ChildProcess::wantStdOut));
-    juce::Thread::sleep (600);
+    // The change is made once the mixer has heard the watcher ask for changes.
+    ASSERT_TRUE (waitUntil ([&] { return trace.file.loadFileAsString().contains ("/xremotenfb"); }, nullptr, 5000));
 
     ASSERT_EQ (cli (at (sim.port, { "set", "/ch/02/mix/fader", "-20" })).code, 0);
 
