@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto* bytes = reinterpret_cast<const char*> (data);
 
     rig.com.setConnected (true);
-    rig.com.dispatch (bytes, (int) size, "127.0.0.1");
+    rig.com.dispatch (bytes, (int) size, "127.0.0.1", 10099);
     rig.mixer.drain();
 
     rig.com.setConnected (false);
-    rig.com.dispatch (bytes, (int) size, "10.0.0.7");
+    rig.com.dispatch (bytes, (int) size, "10.0.0.7", 10099);
     rig.com.abandonRequest();
     return 0;
 }

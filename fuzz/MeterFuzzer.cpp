@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size == 0 || size > 65507)
         return 0;
 
-    rig.com.dispatch (reinterpret_cast<const char*> (data), (int) size, "127.0.0.1");
+    rig.com.dispatch (reinterpret_cast<const char*> (data), (int) size, "127.0.0.1", 10099);
     rig.mixer.drain();
 
     const int slot = (int) (int8_t) data[0];

@@ -31,7 +31,8 @@ const char* CliOptions::usage() noexcept
            "  discover              list the mixers that answer within the timeout: IP, name, model, firmware\n"
            "  get ADDRESS           print ADDRESS and its values as a scene-file line\n"
            "  set ADDRESS VALUE...  set values, read as a scene-file line is read, and print the result;\n"
-           "                        the words for a single text make that text\n"
+           "                        the words for a single text make that text; a single - reads the\n"
+           "                        values from one line of standard input (a key kept off the command line)\n"
            "  save-scene FILE       read the whole mixer and write it as a scene file\n"
            "  load-scene FILE       write a scene file to the mixer and wait until every node is confirmed\n"
            "  watch                 print every change the mixer reports until interrupted\n"
@@ -44,6 +45,8 @@ const char* CliOptions::usage() noexcept
            "  --firmware-port N     the mixer's firmware update port (default 10018)\n"
            "  --slow-sync           keep one request in flight at a time (save-scene, load-scene), for a mixer\n"
            "                        or network that stumbles over bursts\n"
+           "  --show-secrets        print the WLAN and access point keys in clear (get, set, watch);\n"
+           "                        they are shown as \"********\" otherwise\n"
            "  --help                show this text\n"
            "\n"
            "Exit codes: 0 done; 1 bad command line; 2 no mixer answering; 3 unknown address;\n"
@@ -70,6 +73,12 @@ bool CliOptions::parse (int argc, const char* const* argv, std::string& error)
         if (option == "--slow-sync")
         {
             oneAtATime = true;
+            continue;
+        }
+
+        if (option == "--show-secrets")
+        {
+            showSecrets = true;
             continue;
         }
 

@@ -15,6 +15,7 @@ struct CliOptions
     int firmwarePort = 10018;
     bool help = false;
     bool oneAtATime = false;        // --slow-sync: one request at a time
+    bool showSecrets = false;       // --show-secrets: WLAN keys in clear
     std::string command;
     std::vector<std::string> arguments;
 

@@ -4,6 +4,7 @@
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
+#include "model/MixerPreferences.h"
 #include "model/LocalTree.h"
 #include "model/MixerTree.h"
 #include "model/NodeKind.h"
@@ -14,6 +15,12 @@
 #include "net/SyncLists.h"
 #include "scenes/SceneFiles.h"
 #include "SceneFileCheck.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
 
 namespace orva
 {
@@ -36,13 +43,14 @@ namespace
         return nullptr;
     }
 
-    /** Prints each change the mixer reports, as the dispatcher would apply it. */
+    /** Prints each change the mixer reports, as the dispatcher would apply it;
+        the connection hands over nothing from anyone but the mixer. */
     struct ChangePrinter : DatagramReceiver
     {
         ChangePrinter (MixerRoot& r, std::FILE* o, std::function<std::string (const TreeNode&)> l)
             : root (r), out (o), line (std::move (l)) {}
 
-        void datagramReceived (const char* data, int size, const juce::String&) override
+        void datagramReceived (const char* data, int size, const juce::String&, int) override
         {
             if (size <= 0 || data[0] != '/')
                 return;
@@ -240,9 +248,15 @@ std::string CliSession::problemOnScratch (const std::string& address, const std:
     if (shapedLike != nullptr)
         scratch->fxUnits[shapedLike->id]->type->setIndex (shapedLike->type->getIndex());
 
+    // A key is not repeated back in a complaint about the line it is in.
+    const bool secret = showsSecret (*mixer->findAddress (address.c_str()));
+    const auto shown = [&] (const std::string& text) {
+        return secret ? std::string ("(not shown: the line holds a key, --show-secrets shows it)") : text;
+    };
+
     int position = (int) address.size();
     if (! scratch->findAddress (address.c_str())->readValues (line.data(), (int) line.size(), position))
-        return "the values do not read: " + line;
+        return "the values do not read: " + shown (line);
 
     auto rest = (size_t) position;
     while (rest < line.size() && TextReader::isBlank (line[rest]))
@@ -252,7 +266,7 @@ std::string CliSession::problemOnScratch (const std::string& address, const std:
 
     const int count = (int) parametersOf (*scratch->findAddress (address.c_str())).size();
     return address + " takes " + std::to_string (count) + (count == 1 ? " value" : " values")
-           + ", left over: " + line.substr (rest)
+           + ", left over: " + shown (line.substr (rest))
            + "; a value with blanks goes in double quotes, kept from the shell"
              " by single quotes, as in '\"Kick In\"'";
 }
@@ -274,11 +288,46 @@ std::vector<const Parameter*> CliSession::parametersOf (const TreeNode& node)
     return all;
 }
 
+bool CliSession::readValueWords()
+{
+    valueWords.clear();
+    if (options.arguments.size() != 2 || options.arguments[1] != "-")
+    {
+        for (size_t i = 1; i < options.arguments.size(); ++i)
+            valueWords += (i > 1 ? " " : "") + options.arguments[i];
+        return true;
+    }
+
+    // A key typed at a terminal is not shown on the screen.
+    const bool typed = isatty (STDIN_FILENO) != 0;
+    termios before {};
+    if (typed && tcgetattr (STDIN_FILENO, &before) == 0)
+    {
+        std::fprintf (err, "%s: ", options.arguments[0].c_str());
+        std::fflush (err);
+        auto quiet = before;
+        quiet.c_lflag &= ~(tcflag_t) ECHO;
+        tcsetattr (STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+
+    std::string line;
+    const bool got = (bool) std::getline (std::cin, line);
+
+    if (typed)
+    {
+        tcsetattr (STDIN_FILENO, TCSAFLUSH, &before);
+        std::fputc ('\n', err);
+    }
+
+    if (! line.empty() && line.back() == '\r')
+        line.pop_back();
+    valueWords = line;
+    return got;
+}
+
 std::string CliSession::valuesFor (const TreeNode& node) const
 {
-    std::string words;
-    for (size_t i = 1; i < options.arguments.size(); ++i)
-        words += (i > 1 ? " " : "") + options.arguments[i];
+    const std::string& words = valueWords;
 
     // For a single text the words are the text, as the user plainly meant;
     // one already quoted as a file line quotes it is taken as it is.
@@ -302,7 +351,7 @@ std::string CliSession::lineFor (const TreeNode& node) const
     {
         const auto& p = static_cast<const Parameter&> (node);
         if (p.isTextKind())
-            return std::string (p.path) + " \"" + p.textValue() + "\"";
+            return withSecretsMasked (node, std::string (p.path) + " \"" + p.textValue() + "\"");
 
         char value[Parameter::displayCapacity];
         return std::string (p.path) + " " + std::string (value, (size_t) p.formatForFile (value));
@@ -311,7 +360,60 @@ std::string CliSession::lineFor (const TreeNode& node) const
     const auto text = node.toText (0);
     const auto first = text.substr (0, text.find ('\n'));
     const std::string prefix = std::string (node.path) + " ";
-    return first.rfind (prefix, 0) == 0 ? first : std::string (node.path);
+    return withSecretsMasked (node, first.rfind (prefix, 0) == 0 ? first : std::string (node.path));
+}
+
+bool CliSession::isSecret (const Parameter& p) const noexcept
+{
+    return &p == mixer->prefs->isKey || &p == mixer->prefs->apKey;
+}
+
+bool CliSession::showsSecret (const TreeNode& node) const
+{
+    if (options.showSecrets)
+        return false;
+    for (const auto* p : parametersOf (node))
+        if (isSecret (*p))
+            return true;
+    return false;
+}
+
+std::string CliSession::withSecretsMasked (const TreeNode& node, const std::string& line) const
+{
+    if (! showsSecret (node))
+        return line;
+
+    const auto pathEnd = std::strlen (node.path);
+    if (node.isParameter())
+        return line.substr (pathEnd) == " \"\"" ? line : line.substr (0, pathEnd) + " \"********\"";
+
+    // The line's values follow the path, one per leading parameter of the
+    // node in order; texts are quoted, a quote inside escaped.
+    std::vector<const Parameter*> leading;
+    for (auto* c = node.firstChildOrNull(); c != nullptr && c->isParameter(); c = node.childAfter (c))
+        leading.push_back (static_cast<const Parameter*> (c));
+
+    size_t pos = pathEnd;
+    std::string masked = line.substr (0, pos);
+    for (const auto* p : leading)
+    {
+        while (pos < line.size() && line[pos] == ' ')
+            masked += line[pos++];
+
+        size_t end = pos;
+        if (end < line.size() && line[end] == '"')
+            for (++end; end < line.size() && line[end] != '"'; ++end)
+                if (line[end] == '\\')
+                    ++end;
+        while (end < line.size() && line[end] != ' ')
+            ++end;
+
+        const auto value = line.substr (pos, end - pos);
+        // An empty key is no secret, and saying so helps.
+        masked += isSecret (*p) && value != "\"\"" ? "\"********\"" : value;
+        pos = end;
+    }
+    return masked + line.substr (std::min (pos, line.size()));
 }
 
 //==============================================================================
@@ -358,6 +460,8 @@ int CliSession::set()
     if (node == nullptr)
         return fail (unknownAddress, "unknown address " + address);
 
+    if (! readValueWords())
+        return fail (unreadableValue, "no values on standard input for " + address);
     const std::string line = address + " " + valuesFor (*node);
 
     // Checked on a scratch tree first, so that nothing is sent for a line

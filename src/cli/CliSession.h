@@ -75,6 +75,15 @@ private:
     void drain();
     TreeNode* lookUp (const std::string& address);
     std::string lineFor (const TreeNode& node) const;
+    /** line, a file line for node, with the values of its secret parameters
+        (the WLAN and access point keys) masked unless --show-secrets. */
+    std::string withSecretsMasked (const TreeNode& node, const std::string& line) const;
+    bool isSecret (const Parameter& p) const noexcept;
+    /** Whether a line for node carries a secret that is not to be shown. */
+    bool showsSecret (const TreeNode& node) const;
+    /** The values a set command was given: its words, or for a single "-"
+        one line of standard input, read without echo from a terminal. */
+    bool readValueWords();
     /** The values of a set command as a file line carries them. */
     std::string valuesFor (const TreeNode& node) const;
     /** Every parameter a line for node sets, in the order it reads them. */
@@ -88,6 +97,7 @@ private:
     void meterAlive() override {}
 
     CliOptions options;
+    std::string valueWords;
     std::FILE* out;
     std::FILE* err;
 

@@ -180,7 +180,7 @@ void ChangeQueue::setJobWatcher (std::function<void (const std::shared_ptr<Write
     jobWatcher = std::move (watcher);
 }
 
-void ChangeQueue::startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch)
+void ChangeQueue::startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch, bool fromMixer)
 {
     if (auto* observer = start.root()->editObserver())
         observer->loadStarting (start);
@@ -191,7 +191,7 @@ void ChangeQueue::startJob (TreeNode& start, std::string text, std::shared_ptr<W
             jobWatcher (batch);
     }
     ++jobsInFlight;
-    post (ChangeMessage::job (new TextJob (start, std::move (text), std::move (batch))), false);
+    post (ChangeMessage::job (new TextJob (start, std::move (text), std::move (batch), fromMixer)), false);
 }
 
 void ChangeQueue::discard (const ChangeMessage& message) noexcept

@@ -54,8 +54,10 @@ public:
     /** Posts a copy of a received packet; the queue thread applies it. */
     void postPacket (const char* data, int size);
     /** Posts a text job that applies text line by line from start; with a
-        batch, its writes are counted there and it can be cancelled. */
-    void startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch = nullptr);
+        batch, its writes are counted there and it can be cancelled. The
+        mixer's own text (fromMixer) is applied as the mixer's changes. */
+    void startJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch = nullptr,
+                   bool fromMixer = false);
 
     /** Hears every text job started with a batch, on the thread that
         started it (a progress window watches the batch from then on). */

@@ -512,6 +512,11 @@ std::string Parameter::textCopy() const
 
 bool Parameter::parseValue (const char* text, int length) noexcept
 {
+    return parse (text, length, false);
+}
+
+bool Parameter::parse (const char* text, int length, bool fromMixer) noexcept
+{
     if (length > 0 && text[0] == '\\')
         return true;
 
@@ -522,7 +527,7 @@ bool Parameter::parseValue (const char* text, int length) noexcept
         {
             int value = 0;
             if (TextReader::readInteger (text, length, value) > 0)
-                setIndex (value);
+                store (value, fromMixer);
             return true;
         }
 
@@ -533,25 +538,25 @@ bool Parameter::parseValue (const char* text, int length) noexcept
                 int value = 0;
                 if (TextReader::readInteger (text + 1, length - 1, value) == 0)
                     return false;
-                setIndex (value);
+                store (value, fromMixer);
                 return true;
             }
 
             const int i = wordIndex (l, text, length);
             if (i < 0)
                 return false;
-            setIndex (i);
+            store (i, fromMixer);
             return true;
         }
 
         case textKind:
-            return setText (text, length);
+            return storeText (text, length, fromMixer);
 
         case faderKind:
         case levelKind:
             if (length >= 3 && std::strncmp (text, "-oo", 3) == 0)
             {
-                setIndex (0);
+                store (0, fromMixer);
                 return true;
             }
             [[fallthrough]];
@@ -562,7 +567,7 @@ bool Parameter::parseValue (const char* text, int length) noexcept
             double value = 0;
             if (TextReader::readNumber (text, length, value) == 0)
                 return false;
-            setIndex (l.indexFor ((float) value));
+            store (l.indexFor ((float) value), fromMixer);
             return true;
         }
 

@@ -104,6 +104,9 @@ public:
     int copyText (char* out, int capacity) const noexcept;
     std::string textCopy() const;
     virtual bool parseValue (const char* text, int length) noexcept;
+    /** The same for a value the mixer reported as text (a node answer): it is
+        shown, never sent back as an edit. */
+    bool parseValueFromMixer (const char* text, int length) noexcept { return parse (text, length, true); }
     virtual void stepValue (int delta) noexcept;
 
     void changed() override;
@@ -167,6 +170,7 @@ protected:
     void define (const Law& newLaw) noexcept;
 
 private:
+    bool parse (const char* text, int length, bool fromMixer) noexcept;
     void store (int newIndex, bool fromMixer) noexcept;
     bool storeText (const char* newText, int length, bool fromMixer) noexcept;
     void allocateText (int capacity);

@@ -8,8 +8,9 @@
 namespace orva
 {
 
-TextJob::TextJob (TreeNode& startNode, std::string jobText, std::shared_ptr<WriteBatch> writeBatch)
-    : text (std::move (jobText)), start (&startNode), current (&startNode), batch (std::move (writeBatch))
+TextJob::TextJob (TreeNode& startNode, std::string jobText, std::shared_ptr<WriteBatch> writeBatch, bool mixersOwn)
+    : text (std::move (jobText)), start (&startNode), current (&startNode), batch (std::move (writeBatch)),
+      fromMixer (mixersOwn)
 {
     // Counted as the job reads them: a line is a run of characters from 32 on.
     bool inLine = false;
@@ -48,7 +49,7 @@ bool TextJob::applyNextLine() noexcept
     const int lineLength = std::min (end - begin, (int) TreeNode::lineCapacity);
     {
         const WriteBatch::Scope scope (batch);
-        if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current))
+        if (lineLength > 0 && ! TreeNode::applyLine (data + begin, lineLength, start, current, fromMixer))
             accepted = false;
     }
     linesApplied += end > begin ? 1 : 0;

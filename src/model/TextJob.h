@@ -16,8 +16,10 @@ class TextJob
 {
 public:
     /** With a batch, the job's changes are counted in it, its progress is
-        kept there and its "Cancel" stops the job between two lines. */
-    TextJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch = nullptr);
+        kept there and its "Cancel" stops the job between two lines.
+        fromMixer: the text is the mixer's own report of its values (a node
+        answer), applied as the mixer's so that none is sent back to it. */
+    TextJob (TreeNode& start, std::string text, std::shared_ptr<WriteBatch> batch = nullptr, bool fromMixer = false);
 
     /** Applies the next line; false once the text is used up. */
     bool applyNextLine() noexcept;
@@ -37,6 +39,7 @@ private:
     TreeNode* current;
     bool accepted = true;
     std::shared_ptr<WriteBatch> batch;
+    bool fromMixer;
 };
 
 } // namespace orva

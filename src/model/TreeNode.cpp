@@ -329,7 +329,7 @@ std::string TreeNode::toText (int skip) const
 }
 
 //==============================================================================
-bool TreeNode::readValues (const char* text, int length, int& position) noexcept
+bool TreeNode::readValues (const char* text, int length, int& position, bool fromMixer) noexcept
 {
     if (position >= length)
         return true;
@@ -337,7 +337,7 @@ bool TreeNode::readValues (const char* text, int length, int& position) noexcept
     if (! isParameter())
     {
         for (auto* child = firstChildOrNull(); child != nullptr; child = childAfter (child))
-            if (! child->readValues (text, length, position))
+            if (! child->readValues (text, length, position, fromMixer))
                 return false;
         return true;
     }
@@ -349,13 +349,16 @@ bool TreeNode::readValues (const char* text, int length, int& position) noexcept
         return true;
 
     auto& param = static_cast<Parameter&> (*this);
+    const auto parse = [&param, fromMixer] (const char* t, int n) {
+        return fromMixer ? param.parseValueFromMixer (t, n) : param.parseValue (t, n);
+    };
 
     if (text[position] != '"')
     {
         const int start = position;
         while (position < length && text[position] != 0 && ! TextReader::isBlank (text[position]))
             ++position;
-        return param.parseValue (text + start, position - start);
+        return parse (text + start, position - start);
     }
 
     // A quoted value: a backslash escapes the next quote or backslash. A
@@ -366,7 +369,7 @@ bool TreeNode::readValues (const char* text, int length, int& position) noexcept
     {
         while (position < length && text[position] != '"' && text[position] != 0)
             ++position;
-        const bool accepted = param.parseValue (text + start, position - start);
+        const bool accepted = parse (text + start, position - start);
         if (position < length && text[position] == '"')
             ++position;
         return accepted;
@@ -386,12 +389,13 @@ bool TreeNode::readValues (const char* text, int length, int& position) noexcept
     if (position < length && text[position] == '"')
         ++position;
 
+    value[valueLength] = 0;
     if (param.isTextKind())
-        return param.setText (value, valueLength);
-    return param.parseValue (value, valueLength);
+        return fromMixer ? param.setTextFromMixer (value) : param.setText (value, valueLength);
+    return parse (value, valueLength);
 }
 
-bool TreeNode::applyLine (const char* line, int length, TreeNode* start, TreeNode*& current) noexcept
+bool TreeNode::applyLine (const char* line, int length, TreeNode* start, TreeNode*& current, bool fromMixer) noexcept
 {
     int pos = 0;
     while (pos < length && TextReader::isBlank (line[pos]))
@@ -419,7 +423,7 @@ bool TreeNode::applyLine (const char* line, int length, TreeNode* start, TreeNod
         return true;
     }
 
-    return found->readValues (line, length, pos);
+    return found->readValues (line, length, pos, fromMixer);
 }
 
 bool TreeNode::applyText (const char* text, int length) noexcept

@@ -82,12 +82,14 @@ public:
     std::string toText (int skip) const;
 
     /** Reads values into this node's parameters in tree order; true when every
-        value was accepted. Stops at the first refused value. */
-    bool readValues (const char* text, int length, int& position) noexcept;
+        value was accepted. Stops at the first refused value. Values the
+        mixer reported are set as the mixer's, so nothing sends them back. */
+    bool readValues (const char* text, int length, int& position, bool fromMixer = false) noexcept;
 
     /** Applies one text line; relative addresses resolve from current, which a
         line without values replaces. */
-    static bool applyLine (const char* line, int length, TreeNode* start, TreeNode*& current) noexcept;
+    static bool applyLine (const char* line, int length, TreeNode* start, TreeNode*& current,
+                           bool fromMixer = false) noexcept;
 
     /** Applies a block of lines from this node under the tree's text lock;
         true only if every line succeeded. */

@@ -13,8 +13,9 @@ class DatagramReceiver
 public:
     virtual ~DatagramReceiver() = default;
 
-    /** data is only valid during the call. */
-    virtual void datagramReceived (const char* data, int size, const juce::String& senderAddress) = 0;
+    /** data is only valid during the call. The sender's port counts as much
+        as its address: another program on the mixer's host is not the mixer. */
+    virtual void datagramReceived (const char* data, int size, const juce::String& senderAddress, int senderPort) = 0;
 };
 
 } // namespace orva

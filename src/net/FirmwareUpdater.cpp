@@ -49,8 +49,10 @@ void FirmwareUpdater::run()
     progress.store (0);
     const auto size = file.getSize();
 
+    // No address reuse, as for the editor's other socket: the port is this
+    // update's alone. JUCE turns reuse on for every datagram socket it makes.
     juce::DatagramSocket socket (true);
-    socket.setEnablePortReuse (true);
+    socket.setEnablePortReuse (false);
 
     std::unique_ptr<juce::FileInputStream> in;
     bool ok = socket.bindToPort (0);

@@ -47,12 +47,12 @@ void HeadlessMessageLoop::callAndWait (std::function<void()> job)
     done.wait (-1);
 }
 
-void HeadlessMessageLoop::datagramReceived (const char* data, int size, const juce::String& sender)
+void HeadlessMessageLoop::datagramReceived (const char* data, int size, const juce::String& sender, int senderPort)
 {
-    call ([this, bytes = std::string (data, (size_t) size), sender]
+    call ([this, bytes = std::string (data, (size_t) size), sender, senderPort]
           {
               if (dispatcher != nullptr)
-                  dispatcher->dispatch (bytes.data(), (int) bytes.size(), sender);
+                  dispatcher->dispatch (bytes.data(), (int) bytes.size(), sender, senderPort);
           });
 }
 

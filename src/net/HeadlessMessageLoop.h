@@ -41,7 +41,7 @@ public:
 
     bool isLoopThread() const noexcept { return getCurrentThreadId() == getThreadId(); }
 
-    void datagramReceived (const char* data, int size, const juce::String& sender) override;
+    void datagramReceived (const char* data, int size, const juce::String& sender, int senderPort) override;
     void post (const ChangeMessage& message, bool dedupe) override;
 
 private:

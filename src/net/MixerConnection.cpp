@@ -470,24 +470,37 @@ void MixerConnection::acknowledgeText (const char* text)
 }
 
 //==============================================================================
-void MixerConnection::datagramReceived (const char* data, int size, const juce::String& sender)
+bool MixerConnection::isFromMixer (const juce::String& sender, int senderPort) const
 {
+    return senderPort == port && sender == connection.getRemoteHost();
+}
+
+void MixerConnection::datagramReceived (const char* data, int size, const juce::String& sender, int senderPort)
+{
+    // A stranger's datagrams while connected go no further than this: they
+    // would only take their turn in the hand-over before dispatch drops them.
+    if (isConnected() && ! isFromMixer (sender, senderPort))
+    {
+        ++strangers;
+        return;
+    }
+
     // Silence is measured here, on arrival: measured where the message
     // thread gets to the datagram, a stalled GUI would look like a mixer
     // gone quiet and put a healthy link's edits in doubt.
-    if (size > 0 && isConnected() && sender == connection.getRemoteHost())
+    if (size > 0 && isConnected())
     {
         checkUnconfirmedEdits();
         rewriteUnanswered();
     }
 
     if (auto* target = handOverTarget.load())
-        target->datagramReceived (data, size, sender);
+        target->datagramReceived (data, size, sender, senderPort);
     else
-        dispatch (data, size, sender);
+        dispatch (data, size, sender, senderPort);
 }
 
-void MixerConnection::dispatch (const char* data, int size, const juce::String& sender)
+void MixerConnection::dispatch (const char* data, int size, const juce::String& sender, int senderPort)
 {
     if (size <= 0)
         return;
@@ -498,8 +511,9 @@ void MixerConnection::dispatch (const char* data, int size, const juce::String& 
         return;
     }
 
-    // Once connected only the mixer itself may change the tree.
-    if (sender == connection.getRemoteHost())
+    // Once connected only the mixer itself may change the tree: another
+    // program on the mixer's host is a stranger too.
+    if (isFromMixer (sender, senderPort))
         dispatchConnected (data, size);
 }
 
@@ -567,7 +581,9 @@ void MixerConnection::dispatchNodeText (const char* data, int size)
 {
     if (const auto args = stringArguments<1> (data, size))
     {
-        queue.startJob (root, (*args)[0]);
+        // The mixer's report of its own values: sent back, a stale answer
+        // would undo whatever changed on the mixer since.
+        queue.startJob (root, (*args)[0], nullptr, true);
         acknowledgeText ((*args)[0]);
     }
 }

@@ -25,8 +25,10 @@ class QuestionBox;
     request messages into fixed buffers, dispatches received datagrams by the
     connection state, keeps the outstanding requests and recognises their
     answers, and writes received values into the mixer tree for the change
-    queue. While connected only the connected mixer's datagrams count; while
-    not, discovery and status replies are taken from any host. Edits that a
+    queue. While connected only datagrams from the connected mixer's address
+    and port count; while not, discovery and status replies are taken from
+    any host. What the mixer reports is applied as the mixer's and never sent
+    back to it. Edits that a
     silence of the mixer may have swallowed are checked when it is heard
     again (UnconfirmedEdits).
 */
@@ -147,9 +149,14 @@ public:
     juce::CriticalSection& getRequestLock() noexcept { return requestLock; }
 
     //==============================================================================
-    void datagramReceived (const char* data, int size, const juce::String& sender) override;
+    void datagramReceived (const char* data, int size, const juce::String& sender, int senderPort) override;
     /** The dispatcher: whatever thread the hand-over chose. */
-    void dispatch (const char* data, int size, const juce::String& sender);
+    void dispatch (const char* data, int size, const juce::String& sender, int senderPort);
+    /** Whether a datagram from there is the selected mixer's own. */
+    bool isFromMixer (const juce::String& sender, int senderPort) const;
+    /** Datagrams refused on arrival while connected because they came from
+        another address or port than the mixer's. */
+    int getStrangerCount() const noexcept { return strangers.load(); }
 
     /** Writes a received packet into the mixer tree (queue thread). */
     void applyPacket (const char* data, int size) noexcept override;
@@ -200,6 +207,7 @@ private:
     UdpConnection connection;
     const int port;
     std::atomic<bool> connected { false };
+    std::atomic<int> strangers { 0 };
     std::atomic<juce::uint32> generation { 0 }; // counts connections, for late answers
     UnconfirmedEdits unconfirmed;
     juce::String editsMadeOn; // the mixer the unconfirmed edits were sent to

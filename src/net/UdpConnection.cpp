@@ -38,8 +38,12 @@ bool UdpConnection::openSocket (const juce::String& host, int port)
     if (socket != nullptr)
         return true;
 
+    // Broadcast, but no address reuse: a client socket has no use for it,
+    // and with it Linux hands out ports that other such sockets hold, so
+    // that the mixer's answers would go to whichever of them binds last.
+    // JUCE turns reuse on for every datagram socket it makes.
     auto s = std::make_unique<juce::DatagramSocket> (true);
-    s->setEnablePortReuse (true);
+    s->setEnablePortReuse (false);
 
     if (! s->bindToPort (0))
         return false;
@@ -142,7 +146,7 @@ void UdpConnection::receiveOne (juce::DatagramSocket& s, juce::HeapBlock<char>& 
     const int n = s.read (buffer.get(), readCapacity, false, sender, senderPort);
 
     if (n > 0 && n <= datagramLimit && (n % 4) == 0 && postEnabled.load())
-        receiver.datagramReceived (buffer.get(), n, sender);
+        receiver.datagramReceived (buffer.get(), n, sender, senderPort);
 }
 
 } // namespace orva

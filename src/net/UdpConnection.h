@@ -10,7 +10,8 @@ namespace orva
 
 /** The editor's one UDP endpoint towards a mixer.
 
-    A broadcast-capable socket bound to a port the system chooses; requests and
+    A broadcast-capable socket bound to a port the system chooses and shared
+    with no other socket; requests and
     replies share it because the mixer answers to the sender's port. Its
     receive thread waits on the socket and hands each datagram over at once.
 */

@@ -17,6 +17,8 @@ public:
     ~FirmwarePort() override;
 
     bool open (std::string& error);
+    /** The update port bound (the system's choice for port 0). */
+    int boundPort() const { return socket.boundPort(); }
 
 private:
     void run() override;

@@ -36,6 +36,8 @@ public:
     explicit MixerSim (const SimOptions& options);
     ~MixerSim() override;
 
+    /** The OSC port bound (the system's choice for port 0). */
+    int boundPort() const { return socket.boundPort(); }
     /** Binds the port; false with a message when it cannot. */
     bool open (std::string& error);
     void run();

@@ -31,8 +31,8 @@ namespace
 const char* SimOptions::usage() noexcept
 {
     return "usage: orva-mixer-sim [options]\n"
-           "  --port N               OSC port (default 10024)\n"
-           "  --firmware-port N      firmware update port (default 10018)\n"
+           "  --port N               OSC port (default 10024; 0: one the system chooses)\n"
+           "  --firmware-port N      firmware update port (default 10018; 0: one the system chooses)\n"
            "  --bind ADDRESS         local address to bind (default: any)\n"
            "  --name NAME            mixer name (default ORVA-SIM)\n"
            "  --model WORD           Merlin, Osprey, Plover, Finch, Heron or Kestrel (default Kestrel)\n"
@@ -76,8 +76,8 @@ bool SimOptions::parse (int argc, const char* const* argv, std::string& error)
         const char* value = argv[++i];
         bool ok = true;
 
-        if (option == "--port")                   ok = toInt (value, 1, 65535, port);
-        else if (option == "--firmware-port")     ok = toInt (value, 1, 65535, firmwarePort);
+        if (option == "--port")                   ok = toInt (value, 0, 65535, port);
+        else if (option == "--firmware-port")     ok = toInt (value, 0, 65535, firmwarePort);
         else if (option == "--bind")              bindAddress = value;
         else if (option == "--name")              ok = (name = value).size() <= 24 && ! name.empty();
         else if (option == "--model")             ok = isModelWord (model = value);

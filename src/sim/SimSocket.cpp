@@ -10,7 +10,10 @@ SimSocket::SimSocket (double lossPercent, int delayMs, unsigned lossSeed)
 
 bool SimSocket::bind (int port, const std::string& address)
 {
-    socket.setEnablePortReuse (true);
+    // Without address reuse a port another program holds is refused: a
+    // second simulator on the same port would silently take the traffic.
+    // JUCE turns reuse on for every datagram socket it makes.
+    socket.setEnablePortReuse (false);
     return address.empty() ? socket.bindToPort (port) : socket.bindToPort (port, address);
 }
 

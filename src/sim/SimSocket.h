@@ -16,7 +16,11 @@ class SimSocket
 public:
     SimSocket (double lossPercent, int delayMs, unsigned lossSeed = 12345);
 
+    /** False when the port is taken (no address reuse); port 0 lets the
+        system choose one. */
     bool bind (int port, const std::string& address);
+    /** The port bound, or -1 before binding. */
+    int boundPort() const { return socket.getBoundPort(); }
 
     struct Datagram
     {

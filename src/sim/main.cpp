@@ -48,8 +48,11 @@ int main (int argc, char** argv)
     running = &sim;
     std::signal (SIGINT, onSignal);
     std::signal (SIGTERM, onSignal);
-    std::fprintf (stderr, "orva-mixer-sim: %s (%s, firmware %s) on port %d\n", options.name.c_str(),
-                  options.model.c_str(), options.firmware.c_str(), options.port);
+    // The ports bound, not the ones asked for: with 0 this line is how a
+    // caller learns them.
+    std::fprintf (stderr, "orva-mixer-sim: %s (%s, firmware %s) on port %d, firmware port %d\n", options.name.c_str(),
+                  options.model.c_str(), options.firmware.c_str(), sim.boundPort(), firmware.boundPort());
+    std::fflush (stderr);
 
     sim.run();
     running = nullptr;

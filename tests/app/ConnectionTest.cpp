@@ -3,6 +3,11 @@
 
 #include "app/ConnectPage.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
 namespace orva::test
 {
 
@@ -19,6 +24,50 @@ namespace
 
     constexpr unsigned textColour = 0xededed;
     constexpr unsigned selectedRow = 0x3e3e3e;
+
+    /** The state letter of a process in /proc ('Z' for one that ended and
+        waits to be reaped), its parent and its command line; nothing when
+        there is no such process. */
+    struct ProcessInfo { char state; int parent; std::string command; };
+
+    std::optional<ProcessInfo> processInfo (int pid)
+    {
+        const auto dir = "/proc/" + std::to_string (pid);
+        const auto stat = readFile (dir + "/stat");
+        // The command name in brackets may hold blanks and brackets itself.
+        const auto end = stat.rfind (')');
+        if (end == std::string::npos)
+            return std::nullopt;
+
+        ProcessInfo info { ' ', 0, readFile (dir + "/cmdline") };
+        if (std::sscanf (stat.c_str() + end + 1, " %c %d", &info.state, &info.parent) != 2)
+            return std::nullopt;
+        std::replace (info.command.begin(), info.command.end(), '\0', ' ');
+        return info;
+    }
+
+    /** The children of parent whose command line contains word. */
+    std::vector<int> childrenRunning (int parent, const std::string& word)
+    {
+        std::vector<int> found;
+        for (const auto& entry : std::filesystem::directory_iterator ("/proc"))
+        {
+            const auto name = entry.path().filename().string();
+            if (name.find_first_not_of ("0123456789") != std::string::npos)
+                continue;
+            const int pid = std::stoi (name);
+            if (const auto info = processInfo (pid); info && info->parent == parent && info->state != 'Z'
+                                                     && info->command.find (word) != std::string::npos)
+                found.push_back (pid);
+        }
+        return found;
+    }
+
+    bool hasEnded (int pid)
+    {
+        const auto info = processInfo (pid);
+        return ! info || info->state == 'Z';
+    }
 
     bool subscribed (const LoopbackSniffer& sniffer, const std::string& alias)
     {
@@ -55,14 +104,16 @@ TEST_F (ConnectionTest, DemoConnectsToTheBundledSimulatorAndReadsIt)
     EXPECT_TRUE (XSession::waitUntil ([&] { return subscribed (sniffer, "meters/1") && subscribed (sniffer, "meters/6"); },
                                       20s));
 
+    // This editor's own simulator, not one that another editor started.
+    const auto simulators = childrenRunning (editor.pid(), "orva-mixer-sim --bind 127.0.0.1 --name ORVA-Demo");
+    ASSERT_EQ (simulators.size(), 1u) << describe();
+
     EXPECT_EQ (closeEditor(), 0) << describe();
     // The demo kept its settings in a folder of its own.
     EXPECT_EQ (readFile (initFile().string()), show);
     EXPECT_TRUE (std::filesystem::exists (dataDir() / "Demo" / "ORVAEdit.init"));
     // The simulator ends with the editor.
-    EXPECT_TRUE (XSession::waitUntil ([&] {
-        return std::system ("pgrep -f '[o]rva-mixer-sim --bind 127.0.0.1 --name ORVA-Demo' >/dev/null") != 0;
-    }, 5s));
+    EXPECT_TRUE (XSession::waitUntil ([&] { return hasEnded (simulators[0]); }, 5s));
 }
 
 // A data folder of the user's own choice holds a show too: the demo keeps to

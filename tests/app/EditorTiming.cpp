@@ -4,7 +4,10 @@
 // all and per thread), its resident memory, and how long a fader that
 // another client moves on the mixer takes until the strip shows it; then the
 // CPU share of an editor that runs alone with no mixer to talk to, and that
-// of an empty JUCE window beside it (what any JUCE program costs). Run it
+// of an empty JUCE window beside it (what any JUCE program costs). At GUI
+// scale 1 the fader move is timed again under a flood of 150,000 datagrams a
+// second from another port of the mixer's host, with the editor's memory
+// before and after. Run it
 // inside a private network namespace (the demo mixer is on loopback, and the
 // lone editor probes broadcast addresses).
 
@@ -13,14 +16,19 @@
 #include "XSession.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <netinet/in.h>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -163,6 +171,93 @@ namespace
         std::printf ("resident memory %s: %.1f MiB\n", phase, (double) residentKiB (pid) / 1024.0);
     }
 
+    /** The local ports of a process's UDP sockets: its descriptors' socket
+        inodes looked up in the kernel's table of its namespace. */
+    std::vector<int> udpPortsOf (int pid)
+    {
+        const auto dir = "/proc/" + std::to_string (pid);
+        std::set<std::string> inodes;
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator (dir + "/fd", ec))
+        {
+            const auto target = std::filesystem::read_symlink (fd.path(), ec).string();
+            if (target.rfind ("socket:[", 0) == 0)
+                inodes.insert (target.substr (8, target.size() - 9));
+        }
+
+        std::vector<int> ports;
+        std::ifstream table (dir + "/net/udp");
+        std::string line;
+        std::getline (table, line); // the heading
+        while (std::getline (table, line))
+        {
+            std::istringstream fields (line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            if (inodes.count (inode) > 0 && local.find (':') != std::string::npos)
+                ports.push_back (std::stoi (local.substr (local.find (':') + 1), nullptr, 16));
+        }
+        return ports;
+    }
+
+    /** Sends a fader message to port on loopback from a socket of its own,
+        perSecond datagrams a second, until it is deleted. */
+    struct Flood
+    {
+        Flood (int port, int perSecond) : thread ([this, port, perSecond] { run (port, perSecond); }) {}
+        ~Flood() { stop = true; thread.join(); }
+
+        void run (int port, int perSecond)
+        {
+            const int s = socket (AF_INET, SOCK_DGRAM, 0);
+            sockaddr_in to {};
+            to.sin_family = AF_INET;
+            to.sin_port = htons ((uint16_t) port);
+            to.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+            // "/ch/01/mix/fader" ",f" 0.5
+            static const char message[] = "/ch/01/mix/fader\0\0\0\0,f\0\0\x3f\0\0\0";
+            const auto start = steady_clock::now();
+            while (! stop)
+            {
+                const auto due = (long) (duration<double> (steady_clock::now() - start).count() * perSecond);
+                for (; sent < due; ++sent)
+                    sendto (s, message, sizeof (message) - 1, 0, reinterpret_cast<const sockaddr*> (&to), sizeof (to));
+                std::this_thread::sleep_for (microseconds (200));
+            }
+            close (s);
+        }
+
+        std::atomic<bool> stop { false };
+        std::atomic<long> sent { 0 };
+        std::thread thread;
+    };
+
+    /** The fader move timed again while another port of the mixer's host
+        floods the editor, and what its memory did meanwhile. */
+    void reportUnderFlood (XSession& x, XWindowId window, int pid)
+    {
+        const auto ports = udpPortsOf (pid);
+        if (ports.size() != 1)
+        {
+            std::fprintf (stderr, "editor_timing: the editor has %zu UDP sockets, not one\n", ports.size());
+            return;
+        }
+
+        constexpr int perSecond = 150000;
+        const long before = residentKiB (pid);
+        long sent = 0;
+        const auto t0 = steady_clock::now();
+        {
+            Flood flood (ports[0], perSecond);
+            std::printf ("under a flood of %d datagrams a second from another port of the mixer's host: ", perSecond);
+            reportLatency (x, window, 1.0f);
+            sent = flood.sent;
+        }
+        const double wall = duration<double> (steady_clock::now() - t0).count();
+        std::printf ("  %ld datagrams in %.1f s; resident memory %.1f MiB before, %.1f MiB after\n", sent, wall,
+                     (double) before / 1024.0, (double) residentKiB (pid) / 1024.0);
+    }
+
     struct Editor
     {
         Editor (XSession& x, const std::vector<std::string>& arguments, const char* program = ORVA_EDIT_PATH)
@@ -235,6 +330,7 @@ int main (int argc, char** argv)
         const auto window = *x.findWindowStartingWith ("ORVA Edit [ORVA-Demo, IP:");
         reportCpu (editor.process.pid(), sampleSeconds, "while connected at GUI scale 1");
         reportLatency (x, window, 1.0f);
+        reportUnderFlood (x, window, editor.process.pid());
 
         // The analyser's window streams 20 spectra a second beside the
         // surface: the surface must show another client's change as fast.

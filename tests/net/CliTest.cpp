@@ -19,9 +19,8 @@ namespace
         std::string output;
     };
 
-    Result cli (juce::StringArray args)
+    Result run (const juce::StringArray& args)
     {
-        args.insert (0, ORVA_CLI_PATH);
         juce::ChildProcess process;
         Result r;
         if (! process.start (args, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
@@ -30,6 +29,12 @@ namespace
         process.waitForProcessToFinish (60000);
         r.code = (int) process.getExitCode();
         return r;
+    }
+
+    Result cli (juce::StringArray args)
+    {
+        args.insert (0, ORVA_CLI_PATH);
+        return run (args);
     }
 
     juce::StringArray at (int port, juce::StringArray command)
@@ -245,7 +250,8 @@ TEST (Cli, DiscoverListsTheMixerAndFirmwareGoesThroughTheUpdatePort)
 
 TEST (Cli, WatchPrintsChangesMadeByOtherClients)
 {
-    SimChild sim ({ "--bind", "127.0.0.1" });
+    TempFile trace;
+    SimChild sim ({ "--bind", "127.0.0.1", "--trace", trace.path().toStdString() });
     ASSERT_TRUE (sim.started);
 
     // Interrupted as a user would, so that it ends on its own terms; late
@@ -254,13 +260,86 @@ TEST (Cli, WatchPrintsChangesMadeByOtherClients)
     args.addArray (at (sim.port, { "watch" }));
     juce::ChildProcess watcher;
     ASSERT_TRUE (watcher.start (args, juce::ChildProcess::wantStdOut));
-    juce::Thread::sleep (600);
+    // The change is made once the mixer has heard the watcher ask for changes.
+    ASSERT_TRUE (waitUntil ([&] { return trace.file.loadFileAsString().contains ("/xremotenfb"); }, nullptr, 5000));
 
     ASSERT_EQ (cli (at (sim.port, { "set", "/ch/02/mix/fader", "-20" })).code, 0);
 
     const auto printed = watcher.readAllProcessOutput().toStdString();
     EXPECT_TRUE (watcher.waitForProcessToFinish (5000));
     EXPECT_NE (printed.find ("/ch/02/mix/fader -20.0\n"), std::string::npos) << printed;
+}
+
+TEST (Cli, KeysArePrintedMaskedUnlessAskedForAndSetReadsOneFromStandardInput)
+{
+    SimChild sim ({ "--bind", "127.0.0.1" });
+    ASSERT_TRUE (sim.started);
+    const std::string key = "my \"top\" xyzzy";
+    const std::string masked = "\"********\"";
+
+    // Given on standard input the key stays off the command line, taken whole.
+    const auto command = "printf '%s\\n' '" + key + "' | " + ORVA_CLI_PATH + " --mixer 127.0.0.1 --port "
+                         + std::to_string (sim.port) + " --timeout 3 set /-prefs/is/key -";
+    const auto set = run ({ "sh", "-c", command });
+    ASSERT_EQ (set.code, 0) << set.output;
+    EXPECT_EQ (set.output, "/-prefs/is/key " + masked + "\n");
+    const auto answer = MixerReader (sim.port).read ("/-prefs/is/key");
+    ASSERT_FALSE (answer.empty());
+    osc::ReceivedMessage onMixer (osc::ReceivedPacket (answer.data(), (osc::osc_bundle_element_size_t) answer.size()));
+    EXPECT_EQ (std::string (onMixer.ArgumentsBegin()->AsString()), key);
+
+    struct Case { juce::StringArray args; std::string printed; };
+    const Case cases[] = {
+        { at (sim.port, { "get", "/-prefs/is/key" }), "/-prefs/is/key " + masked + "\n" },
+        { at (sim.port, { "get", "/-prefs/is" }), "/-prefs/is OPEN \"\" " + masked + " STATIC\n" },
+        { at (sim.port, { "get", "/-prefs/ap" }), "/-prefs/ap OPEN \"\" \"\" 1\n" }, // an empty key is no secret
+        { at (sim.port, { "--show-secrets", "get", "/-prefs/is" }), "/-prefs/is OPEN \"\" \"my \\\"top\\\" xyzzy\" STATIC\n" },
+        { at (sim.port, { "set", "/-prefs/ap", "WEP", "Stage", "\"abc def\"", "3" }), "/-prefs/ap WEP \"Stage\" " + masked + " 3\n" },
+        { at (sim.port, { "set", "/-prefs/ap", "WEP", "Stage", "\"abc def\"", "3", "ghi" }), "" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto r = cli (c.args);
+        if (! c.printed.empty())
+            EXPECT_EQ (r.output, c.printed) << c.args.joinIntoString (" ");
+        EXPECT_EQ (r.output.find ("xyzzy") != std::string::npos, c.args.contains ("--show-secrets"))
+            << c.args.joinIntoString (" ") << "\n" << r.output;
+        EXPECT_EQ (r.output.find ("abc"), std::string::npos) << c.args.joinIntoString (" ") << "\n" << r.output;
+    }
+
+    // Watch masks what another client changes.
+    juce::ChildProcess watcher;
+    auto args = at (sim.port, { "watch" });
+    args.insert (0, ORVA_CLI_PATH);
+    ASSERT_TRUE (watcher.start (args, juce::ChildProcess::wantStdOut));
+    std::atomic<bool> seen { false };
+    std::thread writer ([&] {
+        auto scratch = buildMixerTree();
+        MixerReader other (sim.port);
+        // A new key each time until the watcher has shown one: it may not be
+        // listening yet, and only a change is reported.
+        for (int i = 0; i < 600 && ! seen.load(); ++i)
+        {
+            const auto text = "watched xyzzy " + std::to_string (i);
+            scratch->prefs->isKey->setText (text.data(), (int) text.size());
+            char buffer[1500];
+            const int size = OscMessages::buildParameter (*scratch->prefs->isKey, buffer, sizeof (buffer));
+            other.socket.sendTo (sim.port, std::string (buffer, (size_t) size));
+            other.socket.receive (50);
+        }
+    });
+    std::string printed;
+    for (char c = 0; printed.find ("/-prefs/is") == std::string::npos || printed.back() != '\n';)
+    {
+        if (watcher.readProcessOutput (&c, 1) != 1)
+            break;
+        printed += c;
+    }
+    seen = true;
+    writer.join();
+    watcher.kill();
+    EXPECT_NE (printed.find (masked + "\n"), std::string::npos) << printed;
+    EXPECT_EQ (printed.find ("xyzzy"), std::string::npos) << printed;
 }
 
 namespace

@@ -20,7 +20,9 @@
 #include "net/SyncLists.h"
 #include "net/TransferThread.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -44,14 +46,19 @@ struct SimChild
                        bool waitForAnswer = true)
     {
         std::vector<std::string> args = wrapper;
-        args.insert (args.end(), { ORVA_SIM_PATH, "--port", std::to_string (port), "--firmware-port",
-                                   std::to_string (firmwarePort) });
+        args.insert (args.end(), { ORVA_SIM_PATH, "--port", "0", "--firmware-port", "0" });
         args.insert (args.end(), extra.begin(), extra.end());
 
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back (a.data());
         argv.push_back (nullptr);
+
+        // The simulator's error output comes through a pipe: its start-up
+        // line names the ports it bound.
+        int output[2] = { -1, -1 };
+        if (pipe2 (output, O_CLOEXEC) != 0)
+            return;
 
         const pid_t test = getpid();
         pid = fork();
@@ -63,13 +70,51 @@ struct SimChild
             prctl (PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != test)
                 _exit (127);
+            dup2 (output[1], STDERR_FILENO);
             execvp (argv[0], argv.data());
             _exit (127);
         }
-        started = pid > 0;
+        close (output[1]);
+        fromSim = output[0];
+        started = pid > 0 && readPorts();
+        if (fromSim >= 0)
+            forwarder = std::thread ([fd = fromSim] { forwardUntilEnd (fd); });
 
         if (started && waitForAnswer)
             started = answers();
+    }
+
+    /** Reads the simulator's output until its start-up line, passing it on
+        to the test's own, or until it ends without one. */
+    bool readPorts()
+    {
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = read (fromSim, buffer, sizeof (buffer))) != 0;)
+        {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            text.append (buffer, (size_t) n);
+            std::fwrite (buffer, 1, (size_t) n, stderr);
+            if (simulatorPorts (text, port, firmwarePort))
+                return true;
+        }
+        return false;
+    }
+
+    /** The rest of the simulator's output, a sanitizer's report say, goes
+        to the test's own until the simulator ends. */
+    static void forwardUntilEnd (int fd)
+    {
+        char buffer[4096];
+        for (ssize_t n; (n = read (fd, buffer, sizeof (buffer))) != 0;)
+            if (n > 0)
+                std::fwrite (buffer, 1, (size_t) n, stderr);
+            else if (errno != EINTR)
+                break;
+        close (fd);
     }
 
     bool answers()
@@ -96,12 +141,16 @@ struct SimChild
             int status = 0;
             waitpid (pid, &status, 0);
         }
+        if (forwarder.joinable())
+            forwarder.join();
     }
 
-    const int port = freeUdpPort();
-    const int firmwarePort = freeUdpPort();
+    int port = 0;
+    int firmwarePort = 0;
     pid_t pid = 0;
     bool started = false;
+    int fromSim = -1;
+    std::thread forwarder;
 };
 
 /** Collects meter records as the main component would receive them. */
@@ -225,12 +274,19 @@ struct AgainstSilentMixer : ::testing::Test
     }
 
     /** Addresses and first string arguments the mixer received, until
-        nothing more came for waitMs. */
+        nothing more came for waitMs; what is no OSC message (the raw
+        six-byte probe) as "raw" and its text, for oscpack would throw. */
     std::vector<std::string> received (int waitMs = 100)
     {
         std::vector<std::string> all;
         for (auto d = mixer.receive (waitMs); ! d.empty(); d = mixer.receive (waitMs))
         {
+            if (! OscMessages::isWellFormed (d.data(), (int) d.size()))
+            {
+                all.push_back ("raw " + std::string (d.c_str()));
+                continue;
+            }
+
             osc::ReceivedMessage m (osc::ReceivedPacket (d.data(), (osc::osc_bundle_element_size_t) d.size()));
             std::string line = m.AddressPattern();
             if (m.ArgumentCount() > 0 && m.ArgumentsBegin()->IsString())

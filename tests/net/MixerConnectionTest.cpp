@@ -15,13 +15,13 @@ namespace
     {
         explicit RecordingHandOver (MixerConnection*& c) : com (c) {}
 
-        void datagramReceived (const char* data, int size, const juce::String& sender) override
+        void datagramReceived (const char* data, int size, const juce::String& sender, int senderPort) override
         {
             {
                 std::lock_guard<std::mutex> l (mutex);
                 received.emplace_back (data, (size_t) size);
             }
-            com->dispatch (data, size, sender);
+            com->dispatch (data, size, sender, senderPort);
         }
 
         std::vector<std::string> list() { std::lock_guard<std::mutex> l (mutex); return received; }
@@ -252,6 +252,15 @@ TEST_F (MixerConnectionFixture, TheSameRemoteAddressKeepsTheSocket)
     EXPECT_EQ (com.getRemoteAddress(), "127.0.0.3");
 }
 
+TEST_F (MixerConnectionFixture, NoOtherSocketCanShareTheEditorsPort)
+{
+    // Not even one that asks for address reuse: the mixer's answers to this
+    // port are the editor's alone.
+    juce::DatagramSocket intruder (false);
+    intruder.setEnablePortReuse (true);
+    EXPECT_FALSE (intruder.bindToPort (editorPort()));
+}
+
 TEST_F (MixerConnectionFixture, WhileConnectedOnlyTheMixerIsHeard)
 {
     PeerSocket stranger ("127.0.0.2");
@@ -259,13 +268,45 @@ TEST_F (MixerConnectionFixture, WhileConnectedOnlyTheMixerIsHeard)
 
     stranger.sendTo (editorPort(), oscMessage ("/ch/01/mix/on", (osc::int32) 1));
     stranger.sendTo (editorPort(), meterBlob ("meters/8", 4, 8));
-    ASSERT_TRUE (waitUntil ([this] { return handOver.list().size() == 2; }));
+    ASSERT_TRUE (waitUntil ([this] { return com.getStrangerCount() == 2; }));
     settle (queue);
     EXPECT_FALSE (tree.on->isValid());
     EXPECT_EQ (listener.alive.load(), 0);
 
     fromMixer (oscMessage ("/ch/01/mix/on", (osc::int32) 1));
     EXPECT_TRUE (waitUntil ([this] { return tree.on->getIndex() == 1; }, &queue));
+}
+
+TEST_F (MixerConnectionFixture, AnotherPortOfTheMixersHostIsAStrangerAndNothingOfItReachesTheMixer)
+{
+    PeerSocket sameHost ("127.0.0.1");
+    ASSERT_NE (sameHost.port(), mixer.port());
+    com.setConnected (true);
+
+    sameHost.sendTo (editorPort(), oscMessage ("/ch/01/mix/on", (osc::int32) 1));
+    sameHost.sendTo (editorPort(), meterBlob ("meters/8", 4, 8));
+    sameHost.sendTo (editorPort(), oscMessage ("node", "/ch/01/config \"Evil\""));
+    ASSERT_TRUE (waitUntil ([this] { return com.getStrangerCount() == 3; }));
+    settle (queue);
+    EXPECT_FALSE (tree.on->isValid());
+    EXPECT_FALSE (tree.name->isValid());
+    EXPECT_EQ (listener.alive.load(), 0);
+    EXPECT_TRUE (handOver.list().empty());
+    EXPECT_TRUE (mixer.receive (100).empty()) << "nothing of the stranger's is sent on to the mixer";
+
+    fromMixer (oscMessage ("/ch/01/mix/on", (osc::int32) 1));
+    EXPECT_TRUE (waitUntil ([this] { return tree.on->getIndex() == 1; }, &queue));
+}
+
+TEST_F (MixerConnectionFixture, ANodeAnswerOfTheMixerIsShownAndNotSentBack)
+{
+    com.setConnected (true);
+    fromMixer (oscMessage ("node", "/ch/01/config \"Bass\""));
+    fromMixer (oscMessage ("node", "/ch/01/mix ON -6.0 OFF +0"));
+    ASSERT_TRUE (waitUntil ([this] { return std::string (tree.name->textValue()) == "Bass" && tree.on->getIndex() == 1; },
+                            &queue));
+    settle (queue);
+    EXPECT_TRUE (mixer.receive (200).empty()) << "a stale answer sent back would undo the mixer's later changes";
 }
 
 TEST_F (MixerConnectionFixture, DiscoveryRepliesAreHeardFromAnyHostWhileNotConnected)
@@ -430,13 +471,14 @@ TEST_F (MixerConnectionFixture, AStalledMessageThreadDoesNotMakeAHealthyMixerLoo
     // for most of a second would, while the mixer's meters keep arriving.
     struct Holding : DatagramReceiver
     {
-        void datagramReceived (const char* data, int size, const juce::String& s) override
+        void datagramReceived (const char* data, int size, const juce::String& s, int p) override
         {
             std::lock_guard<std::mutex> l (mutex);
-            held.emplace_back (std::string (data, (size_t) size), s);
+            held.push_back ({ std::string (data, (size_t) size), s, p });
         }
+        struct Held { std::string bytes; juce::String sender; int port; };
         std::mutex mutex;
-        std::vector<std::pair<std::string, juce::String>> held;
+        std::vector<Held> held;
     } stalled;
 
     const auto meterFor = [&] (int ms) {
@@ -448,8 +490,8 @@ TEST_F (MixerConnectionFixture, AStalledMessageThreadDoesNotMakeAHealthyMixerLoo
     };
     const auto catchUp = [&] {
         std::lock_guard<std::mutex> l (stalled.mutex);
-        for (const auto& [bytes, sender] : stalled.held)
-            com.dispatch (bytes.data(), (int) bytes.size(), sender);
+        for (const auto& [bytes, sender, port] : stalled.held)
+            com.dispatch (bytes.data(), (int) bytes.size(), sender, port);
         stalled.held.clear();
     };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -127,6 +128,9 @@ struct PeerSocket
 {
     explicit PeerSocket (const char* address = "127.0.0.1") : socket (false)
     {
+        // A port of its own: with address reuse, which JUCE turns on, the
+        // system may hand out one that another such socket holds.
+        socket.setEnablePortReuse (false);
         EXPECT_TRUE (socket.bindToPort (0, address));
     }
 
@@ -153,6 +157,16 @@ struct PeerSocket
     juce::DatagramSocket socket;
     int lastPort = 0;
 };
+
+/** The ports a simulator names in its start-up line: with "--port 0" and
+    "--firmware-port 0" the system chose them as it bound them, so no other
+    socket can have taken them meanwhile. False until the line is whole. */
+inline bool simulatorPorts (const std::string& output, int& port, int& firmwarePort)
+{
+    const auto at = output.find (" on port ");
+    return at != std::string::npos && output.find ('\n', at) != std::string::npos
+           && std::sscanf (output.c_str() + at, " on port %d, firmware port %d", &port, &firmwarePort) == 2;
+}
 
 /** An OSC string: the text, its terminating zero, zeros up to a multiple of four. */
 inline std::string padded (std::string s)

@@ -25,15 +25,15 @@ namespace
         return probe.getBoundPort();
     }
 
-    /** The simulator as a child process on ports of its own. */
+    /** The simulator as a child process on ports of its own, which the
+        system chooses as the simulator binds them. */
     struct SimProcess
     {
         explicit SimProcess (juce::StringArray extra = {})
         {
-            juce::StringArray args { ORVA_SIM_PATH, "--port", juce::String (port),
-                                     "--firmware-port", juce::String (firmwarePort) };
+            juce::StringArray args { ORVA_SIM_PATH, "--port", "0", "--firmware-port", "0" };
             args.addArray (extra);
-            started = process.start (args, 0);
+            started = process.start (args, juce::ChildProcess::wantStdErr) && readPorts();
 
             PeerSocket client;
             for (int i = 0; i < 100 && started; ++i)
@@ -47,8 +47,23 @@ namespace
 
         ~SimProcess() { process.kill(); }
 
-        const int port = freePort();
-        const int firmwarePort = freePort();
+        /** Reads the simulator's output up to its start-up line, which names
+            the ports; false when it ends without one. */
+        bool readPorts()
+        {
+            std::string text;
+            char c = 0;
+            while (text.size() < 4096 && process.readProcessOutput (&c, 1) == 1)
+            {
+                text += c;
+                if (simulatorPorts (text, port, firmwarePort))
+                    return true;
+            }
+            return false;
+        }
+
+        int port = 0;
+        int firmwarePort = 0;
         juce::ChildProcess process;
         bool started = false;
     };
@@ -364,7 +379,7 @@ TEST (SimProgram, AStateFileThatIsNoRegularFileIsNoState)
 
 TEST (SimProgram, BadOptionsFailWithAMessage)
 {
-    const char* const cases[][2] = { { "--port", "0" }, { "--model", "Sparrow" }, { "--loss", "150" }, { "--frobnicate", "1" } };
+    const char* const cases[][2] = { { "--port", "65536" }, { "--port", "-1" }, { "--model", "Sparrow" }, { "--loss", "150" }, { "--frobnicate", "1" } };
 
     for (const auto& c : cases)
     {
@@ -411,6 +426,36 @@ TEST (SimProgram, StateSurvivesARestartAndSigtermEndsCleanly)
     ASSERT_FALSE (answer.empty());
     EXPECT_EQ (strings (answer)[0], "Organ");
     file.deleteFile();
+}
+
+TEST (SimProgram, ASecondSimulatorRefusesAPortThatIsTaken)
+{
+    SimProcess first;
+    ASSERT_TRUE (first.started);
+
+    struct Case { const char* what; juce::StringArray ports; };
+    const Case cases[] = { { "OSC port", { "--port", juce::String (first.port), "--firmware-port", "0" } },
+                           { "firmware port", { "--port", "0", "--firmware-port", juce::String (first.firmwarePort) } } };
+
+    for (const auto& c : cases)
+    {
+        juce::ChildProcess second;
+        juce::StringArray args { ORVA_SIM_PATH };
+        args.addArray (c.ports);
+        ASSERT_TRUE (second.start (args, juce::ChildProcess::wantStdErr));
+        // One that took the port runs on: it is stopped, not waited for.
+        const bool ended = second.waitForProcessToFinish (10000);
+        if (! ended)
+            second.kill();
+        ASSERT_TRUE (ended) << c.what << ": the second simulator took the port";
+        const auto output = second.readAllProcessOutput();
+        EXPECT_EQ (second.getExitCode(), 1u) << c.what;
+        EXPECT_TRUE (output.contains ("cannot bind UDP port")) << c.what << ": " << output;
+    }
+
+    PeerSocket client;
+    client.sendTo (first.port, "/xinfo");
+    EXPECT_FALSE (client.receive (2000).empty()) << "the first simulator still answers";
 }
 
 TEST (SimProgram, StartsFromTheDefaultsAndTheDemoPutsAShowOnTop)

@@ -9,6 +9,14 @@ namespace
     struct SubAgainstSilentMixer : AgainstSilentMixer {};
 }
 
+TEST_F (SubAgainstSilentMixer, TheSilentMixerTellsARawProbeFromAMessage)
+{
+    // Six bytes, no OSC message: oscpack would throw on them.
+    editor.com.sendProbe ("127.0.0.1", false);
+    editor.com.sendCommand ("/xremote");
+    EXPECT_EQ (received(), (std::vector<std::string> { "raw /xinfo", "/xremote" }));
+}
+
 TEST_F (SubAgainstSilentMixer, UnansweredBackgroundRequestsGoOutSevenTimesThenTheWalkMovesOn)
 {
     struct Case { int slowSync, window; };

@@ -229,9 +229,10 @@ std::string SurfaceEditor::mixerValues (const std::string& address)
 {
     // Every address holds something: nothing at all is orva-cli giving up
     // on a machine too busy to answer it in its time, so it asks again.
+    // The test looks at what the mixer holds, keys too.
     std::string line;
     for (int attempt = 0; attempt < 3 && line.empty(); ++attempt)
-        line = trimmed (cli ("get " + address));
+        line = trimmed (cli ("--show-secrets get " + address));
     return line.rfind (address, 0) == 0 ? trimmed (line.substr (address.size())) : line;
 }
 

@@ -67,7 +67,8 @@ protected:
 
     /** orva-cli's standard output for the arguments, against the test mixer. */
     std::string cli (const std::string& arguments);
-    /** What the mixer holds at an address: the values after it. */
+    /** What the mixer holds at an address: the values after it, a key in
+        clear. */
     std::string mixerValues (const std::string& address);
     /** The editor's display text of a parameter, trimmed. */
     static std::string shown (const Parameter& p);
