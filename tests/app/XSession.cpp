@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -34,11 +35,50 @@ namespace
 XSession::XSession (int width, int height)
     : screenWidth (width), screenHeight (height)
 {
+    const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
+
+    // Each test may run in a network namespace of its own, where Xvfb's own
+    // choice of a free display (-displayfd alone) sees only that namespace's
+    // servers: two tests then both took display 0 and, sharing its keymap
+    // file in /tmp, one server now and then failed to start. A number is
+    // taken here under a lock in /tmp that every namespace sees, and that
+    // ends with this process however it ends.
+    const int first = 300 + (int) (getpid() % 500);
+    for (int k = 0; k < 700 && display == nullptr; ++k)
+    {
+        const int n = 300 + (first - 300 + k) % 700;
+        if (access (("/tmp/.X11-unix/X" + std::to_string (n)).c_str(), F_OK) == 0
+            || access (("/tmp/.X" + std::to_string (n) + "-lock").c_str(), F_OK) == 0)
+            continue; // another X server's, not a test's
+        const std::string lockPath = "/tmp/.orva-test-display-" + std::to_string (n) + ".lock";
+        const int lock = open (lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock < 0)
+            continue;
+        if (flock (lock, LOCK_EX | LOCK_NB) != 0)
+        {
+            close (lock);
+            continue;
+        }
+        if (startServer (n, screen) == n)
+            display = XOpenDisplay ((":" + std::to_string (n)).c_str());
+        if (display == nullptr)
+        {
+            stopServer();
+            close (lock);
+            continue;
+        }
+        displayLock = lock;
+        name = ":" + std::to_string (n);
+        XSetErrorHandler (ignoreErrors);
+    }
+}
+
+int XSession::startServer (int n, const std::string& screen)
+{
     int fds[2];
     if (pipe (fds) != 0)
-        return;
+        return -1;
 
-    const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
     serverPid = fork();
     if (serverPid == 0)
     {
@@ -51,43 +91,48 @@ XSession::XSession (int width, int height)
         dup2 (null, 1);
         dup2 (null, 2);
         const std::string fd = std::to_string (fds[1]);
-        execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                "-noreset", (char*) nullptr);
+        const std::string number = ":" + std::to_string (n);
+        execlp ("Xvfb", "Xvfb", number.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                "-nolisten", "tcp", "-noreset", (char*) nullptr);
         _exit (127);
     }
     close (fds[1]);
 
-    // Xvfb writes the display number it chose once it is ready.
+    // Xvfb writes the display number once it is ready; a server that cannot
+    // start closes the pipe without a word.
     char buffer[32] = {};
     size_t used = 0;
     while (used < sizeof (buffer) - 1)
     {
-        const auto n = read (fds[0], buffer + used, sizeof (buffer) - 1 - used);
-        if (n <= 0)
+        const auto got = read (fds[0], buffer + used, sizeof (buffer) - 1 - used);
+        if (got <= 0)
             break;
-        used += (size_t) n;
+        used += (size_t) got;
         if (std::memchr (buffer, '\n', used) != nullptr)
             break;
     }
     close (fds[0]);
 
-    if (used == 0)
-        return;
+    return used > 0 ? std::atoi (buffer) : -1;
+}
 
-    name = ":" + std::to_string (std::atoi (buffer));
-    display = XOpenDisplay (name.c_str());
-    XSetErrorHandler (ignoreErrors);
+void XSession::stopServer()
+{
+    if (serverPid > 0)
+    {
+        kill (serverPid, SIGTERM);
+        waitpid (serverPid, nullptr, 0);
+    }
+    serverPid = -1;
 }
 
 XSession::~XSession()
 {
     if (display != nullptr)
         XCloseDisplay (display);
-    if (serverPid > 0)
-    {
-        kill (serverPid, SIGTERM);
-        waitpid (serverPid, nullptr, 0);
-    }
+    stopServer();
+    if (displayLock >= 0)
+        close (displayLock);
 }
 
 //==============================================================================

@@ -76,11 +76,16 @@ public:
                            std::chrono::milliseconds step = std::chrono::milliseconds (50));
 
 private:
+    /** Starts Xvfb on display number n; its number once it is ready, or -1. */
+    int startServer (int n, const std::string& screen);
+    void stopServer();
     void sync();
     void keyCode (unsigned code, bool down);
     void typeKeySym (unsigned long sym);
 
     int serverPid = -1;
+    /** Held for as long as the server runs: the display number is ours. */
+    int displayLock = -1;
     std::string name;
     Display* display = nullptr;
     int screenWidth, screenHeight;
