@@ -8,6 +8,7 @@
 #include "model/EditorPreferences.h"
 #include "model/Parameter.h"
 #include "net/SyncLists.h"
+#include "net/UdpConnection.h"
 #include "model/MixerPreferences.h"
 #include "model/MixerStatus.h"
 #include "model/LocalTree.h"
@@ -299,6 +300,17 @@ void EditorSession::probeDemo (int attempt)
     juce::Timer::callAfterDelay (demoProbeMs, [self, attempt] {
         if (self == nullptr || ! self->demoConnecting || attempt > demoAttempts)
             return;
+        if (! self->demo->isRunning())
+        {
+            // The simulator refuses a port another program holds; probing
+            // on would find that program (another editor's demo, say) and
+            // take it for this editor's own demo mixer.
+            self->demoConnecting = false;
+            self->questions.warn (QuestionBox::Icon::warning, "Demo mixer not started!",
+                                  "The demo mixer ended as it started: another program, perhaps another demo, holds UDP port "
+                                      + std::to_string (UdpConnection::mixerPort) + " on " + DemoMixer::address + ".");
+            return;
+        }
         self->com.sendProbe (DemoMixer::address);
         self->connectToDemo();
         if (self->demoConnecting)

@@ -147,6 +147,30 @@ TEST_F (ConnectionTest, TheDemoLeavesTheShowInAChosenDataFolderAlone)
     }
 }
 
+// Another program on the demo's port (another editor's demo, say): the demo
+// mixer cannot start, the user is told, and the editor does not take the
+// other program for its own demo.
+TEST_F (ConnectionTest, ADemoWhosePortIsTakenSaysSoAndConnectsToNothing)
+{
+    Process other;
+    ASSERT_TRUE (other.start (ORVA_SIM_PATH, { "--bind", "127.0.0.1", "--name", "Someone Else" }, {},
+                              (home / "other.log").string()));
+    ASSERT_TRUE (XSession::waitUntil ([&] { return readFile ((home / "other.log").string()).find ("port") != std::string::npos; },
+                                      20s))
+        << readFile ((home / "other.log").string());
+
+    ASSERT_TRUE (startEditor ({ "--demo" }));
+    ASSERT_TRUE (waitForMainWindow()) << describe();
+    auto warning = x.waitForWindow ("Demo mixer not started!", 30s);
+    ASSERT_TRUE (warning) << describe();
+    x.focus (*warning);
+    x.key ("Return");
+    EXPECT_TRUE (XSession::waitUntil ([&] { return ! x.findWindow ("Demo mixer not started!"); }, 5s));
+    EXPECT_EQ (x.title (*mainWindow).find ("Someone Else"), std::string::npos) << x.title (*mainWindow);
+    EXPECT_TRUE (other.isRunning());
+    EXPECT_EQ (closeEditor(), 0) << describe();
+}
+
 TEST_F (ConnectionTest, TheConnectionPageConnectsWithTheMouse)
 {
     // Not on 127.0.0.1, where the demo test's simulator may be running at the
