@@ -47,6 +47,19 @@ namespace
         return contrast (grey, body) >= 3.0 ? grey : light;
     }
 
+    /** A label colour that reads on a filled body as text must (4.5:1): the
+        one wanted where it does, otherwise the light text colour or the dark
+        panel colour, whichever stands out more. The lit accent body of the
+        palette takes the dark one (6.5:1; its light text came to 2.1:1), as
+        does the grey of a switch that is off (4.7:1, against 2.9:1). */
+    juce::Colour readableLabel (juce::Colour wanted, juce::Colour body)
+    {
+        if (contrast (wanted, body) >= 4.5)
+            return wanted;
+        const juce::Colour dark (Palette::panel), light (Palette::text);
+        return contrast (dark, body) >= contrast (light, body) ? dark : light;
+    }
+
     bool isStripButton (juce::Button& b)
     {
         const auto offText = b.findColour (juce::TextButton::textColourOffId).getARGB();
@@ -262,12 +275,14 @@ void ControlLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& b,
     const bool on = b.getToggleState();
     auto colour = b.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
 
-    // A lit TextSwitch's on colour is both its fill and its text colour; drawn as
-    // given, its label would vanish into the fill.
+    // A lit TextSwitch's on colour is both its fill and its text colour, and
+    // light text on the accent or on a switch's grey is hard to read: on a
+    // filled body the label takes a colour that reads on it.
     const bool bodyFilled = ! isStripButton (b) && b.getWidth() > 10 && b.getHeight() >= 13;
+    const auto body = b.findColour (on ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId);
 
-    if (bodyFilled && colour == b.findColour (on ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId))
-        colour = juce::Colour (Palette::text);
+    if (bodyFilled && ! body.isTransparent())
+        colour = readableLabel (colour, body);
 
     const auto font = getTextButtonFont (b, b.getHeight());
     g.setFont (font);

@@ -8,7 +8,7 @@ namespace orva
 {
 
 ValueBox::ValueBox (const juce::String& componentName)
-    : juce::TextEditor (componentName)
+    : NameEditor (componentName)
 {
     setColour (textColourId, juce::Colour (Palette::text));
     setColour (backgroundColourId, juce::Colour (Palette::black));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundControl.h"
+#include "NameEditor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,8 +12,9 @@ class Parameter;
 
 /** A one-line value box bound to one parameter. Typed text goes through the
     parameter's own reader on Return or loss of focus; Escape drops the
-    typing. Until bound it is locked: read-only, without caret or menu. */
-class ValueBox : public juce::TextEditor,
+    typing. Until bound it is locked: read-only, without caret or menu. A
+    name in it is drawn with its own glyphs, as in any NameEditor. */
+class ValueBox : public NameEditor,
                  public juce::TextEditor::Listener,
                  public BoundControl
 {

@@ -369,7 +369,7 @@ void ChannelPeq::askReset()
                    [this, shownStrip] (int answer) {
                        // The answer may come after another strip was chosen.
                        if (answer == 0 && strip != nullptr && stripIndex == shownStrip)
-                           BuiltInPresets::applyEqInit (*strip, bandCount());
+                           BuiltInPresets::applyEqInit (*strip, bandCount(), &questions);
                    });
 }
 

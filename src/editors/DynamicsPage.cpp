@@ -222,9 +222,9 @@ void DynamicsPage::loadPreset (int i)
                            return;
                        auto& strip = *mixer.channels[stripIndex];
                        if (look.kind == DynamicsSection::gateKind)
-                           BuiltInPresets::applyGatePreset (strip, i + 1);
+                           BuiltInPresets::applyGatePreset (strip, i + 1, &questions);
                        else
-                           BuiltInPresets::applyDynPreset (strip, i + 1);
+                           BuiltInPresets::applyDynPreset (strip, i + 1, &questions);
                    });
 }
 

@@ -4,6 +4,8 @@
 #include "NodeKind.h"
 #include "WriteBatch.h"
 
+#include <string>
+
 namespace orva
 {
 
@@ -20,9 +22,10 @@ SnapshotStore::SnapshotStore()
         items[i] = appendChild (new SnapshotEntry (i + 1));
 }
 
-void SnapshotStore::recall (int slot)
+void SnapshotStore::recall (int slot, QuestionBox& told)
 {
-    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Snapshot recall"), true);
+    const WriteBatch::Scope confirmed (
+        WriteBatch::toldTo (told, "Snapshot " + std::to_string (slot) + " recall", recallIncompleteTitle), true);
     load->setIndex (slot);
 }
 

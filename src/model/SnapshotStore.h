@@ -6,6 +6,7 @@ namespace orva
 {
 
 class Parameter;
+class QuestionBox;
 
 /** The mixer's snapshot store (/-snap): the current snapshot, the load, save
     and delete commands and the 64 stored entries. */
@@ -18,8 +19,11 @@ public:
 
     /** Asks the mixer to recall slot (1..64), written again until the mixer
         answers it: a recall lost on the way would leave the show as it was
-        while the user believes it changed. */
-    void recall (int slot);
+        while the user believes it changed. One the mixer never answers is
+        told as "Recall incomplete". */
+    void recall (int slot, QuestionBox& told);
+
+    static constexpr const char* recallIncompleteTitle = "Recall incomplete";
 
     Parameter* name = nullptr;
     Parameter* index = nullptr;

@@ -6,6 +6,7 @@
 #include "model/WriteBatch.h"
 
 #include <cstring>
+#include <optional>
 
 namespace orva
 {
@@ -73,29 +74,33 @@ const char* BuiltInPresets::eqInitText (int bands) noexcept
     return bands == 4 ? fourBandEqInit : sixBandEqInit;
 }
 
-bool BuiltInPresets::apply (TreeNode& channel, const char* text, const std::string& what) noexcept
+bool BuiltInPresets::apply (TreeNode& channel, const char* text, const std::string& what, QuestionBox* told) noexcept
 {
     if (text == nullptr)
         return false;
-    const EditStep step (channel, EditJournal::label (channel.path) + " " + what);
-    // Written again until the mixer confirms each value, like any preset.
-    const WriteBatch::Scope confirmed (std::make_shared<WriteBatch> ("Preset"), true);
+    const auto label = EditJournal::label (channel.path) + " " + what;
+    const EditStep step (channel, label);
+    std::optional<WriteBatch::Scope> confirmed;
+    if (told != nullptr)
+        confirmed.emplace (WriteBatch::toldTo (*told, label, incompleteTitle), true);
+    else if (WriteBatch::current() == nullptr)
+        confirmed.emplace (std::make_shared<WriteBatch> (label), true);
     return channel.applyText (text, (int) std::strlen (text));
 }
 
-bool BuiltInPresets::applyGatePreset (TreeNode& channel, int n) noexcept
+bool BuiltInPresets::applyGatePreset (TreeNode& channel, int n, QuestionBox* told) noexcept
 {
-    return apply (channel, gatePresetText (n), "gate preset " + std::to_string (n));
+    return apply (channel, gatePresetText (n), "gate preset " + std::to_string (n), told);
 }
 
-bool BuiltInPresets::applyDynPreset (TreeNode& channel, int n) noexcept
+bool BuiltInPresets::applyDynPreset (TreeNode& channel, int n, QuestionBox* told) noexcept
 {
-    return apply (channel, dynPresetText (n), "comp preset " + std::to_string (n));
+    return apply (channel, dynPresetText (n), "comp preset " + std::to_string (n), told);
 }
 
-bool BuiltInPresets::applyEqInit (TreeNode& channel, int bands) noexcept
+bool BuiltInPresets::applyEqInit (TreeNode& channel, int bands, QuestionBox* told) noexcept
 {
-    return apply (channel, eqInitText (bands), "EQ reset");
+    return apply (channel, eqInitText (bands), "EQ reset", told);
 }
 
 } // namespace orva

@@ -5,6 +5,7 @@
 namespace orva
 {
 
+class QuestionBox;
 class TreeNode;
 
 /** The gate, compressor and EQ settings that the channel editors offer as
@@ -25,13 +26,20 @@ public:
 
     /** Apply the text to a channel-like node; true when every value of it
         was accepted. A preset number out of range changes nothing. Each is
-        one undo step, like a preset file. */
-    static bool applyGatePreset (TreeNode& channel, int n) noexcept;
-    static bool applyDynPreset (TreeNode& channel, int n) noexcept;
-    static bool applyEqInit (TreeNode& channel, int bands) noexcept;
+        one undo step, like a preset file.
+
+        Each value is written again until the mixer confirms it. With told,
+        what it never confirms is told there as "Preset incomplete", with
+        the count and the first node; without, the writes count for the
+        caller's own batch where there is one (the EQ reset of a paste). */
+    static bool applyGatePreset (TreeNode& channel, int n, QuestionBox* told = nullptr) noexcept;
+    static bool applyDynPreset (TreeNode& channel, int n, QuestionBox* told = nullptr) noexcept;
+    static bool applyEqInit (TreeNode& channel, int bands, QuestionBox* told = nullptr) noexcept;
+
+    static constexpr const char* incompleteTitle = "Preset incomplete";
 
 private:
-    static bool apply (TreeNode& channel, const char* text, const std::string& what) noexcept;
+    static bool apply (TreeNode& channel, const char* text, const std::string& what, QuestionBox* told) noexcept;
 };
 
 } // namespace orva

@@ -213,7 +213,7 @@ void SnapshotControl::load()
                            return;
                        if (self->mixer.snap->load->getIndex() == 0)
                        {
-                           self->mixer.snap->recall (row + 1);
+                           self->mixer.snap->recall (row + 1, self->questions);
                            self->lastLoaded = row;
                        }
                    });
@@ -325,7 +325,7 @@ void SnapshotControl::cellDoubleClicked (int row, int, const juce::MouseEvent&)
     // A double click recalls at once, without a question.
     if (mixer.snap->load->getIndex() == 0 && slotHasName (row) && scopeCheck() && isConnected())
     {
-        mixer.snap->recall (row + 1);
+        mixer.snap->recall (row + 1, questions);
         lastLoaded = row;
     }
 }

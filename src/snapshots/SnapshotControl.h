@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/NameEditor.h"
 #include "controls/TextSwitch.h"
 #include "controls/TickBox.h"
 
@@ -57,7 +58,7 @@ public:
     void refreshAllToggles();
 
     juce::TableListBox& getTable() noexcept { return table; }
-    juce::TextEditor& getNameEditor() noexcept { return nameEditor; }
+    NameEditor& getNameEditor() noexcept { return nameEditor; }
     TickBox& getScopeSwitch (int s) noexcept { return scopes[(size_t) s]; }
     juce::ToggleButton& getAllToggle (int group) noexcept { return all[(size_t) group]; }
     juce::Button& getSaveButton() noexcept { return saveButton; }
@@ -90,7 +91,7 @@ private:
     std::function<bool()> connected;
 
     juce::TableListBox table { "snapshot table", this };
-    juce::TextEditor nameEditor { "snapshot name" };
+    NameEditor nameEditor { "snapshot name" };
     std::array<TickBox, scopeCount> scopes;
     std::array<juce::ToggleButton, groupCount> all;
     juce::TextButton saveButton { "Save" }, loadButton { "Load" }, deleteButton { "Delete" };

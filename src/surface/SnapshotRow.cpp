@@ -94,7 +94,7 @@ void SnapshotRow::loadSnapshot()
                                   return;
                               auto* recall = self->mixer.snap->load;
                               if (recall->getIndex() == 0)
-                                  self->mixer.snap->recall (n);
+                                  self->mixer.snap->recall (n, *self->links.questions);
                           });
 }
 

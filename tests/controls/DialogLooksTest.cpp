@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 
 #include "controls/Palette.h"
+#include "controls/TextSwitch.h"
 #include "support/Contrast.h"
 
 #include <memory>
@@ -155,4 +156,48 @@ TEST_F (ControlFixture, PlainButtonLabelsRead)
                 << (enabled ? "enabled" : "disabled") << " at scale " << scale;
         }
     }
+}
+
+namespace
+{
+    double labelContrast (juce::Component& c, float scale)
+    {
+        const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
+        return textContrast (image, image.getBounds().reduced ((int) (4 * scale)));
+    }
+}
+
+// The buttons of a question ("Undo", "Cancel") and every text button and
+// switch, lit or not: the label reads on the body it is drawn on, whether
+// that is the light-blue of a lit button or the grey of a switch that is off.
+TEST_F (ControlFixture, ButtonLabelsReadLitOrNot)
+{
+    juce::AlertWindow question ("Undo past a snapshot recall?", "The recall cannot be undone.",
+                                juce::MessageBoxIconType::QuestionIcon);
+    question.addButton ("Undo", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    question.addButton ("Cancel", 2, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    juce::TextButton lit ("Undo");
+    lit.setClickingTogglesState (true);
+    lit.setToggleState (true, juce::dontSendNotification);
+    lit.setBounds (0, 0, 90, 28);
+
+    TextSwitch offSwitch, onSwitch;
+    onSwitch.setToggleState (true, juce::dontSendNotification);
+    for (auto* s : { &offSwitch, &onSwitch })
+    {
+        s->setButtonText ("Auto Time");
+        s->setBounds (0, 0, 90, 24);
+    }
+
+    std::vector<std::pair<juce::String, juce::Component*>> labels {
+        { "lit button", &lit }, { "switch off", &offSwitch }, { "switch on", &onSwitch } };
+    for (auto* child : question.getChildren())
+        if (auto* b = dynamic_cast<juce::TextButton*> (child))
+            labels.emplace_back ("question's " + b->getButtonText(), b);
+    ASSERT_EQ (labels.size(), 5u);
+
+    for (auto& [what, component] : labels)
+        for (float scale : { 1.0f, 2.0f })
+            EXPECT_GE (labelContrast (*component, scale), textMinimum) << what << " at scale " << scale;
 }

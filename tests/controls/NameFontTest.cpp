@@ -1,7 +1,9 @@
 #include "ControlTestSupport.h"
 
 #include "controls/ControlLookAndFeel.h"
+#include "controls/NameEditor.h"
 #include "controls/NameFont.h"
+#include "controls/ValueBox.h"
 
 using namespace orva;
 using namespace orva::test;
@@ -26,6 +28,21 @@ namespace
                     return false;
         return true;
     }
+
+    juce::Image pictureOf (juce::TextEditor& box)
+    {
+        box.setBounds (0, 0, 200, 24);
+        return box.createComponentSnapshot (box.getLocalBounds(), true, 1.0f);
+    }
+
+    struct NameCase { const char* utf8; bool keepsArial; };
+    const NameCase boxNames[] = {
+        { "Kick", true },
+        { "\xd0\x91\xd0\xb0\xd1\x81", true },                        // Бас
+        { "\xe3\x83\x89\xe3\x83\xa9\xe3\x83\xa0", false },           // ドラム
+        { "\xeb\x93\x9c\xeb\x9f\xbc", false },                       // 드럼
+        { "Gtr \xf0\x9f\x8e\xb8", false },                           // Gtr 🎸
+    };
 
     /** What the font draws for as many characters that no font has: boxes. */
     juce::String boxes (int n)
@@ -74,5 +91,36 @@ TEST (NameFont, NamesOfEveryScriptGetATypefaceWithTheirGlyphs)
             const auto picture = drawn (name, font);
             EXPECT_FALSE (samePixels (picture, drawn (name, arial))) << "the same as in Arial";
         }
+    }
+}
+
+// The boxes where a name is shown and typed (a strip's name, a snapshot's,
+// the recorder's file) draw it with its own glyphs: a name "Arial" lacks
+// looks otherwise than in a plain text box, where it comes out as boxes; a
+// Latin or Cyrillic one looks the same.
+TEST_F (ControlFixture, NameBoxesDrawANameWithItsOwnGlyphsWhetherShownOrTyped)
+{
+    auto& name = param ("/ch/01/config/name");
+    for (const auto& c : boxNames)
+    {
+        const auto text = juce::String::fromUTF8 (c.utf8);
+        SCOPED_TRACE (text);
+        const auto utf8 = text.toStdString();
+        name.setText (utf8.data(), (int) utf8.size());
+
+        ValueBox shown;
+        shown.bind (&name);
+        NameEditor typed;
+        typed.setFont (ControlLookAndFeel::arial (14.0f));
+        typed.insertTextAtCaret (text);
+
+        juce::TextEditor plainShown, plainTyped;
+        plainShown.setText (text, false);
+        plainTyped.setFont (ControlLookAndFeel::arial (14.0f));
+        plainTyped.insertTextAtCaret (text);
+
+        ASSERT_EQ (shown.getText(), text);
+        EXPECT_EQ (samePixels (pictureOf (shown), pictureOf (plainShown)), c.keepsArial) << "shown";
+        EXPECT_EQ (samePixels (pictureOf (typed), pictureOf (plainTyped)), c.keepsArial) << "typed";
     }
 }

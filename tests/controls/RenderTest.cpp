@@ -65,11 +65,12 @@ TEST_F (Rendering, ButtonFacesUseThePaletteAtDoubleScale)
     image = button.createComponentSnapshot (button.getLocalBounds(), true, 2.0f);
     EXPECT_EQ (image.getPixelAt (10, 40), juce::Colour (0xff63a9ff));
 
-    // Its on colour is also its on-text colour: the label must still show.
+    // Its on colour is also its on-text colour: the label must still show,
+    // dark on the light blue, where light text would hardly read.
     int textPixels = 0;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt (x, y) == juce::Colour (0xffededed))
+            if (image.getPixelAt (x, y) == juce::Colour (0xff212121))
                 ++textPixels;
 
     EXPECT_GT (textPixels, 20);

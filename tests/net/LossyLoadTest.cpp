@@ -5,11 +5,13 @@
 #include "model/SnapshotEntry.h"
 #include "model/SnapshotStore.h"
 #include "model/WriteBatch.h"
+#include "scenes/BuiltInPresets.h"
 #include "scenes/FileDialogActions.h"
 #include "scenes/SceneFiles.h"
 
 #include <osc/OscReceivedElements.h>
 
+#include <algorithm>
 #include <map>
 
 namespace orva::test
@@ -180,6 +182,50 @@ TEST_F (LoadAgainstSilentMixer, WhatTheMixerNeverConfirmsIsWrittenAgainThenRepor
     EXPECT_EQ (writes["/ch/03/mix/fader"], UnconfirmedEdits::maxWrites);
 }
 
+// A built-in preset or a snapshot recall that the mixer never confirms,
+// after all its writes, says so as a load does: with the count and the
+// first node, under a title of its own.
+TEST_F (LoadAgainstSilentMixer, APresetOrRecallTheMixerNeverConfirmsIsReportedWithItsCountAndFirstNode)
+{
+    auto& mixer = *e.editor.mixer;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> apply;
+        const char* title;
+        std::string start, firstNode;
+    };
+    const Case cases[] = {
+        { "gate preset", [&] { BuiltInPresets::applyGatePreset (*mixer.channels[0], 1, &e.editor.questions); },
+          BuiltInPresets::incompleteTitle, "Ch 01 gate preset 1: 0 of ", "the first /ch/01/gate/" },
+        { "comp preset", [&] { BuiltInPresets::applyDynPreset (*mixer.channels[1], 2, &e.editor.questions); },
+          BuiltInPresets::incompleteTitle, "Ch 02 comp preset 2: 0 of ", "the first /ch/02/dyn/" },
+        { "recall", [&] { mixer.snap->recall (3, e.editor.questions); },
+          SnapshotStore::recallIncompleteTitle, "Snapshot 3 recall: 0 of 1 values confirmed by the mixer, 1 not",
+          "the first /-snap/load" },
+    };
+
+    // All at once: each waits out its own resends.
+    const auto before = e.editor.questions.history().size();
+    for (const auto& c : cases)
+        c.apply();
+    const auto told = [&] { return e.editor.questions.history().size() >= before + std::size (cases); };
+    EXPECT_TRUE (waitUntil (told, nullptr, 60000));
+
+    const auto history = e.editor.questions.history();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto report = std::find_if (history.begin() + (long) before, history.end(), [&] (const auto& q) {
+            return q.message.rfind (c.start, 0) == 0;
+        });
+        ASSERT_NE (report, history.end());
+        EXPECT_EQ (report->title, c.title);
+        EXPECT_NE (report->message.find (" values confirmed by the mixer"), std::string::npos) << report->message;
+        EXPECT_NE (report->message.find (c.firstNode), std::string::npos) << report->message;
+    }
+}
+
 TEST (LossyRecall, TheEditorReadsBackWhatARecallChangedThoughTheMixersReportsOfItWereLost)
 {
     SimChild sim ({ "--bind", "127.0.0.1", "--loss", "15", "--loss-seed", "3" });
@@ -215,7 +261,7 @@ TEST (LossyRecall, TheEditorReadsBackWhatARecallChangedThoughTheMixersReportsOfI
     ASSERT_TRUE (editor.waitForTransfer());
     ASSERT_EQ (std::string (editor.mixer->snap->items[0]->scope->textValue()), everything);
 
-    editor.mixer->snap->recall (1);
+    editor.mixer->snap->recall (1, editor.questions);
 
     const auto recalled = [&] {
         for (int ch = 0; ch < 16; ++ch)
