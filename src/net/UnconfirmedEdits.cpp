@@ -165,6 +165,19 @@ std::vector<const Parameter*> UnconfirmedEdits::takeDueChecks (juce::uint32 now)
 
 UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, const Value& value, juce::uint32 now)
 {
+    WriteBatches confirmedFor;
+    const auto verdict = judge (param, value, now, confirmedFor);
+
+    // Outside the lock, as everywhere here: the batch that settles with
+    // this answer reports at once, and its report may ask the user.
+    for (const auto& b : confirmedFor)
+        b->confirmed (param);
+    return verdict;
+}
+
+UnconfirmedEdits::Verdict UnconfirmedEdits::judge (const Parameter& param, const Value& value, juce::uint32 now,
+                                                   WriteBatches& confirmedFor)
+{
     const std::lock_guard<std::mutex> guard (lock);
 
     known[&param] = value;
@@ -173,21 +186,20 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, co
         return Verdict::apply;
 
     if (e->second.awaitsAnswer() && e->second.state == State::sent)
-        return checkAnswer (param, e->second, value);
+        return checkAnswer (param, e->second, value, confirmedFor);
     return check (param, e->second, value, now);
 }
 
-UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param, Edit& edit, const Value& reported)
+UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param, Edit& edit, const Value& reported,
+                                                         WriteBatches& confirmedFor)
 {
     // Anything but the value written is a late answer, a report from before
     // it, or the mixer still holding another value: the rewrite settles it.
     if (! (reported == edit.value))
         return Verdict::keep;
 
-    const auto batches = std::move (edit.batches);
+    confirmedFor = std::move (edit.batches);
     edits.erase (&param);
-    for (const auto& b : batches)
-        b->confirmed (param); // under the lock: a batch's report only posts
     return Verdict::apply;
 }
 
