@@ -4,9 +4,23 @@
 #include "model/WriteBatch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orva
 {
+
+namespace
+{
+    /** A command the mixer sets back to 0 as soon as it has acted on it (a
+        snapshot recall, save or delete; an action): its 0 after the write
+        is the answer too, and written again it would act again. */
+    bool isResetOnceDone (const Parameter& param) noexcept
+    {
+        const char* path = param.path;
+        return std::strcmp (path, "/-snap/load") == 0 || std::strcmp (path, "/-snap/save") == 0
+            || std::strcmp (path, "/-snap/delete") == 0 || std::strncmp (path, "/-action/", 9) == 0;
+    }
+}
 
 UnconfirmedEdits::Value UnconfirmedEdits::Value::of (const Parameter& param)
 {
@@ -195,7 +209,10 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param,
 {
     // Anything but the value written is a late answer, a report from before
     // it, or the mixer still holding another value: the rewrite settles it.
-    if (! (reported == edit.value))
+    // A command set back to 0 was carried out: its own answer may be lost
+    // on the way, and a recall written again would recall once more.
+    const bool carriedOut = isResetOnceDone (param) && edit.value.index > 0 && reported.index == 0;
+    if (! (reported == edit.value) && ! carriedOut)
         return Verdict::keep;
 
     confirmedFor = std::move (edit.batches);
