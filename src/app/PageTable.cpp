@@ -246,7 +246,6 @@ namespace
         return m.nodeKind() != K::localPrefs || m.parameter() == mixer.localPrefs->xmodel;
     }
 
-    /** Asks the connected mixer for the analyser stream. */
     /** The EQ editors' curves hold the analyser for the strip they draw: the
         mixer listens to that strip for as long as one of them shows. */
     AnalyserHold analyserLink (EditorSession& s)

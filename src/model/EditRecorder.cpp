@@ -74,14 +74,6 @@ namespace
             return nullptr;
         return static_cast<EffectSlot*> (param.parent->parent);
     }
-
-    bool isBelow (const TreeNode& node, const TreeNode& top) noexcept
-    {
-        for (const TreeNode* n = &node; n != nullptr; n = n->parent)
-            if (n == &top)
-                return true;
-        return false;
-    }
 }
 
 EditRecorder::EditRecorder (EditJournal& j, MixerRoot& m) noexcept

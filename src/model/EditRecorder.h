@@ -25,9 +25,10 @@ class TreeNode;
     a step itself. Of the rest, what undo cannot take back but the user
     would miss (a snapshot recall, a recall scope, the GUI scale) is noted
     in the journal, so that the next undo says it passes over it; names are
-    not kept either, and a load that changed them says so in its name. Values from the mixer, a transfer, text jobs and the
-    offline emulation run elsewhere and are never recorded; undoing an edit
-    makes the emulation (or the mixer) redo what the edit caused.
+    not kept either, and a load that changed them says so in its name.
+    Values from the mixer, a transfer, text jobs and the offline emulation
+    run elsewhere and are never recorded; undoing an edit makes the
+    emulation (or the mixer) redo what the edit caused.
 
     Grouping: everything while a mouse button is held is one step (a drag, a
     click); outside a press, edits of one parameter in a burst (wheel turns,

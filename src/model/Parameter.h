@@ -118,8 +118,9 @@ public:
 
     void setIndexFromMixer (int newIndex) noexcept;
     void setNormalizedFromMixer (float normalized) noexcept;
-    /** Accepted by Text parameters only. Both text setters leave out
-        control characters: no file line can hold them. */
+    /** Accepted by Text parameters only. Both text setters keep a control
+        character as a blank (no file line can hold one), and a text ends at
+        its first NUL. */
     bool setTextFromMixer (const char* newText) noexcept;
     /** Sets a Text value without the placeholder rule of parseValue. */
     bool setText (const char* newText, int length) noexcept;

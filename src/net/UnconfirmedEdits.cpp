@@ -4,9 +4,23 @@
 #include "model/WriteBatch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orva
 {
+
+namespace
+{
+    /** A command the mixer sets back to 0 as soon as it has acted on it (a
+        snapshot recall, save or delete; an action): its 0 after the write
+        is the answer too, and written again it would act again. */
+    bool isResetOnceDone (const Parameter& param) noexcept
+    {
+        const char* path = param.path;
+        return std::strcmp (path, "/-snap/load") == 0 || std::strcmp (path, "/-snap/save") == 0
+            || std::strcmp (path, "/-snap/delete") == 0 || std::strncmp (path, "/-action/", 9) == 0;
+    }
+}
 
 UnconfirmedEdits::Value UnconfirmedEdits::Value::of (const Parameter& param)
 {
@@ -165,6 +179,19 @@ std::vector<const Parameter*> UnconfirmedEdits::takeDueChecks (juce::uint32 now)
 
 UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, const Value& value, juce::uint32 now)
 {
+    WriteBatches confirmedFor;
+    const auto verdict = judge (param, value, now, confirmedFor);
+
+    // Outside the lock, as everywhere here: the batch that settles with
+    // this answer reports at once, and its report may ask the user.
+    for (const auto& b : confirmedFor)
+        b->confirmed (param);
+    return verdict;
+}
+
+UnconfirmedEdits::Verdict UnconfirmedEdits::judge (const Parameter& param, const Value& value, juce::uint32 now,
+                                                   WriteBatches& confirmedFor)
+{
     const std::lock_guard<std::mutex> guard (lock);
 
     known[&param] = value;
@@ -173,21 +200,23 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::reported (const Parameter& param, co
         return Verdict::apply;
 
     if (e->second.awaitsAnswer() && e->second.state == State::sent)
-        return checkAnswer (param, e->second, value);
+        return checkAnswer (param, e->second, value, confirmedFor);
     return check (param, e->second, value, now);
 }
 
-UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param, Edit& edit, const Value& reported)
+UnconfirmedEdits::Verdict UnconfirmedEdits::checkAnswer (const Parameter& param, Edit& edit, const Value& reported,
+                                                         WriteBatches& confirmedFor)
 {
     // Anything but the value written is a late answer, a report from before
     // it, or the mixer still holding another value: the rewrite settles it.
-    if (! (reported == edit.value))
+    // A command set back to 0 was carried out: its own answer may be lost
+    // on the way, and a recall written again would recall once more.
+    const bool carriedOut = isResetOnceDone (param) && edit.value.index > 0 && reported.index == 0;
+    if (! (reported == edit.value) && ! carriedOut)
         return Verdict::keep;
 
-    const auto batches = std::move (edit.batches);
+    confirmedFor = std::move (edit.batches);
     edits.erase (&param);
-    for (const auto& b : batches)
-        b->confirmed (param); // under the lock: a batch's report only posts
     return Verdict::apply;
 }
 

@@ -37,7 +37,9 @@ class Parameter;
 
     Only the rules live here; the caller sends and asks. Times are passed in
     (milliseconds of a monotonic clock) so that the rules can be exercised
-    without waiting. Any thread may call; calls never call back.
+    without waiting. Any thread may call; calls never call back but to
+    tell the batches, and that never under the lock (a batch that settles
+    reports at once).
 */
 class UnconfirmedEdits
 {
@@ -143,7 +145,10 @@ private:
     };
 
     Verdict check (const Parameter& param, Edit& edit, const Value& reported, juce::uint32 now);
-    Verdict checkAnswer (const Parameter& param, Edit& edit, const Value& reported);
+    /** reported's verdict, under the lock; the batches the answer confirms
+        are handed back to be told outside it. */
+    Verdict judge (const Parameter& param, const Value& value, juce::uint32 now, WriteBatches& confirmedFor);
+    Verdict checkAnswer (const Parameter& param, Edit& edit, const Value& reported, WriteBatches& confirmedFor);
     static void joinBatches (Edit& edit, const WriteBatches& batches, juce::uint32 now);
     std::vector<const Parameter*> takeDueChecks (juce::uint32 now);
     const Parameter* nextQuestion (const Parameter& param,

@@ -471,8 +471,9 @@ bool MixerSim::saveState (std::string& error) const
     return true;
 }
 
-bool MixerSim::loadState()
+bool MixerSim::loadState (std::string& problem)
 {
+    problem.clear();
     const juce::File file (options.stateFile);
     if (options.stateFile.empty() || ! file.existsAsFile())
         return false;
@@ -480,8 +481,11 @@ bool MixerSim::loadState()
     // As bytes, as the editor reads its files: a pipe or a device given as
     // the state file would hold the simulator at start.
     std::string text;
-    if (SafeFileReader::read (file, text).failed())
+    if (const auto read = SafeFileReader::read (file, text); read.failed())
+    {
+        problem = options.stateFile + " " + read.getErrorMessage().toStdString();
         return false;
+    }
     root->applyText (snapshots.readState (text));
 
     recorder.list();

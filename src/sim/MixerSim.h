@@ -48,7 +48,10 @@ public:
     void setReaction (std::function<void (const ChangeMessage&)> reaction);
 
     bool saveState (std::string& error) const;
-    bool loadState();
+    /** Loads the state file, when one is given and exists. One that cannot
+        be read (no regular file, larger than 4 MiB) leaves the defaults, and
+        problem says why. */
+    bool loadState (std::string& problem);
 
     MixerRoot& getRoot() noexcept { return *root; }
 

@@ -36,7 +36,9 @@ int main (int argc, char** argv)
     orva::MixerSim sim (options);
     orva::OfflineEmulation reactions (sim.getRoot());
     sim.setReaction ([&reactions] (const orva::ChangeMessage& m) { reactions.react (m); });
-    sim.loadState();
+    // Said, not kept quiet: the state written at exit replaces the file.
+    if (std::string problem; ! sim.loadState (problem) && ! problem.empty())
+        std::fprintf (stderr, "orva-mixer-sim: the state file %s: starting from the defaults\n", problem.c_str());
     orva::FirmwarePort firmware (options);
 
     if (! sim.open (error) || ! firmware.open (error))

@@ -1,4 +1,5 @@
 #include "SurfaceEditor.h"
+#include "support/ComponentSearch.h"
 
 #include "app/EditorSession.h"
 #include "app/MainContentComponent.h"
@@ -103,16 +104,6 @@ protected:
         pump (100);
     }
 
-    /** The open pop-up menu's window on the desktop. */
-    static juce::Component* openMenu()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = desktop.getNumComponents(); --i >= 0;)
-            if (auto* c = desktop.getComponent (i);
-                c != nullptr && juce::String (typeid (*c).name()).contains ("MenuWindow") && c->isShowing())
-                return c;
-        return nullptr;
-    }
 
     EffectPanel& openPanel (int slot)
     {

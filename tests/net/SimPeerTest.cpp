@@ -377,6 +377,30 @@ TEST (SimProgram, AStateFileThatIsNoRegularFileIsNoState)
     dir.deleteRecursively();
 }
 
+// The state written at exit replaces a state file that could not be read:
+// the simulator says so as it starts, before its banner.
+TEST (SimProgram, SaysWhyItStartsFromTheDefaultsWhenTheStateFileCannotBeRead)
+{
+    const auto dir = juce::File::createTempFile ("");
+    ASSERT_TRUE (dir.createDirectory());
+    const auto pipe = dir.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    juce::ChildProcess p;
+    ASSERT_TRUE (p.start (juce::StringArray { ORVA_SIM_PATH, "--port", juce::String (freePort()), "--firmware-port",
+                                              juce::String (freePort()), "--state", pipe.getFullPathName() },
+                          juce::ChildProcess::wantStdErr));
+    // Read until the banner, which follows the warning (or until it ends);
+    // a byte at a time, as a read waits until its buffer is full.
+    std::string output;
+    for (char c = 0; output.find (" on port ") == std::string::npos && p.readProcessOutput (&c, 1) == 1;)
+        output += c;
+    p.kill();
+    EXPECT_NE (output.find (pipe.getFullPathName().toStdString() + " is not a regular file: starting from the defaults"),
+               std::string::npos) << output;
+    dir.deleteRecursively();
+}
+
 TEST (SimProgram, BadOptionsFailWithAMessage)
 {
     const char* const cases[][2] = { { "--port", "65536" }, { "--port", "-1" }, { "--model", "Sparrow" }, { "--loss", "150" }, { "--frobnicate", "1" } };

@@ -6,6 +6,7 @@
 #include "model/Parameter.h"
 #include "model/MixerRoot.h"
 #include "model/MixerTree.h"
+#include "model/SnapshotStore.h"
 #include "model/WriteBatch.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,39 @@ TEST_F (UnconfirmedEditsTest, ABatchWriteCountsOnlyWhenTheMixerAnswersItsValueAn
     EXPECT_EQ (tally.unconfirmed, 1);
     EXPECT_EQ (tally.firstUnconfirmed, mute.path);
     EXPECT_EQ (batch->describe(), "Scene: 1 of 2 values confirmed by the mixer, 1 not: the first /ch/02/mix/on");
+}
+
+// A recall the mixer carried out and set back to 0, its own answer lost on
+// the way: the 0 confirms it, and it is never written again, as a second
+// recall would undo what was changed since the first.
+TEST_F (UnconfirmedEditsTest, ARecallSetBackToZeroIsConfirmedAndNeverWrittenAgain)
+{
+    auto& load = *root->snap->load;
+    auto batch = std::make_shared<WriteBatch> ("Snapshot recall");
+    batch->noted (load);
+    batch->finishApplying();
+    load.setIndex (5);
+    edits.sent (load, 1000, { batch });
+
+    EXPECT_EQ (report (load, 0, 1020), Verdict::apply);
+    EXPECT_FALSE (edits.isUnconfirmed (load));
+    EXPECT_EQ (batch->getTally().confirmed, 1);
+    for (juce::uint32 t = 1000; t <= 60000; t += 10)
+        EXPECT_TRUE (edits.rewritesDue (t).empty()) << t;
+}
+
+// Any other value's 0 is no answer to a write of another value.
+TEST_F (UnconfirmedEditsTest, AZeroConfirmsOnlyACommandTheMixerSetsBack)
+{
+    auto batch = std::make_shared<WriteBatch> ("Scene");
+    batch->noted (fader);
+    batch->finishApplying();
+    fader.setIndex (600);
+    edits.sent (fader, 1000, { batch });
+
+    EXPECT_EQ (report (fader, 0, 1020), Verdict::keep);
+    EXPECT_TRUE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (edits.rewritesDue (1500).size(), 1u);
 }
 
 TEST_F (UnconfirmedEditsTest, ALostConnectionKeepsTheEditsForTheNextOneAndTellsTheBatchesWhatIsOpen)

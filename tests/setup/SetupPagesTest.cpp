@@ -1,4 +1,5 @@
 #include "SurfaceEditor.h"
+#include "support/ComponentSearch.h"
 
 #include "app/EditorSession.h"
 #include "app/KeymapEditor.h"
@@ -30,19 +31,6 @@ namespace
         for (auto at = text.find (what); at != std::string::npos; at = text.find (what, at + 1))
             ++n;
         return n;
-    }
-
-    template <class Type>
-    Type* findChild (juce::Component& parent, const std::function<bool (Type&)>& accept)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* c = dynamic_cast<Type*> (child); c != nullptr && accept (*c))
-                return c;
-            if (auto* inner = findChild<Type> (*child, accept))
-                return inner;
-        }
-        return nullptr;
     }
 
     juce::Button* buttonIn (juce::Component& parent, const juce::String& text)

@@ -1,4 +1,5 @@
 #include "SurfaceEditor.h"
+#include "support/ComponentSearch.h"
 
 #include "analyser/RtaPage.h"
 #include "app/EditorSession.h"
@@ -33,33 +34,6 @@
 
 namespace orva::test
 {
-
-namespace
-{
-    template <class Type>
-    Type* findChild (juce::Component& parent, const std::function<bool (Type&)>& accept)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* c = dynamic_cast<Type*> (child); c != nullptr && accept (*c))
-                return c;
-            if (auto* inner = findChild<Type> (*child, accept))
-                return inner;
-        }
-        return nullptr;
-    }
-
-    /** The open pop-up menu's window on the desktop. */
-    juce::Component* openMenu()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = desktop.getNumComponents(); --i >= 0;)
-            if (auto* c = desktop.getComponent (i);
-                c != nullptr && juce::String (typeid (*c).name()).contains ("MenuWindow") && c->isShowing())
-                return c;
-        return nullptr;
-    }
-}
 
 /** The live-show slips in the utility and Setup windows: a stray key after
     a click, a right or middle click, a click without a drag. The editor
