@@ -1,5 +1,7 @@
 #include "SafeFileReader.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -76,11 +78,14 @@ juce::Result SafeFileReader::readOpen (int descriptor, std::string& data)
     if ((std::size_t) status.st_size > sizeLimit)
         return failure ("is larger than 4 MiB");
 
-    // One byte beyond the limit tells a file that grew while it was read.
-    data.resize (sizeLimit + 1);
+    // Room for the file as it is now, and more only as it grows while it is
+    // read; one byte beyond the limit tells a file that grew past it.
+    data.resize (std::min ((std::size_t) status.st_size, sizeLimit) + 1);
     std::size_t filled = 0;
-    while (filled < data.size())
+    while (filled < sizeLimit + 1)
     {
+        if (filled == data.size())
+            data.resize (std::min (data.size() * 2, sizeLimit + 1));
         const auto n = ::read (descriptor, data.data() + filled, data.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
