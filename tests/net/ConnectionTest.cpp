@@ -447,7 +447,7 @@ TEST (ConnectionFaults, TryReconnectAfterALostConnectionOffersTheMixerAgainWhenI
 
     // Searching again, the keep-alive poll finds the last mixer, which is offered.
     ASSERT_TRUE (waitUntil ([&] { return shownCount (editor.questions, "Connect to Kestrel") == 1; }, nullptr, 8000));
-    ASSERT_TRUE (waitUntil ([&] { return editor.com.isConnected(); }, nullptr, 3000));
+    ASSERT_TRUE (waitUntil ([&] { return editor.acceptedOnLoop(); }, nullptr, 3000));
     EXPECT_EQ (editor.status(), NetworkState::connected);
     EXPECT_EQ (editor.local->sync->getIndex(), 0);
 }

@@ -208,6 +208,17 @@ struct EditorStack
 
     int status() const { return local->status->getIndex(); }
 
+    /** Whether the connection is accepted, asked on the loop: the loop
+        accepts it in one go (the connection flag first, the status and the
+        direction question after), so a test thread that read the flag on
+        its own could find the status not yet "connected". */
+    bool acceptedOnLoop()
+    {
+        bool accepted = false;
+        onLoop ([&] { accepted = com.isConnected(); });
+        return accepted;
+    }
+
     /** Lets the queue apply every reply that has arrived. */
     bool drain (int timeoutMs = 5000)
     {
@@ -235,8 +246,8 @@ struct EditorStack
         for (int i = 0; i < attempts; ++i)
         {
             onLoop ([&] { manager.connectPressed(); });
-            if (waitUntil ([&] { loop.sync(); return com.isConnected() || ! questions.history().empty(); }, nullptr, 500))
-                return com.isConnected();
+            if (waitUntil ([&] { return acceptedOnLoop() || ! questions.history().empty(); }, nullptr, 500))
+                return acceptedOnLoop();
         }
         return false;
     }

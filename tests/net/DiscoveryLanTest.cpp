@@ -146,7 +146,7 @@ TEST_F (PrivateLan, LastMixerIsOfferedOnceAndConnectsOverTheLan)
     editor->questions.script ({ 0, 2 }); // "Connect", then no transfer
 
     editor->onLoop ([&] { editor->manager.scan(); });
-    ASSERT_TRUE (waitUntil ([&] { return editor->com.isConnected(); }, nullptr, 5000));
+    ASSERT_TRUE (waitUntil ([&] { return editor->acceptedOnLoop(); }, nullptr, 5000));
     ASSERT_TRUE (editor->waitForTransfer());
 
     const auto shown = editor->questions.history();
