@@ -327,6 +327,10 @@ TEST (Cli, KeysArePrintedMaskedUnlessAskedForAndSetReadsOneFromStandardInput)
             other.socket.sendTo (sim.port, std::string (buffer, (size_t) size));
             other.socket.receive (50);
         }
+        // A watcher that showed nothing in all that time ends here, so that
+        // the read below comes back and the test fails instead of hanging.
+        if (! seen.load())
+            watcher.kill();
     });
     std::string printed;
     for (char c = 0; printed.find ("/-prefs/is") == std::string::npos || printed.back() != '\n';)
@@ -338,7 +342,7 @@ TEST (Cli, KeysArePrintedMaskedUnlessAskedForAndSetReadsOneFromStandardInput)
     seen = true;
     writer.join();
     watcher.kill();
-    EXPECT_NE (printed.find (masked + "\n"), std::string::npos) << printed;
+    EXPECT_NE (printed.find (masked + "\n"), std::string::npos) << "the watcher printed: " << printed;
     EXPECT_EQ (printed.find ("xyzzy"), std::string::npos) << printed;
 }
 
