@@ -318,14 +318,20 @@ TEST (Cli, KeysArePrintedMaskedUnlessAskedForAndSetReadsOneFromStandardInput)
         MixerReader other (sim.port);
         // A new key each time until the watcher has shown one: it may not be
         // listening yet, and only a change is reported.
-        for (int i = 0; i < 600 && ! seen.load(); ++i)
+        // Paced by the clock, not by the mixer's answers, which come at once:
+        // counted by answers, the writer gave up within half a second, before
+        // a slow watcher listened.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (30);
+        for (int i = 0; std::chrono::steady_clock::now() < end && ! seen.load(); ++i)
         {
             const auto text = "watched xyzzy " + std::to_string (i);
             scratch->prefs->isKey->setText (text.data(), (int) text.size());
             char buffer[1500];
             const int size = OscMessages::buildParameter (*scratch->prefs->isKey, buffer, sizeof (buffer));
             other.socket.sendTo (sim.port, std::string (buffer, (size_t) size));
-            other.socket.receive (50);
+            const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds (50);
+            while (std::chrono::steady_clock::now() < next)
+                other.socket.receive (10);
         }
         // A watcher that showed nothing in all that time ends here, so that
         // the read below comes back and the test fails instead of hanging.
