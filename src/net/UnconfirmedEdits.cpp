@@ -226,10 +226,15 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit&
     switch (edit.state)
     {
         case State::sent:
-            // A late answer from before the edit was sent again says nothing
-            // about whether the resend arrived: taken, it would show the old
-            // value while the mixer holds the new one.
-            if (edit.resent && ! (reported == edit.value) && edit.isOwnOrBefore (reported))
+            // The value from before the edit, or one the editor sent earlier,
+            // while the last write is still unanswered, left the mixer before
+            // that write reached it: the answer to a read sent earlier, a
+            // second answer to a read asked twice, an earlier write's echo or
+            // the mixer's report of it. Taken, it would put the old value back
+            // on screen, and there for good should the write's own answer be
+            // lost, while the mixer holds the new one. The write's answer, or
+            // a value the editor never had, settles the edit.
+            if (! (reported == edit.value) && edit.isOwnOrBefore (reported))
                 return Verdict::keep;
             // Over a link that never went silent the mixer's word stands, as
             // it always has.
@@ -250,7 +255,6 @@ UnconfirmedEdits::Verdict UnconfirmedEdits::check (const Parameter& param, Edit&
                 edit.state = State::sent;
                 edit.time = now;
                 edit.due = false;
-                edit.resent = true;
                 return Verdict::sendAgain;
             }
             edit.state = questionOpen ? State::waiting : State::asking;

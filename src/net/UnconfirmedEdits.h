@@ -28,6 +28,9 @@ class Parameter;
     the edit means the edit was lost (it is sent again, the last value of the
     parameter), and any other value means someone else changed it meanwhile,
     which is for the user to decide rather than for either side to overwrite.
+    Without a silence, a report of the value from before the edit (or of one
+    the editor sent earlier) is older than the write and changes nothing;
+    the write's own answer or another client's value settles the edit.
 
     A write of a load, a paste or a preset (one a WriteBatch waits for) is
     stricter: random loss never makes a silence, so only the mixer's answer
@@ -132,7 +135,6 @@ private:
         State state = State::sent;
         juce::uint32 time = 0;       // of the send, or of the last check
         bool due = false;            // a check waits for its turn to go out
-        bool resent = false;         // sent again after a check found it lost
         std::vector<Value> sentValues; // every value this edit sent, oldest first
         WriteBatches batches;        // waiting for the mixer's answer
         int writes = 0;              // of the last value, for a batch

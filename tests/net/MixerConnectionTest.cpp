@@ -309,6 +309,35 @@ TEST_F (MixerConnectionFixture, ANodeAnswerOfTheMixerIsShownAndNotSentBack)
     EXPECT_TRUE (mixer.receive (200).empty()) << "a stale answer sent back would undo the mixer's later changes";
 }
 
+TEST_F (MixerConnectionFixture, AnAnswerTheMixerSentBeforeItHadTheUsersWriteNeverPutsTheOldValueBack)
+{
+    com.setConnected (true);
+    fromMixer (oscMessage ("/ch/01/mix/on", (osc::int32) 0));
+    ASSERT_TRUE (waitUntil ([this] { return tree.on->isValid() && tree.on->getIndex() == 0; }, &queue));
+
+    // A read goes out (the background walk's), then the user's change.
+    com.requestValue ("/ch/01/mix");
+    ASSERT_EQ (mixer.receive(), oscMessage ("/ch/01/mix"));
+    tree.on->setIndex (1);
+    ASSERT_TRUE (waitUntil ([this] { return ! queue.isBusy(); }, &queue));
+    ASSERT_EQ (mixer.receive(), oscMessage ("/ch/01/mix/on", (osc::int32) 1));
+
+    // The mixer answers the read only after it has the write, with the value
+    // it held before it; the write's own answer is lost on the way.
+    fromMixer (oscMessage ("/ch/01/mix", (osc::int32) 0));
+    ASSERT_TRUE (waitUntil ([this] { return ! com.isRequestPending(); }, &queue));
+    settle (queue);
+    EXPECT_EQ (tree.on->getIndex(), 1) << "the mixer holds the user's value; the old one must not come back";
+
+    // The write's answer settles it, and another client's change after it shows.
+    fromMixer (oscMessage ("/ch/01/mix/on", (osc::int32) 1));
+    settle (queue);
+    EXPECT_FALSE (com.getUnconfirmedEdits().isUnconfirmed (*tree.on));
+    fromMixer (oscMessage ("/ch/01/mix/on", (osc::int32) 0));
+    EXPECT_TRUE (waitUntil ([this] { return tree.on->getIndex() == 0; }, &queue));
+    EXPECT_TRUE (mixer.receive (100).empty()) << "nothing is sent back";
+}
+
 TEST_F (MixerConnectionFixture, DiscoveryRepliesAreHeardFromAnyHostWhileNotConnected)
 {
     PeerSocket stranger ("127.0.0.2");

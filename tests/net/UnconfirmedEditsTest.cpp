@@ -81,6 +81,39 @@ TEST_F (UnconfirmedEditsTest, OverALinkThatStaysUpEditsAreConfirmedByTheTrafficA
     EXPECT_FALSE (edits.isUnconfirmed (fader));
 }
 
+TEST_F (UnconfirmedEditsTest, AReportOlderThanTheWriteChangesNothingUntilTheWritesAnswerOrAnotherValue)
+{
+    meters (0, 1000);
+    report (fader, 100, 1000);
+
+    // A move: the answers to its first writes and a read asked before it
+    // come in after its last write, over a link that never went silent.
+    edit (fader, 300, 1010);
+    edit (fader, 350, 1020);
+    edit (fader, 400, 1030);
+    EXPECT_EQ (report (fader, 100, 1035), Verdict::keep) << "the value from before the move";
+    EXPECT_EQ (report (fader, 300, 1040), Verdict::keep) << "an earlier write's echo";
+    EXPECT_EQ (report (fader, 350, 1045), Verdict::keep);
+    EXPECT_TRUE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (report (fader, 400, 1050), Verdict::apply) << "the last write's answer";
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (report (fader, 100, 1060), Verdict::apply) << "after the answer, a change of another client";
+
+    // A value the editor never sent is another client's, and stands.
+    edit (fader, 500, 2000);
+    EXPECT_EQ (report (fader, 650, 2010), Verdict::apply);
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+
+    // The write's answer lost: the traffic after it confirms the edit, and
+    // from then on every report is the mixer's word again.
+    meters (2050, 2950);
+    edit (fader, 700, 3000);
+    EXPECT_EQ (report (fader, 650, 3010), Verdict::keep);
+    meters (3050, 3400);
+    EXPECT_FALSE (edits.isUnconfirmed (fader));
+    EXPECT_EQ (report (fader, 650, 3410), Verdict::apply);
+}
+
 TEST_F (UnconfirmedEditsTest, AfterASilenceEachLostEditIsCheckedAndSentAgainWithItsLastValue)
 {
     meters (0, 1000);
