@@ -131,14 +131,18 @@ TEST_F (ConnectionTest, TheDemoLeavesTheShowInAChosenDataFolderAlone)
         const std::string show = "ch/01/config \"Vocals\" 1 RD 1\n";
         ASSERT_TRUE (writeFile ((folder / "ORVAEdit.init").string(), show));
 
+        LoopbackSniffer sniffer;
+        ASSERT_TRUE (sniffer.isOpen()) << "a raw socket needs the test namespace's CAP_NET_RAW";
         ASSERT_TRUE (startEditor (c.arguments, c.byVariable ? folder.string() : std::string())) << c.how;
         ASSERT_TRUE (waitForMainWindow()) << c.how << "\n" << editorOutput();
         const std::string connected = "ORVA Edit [ORVA-Demo, IP: 127.0.0.1]";
         EXPECT_TRUE (XSession::waitUntil ([&] { return x.title (*mainWindow) == connected; }, 60s))
             << c.how << ": " << x.title (*mainWindow) << "\n" << describe();
         // The title shows the mixer while the transfer's window may still
-        // hold the keyboard: Ctrl+Q goes in once the transfer is over.
+        // hold the keyboard: Ctrl+Q goes in once the transfer is over and the
+        // editor has gone on to ask for its meters, as in the demo test above.
         EXPECT_TRUE (XSession::waitUntil ([&] { return x.titles().size() == 1; }, 60s)) << c.how << "\n" << describe();
+        EXPECT_TRUE (XSession::waitUntil ([&] { return subscribed (sniffer, "meters/1"); }, 20s)) << c.how;
         EXPECT_EQ (closeEditor(), 0) << c.how << "\n" << describe();
 
         // Compared whole, but not printed whole: an init file runs to thousands of lines.
